@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zento {
+
+float Convert_C_To_F(float celsius);
+float Convert_F_To_C(float fahrenheit);
+
+/// A temperature in the scale in force, and back.
+float to_display_temperature(float celsius);
+float from_display_temperature(float shown);
+
+/// "°C" or "°F", by the scale in force.
+QString Get_Temperature_Unit_Text();
+
+/// The value that a code of 0 to 65535 stands for between `low` and `high`, to two places.
+float Scale_16Bit_Code(int code, float low, float high);
+/// The reverse. An empty range is reported and gives 0.
+int Scale_To_16Bit_Code(float value, float low, float high);
+
+/// In °C, to two places and not below -100.
+float Calculate_Dew_Point(float celsius, float relative_humidity);
+/// In g/m³, to two places.
+float Calculate_Absolute_Humidity(float celsius, float relative_humidity);
+
+/// Smooths a step from `previous` to `value`: the smaller the step, the more it is damped.
+float Apply_Adaptive_Filter(float strength, int divisor, float value, float previous);
+
+/// The number in a text that was written with a decimal point, whatever the user's locale.
+std::optional<double> Convert_Point_Text_To_Number(const QString& text);
+
+} // namespace zento

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The user's locale is the default QLocale, so a test chooses one with QLocale::setDefault().
+
+namespace zento {
+
+/// The user's short date as a Qt pattern, always with two-digit day and month and a four-digit year.
+QString local_date_pattern();
+/// The user's time as a Qt pattern, always with seconds.
+QString Get_Locale_Time_Format();
+
+/// Short-date patterns in upper case, for people to read.
+QString Get_User_Short_Date_Format();
+QString Get_System_Short_Date_Format();
+
+QString Get_Locale_Date_Separator();
+QString Get_Locale_Time_Separator();
+QString Get_Locale_Decimal_Char();
+QString Get_Locale_Thousand_Separator();
+QString Get_Locale_English_Language_Name();
+QString Get_Locale_Native_Language_Name();
+QString Get_Locale_English_Country_Name();
+QString Get_Locale_Native_Country_Name();
+
+/// Such as "English (United Kingdom)".
+QString Get_User_Language_Name();
+QString Get_System_Language_Name();
+
+bool Is_Decimal_Point_Locale();
+/// Exports choose their separators by this.
+bool Is_Locale_Switzerland();
+/// Whether every byte is a character of its own in the code page of the loggers' texts.
+bool Is_Single_Byte_Code_Page();
+
+} // namespace zento

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace zento {
+
+/// The family of a logger, a tag file or a reader. The numbers are stored in settings and tag files.
+enum LOGGER_TYPE_CODE : int {
+    TYPE_UNKNOWN = 0,
+    TYPE_VT450_MK1 = 1,
+    TYPE_VT450_MK2 = 2,
+    TYPE_VT451_V1 = 3,
+    TYPE_VT451_V2 = 4,
+    TYPE_VT410 = 5,
+    TYPE_VT411 = 6,
+    TYPE_VT430_V1 = 7,
+    TYPE_VT430_V2 = 8,
+    TYPE_VT410I = 9,
+    TYPE_VT411I = 10,
+    TYPE_VT61T = 11,
+    TYPE_VT62T = 12,
+    TYPE_VT63T = 13,
+    TYPE_VT410_V01 = 14,
+    TYPE_VT411_V01 = 15,
+    TYPE_VT410_V10 = 16,
+    TYPE_VT411_V10 = 17,
+    TYPE_VT9000 = 18,
+    TYPE_VT64TH = 19,
+    TYPE_VT450_MK3 = 20,
+    TYPE_VT451_MK3 = 21,
+    TYPE_VT65T = 22,
+    TYPE_VT66T = 23,
+};
+
+/// A 1-Wire logger: 11, 12, 13, 19, 22 or 23.
+bool is_onewire_type(int code);
+/// A VT45x tag of the older protocol, on the inductive reader: 1 to 4.
+bool is_inductive_type(int code);
+/// A VT45x Mk3 tag: 20 or 21.
+bool is_mk3_type(int code);
+/// A VT41x or VT43x tag, on the infra-red reader: 5 to 10 and 14 to 17.
+bool is_infrared_type(int code);
+/// A tag that records a current or a voltage: 9, 10 and 14 to 17.
+bool is_process_type(int code);
+
+/// The model name of a family; empty for an unknown code. `high_security` matters for the older VT451 tags only.
+QString Get_Model_Name(int code, bool high_security = false);
+
+/// The designation under which a model is sold, for file names and reports. Other texts come back unchanged.
+QString Get_Branded_Model_Name(const QString& model);
+
+} // namespace zento

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/core/security.h"
+
+namespace zento {
+
+/// Asks for the software password. The answer is also left in `password_accepted`.
+bool ask_software_password();
+
+/// Asks for the software password when the security level is `guarded_from` or higher; true when the user may go on.
+bool pass_security(SecurityLevel guarded_from);
+
+/// Has the user choose a new software password; false when it could not be stored, which they have been told.
+bool ask_new_software_password();
+
+/// At start-up: when no password is stored yet, switches security off and has one chosen.
+void set_up_software_password();
+
+} // namespace zento
