@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/dates.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+/// Fields of the byte blocks that the serial tags exchange. Offsets count from 0, ranges include `last`, and numbers
+/// have their low byte first unless said otherwise. A field outside its block raises a `Failure`.
+namespace zento {
+
+enum class FloatOrder { low_byte_first, high_byte_first };
+
+void Put_Long_In_Block(std::int32_t value, int first, QByteArray& block);
+/// A date or a duration, as an unsigned count of seconds.
+void Put_Date_In_Block(DayNumber days, int first, QByteArray& block);
+void Put_Single_In_Block(float value, int first, QByteArray& block, FloatOrder order);
+/// The text cut, or padded with spaces, to `length` characters.
+void Put_Text_In_Block(const QString& text, int length, int first, QByteArray& block);
+
+std::int32_t Bytes_To_Long(int first, const QByteArray& block);
+DayNumber Bytes_To_Date(int first, const QByteArray& block);
+float Bytes_To_Single(int first, const QByteArray& block, FloatOrder order);
+QString Bytes_To_Text(int first, int last, const QByteArray& block, bool trim, bool zero_as_space);
+
+/// The bytes of a hex text that is cut, or padded with spaces, to `digits`. A pair that is not hex gives 0.
+QByteArray Hex_Text_To_Bytes(const QString& text, qsizetype digits);
+
+/// The characters of bytes from a 1-Wire logger's memory.
+QString SRAM_Bytes_To_Text(const QByteArray& bytes);
+/// A count of seconds from a 1-Wire logger's memory, which has its high byte first.
+DayNumber SRAM_Bytes_To_Date(const QByteArray& bytes, int first);
+
+} // namespace zento

@@ -1,0 +1,137 @@
+#include "app/loggers/channel_scaling.h"
+
+#include "app/loggers/vt9000_logger.h"
+#include "controls/vt9000/input_types.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zento {
+namespace {
+
+using namespace vt9000;
+
+struct Range {
+    float lo;
+    float hi;
+};
+
+Range electrical_range(int input_type)
+{
+    switch (input_type) {
+    case FREQUENCY:
+        return {0, 65535};
+    case CURRENT_4_20mA:
+        return {4, 20};
+    case VOLTAGE_0_100mV:
+    case Slidewire:
+        return {0, 100};
+    case VOLTAGE_0_10V:
+        return {0, 10};
+    default:
+        return {0, 1};
+    }
+}
+
+/// The power to which the square root of the normalised value is raised; nothing for a linear law.
+std::optional<int> root_power(int lin)
+{
+    switch (lin) {
+    case SQRT:
+        return 1;
+    case ROOT_3_2:
+        return 3;
+    case ROOT_5_2:
+        return 5;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// These inputs are never scaled, whatever their set-up says.
+bool is_sensor_input(int input_type)
+{
+    return input_type == RTD || input_type == RTD_NARROW || input_type == Thermistor || input_type == THERMOCOUPLE ||
+           input_type == GENERIC_TEMPERATURE;
+}
+
+} // namespace
+
+double Normalise_To_Unit_Range(float lo, float& hi, double value)
+{
+    if (lo == hi)
+        hi = lo + 1;
+    return std::clamp((value - lo) / (hi - lo), 0.0, 1.0);
+}
+
+double Denormalise_From_Unit_Range(float lo, float hi, double x)
+{
+    const double y = x * (hi - lo) + lo;
+    if (static_cast<float>(y) < lo)
+        return lo;
+    return static_cast<float>(y) > hi ? hi : y;
+}
+
+std::optional<EngineeringScale> engineering_scale(const Logger& logger, int channel)
+{
+    const auto* vt9000 = logger.as<VT9000_Class>();
+    if (!vt9000 || channel < first_universal_channel || channel > std::ssize(logger.Graph_Info))
+        return std::nullopt;
+
+    const Graph_Information& info = logger.Graph_Info[static_cast<std::size_t>(channel - 1)];
+    if (channel == frequency_channel) {
+        const VT9000_Frequency_Class& frequency = vt9000->Frequency;
+        if (!frequency.Scaling_Enabled)
+            return std::nullopt;
+        return EngineeringScale{FREQUENCY, info.lin, frequency.Eng_Lo, frequency.Eng_Hi};
+    }
+
+    const UniversalInputClass& input =
+        vt9000->Universal_Input.at(static_cast<std::size_t>(channel - first_universal_channel));
+    if (!input.Scaling_Enabled || is_sensor_input(info.InputType))
+        return std::nullopt;
+    return EngineeringScale{info.InputType, info.lin, input.Eng_Lo, input.Eng_Hi};
+}
+
+float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value)
+{
+    auto [lo, hi] = electrical_range(scale.input_type);
+    double electrical = value;
+    if (const auto power = root_power(scale.lin)) {
+        const double root = std::sqrt(Normalise_To_Unit_Range(lo, hi, value));
+        electrical = Denormalise_From_Unit_Range(lo, hi, std::pow(root, *power));
+    }
+    return static_cast<float>(scale.eng_lo + (scale.eng_hi - scale.eng_lo) * (electrical - lo) / (hi - lo));
+}
+
+float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value)
+{
+    auto [lo, hi] = electrical_range(scale.input_type);
+    if (scale.eng_lo == scale.eng_hi)
+        return lo;
+
+    const float span = hi - lo;
+    const float linear = (value - scale.eng_lo) / ((scale.eng_hi - scale.eng_lo) / span) + lo;
+    const auto power = root_power(scale.lin);
+    if (!power)
+        return linear;
+
+    const double normalised = Normalise_To_Unit_Range(lo, hi, linear);
+    return static_cast<float>(std::pow(normalised * normalised, 1.0 / *power) * span + lo);
+}
+
+bool Is_Temperature_Input(int input_type, int lin)
+{
+    if (input_type == RTD || input_type == RTD_NARROW)
+        return lin != OHMS;
+    if (input_type == THERMOCOUPLE)
+        return lin != TC_mV;
+    return input_type == Thermistor || input_type == GENERIC_TEMPERATURE || input_type == GENERIC_DEW_POINT;
+}
+
+bool Is_Temperature_Or_Humidity_Input(int input_type, int lin)
+{
+    return input_type == HUMIDITY || (input_type != GENERIC_DEW_POINT && Is_Temperature_Input(input_type, lin));
+}
+
+} // namespace zento

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/loggers/logger.h"
+
+#include <optional>
+
+namespace zento {
+
+/// Where `value` lies between `lo` and `hi`, limited to 0..1. An empty range is first widened: `hi` becomes `lo` + 1.
+double Normalise_To_Unit_Range(float lo, float& hi, double value);
+
+/// The value at the fraction `x` of the way from `lo` to `hi`, limited to them.
+double Denormalise_From_Unit_Range(float lo, float hi, double x);
+
+/// How a VT9000 channel's electrical value becomes an engineering value.
+struct EngineeringScale {
+    int input_type = 0; ///< an `All_Input_Types` code; `FREQUENCY` for channel 9
+    int lin = 0;        ///< an `All_Input_Linearisation` code
+    float eng_lo = 0;
+    float eng_hi = 0;
+};
+
+/// The scale of a channel (from 1) whose readings are in engineering units; nothing for any other channel.
+std::optional<EngineeringScale> engineering_scale(const Logger& logger, int channel);
+
+float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value);
+
+/// The inverse. An engineering range of no width gives the electrical low.
+float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value);
+
+bool Is_Temperature_Input(int input_type, int lin);
+bool Is_Temperature_Or_Humidity_Input(int input_type, int lin);
+
+} // namespace zento
