@@ -1,0 +1,47 @@
+#include "app/core/shell.h"
+
+#include "app/core/windows/form.h"
+
+#include <utility>
+
+namespace zento {
+namespace {
+
+Shell* current_shell = nullptr;
+
+} // namespace
+
+Shell::Shell()
+{
+    current_shell = this;
+}
+
+Shell::~Shell()
+{
+    if (current_shell == this)
+        current_shell = nullptr;
+}
+
+Shell* Shell::instance()
+{
+    return current_shell;
+}
+
+void Shell::release_windows_and_controls()
+{
+    delete_all_forms();
+    // Newest first, and out of the list before it goes: a control's destructor may ask for an older one.
+    while (!hosted_.empty()) {
+        const Hosted last = std::move(hosted_.back());
+        hosted_.pop_back();
+    }
+}
+
+Shell& shell()
+{
+    if (!current_shell)
+        qFatal("There is no main window.");
+    return *current_shell;
+}
+
+} // namespace zento

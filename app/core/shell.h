@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/core/menu_item.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <vector>
+
+class QAction;
+class QMdiArea;
+
+namespace zento {
+
+/// The commands of the toolbar, numbered as its buttons are.
+enum class MainCommand { Open = 1, Save, Read, Issue, Network, Print, UnZoom, Configuration };
+
+/// The status-bar panels that carry a text, numbered by their place in the bar.
+enum class StatusPanel { Reader = 1, ReaderState = 2, ReadError = 6 };
+
+/// The picture beside the text of the reader panel.
+enum class PortPicture { None, Port_Open, Port_Closed, USB };
+
+enum class GraphWindow { MultiTrace, Overlay, TagReport };
+
+/// What the rest of the program may ask of the main window. One exists at a time; shell() finds it.
+class Shell {
+public:
+    Q_DISABLE_COPY_MOVE(Shell)
+    virtual ~Shell();
+
+    /// Null while there is no main window.
+    static Shell* instance();
+
+    /// The area that holds the child windows; its window() is the main window.
+    virtual QMdiArea& workspace() = 0;
+
+    /// To enable, show, check or rename a menu item or toolbar button. A window handles one with Form::on_command.
+    virtual QAction& action(MenuItem item) = 0;
+    /// Shows one of the mnuPop... menus at the pointer. The chosen command has run when this returns.
+    virtual void popup(MenuItem menu) = 0;
+    /// Sets the menus and the toolbar for a window that loads or unloads.
+    virtual void Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded = true) = 0;
+    /// Rewrites the title, the menus and the tool tips for the language and the company name in force.
+    virtual void refresh_captions() = 0;
+
+    virtual void set_status(StatusPanel panel, const QString& text) = 0;
+    virtual void set_port_picture(PortPicture picture) = 0;
+
+    virtual void Run_Main_Command(MainCommand command) = 0;
+    /// Shows the download that is in memory. False when the window could not be loaded.
+    virtual bool show_graph(GraphWindow window) = 0;
+    /// Shows the palette at a screen position. The choice also becomes the trace colour; white is refused.
+    virtual std::optional<QColor> Show_Colour_Picker(const QColor& preset, const QPoint& position) = 0;
+
+    /// The main window's one instance of a control or link, made at its first use.
+    template <class Control>
+    Control& hosted()
+    {
+        for (const Hosted& entry : hosted_) {
+            if (entry.type == typeid(Control))
+                return *static_cast<Control*>(entry.control.get());
+        }
+        const auto control = std::make_shared<Control>();
+        hosted_.push_back({typeid(Control), control});
+        return *control;
+    }
+
+protected:
+    Shell();
+
+    /// For the destructor of an implementation: windows and controls may still call it while they go.
+    void release_windows_and_controls();
+
+private:
+    struct Hosted {
+        std::type_index type;
+        std::shared_ptr<void> control;
+    };
+    std::vector<Hosted> hosted_;
+};
+
+/// The main window, which must exist.
+Shell& shell();
+
+} // namespace zento
