@@ -1,6 +1,6 @@
 #include "app/core/device_busy.h"
 #include "app/core/windows/form.h"
-#include "tests/support/fake_shell.h"
+#include "tests/support/core/fake_shell.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/shell.h"
-#include "tests/support/modal_script.h"
+#include "tests/support/core/modal_script.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "tests/support/scripted_messages.h"
+#include "tests/support/core/scripted_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,38 @@
+# Makes "FOLDER/x.h" visible to the target and to whatever links it, and to nothing else: the target's include
+# directory holds only a link to its own folder. That is what keeps a layer from including one above it.
+function(zento_expose_folder target folder)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# zento_embed(TARGET BASE SUBFOLDER...): compiles the files of BASE/SUBFOLDER in, as ":/SUBFOLDER/name".
+function(zento_embed target base)
+    foreach(subfolder IN LISTS ARGN)
+        file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${base}/${subfolder}/*)
+        if(files)
+            qt_add_resources(${target} ${target}_${subfolder} PREFIX / BASE ${PROJECT_SOURCE_DIR}/${base} FILES ${files})
+        endif()
+    endforeach()
+endfunction()
+
+# zento_folder(TARGET FOLDER STATIC|SHARED LINKS <public>... USES <private>...): a library of everything in FOLDER.
+function(zento_folder target folder kind)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "LINKS;USES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} ${kind} ${sources} ${PROJECT_BINARY_DIR}/qt_headers.cpp)
+    target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
+    target_precompile_headers(${target} REUSE_FROM qt_headers)
+    zento_expose_folder(${target} ${folder})
+    zento_embed(${target} ${folder} icons)
+endfunction()
+
+function(zento_program target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    add_executable(${target} ${arg_SOURCES})
+    target_link_libraries(${target} PRIVATE ${arg_LINKS})
+    target_precompile_headers(${target} REUSE_FROM qt_headers)
+endfunction()

@@ -1,0 +1,15 @@
+install(TARGETS zento)
+install(TARGETS platform VelWinInfo Tintra VelSearchOCX VelPrinter VT61T VT45xTag3 VT9000_ActiveX Morvane
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zento)
+install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zento
+    PATTERN icons EXCLUDE PATTERN strings EXCLUDE)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zento)
+set(CPACK_PACKAGE_CONTACT "Zento maintainers <support@example.com>")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6, qt6-qpa-plugins, qt6-translations-l10n, xdg-utils")
+include(CPack)

@@ -1,0 +1,57 @@
+#include "platform/encodings.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+// Windows-1252 is Latin-1 but for these 32 codes. The five unassigned ones stand for themselves.
+constexpr unsigned first_special = 0x80;
+constexpr std::u16string_view specials = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(specials.size() == 32);
+
+bool is_special(unsigned code)
+{
+    return code >= first_special && code < first_special + specials.size();
+}
+
+char encode(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code <= 0xFF && !is_special(code))
+        return char(code);
+    const std::size_t index = specials.find(code);
+    return index == specials.npos ? '?' : char(first_special + index);
+}
+
+QChar decode(unsigned char code)
+{
+    return is_special(code) ? specials[code - first_special] : char16_t(code);
+}
+
+} // namespace
+
+QByteArray to_windows_1252(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), bytes.begin(), encode);
+    return bytes;
+}
+
+QString from_windows_1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    std::transform(bytes.begin(), bytes.end(), text.begin(), decode);
+    return text;
+}
+
+QString decode_text_file(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? from_windows_1252(bytes) : text;
+}
+
+} // namespace zento

@@ -1,0 +1,265 @@
+#include "platform/files.h"
+
+#include "platform/failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zento {
+namespace {
+
+FileFaultHook fault_hook;
+
+constexpr qsizetype block_size = 1 << 20;
+
+[[noreturn]] void raise(int error, const QString& path)
+{
+    throw Failure(error, "Zento", qt_error_string(error) + ": " + path);
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+mode_t mode_of(FileAccess access)
+{
+    return access == FileAccess::OwnerOnly ? 0600 : 0666;
+}
+
+/// An open file. Unlike QFile it has no buffer, and tells the system's reason for a failure.
+class Descriptor {
+public:
+    Descriptor(FileOperation operation, const QString& path, int flags, mode_t mode = 0) : path_(path)
+    {
+        check_file_fault(operation, path);
+        descriptor_ = ::open(native(path), flags | O_CLOEXEC, mode);
+        if (descriptor_ < 0)
+            raise(errno, path);
+    }
+    ~Descriptor() { ::close(descriptor_); }
+    Q_DISABLE_COPY_MOVE(Descriptor)
+
+    /// A full block, or less at the end of the file.
+    QByteArray read_block()
+    {
+        QByteArray block(block_size, Qt::Uninitialized);
+        qsizetype filled = 0;
+        while (filled < block.size()) {
+            const ssize_t count = ::read(descriptor_, block.data() + filled, block.size() - filled);
+            if (count == 0)
+                break;
+            filled += transferred(count);
+        }
+        block.truncate(filled);
+        return block;
+    }
+
+    void write(QByteArrayView bytes)
+    {
+        check_file_fault(FileOperation::Write, path_);
+        while (!bytes.empty())
+            bytes = bytes.sliced(transferred(::write(descriptor_, bytes.data(), bytes.size())));
+    }
+
+    void sync()
+    {
+        check_file_fault(FileOperation::Sync, path_);
+        if (::fsync(descriptor_) != 0)
+            raise(errno, path_);
+    }
+
+private:
+    qsizetype transferred(ssize_t count) const
+    {
+        if (count < 0 && errno != EINTR)
+            raise(errno, path_);
+        return std::max<ssize_t>(count, 0);
+    }
+
+    QString path_;
+    int descriptor_;
+};
+
+/// Makes a new name last. The file is in place whether or not this works, and some file systems do not offer it.
+void sync_folder_of(const QString& path)
+{
+    const int folder = ::open(native(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+/// Replacing a link would cut it, and leave the file that it names as it was.
+QString through_links(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : path;
+}
+
+} // namespace
+
+QByteArray read_file(const QString& path)
+{
+    Descriptor file(FileOperation::Read, path, O_RDONLY);
+    QByteArray contents;
+    for (QByteArray block; !(block = file.read_block()).isEmpty();)
+        contents.append(QByteArrayView(block));
+    return contents;
+}
+
+void make_folder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return;
+    check_file_fault(FileOperation::MakeFolder, path);
+    std::error_code error;
+    std::filesystem::create_directories(native(QDir::cleanPath(path)).toStdString(), error);
+    if (error)
+        raise(error.value(), path);
+}
+
+void copy_file(const QString& from, const QString& to)
+{
+    Descriptor source(FileOperation::Read, from, O_RDONLY);
+    Descriptor copy(FileOperation::Create, to, O_WRONLY | O_CREAT | O_EXCL, mode_of(FileAccess::Usual));
+    auto remove_partial_copy = qScopeGuard([&] { ::unlink(native(to)); });
+    for (QByteArray block; !(block = source.read_block()).isEmpty();)
+        copy.write(block);
+    copy.sync();
+    sync_folder_of(to);
+    remove_partial_copy.dismiss();
+}
+
+void rename_file(const QString& from, const QString& to)
+{
+    check_file_fault(FileOperation::Rename, to);
+    int result = ::renameat2(AT_FDCWD, native(from), AT_FDCWD, native(to), RENAME_NOREPLACE);
+    if (result != 0 && errno == EINVAL) { // Network file systems lack the flag.
+        if (QFileInfo::exists(to))
+            raise(EEXIST, to);
+        result = ::rename(native(from), native(to));
+    }
+    if (result != 0)
+        raise(errno, to);
+    sync_folder_of(to);
+}
+
+void replace_file(const QString& from, const QString& to)
+{
+    Descriptor(FileOperation::Read, from, O_RDONLY).sync();
+    check_file_fault(FileOperation::Rename, to);
+    if (::rename(native(from), native(to)) != 0)
+        raise(errno, to);
+    sync_folder_of(to);
+}
+
+void move_file(const QString& from, const QString& to)
+{
+    try {
+        return rename_file(from, to);
+    } catch (const Failure& failure) {
+        if (failure.number() != EXDEV)
+            throw;
+    }
+
+    copy_file(from, to);
+    auto remove_copy = qScopeGuard([&] { ::unlink(native(to)); });
+    if (!same_contents(from, to))
+        raise(EIO, to);
+    remove_file(from);
+    remove_copy.dismiss();
+}
+
+void remove_file(const QString& path)
+{
+    check_file_fault(FileOperation::Remove, path);
+    if (::unlink(native(path)) != 0 && errno != ENOENT)
+        raise(errno, path);
+}
+
+bool set_read_only(const QString& path, bool read_only)
+{
+    struct stat status;
+    if (::stat(native(path), &status) != 0)
+        return false;
+    const mode_t mode = read_only ? status.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : status.st_mode | S_IWUSR;
+    return mode == status.st_mode || ::chmod(native(path), mode & ALLPERMS) == 0;
+}
+
+bool same_contents(const QString& first, const QString& second)
+{
+    Descriptor one(FileOperation::Read, first, O_RDONLY);
+    Descriptor other(FileOperation::Read, second, O_RDONLY);
+    for (;;) {
+        const QByteArray block = one.read_block();
+        if (block != other.read_block())
+            return false;
+        if (block.isEmpty())
+            return true;
+    }
+}
+
+void write_file(const QString& path, QByteArrayView contents, FileAccess access)
+{
+    StagedFile staged(path, access);
+    staged.write(contents);
+    staged.commit();
+}
+
+StagedFile::StagedFile(const QString& target, FileAccess access)
+    : target_(through_links(target)),
+      path_(QString("%1/.zento-%2.tmp")
+                .arg(QFileInfo(target_).path(), QString::number(QRandomGenerator::system()->generate64(), 16)))
+{
+    try {
+        Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, mode_of(access));
+    } catch (const Failure& failure) {
+        raise(failure.number(), target); // The name that the user knows.
+    }
+}
+
+StagedFile::~StagedFile()
+{
+    if (!path_.isEmpty())
+        ::unlink(native(path_));
+}
+
+void StagedFile::write(QByteArrayView contents)
+{
+    try {
+        Descriptor(FileOperation::Create, path_, O_WRONLY | O_TRUNC).write(contents);
+    } catch (const Failure& failure) {
+        raise(failure.number(), target_);
+    }
+}
+
+void StagedFile::commit()
+{
+    replace_file(path_, target_);
+    path_.clear();
+}
+
+void set_file_fault_hook(FileFaultHook hook)
+{
+    fault_hook = std::move(hook);
+}
+
+void check_file_fault(FileOperation operation, const QString& path)
+{
+    if (const int error = fault_hook ? fault_hook(operation, path) : 0)
+        raise(error, path);
+}
+
+} // namespace zento

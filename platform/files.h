@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+/// File operations that either complete or raise a Failure, whose number is the system's error number.
+namespace zento {
+
+QByteArray read_file(const QString& path);
+
+/// Creates the folder and its missing parents.
+void make_folder(const QString& path);
+
+/// Creates a new file, writable whatever the source is, and syncs it. A partial copy is removed again.
+void copy_file(const QString& from, const QString& to);
+
+/// Renames within one file system, never over an existing file.
+void rename_file(const QString& from, const QString& to);
+
+/// Syncs `from` and renames it over `to`, which is thereby whole at every moment. Both lie on one file system.
+void replace_file(const QString& from, const QString& to);
+
+/// Moves by renaming or, between file systems, by a copy that is compared before the source goes. Never overwrites.
+void move_file(const QString& from, const QString& to);
+
+/// A file that is not there counts as removed.
+void remove_file(const QString& path);
+
+/// False where that cannot be done, as on read-only media.
+bool set_read_only(const QString& path, bool read_only);
+
+bool same_contents(const QString& first, const QString& second);
+
+enum class FileAccess { Usual, OwnerOnly };
+
+/// Replaces the file by way of a StagedFile: it holds the old contents or the new, never a part.
+void write_file(const QString& path, QByteArrayView contents, FileAccess access = FileAccess::Usual);
+
+/// An empty, uniquely named sibling of a target file, which is removed again unless commit() makes it the target.
+class StagedFile {
+public:
+    explicit StagedFile(const QString& target, FileAccess access = FileAccess::Usual);
+    ~StagedFile();
+    Q_DISABLE_COPY_MOVE(StagedFile)
+
+    const QString& path() const { return path_; }
+    void write(QByteArrayView contents);
+    void commit();
+
+private:
+    QString target_;
+    QString path_;
+};
+
+enum class FileOperation { Read, MakeFolder, Create, Write, Sync, Rename, Remove };
+
+/// Asked before each operation above; a result other than 0 makes it fail with that error number. For tests.
+using FileFaultHook = std::function<int(FileOperation operation, const QString& path)>;
+void set_file_fault_hook(FileFaultHook hook);
+
+/// Puts an operation that is done elsewhere, by a library for example, before the hook as well.
+void check_file_fault(FileOperation operation, const QString& path);
+
+} // namespace zento

@@ -1,0 +1,85 @@
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace zento {
+namespace {
+
+QString number_text(double value, std::chars_format format, int precision, QChar decimal_mark)
+{
+    char buffer[400]; // The largest double has 309 digits before the point.
+    const double without_negative_zero = value + 0.0;
+    const auto [end, error] = std::to_chars(buffer, std::end(buffer), without_negative_zero, format, precision);
+    if (error != std::errc())
+        return {};
+
+    std::replace(buffer, end, '.', decimal_mark.toLatin1());
+    std::replace(buffer, end, 'e', 'E');
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+} // namespace
+
+double round_half_even(double value, int decimals)
+{
+    if (decimals == 0)
+        return std::nearbyint(value) + 0.0;
+
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    return std::isfinite(scaled) ? std::nearbyint(scaled) / scale + 0.0 : value;
+}
+
+int round_to_int(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : int(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
+}
+
+QChar locale_decimal_mark()
+{
+    return QLocale().decimalPoint() == u',' ? u',' : u'.';
+}
+
+QString single_text(float value, QChar decimal_mark)
+{
+    return number_text(value, std::chars_format::general, 7, decimal_mark);
+}
+
+QString double_text(double value, QChar decimal_mark)
+{
+    return number_text(value, std::chars_format::general, 15, decimal_mark);
+}
+
+QString fixed_text(double value, int decimals, QChar decimal_mark)
+{
+    return number_text(round_half_even(value, decimals), std::chars_format::fixed, decimals, decimal_mark);
+}
+
+std::optional<double> parse_number(const QString& text)
+{
+    bool valid = false;
+    const double value = text.trimmed().replace(u',', u'.').toDouble(&valid);
+    if (!valid || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double leading_number(const QString& text)
+{
+    static const QRegularExpression number(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    return parse_number(number.match(text).captured()).value_or(0);
+}
+
+bool is_digits(const QString& text)
+{
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace zento

@@ -1,0 +1,107 @@
+#include "platform/ports.h"
+
+#include "platform/failure.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QSerialPortInfo>
+
+namespace zento {
+namespace {
+
+struct PortRange {
+    int first;
+    int last;
+    const char* device_prefix;
+};
+
+constexpr PortRange port_ranges[] = {{1, 4, "/dev/ttyS"}, {5, 12, "/dev/ttyUSB"}, {13, 16, "/dev/ttyACM"}};
+
+QString assignments_path()
+{
+    return config_folder() + "/ports.ini";
+}
+
+IniFile assignments()
+{
+    try {
+        return IniFile::load(assignments_path());
+    } catch (const Failure& failure) {
+        qWarning("%s", failure.what());
+        return {};
+    }
+}
+
+void assign(const QString& section, const QString& key, const QString& value)
+{
+    make_folder(config_folder());
+    IniFile file = IniFile::load(assignments_path());
+    file.set_value(section, key, value);
+    file.save(assignments_path());
+}
+
+QString usual_device(int number)
+{
+    for (const PortRange& range : port_ranges) {
+        if (number >= range.first && number <= range.last)
+            return range.device_prefix + QString::number(number - range.first);
+    }
+    return {};
+}
+
+} // namespace
+
+QString com_port_device(int number)
+{
+    if (number < first_com_port || number > last_com_port)
+        return {};
+    return assignments().value("COM", QString::number(number)).value_or(usual_device(number));
+}
+
+QList<ComPort> available_com_ports()
+{
+    // The nodes ttyS0 to ttyS3 exist whether or not there is hardware behind them, so ask the system.
+    QMap<QString, QSerialPortInfo> reported;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        reported.insert(info.systemLocation(), info);
+
+    QList<ComPort> ports;
+    for (int number = first_com_port; number <= last_com_port; ++number) {
+        const QString device = com_port_device(number);
+        if (device == usual_device(number) ? reported.contains(device) : QFileInfo::exists(device))
+            ports.append({number, device, reported.value(device).hasVendorIdentifier()});
+    }
+    return ports;
+}
+
+QList<UsbDevice> available_usb_devices()
+{
+    QMap<QString, UsbDevice> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (!info.serialNumber().isEmpty())
+            devices.insert(info.serialNumber(), {info.serialNumber(), info.description(), info.systemLocation()});
+    }
+
+    const IniFile assigned = assignments();
+    for (const QString& serial_number : assigned.keys("USB")) {
+        const QString entry = *assigned.value("USB", serial_number);
+        const QString device = entry.section(u',', 0, 0).trimmed();
+        if (QFileInfo::exists(device))
+            devices.insert(serial_number, {serial_number, entry.section(u',', 1).trimmed(), device});
+    }
+    return devices.values();
+}
+
+void assign_com_port(int number, const QString& device)
+{
+    assign("COM", QString::number(number), device);
+}
+
+void assign_usb_device(const UsbDevice& usb)
+{
+    assign("USB", usb.serial_number, usb.device + u',' + usb.description);
+}
+
+} // namespace zento

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// Serial ports by their COM numbers, and USB loggers by their serial numbers. Config/ports.ini adds to and overrides
+/// what the system reports; nothing is cached, since devices come and go.
+namespace zento {
+
+inline constexpr int first_com_port = 1;
+inline constexpr int last_com_port = 16;
+
+struct ComPort {
+    int number = 0;
+    QString device; ///< "/dev/ttyUSB0"
+    bool is_usb_adapter = false;
+};
+
+struct UsbDevice {
+    QString serial_number;
+    QString description;
+    QString device;
+};
+
+/// The device that a COM number stands for, whether or not it is there; empty for a number out of range.
+QString com_port_device(int number);
+
+/// The ports that are there, by rising number.
+QList<ComPort> available_com_ports();
+
+/// The attached USB-serial devices that have a serial number, in the order of their serial numbers.
+QList<UsbDevice> available_usb_devices();
+
+/// Enter a device in ports.ini, or raise a Failure.
+void assign_com_port(int number, const QString& device);
+void assign_usb_device(const UsbDevice& usb);
+
+} // namespace zento

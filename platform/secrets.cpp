@@ -1,0 +1,182 @@
+#include "platform/secrets.h"
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+
+#include <QFile>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace zento {
+namespace {
+
+constexpr QLatin1String hash_marker("$pbkdf2-sha256$");
+constexpr int hash_rounds = 600'000;
+constexpr int most_hash_rounds = 10'000'000; // A damaged count must not freeze the program.
+constexpr int salt_size = 16;
+constexpr int hash_size = 32;
+
+constexpr QLatin1String protected_marker("$aes-gcm$");
+constexpr int key_size = 32;
+constexpr int nonce_size = 12;
+constexpr int tag_size = 16;
+
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+const unsigned char* in(const QByteArray& bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
+unsigned char* out(QByteArray& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+void require(bool succeeded)
+{
+    if (!succeeded)
+        throw Failure(5, "Zento", "The encryption library failed");
+}
+
+QByteArray random_bytes(int count)
+{
+    QByteArray bytes(count, '\0');
+    require(RAND_bytes(out(bytes), count) == 1);
+    return bytes;
+}
+
+QByteArray pbkdf2(const QString& password, const QByteArray& salt, int rounds)
+{
+    const QByteArray text = password.toUtf8();
+    QByteArray hash(hash_size, '\0');
+    require(PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()), in(salt), int(salt.size()), rounds, EVP_sha256(),
+                              hash_size, out(hash)) == 1);
+    return hash;
+}
+
+QString key_path()
+{
+    return config_folder() + "/secret.key";
+}
+
+/// Empty when the file is missing or damaged.
+QByteArray stored_key()
+{
+    const QByteArray key = QFile::exists(key_path()) ? read_file(key_path()) : QByteArray();
+    return key.size() == key_size ? key : QByteArray();
+}
+
+QByteArray stored_or_new_key()
+{
+    QByteArray key = stored_key();
+    if (key.isEmpty()) {
+        key = random_bytes(key_size);
+        make_folder(config_folder());
+        write_file(key_path(), key, FileAccess::OwnerOnly);
+    }
+    return key;
+}
+
+enum Direction { Decrypt = 0, Encrypt = 1 };
+
+/// Encrypting yields the tag; decrypting checks it, and gives nothing when it does not fit.
+std::optional<QByteArray> aes_gcm(Direction direction, const QByteArray& key, const QByteArray& nonce,
+                                  const QByteArray& input, QByteArray& tag)
+{
+    const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    QByteArray output(input.size(), '\0');
+    int count = 0;
+    require(cipher && EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, in(key), in(nonce), direction) == 1);
+    require(EVP_CipherUpdate(cipher.get(), out(output), &count, in(input), int(input.size())) == 1);
+    if (direction == Decrypt)
+        require(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tag_size, tag.data()) == 1);
+    if (EVP_CipherFinal_ex(cipher.get(), out(output) + count, &count) != 1)
+        return std::nullopt;
+    if (direction == Encrypt)
+        require(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, tag_size, tag.data()) == 1);
+    return output;
+}
+
+} // namespace
+
+QString hash_password(const QString& password)
+{
+    const QByteArray salt = random_bytes(salt_size);
+    const QByteArrayList fields{QByteArray::number(hash_rounds), salt.toHex(),
+                                pbkdf2(password, salt, hash_rounds).toHex()};
+    return hash_marker + QString::fromLatin1(fields.join('$'));
+}
+
+bool is_password_hash(const QString& stored)
+{
+    return stored.startsWith(hash_marker);
+}
+
+bool password_matches(const QString& password, const QString& stored)
+{
+    const QByteArrayList fields = stored.mid(hash_marker.size()).toLatin1().split('$');
+    if (!is_password_hash(stored) || fields.size() != 3)
+        return false;
+
+    const int rounds = fields[0].toInt();
+    const QByteArray expected = QByteArray::fromHex(fields[2]);
+    if (rounds < 1 || rounds > most_hash_rounds || expected.size() != hash_size)
+        return false;
+    return CRYPTO_memcmp(in(pbkdf2(password, QByteArray::fromHex(fields[1]), rounds)), in(expected), hash_size) == 0;
+}
+
+QString protect(const QString& secret)
+{
+    const QByteArray nonce = random_bytes(nonce_size);
+    QByteArray tag(tag_size, '\0');
+    const auto encrypted = aes_gcm(Encrypt, stored_or_new_key(), nonce, secret.toUtf8(), tag);
+    require(encrypted.has_value());
+    return protected_marker + QString::fromLatin1((nonce + tag + *encrypted).toBase64());
+}
+
+bool is_protected(const QString& stored)
+{
+    return stored.startsWith(protected_marker);
+}
+
+std::optional<QString> unprotect(const QString& stored)
+{
+    const QByteArray bytes = QByteArray::fromBase64(stored.mid(protected_marker.size()).toLatin1());
+    if (!is_protected(stored) || bytes.size() < nonce_size + tag_size)
+        return std::nullopt;
+
+    try {
+        const QByteArray key = stored_key();
+        if (key.isEmpty())
+            return std::nullopt;
+        QByteArray tag = bytes.sliced(nonce_size, tag_size);
+        const auto secret = aes_gcm(Decrypt, key, bytes.first(nonce_size), bytes.sliced(nonce_size + tag_size), tag);
+        return secret ? std::optional(QString::fromUtf8(*secret)) : std::nullopt;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+QString built_in_key(const QString& section, const QString& name)
+{
+    static const IniFile shipped = IniFile::load(installed_data_folder() + "/keys.ini");
+
+    const QString overrides = config_folder() + "/keys.ini";
+    if (QFile::exists(overrides)) {
+        // The user writes this file by hand, and an editor leaves it open to everyone.
+        if (QFile::permissions(overrides) & (QFile::ReadGroup | QFile::ReadOther))
+            QFile::setPermissions(overrides, QFile::ReadOwner | QFile::WriteOwner);
+        if (const auto value = IniFile::load(overrides).value(section, name))
+            return *value;
+    }
+    return shipped.value(section, name).value_or(QString());
+}
+
+} // namespace zento

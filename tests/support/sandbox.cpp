@@ -1,0 +1,29 @@
+#include "tests/support/sandbox.h"
+
+#include "platform/files.h"
+#include "platform/serial_link.h"
+
+#include <QLocale>
+
+namespace zento::test {
+
+void run_without_display()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+}
+
+Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME"))
+{
+    qputenv("ZENTO_HOME", QFile::encodeName(home_.path()));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+Sandbox::~Sandbox()
+{
+    set_file_fault_hook({});
+    set_serial_link_factory({});
+    qputenv("ZENTO_HOME", previous_home_);
+}
+
+} // namespace zento::test
