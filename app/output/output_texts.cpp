@@ -1,0 +1,40 @@
+#include "app/output/output_texts.h"
+
+#include "platform/numbers.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace zento {
+namespace {
+
+/// Day numbers have no zone; UTC is the one that has no skipped hours.
+QDateTime date_time_of(DayNumber moment)
+{
+    return {date_of(moment), time_of(moment), Qt::UTC};
+}
+
+} // namespace
+
+QString Remove_Nul_Chars(QString text)
+{
+    return text.remove(QChar::Null).trimmed();
+}
+
+QString date_text(DayNumber moment, const QString& pattern)
+{
+    return QLocale().toString(date_time_of(moment), pattern);
+}
+
+QString file_name_stamp(DayNumber moment)
+{
+    return date_time_of(moment).toString("ddMMyyyy_HHmmss");
+}
+
+QString signed_text(double value, int decimals)
+{
+    const QString text = fixed_text(value, decimals);
+    return text.startsWith('-') ? text : '+' + text;
+}
+
+} // namespace zento

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/dates.h"
+
+#include <QString>
+
+namespace zento {
+
+/// The text without NUL characters, trimmed.
+QString Remove_Nul_Chars(QString text);
+
+/// A date and time in a Qt pattern, with the day and month names of the user's locale.
+QString date_text(DayNumber moment, const QString& pattern);
+
+/// "05032024_140709", for the names of reports and archive copies.
+QString file_name_stamp(DayNumber moment);
+
+/// With a sign before every number, also before zero.
+QString signed_text(double value, int decimals);
+
+} // namespace zento

@@ -1,0 +1,124 @@
+#include "platform/printer.h"
+
+#include "platform/failure.h"
+#include "platform/page.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+namespace zento {
+namespace {
+
+std::unique_ptr<QPrinter> the_printer;
+PrintDialog scripted_dialog;
+
+void check_printer(bool done)
+{
+    const QPrinter& printer = program_printer();
+    if (!done || printer.printerState() == QPrinter::Error)
+        throw Failure(EIO, "Printer", "Printer error: " + printer_name());
+}
+
+bool run_dialog(const QString& title, int page_count)
+{
+    QPrinter& printer = program_printer();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    if (scripted_dialog)
+        return scripted_dialog(printer, title, page_count);
+
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    // Without any printer a file is all that the dialog can offer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, printer.outputFormat() == QPrinter::PdfFormat);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, page_count > 1);
+    dialog.setMinMax(1, page_count);
+    dialog.setFromTo(1, page_count);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+QPrinter& program_printer()
+{
+    if (!the_printer) {
+        the_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        the_printer->setFullPage(true);
+        qAddPostRoutine([] { the_printer.reset(); });
+    }
+    return *the_printer;
+}
+
+QString printer_name()
+{
+    const QPrinter& printer = program_printer();
+    return printer.outputFileName().isEmpty() ? printer.printerName().trimmed() : printer.outputFileName();
+}
+
+std::optional<PageRange> choose_print(const QString& title, int page_count)
+{
+    if (!run_dialog(title, page_count))
+        return std::nullopt;
+
+    const QPrinter& printer = program_printer();
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() == 0)
+        return PageRange{1, page_count};
+    const int last = std::clamp(printer.toPage(), 1, page_count);
+    return PageRange{std::clamp(printer.fromPage(), 1, last), last};
+}
+
+bool choose_printer_setup(const QString& title)
+{
+    return run_dialog(title, 1);
+}
+
+void set_print_dialog(PrintDialog dialog)
+{
+    scripted_dialog = std::move(dialog);
+    the_printer.reset();
+}
+
+PrintJob::PrintJob(const QString& name)
+{
+    QPrinter& printer = program_printer();
+    if (printer_name().isEmpty())
+        throw Failure(ENODEV, "Printer", "No printer is set up");
+    printer.setDocName(name);
+    // The caller draws only the chosen pages; a range left here would make the spooler choose among them again.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    check_printer(painter_.begin(&printer));
+}
+
+PrintJob::~PrintJob()
+{
+    if (painter_.isActive())
+        program_printer().abort();
+}
+
+QRectF PrintJob::begin_sheet()
+{
+    QPrinter& printer = program_printer();
+    if (sheets_++ > 0)
+        check_printer(printer.newPage());
+    return printer.paperRect(QPrinter::DevicePixel);
+}
+
+void PrintJob::add_page(const QPicture& page)
+{
+    paint_page(painter_, page, begin_sheet());
+}
+
+void PrintJob::finish()
+{
+    check_printer(painter_.end());
+}
+
+} // namespace zento

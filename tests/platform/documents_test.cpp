@@ -1,0 +1,107 @@
+#include "platform/emf.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/mail.h"
+#include "platform/page.h"
+#include "platform/pdf.h"
+#include "tests/support/paper.h"
+#include "tests/support/sandbox.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace zento::test {
+namespace {
+
+using Documents = SandboxTest;
+
+TEST_F(Documents, APageFillsTheMiddleOfAnySheet)
+{
+    Page page;
+    page.painter().fillRect(QRect(QPoint(), page_units), Qt::black);
+    const QPicture picture = page.finish();
+
+    for (const int dots_per_metre : {3780, 23622}) {
+        QImage sheet(200, 400, QImage::Format_RGB32);
+        sheet.setDotsPerMeterX(dots_per_metre);
+        sheet.setDotsPerMeterY(dots_per_metre);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        paint_page(painter, picture, sheet.rect());
+        for (const QPoint inside : {QPoint(11, 21), QPoint(188, 378)})
+            EXPECT_EQ(sheet.pixelColor(inside), QColor(Qt::black));
+        for (const QPoint outside : {QPoint(8, 21), QPoint(11, 18), QPoint(191, 378), QPoint(188, 381)})
+            EXPECT_EQ(sheet.pixelColor(outside), QColor(Qt::white));
+    }
+}
+
+TEST_F(Documents, ThePrinterReportsTheChosenRangeAndItsFailures)
+{
+    FilePrinter printer(sandbox.path("missing/print.pdf"));
+    printer.range = PageRange{2, 9};
+    const auto range = choose_print("Report", 5);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->first, 2);
+    EXPECT_EQ(range->last, 5);
+    EXPECT_THROW(PrintJob("Report"), Failure);
+
+    printer.path = sandbox.path("print.pdf");
+    ASSERT_TRUE(choose_print("Report", 5));
+    PrintJob job("Report");
+    Page page;
+    page.text(0, 0, "Second attempt");
+    job.add_page(page.finish());
+    job.finish();
+    EXPECT_THAT(printer.pages(), testing::ElementsAre("Second attempt\n"));
+}
+
+TEST_F(Documents, ANarrowedPdfTextLosesNoCharacter)
+{
+    PdfDocument pdf({.title = "Title"});
+    pdf.text(100, 100, "-1234567.891", 150);
+    pdf.text(400, 100, "21.5 °C");
+    pdf.save(sandbox.path("a.pdf"));
+    EXPECT_THAT(pdf_pages(sandbox.path("a.pdf")), testing::ElementsAre("-1234567.891 21.5 °C\n"));
+}
+
+TEST_F(Documents, AnotherReaderGetsThePictureBackFromTheMetafile)
+{
+    QImage picture(5, 3, QImage::Format_RGB32); // its rows need padding
+    picture.fill(Qt::white);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(4, 2, Qt::blue);
+    write_file(sandbox.path("a.emf"), encode_emf(picture, {50, 30}));
+
+    ASSERT_EQ(QProcess::execute("emf2svg-conv", {"-i", sandbox.path("a.emf"), "-o", sandbox.path("a.svg")}), 0);
+    const auto embedded = QRegularExpression("base64,([^\"]+)").match(read_file(sandbox.path("a.svg")));
+    const QImage read = QImage::fromData(QByteArray::fromBase64(embedded.captured(1).toLatin1()));
+    EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == picture);
+}
+
+TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
+{
+    const FakeMailProgram program(sandbox.path("bin"));
+    write_file(sandbox.path("graph.bmp"), "picture");
+    send_mail({"qa@example.com", "$(reboot); 'x'", "one\r\ntwo", {sandbox.path("graph.bmp")}}, sandbox.path("kept"));
+    remove_file(sandbox.path("graph.bmp"));
+
+    EXPECT_EQ(program.option("--subject"), "$(reboot); 'x'");
+    EXPECT_EQ(program.option("--body"), "one\ntwo");
+    EXPECT_EQ(read_file(program.option("--attach")), "picture");
+    EXPECT_EQ(program.arguments().last(), "qa@example.com");
+}
+
+TEST_F(Documents, MailRefusesWhatCouldPassForAnOptionOrAHeader)
+{
+    const FakeMailProgram program(sandbox.path("bin"), 3);
+    for (const char* address : {"--attach@example.com", "a@example.com\nBcc: b@example.com", "a@example.com\n",
+                                "mailto:a@example.com?attach=/etc/passwd", "nobody"})
+        EXPECT_THROW(send_mail({address, "Graph"}, sandbox.home()), Failure) << address;
+    EXPECT_THROW(send_mail({"a@example.com", "Graph\r\nBcc: b@example.com"}, sandbox.home()), Failure);
+    EXPECT_TRUE(program.arguments().isEmpty());
+
+    EXPECT_THROW(send_mail({"a@example.com", "Graph"}, sandbox.home()), Failure) << "the launcher found no program";
+}
+
+} // namespace
+} // namespace zento::test
