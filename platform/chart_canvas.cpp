@@ -1,0 +1,254 @@
+#include "platform/chart_canvas.h"
+
+#include "platform/chart_annotations.h"
+#include "platform/chart_frame.h"
+#include "platform/chart_style.h"
+#include "platform/chart_time_ticks.h"
+#include "platform/chart_traces.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace zento {
+namespace {
+
+constexpr int band_gap = 10;
+constexpr int right_margin = 36; // Half a date label, so that the last one is not cut.
+constexpr double lines_per_value_tick = 3.2;
+constexpr double letters_per_time_tick = 14;
+constexpr double export_detail = 3;
+
+class TimeTicker : public QCPAxisTicker {
+public:
+    explicit TimeTicker(const ChartScene& scene) : scene_(scene) {}
+
+    void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>*,
+                  QVector<QString>* labels) override
+    {
+        ticks.clear();
+        if (labels)
+            labels->clear();
+        if (!scene_.data_dates())
+            return;
+        for (const TimeTick& tick : time_ticks({range.lower, range.upper}, tickCount(), scene_.date_text)) {
+            ticks.append(tick.date);
+            if (labels)
+                labels->append(tick.label);
+        }
+    }
+
+private:
+    const ChartScene& scene_;
+};
+
+/// Takes the smallest round step that gives no more steps than asked for.
+class ValueTicker : public QCPAxisTicker {
+protected:
+    double getTickStep(const QCPRange& range) override
+    {
+        double magnitude = 1;
+        const double mantissa = getMantissa(range.size() / tickCount(), &magnitude);
+        for (const double round : {1.0, 2.0, 2.5, 5.0}) {
+            if (mantissa <= round)
+                return round * magnitude;
+        }
+        return 10 * magnitude;
+    }
+};
+
+class Drawing : public QCPLayerable {
+public:
+    Drawing(QCustomPlot* plot, std::function<void(QCPPainter&)> draw)
+        : QCPLayerable(plot, "main"), draw_(std::move(draw))
+    {
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+    }
+    void draw(QCPPainter* painter) override { draw_(*painter); }
+
+private:
+    std::function<void(QCPPainter&)> draw_;
+};
+
+class PlotCanvas final : public QCustomPlot, public ChartCanvas {
+public:
+    PlotCanvas(const ChartScene& scene, QWidget* parent) : QCustomPlot(parent), scene_(scene)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        QLocale numbers;
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        setLocale(numbers);
+        layer("overlay")->setMode(QCPLayer::lmLogical); // One paint buffer is enough.
+        plotLayout()->clear();
+        plotLayout()->setAutoMargins(QCP::msNone);
+        left_edges_ = new QCPMarginGroup(this);
+        new Drawing(this, [this](QCPPainter& painter) {
+            paint_traces(painter, scene_, geometry_, exporting_ ? export_detail : devicePixelRatioF());
+            paint_levels(painter, scene_, geometry_);
+            paint_frame(painter, scene_, geometry_, frame_);
+        });
+    }
+
+    QWidget& widget() override { return *this; }
+
+    void invalidate() override
+    {
+        stale_ = true;
+        update();
+    }
+
+    const ChartGeometry& laid_out() override
+    {
+        if (std::exchange(stale_, false)) {
+            setViewport(parentWidget()->rect());
+            replot(rpQueuedRefresh);
+        }
+        return geometry_;
+    }
+
+    void set_rubber_band(const QRectF& area) override
+    {
+        rubber_band_ = area;
+        update();
+    }
+
+    void draw_on(QPaintDevice& device, const QSize& size, double scale) override
+    {
+        QCPPainter painter(&device);
+        painter.scale(scale, scale);
+        painter.setModes(QCPPainter::pmVectorized | QCPPainter::pmNonCosmetic);
+        exporting_ = true;
+        toPainter(&painter, size.width(), size.height());
+        exporting_ = false;
+        paint_notes_and_cursors(painter, scene_, geometry_);
+        invalidate();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { invalidate(); }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        laid_out();
+        QCustomPlot::paintEvent(event);
+        QPainter painter(this);
+        paint_notes_and_cursors(painter, scene_, geometry_);
+        paint_rubber_band(painter, rubber_band_);
+    }
+
+    void updateLayout() override
+    {
+        const std::vector<int> axes = scene_.shown_axes();
+        set_band_count(int(axes.size()));
+        frame_ = plan_frame(scene_, viewport().size());
+        plotLayout()->setMargins(frame_.margins);
+        plotLayout()->setRowSpacing(band_gap);
+
+        const QFontMetrics metrics(chart_style::font(scene_.look));
+        const QRect room = viewport().marginsRemoved(frame_.margins);
+        const int time_labels = 2 * metrics.height() + 8;
+        const int count = int(bands_.size());
+        const int height = std::max(4, (room.height() - time_labels - (count - 1) * band_gap) / count);
+        for (int i = 0; i < count; ++i) {
+            const bool last = i == count - 1;
+            QCPAxisRect& band = *bands_[i];
+            band.setMargins({band.margins().left(), 0, right_margin, last ? time_labels : 0});
+            band.setMinimumSize(4, height);
+            band.setMaximumSize(QWIDGETSIZE_MAX, height);
+            set_up_axis(*band.axis(QCPAxis::atLeft), scene_.shown_values(axes[i]),
+                        std::clamp(int(height / (metrics.height() * lines_per_value_tick) + 1), 3, 10));
+            set_up_axis(*band.axis(QCPAxis::atBottom), scene_.shown_dates(),
+                        std::max(2, int(room.width() / (metrics.horizontalAdvance('0') * letters_per_time_tick))));
+            band.axis(QCPAxis::atBottom)->setTickLabels(last);
+            band.axis(QCPAxis::atBottom)->setTickLengthOut(last ? 4 : 0);
+        }
+        QCustomPlot::updateLayout();
+        record_geometry(axes);
+    }
+
+private:
+    void set_band_count(int count)
+    {
+        while (std::ssize(bands_) > count) {
+            plotLayout()->remove(bands_.back());
+            bands_.pop_back();
+        }
+        plotLayout()->simplify();
+        while (std::ssize(bands_) < count) {
+            auto* band = new QCPAxisRect(this, false);
+            plotLayout()->addElement(int(bands_.size()), 0, band);
+            band->setLayer("background");
+            band->setAutoMargins(QCP::msLeft);
+            band->setMinimumMargins({});
+            band->setMarginGroup(QCP::msLeft, left_edges_);
+            add_axis(*band, QCPAxis::atLeft)->setTicker(QSharedPointer<ValueTicker>::create());
+            add_axis(*band, QCPAxis::atBottom)->setTicker(QSharedPointer<TimeTicker>::create(scene_));
+            bands_.push_back(band);
+        }
+    }
+
+    static QCPAxis* add_axis(QCPAxisRect& band, QCPAxis::AxisType side)
+    {
+        QCPAxis* axis = band.addAxis(side);
+        axis->setLayer("axes");
+        axis->setBasePen(QPen(chart_style::axis_line));
+        axis->setTickPen(QPen(chart_style::axis_line));
+        axis->setTickLength(0, 4);
+        axis->setSubTicks(false);
+        axis->setPadding(0);
+        axis->setTickLabelPadding(3);
+        axis->setNumberFormat("g");
+        axis->setNumberPrecision(9);
+        axis->grid()->setLayer("grid");
+        axis->grid()->setPen(QPen(chart_style::grid_line));
+        axis->grid()->setZeroLinePen(Qt::NoPen);
+        return axis;
+    }
+
+    void set_up_axis(QCPAxis& axis, const ChartRange& range, int ticks) const
+    {
+        axis.setRange(range.low, range.high);
+        axis.ticker()->setTickCount(ticks);
+        axis.setTickLabelFont(chart_style::font(scene_.look));
+        axis.setTickLabelColor(chart_style::shade(scene_.look, chart_style::quiet_ink));
+        axis.grid()->setVisible(scene_.look.grid);
+    }
+
+    void record_geometry(const std::vector<int>& axes)
+    {
+        geometry_ = {.canvas = viewport(), .plot = {}, .dates = scene_.shown_dates(), .bands = {}};
+        for (std::size_t i = 0; i < bands_.size(); ++i) {
+            // The library measures values up from the last row of pixels, not from below it.
+            const QRect inner = bands_[i]->rect();
+            const QRectF rect(inner.left(), inner.top() - 1, std::max(1, inner.width()), std::max(1, inner.height()));
+            geometry_.bands.push_back({axes[i], rect, scene_.shown_values(axes[i])});
+            geometry_.plot |= rect;
+        }
+    }
+
+    const ChartScene& scene_;
+    std::vector<QCPAxisRect*> bands_;
+    QCPMarginGroup* left_edges_ = nullptr;
+    ChartFrame frame_;
+    ChartGeometry geometry_;
+    QRectF rubber_band_;
+    bool stale_ = true;
+    bool exporting_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<ChartCanvas> ChartCanvas::create(const ChartScene& scene, QWidget* parent)
+{
+    return std::make_unique<PlotCanvas>(scene, parent);
+}
+
+} // namespace zento

@@ -1,0 +1,78 @@
+#include "app/loggers/statistics.h"
+
+#include <gtest/gtest.h>
+
+namespace zento {
+namespace {
+
+const StatisticsSettings with_f0{.lethality = Lethality{}};
+
+TEST(Statistics, TenMinutesAtTheReferenceAreAnF0OfTenInEitherScale)
+{
+    for (const auto& [value, fahrenheit] : {std::pair{121.11F, false}, {249.998F, true}}) {
+        const std::vector<float> values(11, value);
+        const ChannelSamples samples{values, fahrenheit, 1};
+        std::vector<DayNumber> dates;
+        for (int minute = 0; minute <= 10; ++minute)
+            dates.push_back(add_seconds(46000, minute * 60));
+
+        const auto statistics = Calculate_Channel_Statistics(0, 10, samples, true, with_f0);
+        EXPECT_FLOAT_EQ(statistics->lethality, 10);
+        EXPECT_FLOAT_EQ(*statistics->mkt, 121.11F);
+        EXPECT_FLOAT_EQ(statistics->mean, value);
+        EXPECT_NEAR(lethality_between(0, 10, samples, {}), 10, 1e-3);
+        EXPECT_NEAR(accumulated_lethality(dates, values, fahrenheit, {}).back(), 10, 1e-3);
+    }
+}
+
+TEST(Statistics, MktWeighsWarmReadingsMore)
+{
+    // 10000 / -ln((e^(-10000/293.15) + e^(-10000/303.15)) / 2) - 273.15
+    const std::vector<float> values{20, 30};
+    const auto statistics = Calculate_Channel_Statistics(5, 0, {values, false, 1}, true, {});
+    EXPECT_FLOAT_EQ(*statistics->mkt, 26.26F);
+    EXPECT_FLOAT_EQ(statistics->mean, 25);
+    EXPECT_FALSE(Calculate_Channel_Statistics(0, 1, {values, false, 1}, false, {})->mkt);
+    EXPECT_FALSE(Calculate_Channel_Statistics(0, 0, {}, true, {}));
+}
+
+TEST(Statistics, LethalitySumsDifferInTheirEndPointsAndShareTheCap)
+{
+    const std::vector<float> values{20, 20, 111.11F, 111.11F, 9000};
+    const ChannelSamples samples{values, false, 2};
+    EXPECT_FLOAT_EQ(Calculate_Channel_Statistics(3, 3, samples, true, with_f0)->lethality, 0.2F);
+    EXPECT_EQ(lethality_between(3, 3, samples, {}), 0);
+    EXPECT_EQ(lethality_between(0, 2, samples, {}), 0);
+    EXPECT_EQ(lethality_between(0, 4, samples, {}), 10080);
+    EXPECT_EQ(Calculate_Channel_Statistics(0, 4, samples, true, with_f0)->lethality, 10080);
+}
+
+TEST(Statistics, TimeAboveCountsPairsByTheirMean)
+{
+    const std::vector<float> values{130, 138, 136, 131, 120};
+    EXPECT_EQ(seconds_above(0, 4, {values, false, 0.5}, 134), 60);
+}
+
+TEST(Statistics, ADateOnAReadingFindsThatReadingInAnyYear)
+{
+    for (const DayNumber start : {36000.25, 47500.7}) {
+        std::vector<DayNumber> dates;
+        std::vector<float> values;
+        for (int i = 0; i < 500; ++i) {
+            dates.push_back(add_seconds(start, i * 7));
+            values.push_back(float(i * i));
+        }
+        DayNumber stepped = start;
+        for (int i = 0; i < 500; ++i, stepped += 7.0 / seconds_per_day) {
+            ASSERT_EQ(Get_Reading_Index_From_Date(dates, stepped).index, i);
+            ASSERT_EQ(last_reading_by(dates, stepped), i);
+            ASSERT_EQ(Trace_Value_At_Date(dates, values, stepped), values[i]);
+        }
+        EXPECT_NEAR(*Trace_Value_At_Date(dates, values, add_seconds(start, 17.5)), 6.5, 1e-4);
+        EXPECT_EQ(Trace_Value_At_Date(dates, values, start - 1), values.front());
+        EXPECT_EQ(Trace_Value_At_Date(dates, values, start + 1), values.back());
+    }
+}
+
+} // namespace
+} // namespace zento
