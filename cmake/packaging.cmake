@@ -2,7 +2,10 @@ install(TARGETS zento)
 install(TARGETS platform VelWinInfo Tintra VelSearchOCX VelPrinter VT61T VT45xTag3 VT9000_ActiveX Morvane
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zento)
 install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zento
-    PATTERN icons EXCLUDE PATTERN strings EXCLUDE)
+    PATTERN icons EXCLUDE PATTERN strings EXCLUDE PATTERN zento.desktop EXCLUDE)
+install(FILES resources/zento.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/icons/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME zento.svg)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zento)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zento)
