@@ -1,0 +1,113 @@
+#include "app/shell/windows/commands.h"
+
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/password_prompt.h"
+#include "app/shell/windows/main_window.h"
+#include "platform/serial_link.h"
+
+#include <QAction>
+
+#include <map>
+
+namespace zento {
+namespace {
+
+/// Tells the user when the configured reader cannot be reached.
+bool is_reader_ready()
+{
+    if (is_onewire_type(Software_Settings.reader_type))
+        return true;
+    if (!shell().hosted<SerialLink>().is_open())
+        show_warning("Port not set");
+    return shell().hosted<SerialLink>().is_open();
+}
+
+bool pass_issue_security()
+{
+    const bool passed = pass_security(SECURITY_CONFIGURATION_AND_ISSUE);
+    if (!passed)
+        show_information(resource_text(183));
+    return passed;
+}
+
+void enable_read_and_issue(bool enabled)
+{
+    using enum MenuItem;
+    for (const MenuItem item : {ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag})
+        shell().action(item).setEnabled(enabled);
+}
+
+void show_reader(const QString& text, PortPicture picture)
+{
+    shell().set_status(StatusPanel::Reader, text);
+    shell().set_port_picture(picture);
+}
+
+void start_onewire_reader()
+{
+    static const std::map<int, int> adapter_texts = {
+        {ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}};
+
+    // USB adapters are counted from 0; for the others that means no port.
+    const bool on_usb = Software_Settings.onewire_adapter == ADAPTER_DS9490R;
+    const bool has_port = on_usb || Software_Settings.onewire_port != 0;
+    const auto text = adapter_texts.find(Software_Settings.onewire_adapter);
+    if (on_usb)
+        show_reader("VT6x USB", PortPicture::USB);
+    else if (has_port && text != adapter_texts.end())
+        show_reader("VT6x: " + resource_text(text->second), PortPicture::None);
+    else
+        show_reader("VT6x", PortPicture::None);
+    enable_read_and_issue(has_port);
+}
+
+void start_serial_reader()
+{
+    const int type = Software_Settings.reader_type;
+    const int port = Software_Settings.serial_port;
+    const bool has_reader = is_inductive_type(type) || is_mk3_type(type) || type == TYPE_VT410 || type == TYPE_VT411;
+    if (has_reader && port >= 0 && port <= highest_serial_port) {
+    }
+    enable_read_and_issue(port != 0);
+}
+
+} // namespace
+
+void route_device_commands(frmVT450&) {}
+
+void read_command()
+{
+    Software_Settings.graph_title.clear();
+    if (!is_reader_ready())
+        return;
+}
+
+void issue_command()
+{
+    // Looking for a 1-Wire logger is already traffic to it, so there the password comes first.
+    const bool allowed = is_onewire_type(Software_Settings.reader_type) ? pass_issue_security() && is_reader_ready()
+                                                                        : is_reader_ready() && pass_issue_security();
+    if (!allowed)
+        return;
+}
+
+void network_command()
+{
+    Software_Settings.graph_title.clear();
+}
+
+void start_reader()
+{
+    if (is_onewire_type(Software_Settings.reader_type))
+        start_onewire_reader();
+    else if (Software_Settings.reader_type == TYPE_VT9000)
+        show_reader("VT9000 USB", PortPicture::USB);
+    else
+        start_serial_reader();
+}
+
+void stop_devices() {}
+
+} // namespace zento

@@ -1,0 +1,34 @@
+#include "app/shell/windows/commands.h"
+
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/password_prompt.h"
+#include "app/shell/windows/main_window.h"
+
+#include <QAction>
+
+namespace zento {
+
+void route_file_commands(frmVT450& window)
+{
+    window.route(MenuItem::mnuProgram_Exit, [&window] { window.close(); });
+    window.route(MenuItem::ButtonClose, [&window] { window.close(); });
+}
+
+void open_command() {}
+
+void save_command()
+{
+    shell().action(MenuItem::mnuSave_Graph_File).setEnabled(!Software_Settings.data_saved);
+}
+
+void configuration_command()
+{
+    if (!pass_security(SECURITY_CONFIGURATION)) {
+        show_information(resource_text(183));
+        return;
+    }
+}
+
+} // namespace zento

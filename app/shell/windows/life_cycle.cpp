@@ -1,0 +1,168 @@
+#include "app/shell/windows/life_cycle.h"
+
+#include "app/core/command_status.h"
+#include "app/core/device_busy.h"
+#include "app/core/ini_values.h"
+#include "app/core/local_dates.h"
+#include "app/core/locale_info.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/system_info.h"
+#include "app/core/texts.h"
+#include "app/core/windows/password_prompt.h"
+#include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/shell/log_header.h"
+#include "app/shell/windows/about_window.h"
+#include "app/shell/windows/commands.h"
+#include "app/shell/windows/main_window.h"
+#include "app/shell/work_folders.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/user_settings.h"
+#include "platform/version.h"
+
+#include <QAction>
+
+namespace zento {
+namespace {
+
+constexpr auto splash_time = 500ms;
+
+/// An unreadable file raises a Failure: running on without it would put the next download in the wrong folder.
+void record_start_in_main_ini()
+{
+    IniFile ini = IniFile::load(Main_Ini_File());
+    if (ini.is_damaged())
+        show_warning(language_text("GENERIC_ERRORS", "SETTINGS_DAMAGED") + "\n\n" + Main_Ini_File());
+
+    const DayNumber now = the_clock().now();
+    if (ini.value("CONFIG", "PROMPT_FOR_PASSCODE").value_or("").isEmpty())
+        ini.set_value("CONFIG", "PROMPT_FOR_PASSCODE", "0");
+    ini.set_value("LAST_OPENED", "DATE", Format_Local_Date(now, false));
+    ini.set_value("LAST_OPENED", "TIME", time_of(now).toString("HH:mm:ss"));
+    ini.set_value("LAST_OPENED", "USER", Get_Network_User_Name().trimmed());
+    ini.set_value("APPLICATION", "VERSION", 'V' + zento_version().toString());
+    ini.save(Main_Ini_File());
+}
+
+void set_run_time_defaults(frmVT450& window)
+{
+    Software_Settings = {};
+    Software_Settings.lethality_units = language_text("ZYNTRA_CONFIG", "F0_UNIT").leftJustified(2, ' ', true);
+    Software_Settings.lethality_description = language_text("ZYNTRA_CONFIG", "F0");
+    Software_Settings.single_byte_code_page = Is_Single_Byte_Code_Page();
+    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? ',' : '.';
+    Software_Settings.tag_passcode = factory_passcode();
+    Software_Settings.show_table = user_setting("Table", "Show_Table") == "1";
+    window.action(MenuItem::mnuShow_Table).setChecked(Software_Settings.show_table);
+
+    clear_loggers();
+    Current_Tag_Info = {};
+    Reset_Logger_Record();
+    Tag_Command_Status = {};
+}
+
+void show_splash()
+{
+    auto* splash = load_form<frmSplash>();
+    splash->hide_close_button();
+    splash->show();
+    the_clock().pause(splash_time);
+    splash->unload();
+}
+
+/// Dates are shown and typed as local texts, so such a text must read back as the same day.
+bool check_date_format()
+{
+    const QString local = Format_Local_Date(the_clock().now(), false);
+    const QString gregorian = Format_Local_Date(parse_local_date(local).value_or(0), false);
+    Append_Log_Line("Now String = " + local + " ** Gregorian String = " + gregorian);
+    if (local == gregorian) {
+        Append_Log_Line("Dates look ok");
+        log_separator();
+        return true;
+    }
+    Append_Log_Line("Dates are a problem");
+    show_warning("Problem with date format!\n\nLocal Date = " + local + "\nGregorian Date = " + gregorian +
+                 "\n\nZyntra is unable to operate correct in this mode, please change your Windows System Date");
+    return false;
+}
+
+void prepare_files(frmVT450& window)
+{
+    create_data_folders();
+    reset_log();
+    if (!install_language_files())
+        show_warning("The language files could not be installed in\n" + program_folder() + "/Lang");
+    record_start_in_main_ini();
+    set_run_time_defaults(window);
+    reset_scratch_folders();
+    log_installation();
+    log_driver_versions();
+}
+
+bool run_start_up(frmVT450& window)
+{
+    prepare_files(window);
+    window.refresh_captions();
+    show_splash();
+    if (!check_date_format())
+        return false;
+    log_locale_and_system();
+    create_default_logger_folders();
+    Append_Log_Line("Software Defaults Set");
+
+    window.Set_Main_Menu_State("frmOpen_tag_file", true, false);
+    window.showMaximized();
+    Append_Log_Line("Main Form Shown");
+    set_up_software_password();
+    Get_Security_Level(); // Stores the level when it is missing.
+    if (!Init_Config())
+        warn_settings_not_saved();
+    window.refresh_captions();
+    if (!check_logger_file_folder())
+        return false;
+
+    window.Set_Main_Menu_State("Clear_Admin_Warning_LockOut", true, false);
+    window.Set_Main_Menu_State("frmOpen_tag_file", true, false);
+    start_reader();
+    return true;
+}
+
+} // namespace
+
+bool start_up(frmVT450& window)
+{
+    // The window shows before the settings are in force; it must take no command until they are.
+    const DeviceBusy starting;
+    bool started = false;
+    run_guarded([&] { started = run_start_up(window); }, Icon::Error);
+    return started;
+}
+
+bool shut_down()
+{
+    if (Software_Settings.db_busy) {
+        show_information(resource_text(343));
+        return false;
+    }
+    if (Is_Form_Loaded("frmAnalysis")) {
+        show_information(resource_text(1160));
+        return false;
+    }
+    if (device_busy() || !close_graph_windows())
+        return false;
+
+    // Nothing unsaved is left, so from here on no failure keeps the program running.
+    const DeviceBusy ending;
+    for (Form* form : loaded_forms())
+        run_guarded([form] { form->unload(); });
+    run_guarded(stop_devices);
+    clear_loggers();
+    return true;
+}
+
+} // namespace zento

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zento {
+
+class frmVT450;
+
+/// Prepares the folders, the log and the settings, shows the main window and opens the reader. False, after telling
+/// the user why, when the program cannot run. The caller holds the InstanceLock.
+bool start_up(frmVT450& window);
+
+/// Closes every window and device. False when the program must go on running; nothing has been lost then.
+bool shut_down();
+
+} // namespace zento

@@ -1,0 +1,64 @@
+#include "app/shell/windows/look.h"
+
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QTranslator>
+
+#include <map>
+
+namespace zento {
+namespace {
+
+QPalette light_palette()
+{
+    const QColor ink(0x1d, 0x28, 0x33);
+    const QColor faded_ink(0x93, 0x9d, 0xa8);
+    const QColor window(0xf3, 0xf5, 0xf8);
+    const QColor accent(0x1f, 0x6f, 0xb2);
+
+    QPalette palette(QColor(0xee, 0xf1, 0xf5), window);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, ink);
+        palette.setColor(QPalette::Disabled, role, faded_ink);
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::PlaceholderText, faded_ink);
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, faded_ink);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, accent);
+    return palette;
+}
+
+} // namespace
+
+void apply_program_look()
+{
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(light_palette());
+    QApplication::setWindowIcon(QIcon(":/icons/app.svg"));
+}
+
+void translate_toolkit_texts()
+{
+    static const std::map<int, QString> catalogues = {
+        {DUTCH, "qtbase_nl"}, {FRENCH, "qtbase_fr"}, {GERMAN, "qtbase_de"}, {PORTUGUESE, "qtbase_pt_BR"}};
+
+    // A translator takes itself out of use when it is deleted.
+    delete qApp->findChild<QTranslator*>({}, Qt::FindDirectChildrenOnly);
+    const auto catalogue = catalogues.find(Software_Settings.language_offset);
+    if (catalogue == catalogues.end())
+        return;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(catalogue->second, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace zento

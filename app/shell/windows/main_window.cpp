@@ -1,0 +1,201 @@
+#include "app/shell/windows/main_window.h"
+
+#include "app/core/device_busy.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/shell/windows/about_window.h"
+#include "app/shell/windows/commands.h"
+#include "app/shell/windows/life_cycle.h"
+#include "app/shell/windows/look.h"
+#include "app/shell/windows/main_status_bar.h"
+#include "app/shell/windows/menu_state.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+
+#include <cstdlib>
+#include <new>
+
+namespace zento {
+namespace {
+
+constexpr QSize restored_size(1280, 720);
+constexpr QColor workspace_colour(0x80, 0x80, 0x80);
+
+/// Keeps the windows that talk to a logger in the middle when the main window changes size.
+class Workspace : public QMdiArea {
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMdiArea::resizeEvent(event);
+        for (const char* name : {"frmIssue_Progress", "frmIssue_Tag", "frmIssueVT45xMk3Tag", "frmRead_Tag"}) {
+            if (auto* child = qobject_cast<ChildForm*>(find_form(name)))
+                Centre_Child_Form(*child);
+        }
+        if (Form* report = find_form("frmGraphRpt"); report && report->isVisible())
+            report->setFocus();
+    }
+};
+
+void dispatch(MainCommand command)
+{
+    switch (command) {
+    case MainCommand::Open:
+        return open_command();
+    case MainCommand::Save:
+        return save_command();
+    case MainCommand::Read:
+        return read_command();
+    case MainCommand::Issue:
+        return issue_command();
+    case MainCommand::Network:
+        return network_command();
+    case MainCommand::Print:
+        return print_command();
+    case MainCommand::UnZoom:
+        return unzoom_command();
+    case MainCommand::Configuration:
+        return configuration_command();
+    }
+    Append_Log_Line("Unknown toolbar button??????????????????");
+}
+
+[[noreturn]] void end_for_lack_of_memory()
+{
+    show_error(resource_text(194) + "\n\n" + resource_text(195));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+frmVT450::frmVT450() : workspace_(new Workspace), menus_(*this), StatusBar1(new MainStatusBar(this))
+{
+    setObjectName("frmVT450");
+    setContextMenuPolicy(Qt::NoContextMenu);
+    workspace_->setBackground(workspace_colour);
+    workspace_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(workspace_);
+    setStatusBar(StatusBar1);
+
+    const QRect desktop = screen()->availableGeometry();
+    resize(restored_size.boundedTo(desktop.size()));
+    move(desktop.center() - rect().center());
+
+    route_main_commands();
+    route_file_commands(*this);
+    route_device_commands(*this);
+    route_graph_commands(*this);
+    route_export_commands(*this);
+    route_help_commands(*this);
+}
+
+frmVT450::~frmVT450()
+{
+    release_windows_and_controls();
+}
+
+void frmVT450::route(MenuItem item, std::function<void()> command)
+{
+    connect(&action(item), &QAction::triggered, this, [this, item, command = std::move(command)] {
+        if (device_busy())
+            return;
+        if (toolbar().actions().contains(&action(item)))
+            unload_form<frmSplash>();
+        run_guarded(command, Icon::Error);
+    });
+}
+
+void frmVT450::route_main_commands()
+{
+    using enum MenuItem;
+    const std::pair<MainCommand, std::vector<MenuItem>> senders[] = {
+        {MainCommand::Open, {ButtonOpen, mnuOpen_Tag_File}},
+        {MainCommand::Save, {ButtonSave, mnuSave_Graph_File}},
+        {MainCommand::Read, {ButtonRead, mnuRead_Tag}},
+        {MainCommand::Issue, {ButtonIssue, mnuIssue_Tag}},
+        {MainCommand::Network, {ButtonNetwork, mnuVT9000_MAP}},
+        {MainCommand::Print, {ButtonPrint}},
+        {MainCommand::UnZoom, {ButtonUnZoom, mnuUnZoom_Graph, mnuPOP_UNZOOM}},
+        {MainCommand::Configuration, {ButtonConfiguration, mnuConfig}},
+    };
+    for (const auto& [command, items] : senders) {
+        for (const MenuItem item : items)
+            route(item, [this, command = command] { Run_Main_Command(command); });
+    }
+}
+
+void frmVT450::Run_Main_Command(MainCommand command)
+{
+    try {
+        dispatch(command);
+    } catch (const std::bad_alloc&) {
+        end_for_lack_of_memory();
+    } catch (const std::exception& failure) {
+        show_failure(failure, Icon::Error, program_title);
+    }
+}
+
+void frmVT450::popup(MenuItem menu)
+{
+    action(menu).menu()->exec(QCursor::pos());
+}
+
+void frmVT450::Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded)
+{
+    if (only_if_loaded && !Is_Form_Loaded(window))
+        return;
+    if (closing)
+        apply_window_closing(menus_, window);
+    else
+        apply_window_opening(menus_, window);
+}
+
+void frmVT450::refresh_captions()
+{
+    const QString company = Software_Settings.company_name.trimmed();
+    setWindowTitle(company.isEmpty() ? program_title : program_title + ' ' + resource_text(1580) + ' ' + company);
+    menus_.load_captions();
+    StatusBar1->load_captions();
+    translate_toolkit_texts();
+}
+
+QString frmVT450::status(StatusPanel panel) const
+{
+    return StatusBar1->text(panel);
+}
+
+void frmVT450::set_status(StatusPanel panel, const QString& text)
+{
+    StatusBar1->set_text(panel, text);
+}
+
+void frmVT450::set_port_picture(PortPicture picture)
+{
+    StatusBar1->set_picture(picture);
+}
+
+bool frmVT450::show_graph(GraphWindow window)
+{
+    return show_graph_window(window);
+}
+
+std::optional<QColor> frmVT450::Show_Colour_Picker(const QColor& preset, const QPoint& position)
+{
+    return pick_trace_colour(preset, position);
+}
+
+void frmVT450::closeEvent(QCloseEvent* event)
+{
+    bool ended = false;
+    run_guarded([&] { ended = shut_down(); }, Icon::Error);
+    event->setAccepted(ended);
+}
+
+} // namespace zento

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/core/shell.h"
+#include "app/shell/windows/main_menus.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace zento {
+
+class MainStatusBar;
+
+/// The main window: holds every child window, the menus, the toolbar, the status bar and the device controls.
+class frmVT450 : public QMainWindow, public Shell {
+public:
+    frmVT450();
+    ~frmVT450() override;
+
+    /// Runs `command` for the item, unless a device is busy. A failure that escapes it is shown.
+    void route(MenuItem item, std::function<void()> command);
+
+    QToolBar& toolbar() const { return menus_.toolbar(); }
+    QString status(StatusPanel panel) const;
+
+    QMdiArea& workspace() override { return *workspace_; }
+    QAction& action(MenuItem item) override { return menus_.action(item); }
+    void popup(MenuItem menu) override;
+    void Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded = true) override;
+    void refresh_captions() override;
+    void set_status(StatusPanel panel, const QString& text) override;
+    void set_port_picture(PortPicture picture) override;
+    void Run_Main_Command(MainCommand command) override;
+    bool show_graph(GraphWindow window) override;
+    std::optional<QColor> Show_Colour_Picker(const QColor& preset, const QPoint& position) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void route_main_commands();
+
+    QMdiArea* workspace_;
+    MainMenus menus_;
+    MainStatusBar* StatusBar1;
+};
+
+} // namespace zento

@@ -1,0 +1,186 @@
+#include "app/shell/windows/menu_state.h"
+
+#include "app/core/settings.h"
+#include "app/core/windows/form.h"
+#include "app/shell/windows/commands.h"
+#include "app/shell/windows/main_menus.h"
+#include "platform/serial_link.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+#include <array>
+
+namespace zento {
+namespace {
+
+using enum MenuItem;
+
+enum State { NothingOpen, Locked, ReportOpen, GraphOpen, OverlayOpen, ReportAfterConfiguration, state_count };
+
+enum Change {
+    keep,
+    on,
+    off,
+    shown,    ///< enabled and visible
+    gone,     ///< disabled and hidden
+    if_new,   ///< enabled while the data on show is in no file
+    show_new, ///< shown while it is in no file, otherwise gone
+    if_zoom,  ///< enabled while the report is zoomed
+    show_zoom,
+    if_tag, ///< enabled when a tag or a 1-Wire logger can be reached
+    if_usb, ///< enabled when the reader is the VT9000's USB cable
+};
+
+struct Row {
+    MenuItem item;
+    std::array<Change, state_count> changes;
+};
+
+// clang-format off
+constexpr Row rows[] = {
+    //                                   nothing locked report    graph   overlay after configuration
+    {ButtonOpen,                        {on,     off,   off,      off,    off,    off}},
+    {ButtonSave,                        {off,    off,   if_new,   off,    off,    if_new}},
+    {ButtonRead,                        {if_tag, off,   off,      off,    off,    off}},
+    {ButtonIssue,                       {if_tag, off,   off,      off,    off,    off}},
+    {ButtonNetwork,                     {if_usb, off,   off,      off,    off,    keep}},
+    {ButtonPrint,                       {off,    off,   on,       off,    off,    on}},
+    {ButtonUnZoom,                      {off,    off,   off,      off,    off,    if_zoom}},
+    {ButtonConfiguration,               {on,     off,   keep,     off,    off,    on}},
+    {mnuTag_Commands_Top_Level,         {on,     off,   keep,     off,    off,    keep}},
+    {mnuView_Top_Level,                 {off,    keep,  on,       keep,   keep,   keep}},
+    {mnuOpen_Tag_File,                  {shown,  gone,  gone,     gone,   gone,   gone}},
+    {mnuClose_Tag_Graph,                {gone,   off,   shown,    shown,  shown,  shown}},
+    {mnuSave_Graph_File,                {gone,   off,   show_new, if_new, on,     show_new}},
+    {mnu_Export_File,                   {gone,   off,   shown,    gone,   gone,   shown}},
+    {mnuPrint_Graph,                    {gone,   off,   shown,    gone,   gone,   shown}},
+    {mnuPrint_Whole_Table,              {gone,   off,   shown,    gone,   gone,   shown}},
+    {mnuPrint_Selected_Table,           {gone,   off,   keep,     gone,   gone,   keep}},
+    {mnuEmail_Graph,                    {gone,   off,   shown,    on,     on,     shown}},
+    {mnuPaste_To_Clipboard,             {gone,   off,   shown,    on,     on,     shown}},
+    {mnuRead_Tag,                       {if_tag, off,   off,      off,    off,    off}},
+    {mnuIssue_Tag,                      {if_tag, off,   off,      off,    off,    off}},
+    {mnuVT9000_MAP,                     {if_usb, off,   off,      off,    off,    keep}},
+    {mnuConfig,                         {on,     off,   keep,     off,    off,    on}},
+    {mnuShow_Table,                     {gone,   off,   shown,    gone,   gone,   shown}},
+    {mnuGraph_Info,                     {gone,   off,   shown,    gone,   gone,   shown}},
+    {mnuUnZoom_Graph,                   {gone,   off,   off,      gone,   gone,   show_zoom}},
+    {mnuPOP_UNZOOM,                     {off,    off,   off,      off,    off,    if_zoom}},
+    {mnuChangeLogDescriptor,            {gone,   off,   show_new, gone,   gone,   show_new}},
+    {mnuShow_Process_Logger_electrical, {gone,   off,   shown,    gone,   gone,   shown}},
+};
+// clang-format on
+
+bool is_enabled_by(Change change)
+{
+    const int reader = Software_Settings.reader_type;
+    switch (change) {
+    case on:
+    case shown:
+        return true;
+    case if_new:
+    case show_new:
+        return !Software_Settings.data_in_file;
+    case if_zoom:
+    case show_zoom:
+        return is_report_zoomed();
+    case if_tag:
+        return is_onewire_type(reader) || (reader != TYPE_VT9000 && shell().hosted<SerialLink>().is_open());
+    case if_usb:
+        return reader == TYPE_VT9000;
+    default:
+        return false;
+    }
+}
+
+void apply(MainMenus& menus, State state)
+{
+    for (const Row& row : rows) {
+        const Change change = row.changes[state];
+        if (change == keep)
+            continue;
+        const bool enabled = is_enabled_by(change);
+        if (change == shown || change == gone || change == show_new || change == show_zoom)
+            menus.action(row.item).setVisible(enabled);
+        menus.action(row.item).setEnabled(enabled);
+    }
+
+    if (state == NothingOpen)
+        menus.toolbar().show();
+    else if (state == GraphOpen || state == OverlayOpen)
+        menus.toolbar().hide();
+}
+
+void enable(MainMenus& menus, std::initializer_list<MenuItem> items, bool enabled)
+{
+    for (const MenuItem item : items)
+        menus.action(item).setEnabled(enabled);
+}
+
+bool is_logger_tool(const QString& window)
+{
+    return QStringList{"frmIssue_Tag", "frmIssueVT45xMk3Tag", "frmNew_Config", "frmUSB_MAP"}.contains(window);
+}
+
+void apply_configuration_closing(MainMenus& menus)
+{
+    auto* report = qobject_cast<ChildForm*>(find_form("frmGraphRpt"));
+    apply(menus, report ? ReportAfterConfiguration : NothingOpen);
+    if (report)
+        report->frame().showMaximized();
+}
+
+/// The read window closes after it has opened the window that shows what it read.
+void apply_read_closing(MainMenus& menus)
+{
+    if (Is_Form_Loaded("frmGraphRpt")) {
+        enable(menus, {ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag}, false);
+        enable(menus, {ButtonConfiguration, mnuConfig, mnuClose_Tag_Graph}, true);
+    } else if (Is_Form_Loaded("frmNewGraph")) {
+        menus.toolbar().hide();
+        enable(menus, {mnuRead_Tag, mnuIssue_Tag, mnuConfig}, false);
+        enable(menus, {mnuClose_Tag_Graph}, true);
+    } else if (Is_Form_Loaded("frmIssue_Tag") || Is_Form_Loaded("frmIssueVT45xMk3Tag")) {
+        enable(menus, {ButtonConfiguration, mnuConfig, ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag}, false);
+    } else {
+        apply(menus, NothingOpen);
+    }
+}
+
+} // namespace
+
+void apply_window_opening(MainMenus& menus, const QString& window)
+{
+    if (window == "frmOpen_tag_file" || window == "frmConfig" || is_logger_tool(window))
+        apply(menus, Locked);
+    else if (window == "frmGraphRpt")
+        apply(menus, ReportOpen);
+    else if (window == "frmNewGraph")
+        apply(menus, GraphOpen);
+    else if (window == "frmOverlayGraph")
+        apply(menus, OverlayOpen);
+}
+
+void apply_window_closing(MainMenus& menus, const QString& window)
+{
+    if (window == "frmOpen_tag_file") {
+        apply(menus, NothingOpen);
+    } else if (window == "frmConfig") {
+        apply_configuration_closing(menus);
+    } else if (window == "frmGraphRpt" || window == "frmNewGraph" || window == "frmOverlayGraph") {
+        if (!Is_Form_Loaded("frmConfig"))
+            apply(menus, NothingOpen);
+    } else if (is_logger_tool(window)) {
+        // A report that stays, because its save question was cancelled, keeps its own commands.
+        apply(menus, unload_form("frmGraphRpt") ? NothingOpen : ReportOpen);
+    } else if (window == "frmRead_Tag") {
+        apply_read_closing(menus);
+    } else if (window == "Clear_Admin_Warning_LockOut") {
+        menus.toolbar().show();
+        enable(menus, {mnuFile_Top_Level, mnuTag_Commands_Top_Level, mnuView_Top_Level, mnuConfig}, true);
+    }
+}
+
+} // namespace zento

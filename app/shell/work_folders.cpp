@@ -1,0 +1,70 @@
+#include "app/shell/work_folders.h"
+
+#include "app/core/folder_helpers.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+#include <QDir>
+
+namespace zento {
+namespace {
+
+void remove_files(QDir folder, const QStringList& patterns)
+{
+    for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
+} // namespace
+
+void create_data_folders()
+{
+    for (const char* name : {"Config", "Lang", "RMA", "1wire"})
+        make_folder(program_folder() + '/' + name);
+}
+
+void reset_scratch_folders()
+{
+    const QDir program(program_folder());
+    program.mkpath("Res");
+    program.mkpath("TEMP");
+    QDir().mkpath(documents_folder() + "/Data Logger PDF Prints");
+
+    remove_files(program, {"ZYNTRA.TXT", "TOC.TXT"});
+    remove_files(program.filePath("Res"), {"graph.emf", "System.emf", "*.sbk"});
+    remove_files(program.filePath("TEMP"), {"*"});
+}
+
+void create_default_logger_folders()
+{
+    const QDir folder(default_logger_file_folder());
+    if (!folder.mkpath(folder.path()))
+        show_warning(resource_text(333));
+    Append_Log_Line("Logger files folder check");
+    for (const char* name : {"Archive", "Temp", "Bad Files"})
+        folder.mkpath(name);
+}
+
+bool check_logger_file_folder()
+{
+    const QString& folder = Software_Settings.logger_file_folder;
+    if (!Test_Folder_Write_Access(folder)) {
+        warn_no_write_access(folder);
+        return false;
+    }
+    if (!QDir(folder).mkpath("Temp"))
+        show_warning("Error creating temp folder!\n\nLocation= " + QDir(folder).filePath("Temp"));
+    return true;
+}
+
+void warn_no_write_access(const QString& folder)
+{
+    show_warning("You do not have write access to the selected drive or folder.\nPath = " + folder +
+                 "\n\nApplication cannot continue!\n\nContact your system administrator");
+}
+
+} // namespace zento

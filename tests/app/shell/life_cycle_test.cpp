@@ -1,0 +1,135 @@
+#include "app/core/device_busy.h"
+#include "app/core/ini_values.h"
+#include "app/core/log.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/shell/instance_lock.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "tests/support/shell/main_window_test.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace zento::test {
+namespace {
+
+using enum MenuItem;
+using testing::HasSubstr;
+using LifeCycle = MainWindowTest;
+
+class UnsavedGraph : public ChildForm {
+public:
+    UnsavedGraph() : ChildForm("frmNewGraph", Frame::Maximised) {}
+    bool may_close = false;
+    int questions = 0;
+
+private:
+    bool can_unload() override
+    {
+        ++questions;
+        return may_close;
+    }
+};
+
+TEST_F(LifeCycle, FirstStartPreparesTheDataFolder)
+{
+    make_folder(program_folder() + "/TEMP");
+    write_file(program_folder() + "/TEMP/left.tmp", "x");
+    write_file(log_file_path(), "the last run");
+
+    dialogs.expect<DialogForm>([](DialogForm& dialog) { EXPECT_EQ(dialog.name(), "frmSoftware_Password"); });
+    ASSERT_TRUE(start_for_the_first_time());
+
+    for (const char* name : {"RMA", "1wire", "Res", "TEMP", "Logger Files/Archive", "Logger Files/Bad Files"})
+        EXPECT_TRUE(QFileInfo(program_folder() + '/' + name).isDir()) << name;
+    EXPECT_FALSE(QFileInfo::exists(program_folder() + "/TEMP/left.tmp"));
+    EXPECT_EQ(Read_Ini_String(Main_Ini_File(), "APPLICATION", "VERSION"), "V4.1.46");
+    const QByteArray log = read_file(log_file_path());
+    EXPECT_THAT(log.left(log.indexOf('\n')).toStdString(), HasSubstr("Zento File Created"));
+    EXPECT_EQ(window->status(StatusPanel::Reader), "VT9000 USB");
+    EXPECT_TRUE(loaded_forms().isEmpty());
+
+    choose(mnuProgram_Exit);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(LifeCycle, StartsInEveryLanguageAndInForeignLocales)
+{
+    configure("MAIN_CONFIG", "COMPANY_NAME", "Acme");
+    const std::tuple<LanguageOffset, const char*, const char*> cases[] = {{ENGLISH, "en_US", "Zento for Acme"},
+                                                                          {DUTCH, "th_TH", "Zento voor Acme"},
+                                                                          {FRENCH, "ar_EG", "Zento pour Acme"},
+                                                                          {GERMAN, "de_CH", "Zento für Acme"},
+                                                                          {PORTUGUESE, "ko_KR", "Zento para Acme"}};
+    for (const auto& [language, locale, title] : cases) {
+        configure("MAIN_CONFIG", "LANGUAGE", QString::number(language));
+        QLocale::setDefault(QLocale(locale));
+        ASSERT_TRUE(start()) << locale;
+        EXPECT_EQ(window->windowTitle(), title);
+    }
+}
+
+TEST_F(LifeCycle, SecondInstanceIsTurnedAwayUntilTheFirstEnds)
+{
+    {
+        InstanceLock first;
+        ASSERT_TRUE(first.take());
+        messages.expect("Application is already open!\n\nThis instance will now be closed.");
+        EXPECT_FALSE(InstanceLock().take());
+        EXPECT_FALSE(QFileInfo::exists(log_file_path()));
+    }
+    EXPECT_TRUE(InstanceLock().take());
+}
+
+TEST_F(LifeCycle, UnusableLoggerFolderEndsTheProgram)
+{
+    write_file(sandbox.path("a file"), "x");
+    configure("MAIN_CONFIG", "LOGGER_FILE_PATH", sandbox.path("a file/loggers"));
+    messages.expect("You do not have write access");
+    EXPECT_FALSE(start());
+}
+
+TEST_F(LifeCycle, DamagedSettingsAreReportedAndUnreadableOnesLeftAlone)
+{
+    make_folder(config_folder());
+    write_file(Main_Ini_File(), "[MAIN_CONFIG]\nCOMPANY_NAME=Acme\n\x01\x02 rubbish\n");
+    messages.expect("cannot be understood");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(Software_Settings.company_name, "Acme");
+
+    const QByteArray before = read_file(Main_Ini_File());
+    set_file_fault_hook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Read && path == Main_Ini_File() ? EIO : 0;
+    });
+    messages.expect("Zento.ini");
+    EXPECT_FALSE(start_for_the_first_time());
+    set_file_fault_hook({});
+    EXPECT_EQ(read_file(Main_Ini_File()), before);
+}
+
+TEST_F(LifeCycle, ClosingIsRefusedBeforeTheGraphIsTouched)
+{
+    ASSERT_TRUE(start());
+    auto* graph = show_form<UnsavedGraph>();
+
+    Software_Settings.db_busy = true;
+    messages.expect("critical database access");
+    EXPECT_FALSE(window->close());
+    Software_Settings.db_busy = false;
+    {
+        const DeviceBusy busy;
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_EQ(graph->questions, 0);
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(graph->isVisible());
+    graph->may_close = true;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(graph->questions, 2);
+}
+
+} // namespace
+} // namespace zento::test

@@ -1,0 +1,118 @@
+#include "tests/support/shell/main_window_test.h"
+#include "app/core/device_busy.h"
+#include "app/core/security.h"
+#include "app/core/settings.h"
+#include "platform/desktop.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QUrl>
+
+namespace zento::test {
+namespace {
+
+using enum MenuItem;
+using MainWindow = MainWindowTest;
+
+/// Announces itself to the menus as the real window of that name does.
+class NamedWindow : public ChildForm {
+public:
+    explicit NamedWindow(const QString& name) : ChildForm(name) { shell().Set_Main_Menu_State(name, false); }
+
+private:
+    void on_unload() override { shell().Set_Main_Menu_State(name(), true); }
+};
+
+TEST_F(MainWindow, OffersTheCommandsOfTheConfiguredReader)
+{
+    configure("ONEWIRE", "ADAPTER", "6");
+    configure("ONEWIRE", "PORT", "0");
+    for (const int reader : {11, 12, 13, 18, 19, 22, 23}) {
+        SCOPED_TRACE(reader);
+        configure("MAIN_CONFIG", "LOGGER_TYPE", QString::number(reader));
+        ASSERT_TRUE(start());
+        for (const MenuItem item : {ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag})
+            EXPECT_EQ(is_available(item), reader != TYPE_VT9000);
+        EXPECT_EQ(is_available(ButtonNetwork), reader == TYPE_VT9000);
+        EXPECT_EQ(window->status(StatusPanel::Reader), reader == TYPE_VT9000 ? "VT9000 USB" : "VT6x USB");
+    }
+}
+
+TEST_F(MainWindow, MenusFollowTheOpenWindows)
+{
+    ASSERT_TRUE(start());
+    window->Set_Main_Menu_State("frmConfig", false);
+    EXPECT_TRUE(is_available(ButtonOpen)) << "that window is not loaded";
+
+    NamedWindow report("frmGraphRpt");
+    EXPECT_TRUE(is_available(ButtonSave) && is_available(mnuChangeLogDescriptor) && is_available(mnuPrint_Graph));
+    NamedWindow configuration("frmConfig");
+    EXPECT_FALSE(is_available(ButtonSave) || is_available(mnuPrint_Graph) || is_available(mnuConfig));
+
+    Software_Settings.data_in_file = true;
+    configuration.unload();
+    EXPECT_TRUE(is_available(mnuPrint_Graph) && is_available(mnuClose_Tag_Graph));
+    EXPECT_FALSE(is_available(ButtonSave) || is_available(ButtonOpen));
+
+    NamedWindow("frmIssue_Tag").unload();
+    EXPECT_FALSE(report.is_loaded());
+    EXPECT_TRUE(is_available(mnuOpen_Tag_File));
+
+    NamedWindow graph("frmNewGraph");
+    EXPECT_FALSE(window->toolbar().isVisible());
+    choose(mnuClose_Tag_Graph);
+    EXPECT_FALSE(graph.is_loaded());
+    EXPECT_TRUE(window->toolbar().isVisible());
+}
+
+TEST_F(MainWindow, TakesNoCommandWhileADeviceIsBusy)
+{
+    ASSERT_TRUE(start());
+    {
+        const DeviceBusy busy;
+        choose(mnuAbout);
+        EXPECT_FALSE(Is_Form_Loaded("frmSplash"));
+    }
+    choose(mnuAbout);
+    EXPECT_TRUE(Is_Form_Loaded("frmSplash"));
+}
+
+TEST_F(MainWindow, RefusesCommandsWithoutAPortOrThePassword)
+{
+    configure("MAIN_CONFIG", "LOGGER_TYPE", "19");
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION_AND_ISSUE));
+    for (const MenuItem item : {mnuIssue_Tag, mnuConfig}) {
+        dialogs.expect<DialogForm>();
+        messages.expect("Operation Cancelled.");
+        choose(item);
+    }
+
+    Software_Settings.reader_type = TYPE_VT450_MK3;
+    for (const MainCommand command : {MainCommand::Read, MainCommand::Issue}) {
+        messages.expect("Port not set");
+        window->Run_Main_Command(command);
+    }
+    EXPECT_TRUE(loaded_forms().isEmpty());
+}
+
+TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
+{
+    ASSERT_TRUE(start());
+    int opened = 0;
+    const UrlOpener before = set_url_opener([&](const QUrl& url) {
+        ++opened;
+        return QFileInfo::exists(url.toLocalFile());
+    });
+    const auto restore = qScopeGuard([&] { set_url_opener(before); });
+
+    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder})
+        choose(item);
+    EXPECT_EQ(opened, 4);
+    messages.expect("Error Opening URL");
+    choose(mnuWeb_Page);
+}
+
+} // namespace
+} // namespace zento::test
