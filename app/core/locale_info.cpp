@@ -1,0 +1,124 @@
+#include "app/core/locale_info.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace zento {
+namespace {
+
+QString date_pattern(const QLocale& locale)
+{
+    static const QRegularExpression day("d+");
+    static const QRegularExpression month("M+");
+    static const QRegularExpression year("y+");
+    return locale.dateFormat(QLocale::ShortFormat).replace(day, "dd").replace(month, "MM").replace(year, "yyyy");
+}
+
+/// The character that follows the first of `fields` in a pattern.
+QString separator_after(const QString& fields, const QString& pattern)
+{
+    return QRegularExpression(QString("[%1]+([^%1])").arg(fields)).match(pattern).captured(1);
+}
+
+QString language_name(const QLocale& locale)
+{
+    const QString language = QLocale::languageToString(locale.language());
+    if (locale.territory() == QLocale::AnyTerritory)
+        return language;
+    return language + " (" + QLocale::territoryToString(locale.territory()) + ")";
+}
+
+} // namespace
+
+QString local_date_pattern()
+{
+    return date_pattern(QLocale());
+}
+
+QString Get_Locale_Time_Format()
+{
+    QString pattern = QLocale().timeFormat(QLocale::ShortFormat);
+    if (pattern.contains("ss"))
+        return pattern;
+    // Where hours and minutes are parted by a word, as in "14 h 05", the seconds have no obvious place.
+    static const QRegularExpression minutes("([:.])mm");
+    return pattern.contains(minutes) ? pattern.replace(minutes, "\\1mm\\1ss") : QString("HH:mm:ss");
+}
+
+QString Get_User_Short_Date_Format()
+{
+    return local_date_pattern().toUpper();
+}
+
+QString Get_System_Short_Date_Format()
+{
+    return date_pattern(QLocale::system()).toUpper();
+}
+
+QString Get_Locale_Date_Separator()
+{
+    return separator_after("dMy", local_date_pattern());
+}
+
+QString Get_Locale_Time_Separator()
+{
+    return separator_after("hH", Get_Locale_Time_Format());
+}
+
+QString Get_Locale_Decimal_Char()
+{
+    return QLocale().decimalPoint();
+}
+
+QString Get_Locale_Thousand_Separator()
+{
+    return QLocale().groupSeparator();
+}
+
+QString Get_Locale_English_Language_Name()
+{
+    return QLocale::languageToString(QLocale().language());
+}
+
+QString Get_Locale_Native_Language_Name()
+{
+    return QLocale().nativeLanguageName();
+}
+
+QString Get_Locale_English_Country_Name()
+{
+    return QLocale::territoryToString(QLocale().territory());
+}
+
+QString Get_Locale_Native_Country_Name()
+{
+    return QLocale().nativeTerritoryName();
+}
+
+QString Get_User_Language_Name()
+{
+    return language_name(QLocale());
+}
+
+QString Get_System_Language_Name()
+{
+    return language_name(QLocale::system());
+}
+
+bool Is_Decimal_Point_Locale()
+{
+    return Get_Locale_Decimal_Char() == ".";
+}
+
+bool Is_Locale_Switzerland()
+{
+    return QLocale().territory() == QLocale::Switzerland;
+}
+
+bool Is_Single_Byte_Code_Page()
+{
+    // Those texts are Windows-1252 on every computer.
+    return true;
+}
+
+} // namespace zento

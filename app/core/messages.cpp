@@ -1,0 +1,123 @@
+#include "app/core/messages.h"
+
+#include "app/core/texts.h"
+#include "app/core/windows/dialog_prompter.h"
+#include "platform/failure.h"
+
+namespace zento {
+namespace {
+
+constexpr int longest_timed_box = 30;
+constexpr int usual_timed_box = 5;
+
+Prompter* replacement = nullptr;
+
+Prompter& prompter()
+{
+    return replacement ? *replacement : dialog_prompter();
+}
+
+QString title_or_default(const QString& title)
+{
+    return title.isEmpty() ? program_title : title;
+}
+
+} // namespace
+
+Prompter* set_prompter(Prompter* prompter)
+{
+    return std::exchange(replacement, prompter);
+}
+
+Answer show_message(Message message)
+{
+    message.title = title_or_default(message.title);
+    return prompter().show(message);
+}
+
+Answer show_message(const QString& text, Icon icon, Buttons buttons, const QString& title)
+{
+    return show_message(Message{text, icon, buttons, title});
+}
+
+void show_information(const QString& text, const QString& title)
+{
+    show_message(text, Icon::Information, Buttons::Ok, title);
+}
+
+void show_warning(const QString& text, const QString& title)
+{
+    show_message(text, Icon::Warning, Buttons::Ok, title);
+}
+
+void show_error(const QString& text, const QString& title)
+{
+    show_message(text, Icon::Error, Buttons::Ok, title);
+}
+
+bool ask_yes_no(const QString& text, Icon icon, const QString& title)
+{
+    return show_message(text, icon, Buttons::YesNo, title) == Answer::Yes;
+}
+
+bool ask_ok_cancel(const QString& text, Icon icon, const QString& title)
+{
+    return show_message(text, icon, Buttons::OkCancel, title) == Answer::Ok;
+}
+
+Answer Show_Timed_Message_Box(const QString& text, Buttons buttons, Icon icon, int seconds)
+{
+    if (seconds < 1 || seconds > longest_timed_box)
+        seconds = usual_timed_box;
+    return show_message(
+        Message{.text = text, .icon = icon, .buttons = buttons, .closes_after = std::chrono::seconds(seconds)});
+}
+
+void Show_Message_Box_With_Icon(const QString& text, const QString& title)
+{
+    show_message(text, Icon::Battery, Buttons::Ok, title);
+}
+
+void show_status_panel(const QString& text, std::chrono::milliseconds duration)
+{
+    prompter().show_panel(text.trimmed().isEmpty() ? resource_text(1113) : text, duration);
+}
+
+void show_failure(const std::exception& failure, Icon icon, const QString& title)
+{
+    const auto* raised = dynamic_cast<const Failure*>(&failure);
+    if (!raised) {
+        show_message(QString::fromUtf8(failure.what()), icon, Buttons::Ok, title);
+        return;
+    }
+    show_message(raised->description() + " - " + QString::number(raised->number()), icon, Buttons::Ok,
+                 title.isEmpty() ? raised->source() : title);
+}
+
+std::optional<QString> ask_text(TextRequest request)
+{
+    request.title = title_or_default(request.title);
+    return prompter().ask_text(request);
+}
+
+std::optional<QString> ask_text(const QString& prompt, const QString& title, const QString& preset)
+{
+    return ask_text(TextRequest{prompt, title, preset});
+}
+
+std::optional<QString> ask_save_path(const QString& title, const QString& start_path, const QString& filter)
+{
+    return prompter().ask_path({PathRequest::SaveFile, title, start_path, filter});
+}
+
+std::optional<QString> ask_open_path(const QString& title, const QString& start_path, const QString& filter)
+{
+    return prompter().ask_path({PathRequest::OpenFile, title, start_path, filter});
+}
+
+std::optional<QString> ask_folder(const QString& title, const QString& start_path)
+{
+    return prompter().ask_path({PathRequest::Folder, title, start_path});
+}
+
+} // namespace zento

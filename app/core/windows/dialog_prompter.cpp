@@ -1,0 +1,177 @@
+#include "app/core/windows/dialog_prompter.h"
+
+#include "app/core/messages.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/core/windows/message_panel.h"
+#include "platform/clock.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <vector>
+
+namespace zento {
+namespace {
+
+constexpr int icon_size = 48;
+constexpr int ok_text = 1800;
+constexpr int cancel_text = 162;
+
+struct Button {
+    Answer answer;
+    QMessageBox::StandardButton standard;
+    int text_id;
+    const char* timed_text = nullptr;
+};
+
+std::vector<Button> buttons_of(Buttons buttons)
+{
+    constexpr Button ok{Answer::Ok, QMessageBox::Ok, ok_text};
+    constexpr Button cancel{Answer::Cancel, QMessageBox::Cancel, cancel_text};
+    constexpr Button yes{Answer::Yes, QMessageBox::Yes, 1801};
+    constexpr Button no{Answer::No, QMessageBox::No, 1802};
+    constexpr Button abort{Answer::Abort, QMessageBox::Abort, 1803, "Select.."};
+    constexpr Button retry{Answer::Retry, QMessageBox::Retry, 1804, "Begin"};
+    constexpr Button ignore{Answer::Ignore, QMessageBox::Ignore, 1805, "Skip"};
+
+    switch (buttons) {
+    case Buttons::Ok:
+        break;
+    case Buttons::OkCancel:
+        return {ok, cancel};
+    case Buttons::YesNo:
+        return {yes, no};
+    case Buttons::YesNoCancel:
+        return {yes, no, cancel};
+    case Buttons::RetryCancel:
+        return {retry, cancel};
+    case Buttons::AbortRetryIgnore:
+        return {abort, retry, ignore};
+    }
+    return {ok};
+}
+
+void set_icon(QMessageBox& box, Icon icon)
+{
+    constexpr std::pair<Icon, const char*> pictures[] = {
+        {Icon::Information, ":/icons/info.svg"}, {Icon::Question, ":/icons/question.svg"},
+        {Icon::Warning, ":/icons/warning.svg"},  {Icon::Error, ":/icons/error.svg"},
+        {Icon::Battery, ":/icons/battery_warning.svg"},
+    };
+    for (const auto& [kind, path] : pictures) {
+        if (kind == icon)
+            box.setIconPixmap(QIcon(path).pixmap(icon_size));
+    }
+}
+
+QWidget* owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    Shell* main_window = Shell::instance();
+    return main_window ? main_window->workspace().window() : nullptr;
+}
+
+QString extension_of(const QString& filter)
+{
+    static const QRegularExpression extension(R"(\(\*\.(\w+))");
+    return extension.match(filter).captured(1);
+}
+
+class DialogPrompter : public Prompter {
+public:
+    Answer show(const Message& message) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::NoButton, owner());
+        box.setTextFormat(Qt::PlainText); // Texts quote what loggers and files hold.
+        set_icon(box, message.icon);
+
+        const bool timed = message.closes_after.count() > 0;
+        const std::vector<Button> buttons = buttons_of(message.buttons);
+        for (const Button& button : buttons) {
+            QPushButton* added = box.addButton(button.standard);
+            added->setText(timed && button.timed_text ? button.timed_text : resource_text(button.text_id));
+            if (!box.defaultButton() || button.answer == message.default_answer)
+                box.setDefaultButton(added);
+        }
+
+        bool timed_out = false;
+        if (timed) {
+            QTimer::singleShot(message.closes_after, &box, [&] {
+                timed_out = true;
+                box.hide();
+            });
+        }
+        box.exec();
+
+        for (const Button& button : buttons) {
+            if (!timed_out && box.clickedButton() == box.button(button.standard))
+                return button.answer;
+        }
+        return Answer::None;
+    }
+
+    std::optional<QString> ask_text(const TextRequest& request) override
+    {
+        QInputDialog dialog(owner());
+        dialog.setWindowTitle(request.title);
+        dialog.setLabelText(request.prompt);
+        dialog.setOkButtonText(resource_text(ok_text));
+        dialog.setCancelButtonText(resource_text(cancel_text));
+        dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+        dialog.setTextValue(request.preset);
+        if (auto* box = dialog.findChild<QLineEdit*>(); box && request.maximum_length > 0)
+            box->setMaxLength(request.maximum_length);
+
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+    std::optional<QString> ask_path(const PathRequest& request) override
+    {
+        QFileDialog dialog(owner(), request.title, request.start_path, request.filter);
+        if (request.kind == PathRequest::SaveFile) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(extension_of(request.filter));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog](const QString& filter) { dialog.setDefaultSuffix(extension_of(filter)); });
+        } else {
+            dialog.setFileMode(request.kind == PathRequest::Folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+            dialog.setOption(QFileDialog::ShowDirsOnly, request.kind == PathRequest::Folder);
+        }
+
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    void show_panel(const QString& text, std::chrono::milliseconds duration) override
+    {
+        const QPointer<frmMessagePanel> panel = load_form<frmMessagePanel>();
+        panel->set_message(text);
+        panel->show();
+        Centre_Child_Form(*panel);
+        clock().wait(duration);
+        if (panel)
+            panel->unload();
+    }
+};
+
+} // namespace
+
+Prompter& dialog_prompter()
+{
+    static DialogPrompter prompter;
+    return prompter;
+}
+
+} // namespace zento

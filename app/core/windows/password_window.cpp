@@ -1,0 +1,164 @@
+#include "app/core/windows/password_window.h"
+
+#include "app/core/ini_values.h"
+#include "app/core/messages.h"
+#include "app/core/security.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/named_widget.h"
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zento {
+namespace {
+
+QString entry(const QLineEdit* box)
+{
+    return box->text().trimmed();
+}
+
+bool long_enough(const QLineEdit* box)
+{
+    return entry(box).size() >= shortest_password;
+}
+
+bool user_moved_focus(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
+}
+
+} // namespace
+
+frmSoftware_Password::frmSoftware_Password(ScreenType type)
+    : DialogForm("frmSoftware_Password"), Screen_Type(type), txtNew_Password(named<QLineEdit>("txtNew_Password")),
+      txtPassword(named<QLineEdit>("txtPassword")), cmdNExt(named<QPushButton>("cmdNExt")),
+      cmdCancel(named<QPushButton>("cmdCancel"))
+{
+    setWindowTitle(resource_text(1558));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    build_layout();
+
+    for (QLineEdit* box : {txtNew_Password, txtPassword}) {
+        box->setEchoMode(QLineEdit::Password);
+        box->setMaxLength(longest_password);
+        connect(box, &QLineEdit::textChanged, this, &frmSoftware_Password::update_next);
+        if (type == SetPassword)
+            box->installEventFilter(this);
+    }
+    txtNew_Password->setEnabled(type == SetPassword);
+    cmdCancel->setEnabled(type == EnterPassword);
+    cmdNExt->setDefault(true);
+    update_next();
+
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdNExt, &QPushButton::clicked, this,
+            type == SetPassword ? &frmSoftware_Password::store_password : &frmSoftware_Password::check_password);
+}
+
+void frmSoftware_Password::build_layout()
+{
+    auto* picture = new QLabel;
+    picture->setPixmap(QIcon(":/icons/lock.svg").pixmap(48));
+
+    auto* prompt =
+        new QLabel(Screen_Type == SetPassword ? resource_text(125) : resource_text(171) + '\n' + resource_text(172));
+    prompt->setWordWrap(true);
+    prompt->setMinimumWidth(340);
+
+    auto* form = new QFormLayout;
+    form->addRow(prompt);
+    form->addRow(resource_text(1541), txtNew_Password);
+    form->addRow(resource_text(1540), txtPassword);
+
+    cmdNExt->setText(resource_text(517));
+    cmdCancel->setText(resource_text(162));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdNExt);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(12);
+    layout->addWidget(picture, 0, 0, Qt::AlignTop);
+    layout->addLayout(form, 0, 1);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+}
+
+void frmSoftware_Password::on_load()
+{
+    if (Screen_Type == EnterPassword)
+        Software_Settings.password_accepted = false;
+    (Screen_Type == SetPassword ? txtNew_Password : txtPassword)->setFocus();
+}
+
+void frmSoftware_Password::keyPressEvent(QKeyEvent* event)
+{
+    if (cmdCancel->isEnabled() || !event->matches(QKeySequence::Cancel))
+        DialogForm::keyPressEvent(event);
+}
+
+void frmSoftware_Password::closeEvent(QCloseEvent* event)
+{
+    if (cmdCancel->isEnabled() || !event->spontaneous())
+        DialogForm::closeEvent(event);
+    else
+        event->ignore();
+}
+
+bool frmSoftware_Password::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && user_moved_focus(event) && !long_enough(box)) {
+        // A box cannot be shown while the focus is still on its way.
+        QTimer::singleShot(0, box, [box] {
+            box->setFocus();
+            show_warning(resource_text(128));
+        });
+    }
+    return DialogForm::eventFilter(watched, event);
+}
+
+void frmSoftware_Password::update_next()
+{
+    cmdNExt->setEnabled(long_enough(txtPassword) && (Screen_Type == EnterPassword || long_enough(txtNew_Password)));
+}
+
+void frmSoftware_Password::check_password()
+{
+    Software_Settings.password_accepted =
+        Check_Software_Password(entry(txtPassword)) || check_master_code(entry(txtPassword));
+    if (Software_Settings.password_accepted) {
+        accept();
+        return;
+    }
+    show_warning(resource_text(173));
+    txtPassword->setFocus();
+    txtPassword->clear();
+}
+
+void frmSoftware_Password::store_password()
+{
+    if (entry(txtNew_Password) != entry(txtPassword)) {
+        show_warning(resource_text(129) + "\n\n" + resource_text(130));
+        txtPassword->setFocus();
+        txtNew_Password->clear();
+        txtPassword->clear();
+    } else if (Save_Software_Password(entry(txtPassword))) {
+        show_information(resource_text(131));
+        accept();
+    } else {
+        warn_settings_not_saved();
+        reject();
+    }
+}
+
+} // namespace zento
