@@ -9,7 +9,7 @@ namespace {
 QString date_pattern(const QLocale& locale)
 {
     static const QRegularExpression day("d+");
-    static const QRegularExpression month("M+");
+    static const QRegularExpression month("(?<!M)M(?!M)");
     static const QRegularExpression year("y+");
     return locale.dateFormat(QLocale::ShortFormat).replace(day, "dd").replace(month, "MM").replace(year, "yyyy");
 }

@@ -6,7 +6,7 @@
 
 namespace zento {
 
-/// The user's short date as a Qt pattern, always with two-digit day and month and a four-digit year.
+/// The user's short date as a Qt pattern, always with leading zeros and a four-digit year.
 QString local_date_pattern();
 /// The user's time as a Qt pattern, always with seconds.
 QString Get_Locale_Time_Format();

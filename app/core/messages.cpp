@@ -90,7 +90,7 @@ void show_failure(const std::exception& failure, Icon icon, const QString& title
         show_message(QString::fromUtf8(failure.what()), icon, Buttons::Ok, title);
         return;
     }
-    show_message(raised->description() + " - " + QString::number(raised->number()), icon, Buttons::Ok,
+    show_message(raised->text(), icon, Buttons::Ok,
                  title.isEmpty() ? raised->source() : title);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zento {
 
 enum TemperatureScale : int { SCALE_CELSIUS = 0, SCALE_FAHRENHEIT = 1 };
@@ -118,12 +120,9 @@ bool Init_Config();
 /// False as for Init_Config().
 bool Load_Config();
 
-/// Stores the settings in one atomic write; false when that failed. `tag_passcode` is not taken from memory, where
-/// issuing may have replaced it: see store_tag_passcode().
-[[nodiscard]] bool Save_Config();
-
-/// Stores a new tag pass-code in protected form and puts it in force; false, with nothing changed, on failure.
-[[nodiscard]] bool store_tag_passcode(int passcode);
+/// Stores the settings in one atomic write; false when that failed. The stored pass-code changes only to a
+/// `new_passcode`, never to `tag_passcode`, which issuing may have replaced for this run.
+[[nodiscard]] bool Save_Config(std::optional<int> new_passcode = std::nullopt);
 
 /// The pass-code with which tags leave the factory.
 int factory_passcode();

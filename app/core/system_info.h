@@ -8,7 +8,7 @@ namespace zento {
 struct WINDOWS_VERSION {
     QString name;
     QString version;
-    QString service_pack;
+    QString service_pack; ///< Empty on systems that have none.
     QString build;
 };
 
@@ -21,8 +21,7 @@ QString operating_system_line();
 
 QString Get_Network_User_Name();
 QString Get_Computer_Name();
-/// The organisation and the person that this computer names as its owners; empty when it names none.
-QString Get_Registered_Organisation();
+/// The full name of the user's account; empty when it has none.
 QString Get_Registered_Owner();
 
 } // namespace zento

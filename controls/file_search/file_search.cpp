@@ -56,7 +56,7 @@ QStringList sorted_entries(const QDir& folder, QDir::Filters kind)
 } // namespace
 
 VelSearch::VelSearch(QObject* parent)
-    : QObject(parent), ctl_ParentFolder(common_data_folder() + "/Velmarant Ltd/Zyntra/RMA/")
+    : QObject(parent), ctl_ParentFolder(data_folder() + "/Velmarant Ltd/Zyntra/RMA/")
 {
 }
 

@@ -17,6 +17,8 @@ Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME"))
 {
     qputenv("ZENTO_HOME", QFile::encodeName(home_.path()));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    if (furnish)
+        furnish();
 }
 
 Sandbox::~Sandbox()

@@ -12,12 +12,15 @@ namespace zento::test {
 /// Chooses Qt's offscreen platform. Call it before the application object exists.
 void run_without_display();
 
-/// An empty $ZENTO_HOME and the British locale while it lives. It leaves no fault hook or link factory behind.
+/// A fresh $ZENTO_HOME and the British locale while it lives. It leaves no fault hook or link factory behind.
 class Sandbox {
 public:
     Sandbox();
     ~Sandbox();
     Q_DISABLE_COPY_MOVE(Sandbox)
+
+    /// Prepares each new sandbox for the layer under test.
+    static inline void (*furnish)() = nullptr;
 
     QString home() const { return home_.path(); }
     QString path(const QString& name) const { return home_.filePath(name); }

@@ -160,7 +160,7 @@ public:
         panel->set_message(text);
         panel->show();
         Centre_Child_Form(*panel);
-        clock().wait(duration);
+        the_clock().pause(duration);
         if (panel)
             panel->unload();
     }

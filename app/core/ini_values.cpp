@@ -1,0 +1,57 @@
+#include "app/core/ini_values.h"
+
+#include "app/core/ini_edit.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "platform/failure.h"
+#include "platform/folders.h"
+#include "platform/numbers.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace zento {
+
+QString Main_Ini_File()
+{
+    return config_folder() + "/Zento.ini";
+}
+
+QString Read_Ini_String(const QString& file, const QString& section, const QString& key, int maximum_length)
+{
+    if (!QFileInfo(file).isFile()) {
+        Append_Log_Line("file missing, file = " + file);
+        return missing_value;
+    }
+    try {
+        const std::optional<QString> value = present_value(IniFile::load(file), section, key);
+        return value ? value->left(maximum_length - 1) : missing_value;
+    } catch (const Failure& failure) {
+        Append_Log_Line("Could not read " + file + ": " + failure.text());
+        return missing_value;
+    }
+}
+
+bool Write_Ini_String(const QString& file, const QString& section, const QString& key, const QString& value)
+{
+    return edit_ini_file(file, [&](IniFile& ini) { ini.set_value(section, key, value); });
+}
+
+int Read_Ini_Number(const QString& file, const QString& section, const QString& key)
+{
+    return round_to_int(std::floor(std::abs(leading_number(Read_Ini_String(file, section, key)))));
+}
+
+std::optional<double> stored_number(const QString& text)
+{
+    return parse_number(text);
+}
+
+void warn_settings_not_saved()
+{
+    show_warning(resource_text(1806) + "\n\n" + Main_Ini_File());
+}
+
+} // namespace zento

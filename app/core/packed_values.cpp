@@ -1,0 +1,85 @@
+#include "app/core/packed_values.h"
+
+#include "app/core/command_status.h"
+#include "app/core/messages.h"
+#include "platform/failure.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace zento {
+namespace {
+
+constexpr int single_digits = 8;
+constexpr int group_bits = 24;
+
+/// Cuts the bits of `values`, `from` in each, into values of `to` bits, 24 bits at a time.
+QByteArray regroup(const QByteArray& values, int from, int to)
+{
+    QByteArray result;
+    for (qsizetype first = 0; first < values.size(); first += group_bits / from) {
+        std::uint32_t group = 0;
+        for (qsizetype i = first; i < first + group_bits / from; ++i)
+            group = group << from | (i < values.size() ? static_cast<std::uint8_t>(values[i]) % (1U << from) : 0);
+        for (int shift = group_bits - to; shift >= 0; shift -= to)
+            result.append(static_cast<char>((group >> shift) % (1U << to)));
+    }
+    return result;
+}
+
+QByteArray shifted(QByteArray values, int by)
+{
+    for (char& value : values)
+        value = static_cast<char>(value + by);
+    return values;
+}
+
+} // namespace
+
+float Convert_Hex_To_Single(const QString& hex)
+{
+    constexpr int fraction_bits = 23;
+    constexpr std::uint32_t implicit_one = 1U << fraction_bits;
+    constexpr int exponent_bias = 127;
+
+    const std::uint32_t pattern = hex.left(single_digits).toUInt(nullptr, 16);
+    if (pattern == 0)
+        return 0;
+
+    // Tags know neither subnormal numbers nor infinities: every exponent is an ordinary one.
+    const bool negative = pattern >> 31;
+    const int exponent = static_cast<int>(pattern >> fraction_bits & 0xFF);
+    const double magnitude = std::ldexp(pattern % implicit_one + implicit_one, exponent - exponent_bias - fraction_bits);
+    if (magnitude <= std::numeric_limits<float>::max())
+        return static_cast<float>(negative ? -magnitude : magnitude);
+    if (negative)
+        return 100;
+
+    const Failure overflow(6, "Zento", "Overflow");
+    show_failure(overflow, Icon::Error);
+    Tag_Command_Status.error_text = overflow.description();
+    Tag_Command_Status.done = true;
+    return 0;
+}
+
+QString Convert_Single_To_Hex(float value)
+{
+    if (!std::isfinite(value))
+        show_failure(Failure(6, "IEEE754 Error  DtoF", "Overflow"));
+    const std::uint32_t pattern = std::isfinite(value) && value != 0 ? std::bit_cast<std::uint32_t>(value) : 0;
+    return QString::number(pattern, 16).toUpper().rightJustified(single_digits, '0');
+}
+
+QString Bytes_To_Hex_Text(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+QByteArray Pack_Sixbit_Text(const QByteArray& text, bool pack)
+{
+    return pack ? regroup(shifted(text.toUpper(), -' '), 6, 8) : shifted(regroup(text, 8, 6), ' ');
+}
+
+} // namespace zento
