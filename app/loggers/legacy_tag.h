@@ -102,6 +102,9 @@ extern QByteArray Raw_Reader_Log_Bytes;
 extern QByteArray Reply_Data;
 extern TAG_DATA_BLOCK Tag_Data_Block;
 
+/// Empties `Raw_Log_Bytes`, `Raw_Reader_Log_Bytes` and `Reply_Data`.
+void clear_raw_download();
+
 /// Empties the legacy download before a new read or open.
 void Reset_Logger_Record();
 

@@ -7,7 +7,6 @@ namespace {
 
 using namespace vt9000;
 
-constexpr double seconds_in_a_day = 86400;
 constexpr float frequency_alarm_limit = 1000;
 const char* const no_units = "?";
 
@@ -89,7 +88,7 @@ LogSummary VT9000_Class::log_summary() const
 {
     const double seconds = static_cast<double>(Log_Params.Sample_Rate) * Log_Params.StoreMultiplier;
     return {Log_Params.Issued_Time_Stamp, Log_Params.Start_Time_Stamp, Log_Params.Last_reading_Time_Stamp,
-            seconds / seconds_in_a_day, Log_Params.Readings};
+            seconds / seconds_per_day, Log_Params.Readings};
 }
 
 void build_graph_info(VT9000_Class& logger)

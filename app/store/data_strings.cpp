@@ -1,0 +1,220 @@
+#include "app/store/data_strings.h"
+
+#include "app/core/conversions.h"
+#include "app/core/logger_types.h"
+#include "app/loggers/vt9000_logger.h"
+#include "controls/vt9000/scaled_value.h"
+#include "platform/crc.h"
+#include "platform/encodings.h"
+#include "platform/failure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace zento {
+namespace {
+
+using vt9000::full_scale_count;
+
+constexpr qsizetype longest_checked_text = 32767;
+constexpr float lowest_humidity = 0.004F;
+constexpr float highest_humidity = 99.996F;
+constexpr float old_log_low_degc = -200;
+constexpr float old_log_high_degc = 400;
+
+constexpr int count_digits = 2;
+constexpr int reader_name_length = 28;
+constexpr int reader_entry_digits = time_digits + 2 * reader_name_length;
+constexpr std::size_t most_reader_entries = 255;
+
+constexpr int overflow = 6;
+constexpr int subscript_out_of_range = 9;
+constexpr int type_mismatch = 13;
+
+[[noreturn]] void refuse(int number, const char* description)
+{
+    throw Failure(number, "Transfer_YData", description);
+}
+
+template <int digits>
+void put_hex(std::uint32_t value, char* text)
+{
+    for (int digit = digits - 1; digit >= 0; --digit, value >>= 4)
+        text[digit] = "0123456789ABCDEF"[value & 0xF];
+}
+
+constexpr std::uint8_t not_a_digit = 0xFF;
+constexpr auto digit_values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(not_a_digit);
+    for (std::uint8_t value = 0; value < 16; ++value)
+        values["0123456789ABCDEF"[value]] = values["0123456789abcdef"[value]] = value;
+    return values;
+}();
+
+template <int digits>
+std::uint32_t read_hex(const char* text)
+{
+    std::uint32_t value = 0;
+    for (int digit = 0; digit < digits; ++digit) {
+        const std::uint8_t digit_value = digit_values[static_cast<std::uint8_t>(text[digit])];
+        if (digit_value == not_a_digit)
+            refuse(type_mismatch, "The stored data is not hexadecimal");
+        value = value << 4 | digit_value;
+    }
+    return value;
+}
+
+template <int digits, typename Convert>
+auto decode_groups(QByteArrayView text, qsizetype readings, Convert convert)
+{
+    const qsizetype groups = text.size() / digits;
+    if (groups > readings)
+        refuse(subscript_out_of_range, "The stored data is longer than its number of readings");
+
+    std::vector<decltype(convert(0U))> values(static_cast<std::size_t>(groups));
+    const char* group = text.data();
+    for (auto& value : values) {
+        value = convert(read_hex<digits>(group));
+        group += digits;
+    }
+    return values;
+}
+
+float value_of_count(int count, const ChannelCoding& coding)
+{
+    if (coding.input_type == vt9000::FREQUENCY)
+        return static_cast<float>(count);
+    return vt9000::ScaledIntegerToSingle(count, vt9000::All_Input_Types{coding.input_type},
+                                         vt9000::All_Input_Linearisation{coding.lin});
+}
+
+} // namespace
+
+std::int32_t Calc_CRC16(QByteArrayView text)
+{
+    return text.size() > longest_checked_text ? 0 : crc16(text);
+}
+
+ChannelCoding channel_coding(const Logger& logger, int channel)
+{
+    // Mk3 temperatures are stored over this input's range of -110 to 110.
+    if (is_mk3_type(logger.logger_type))
+        return {vt9000::VOLTAGE_0_100mV, vt9000::LINEAR};
+
+    const Graph_Information& info = logger.Graph_Info.at(static_cast<std::size_t>(channel - 1));
+    const int input_type = channel == frequency_channel ? vt9000::FREQUENCY : info.InputType;
+    return {input_type, info.lin, engineering_scale(logger, channel)};
+}
+
+QByteArray Encode_XData_Hex(std::span<const DayNumber> times)
+{
+    QByteArray text(std::ssize(times) * time_digits, Qt::Uninitialized);
+    char* group = text.data();
+    for (const DayNumber time : times) {
+        const double seconds = std::nearbyint((time - epoch_2000) * seconds_per_day);
+        if (!(seconds >= std::numeric_limits<std::int32_t>::min() &&
+              seconds <= std::numeric_limits<std::uint32_t>::max()))
+            refuse(overflow, "A sample time cannot be stored");
+        put_hex<time_digits>(static_cast<std::uint32_t>(static_cast<std::int64_t>(seconds)), group);
+        group += time_digits;
+    }
+    return text;
+}
+
+EncodedValues Encode_YData_Hex(std::span<const float> values, const ChannelCoding& coding)
+{
+    // The control gives 0 for a value that is very far out, so such a value is first brought nearer.
+    const float lowest = value_of_count(0, coding);
+    const float highest = value_of_count(full_scale_count, coding);
+    const float margin = highest - lowest;
+
+    EncodedValues encoded{QByteArray(std::ssize(values) * value_digits, Qt::Uninitialized)};
+    char* group = encoded.text.data();
+    for (float value : values) {
+        if (std::isnan(value))
+            refuse(type_mismatch, "A reading is not a number");
+        if (coding.scale)
+            value = Scale_Engineering_To_Electrical(*coding.scale, value);
+
+        const int count = vt9000::SingleToScaledInteger(std::clamp(value, lowest - margin, highest + margin),
+                                                        vt9000::All_Input_Types{coding.input_type},
+                                                        vt9000::All_Input_Linearisation{coding.lin});
+        const int stored = std::clamp(count, 0, full_scale_count);
+        encoded.limited += stored != count;
+        put_hex<value_digits>(static_cast<std::uint32_t>(stored), group);
+        group += value_digits;
+    }
+    return encoded;
+}
+
+QByteArray Encode_Reader_Log_Hex(std::span<const ReaderLogClass> entries)
+{
+    if (entries.size() > most_reader_entries)
+        refuse(overflow, "The reader log is too long");
+
+    QByteArray text(count_digits, '0');
+    put_hex<count_digits>(static_cast<std::uint32_t>(entries.size()), text.data());
+    for (const ReaderLogClass& entry : entries) {
+        QByteArray time(time_digits, '0');
+        put_hex<time_digits>(static_cast<std::uint32_t>(seconds_between(epoch_2005, entry.nDate)), time.data());
+        const QByteArray name = to_windows_1252(entry.nName.trimmed()).right(reader_name_length);
+        text += time + name.rightJustified(reader_name_length, ' ').toHex().toUpper();
+    }
+    return text;
+}
+
+std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, DayNumber issued)
+{
+    // Midway between the two meanings of a count lies the count itself less 2^31.
+    constexpr double half_range = 2147483648.0;
+    const double issued_seconds = (issued - epoch_2000) * seconds_per_day;
+    return decode_groups<time_digits>(text, readings, [=](std::uint32_t count) {
+        const bool before_2000 = count >= half_range && issued_seconds < count - half_range;
+        return add_seconds(epoch_2000, before_2000 ? count - 2 * half_range : count);
+    });
+}
+
+std::vector<float> Decode_YData(QByteArrayView text, qsizetype readings, const ChannelCoding& coding)
+{
+    return decode_groups<value_digits>(text, readings, [&](std::uint32_t count) {
+        float value = value_of_count(static_cast<int>(count), coding);
+        if (coding.input_type == vt9000::HUMIDITY)
+            value = std::clamp(value, lowest_humidity, highest_humidity);
+        return coding.scale ? Scale_Electrical_To_Engineering(*coding.scale, value) : value;
+    });
+}
+
+std::vector<ReaderLogClass> Decode_Reader_Log(QByteArrayView text)
+{
+    const qsizetype count = text.size() < count_digits ? -1 : qsizetype{read_hex<count_digits>(text.data())};
+    if (count < 0 || text.size() < count_digits + count * reader_entry_digits)
+        refuse(subscript_out_of_range, "The stored reader log is incomplete");
+
+    std::vector<ReaderLogClass> entries;
+    for (qsizetype index = 0; index < count; ++index) {
+        const char* entry = text.data() + count_digits + index * reader_entry_digits;
+        QByteArray name;
+        for (int digit = time_digits; digit < reader_entry_digits; digit += 2)
+            name += static_cast<char>(read_hex<2>(entry + digit));
+        const auto seconds = static_cast<std::int32_t>(read_hex<time_digits>(entry));
+        entries.push_back({add_seconds(epoch_2005, seconds), from_windows_1252(name)});
+    }
+    return entries;
+}
+
+DEVICE_READINGS Decode_Temperature_Log(QByteArrayView text, DayNumber end_time, qsizetype readings,
+                                       double interval_days)
+{
+    DEVICE_READINGS log;
+    log.channel_values[0] = decode_groups<value_digits>(text, readings, [](std::uint32_t code) {
+        return Scale_16Bit_Code(static_cast<int>(code), old_log_low_degc, old_log_high_degc);
+    });
+    for (qsizetype index = 0; index < std::ssize(log.channel_values[0]); ++index)
+        log.reading_dates.push_back(end_time - static_cast<double>(readings - 1 - index) * interval_days);
+    return log;
+}
+
+} // namespace zento

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/loggers/channel_scaling.h"
+#include "app/loggers/device_collection.h"
+
+#include <QByteArray>
+
+#include <span>
+
+/// The hex texts in which a tag file keeps the bulk of a download. Whatever cannot be encoded or decoded raises a
+/// `Failure`, and a decoder returns only the samples that the text holds.
+namespace zento {
+
+inline constexpr int time_digits = 8;
+inline constexpr int value_digits = 4;
+
+/// The check value of a stored text. Texts of more than 32,767 characters have the check 0.
+std::int32_t Calc_CRC16(QByteArrayView text);
+
+/// How the values of one channel become 16-bit counts.
+struct ChannelCoding {
+    int input_type = 0;
+    int lin = 0;
+    std::optional<EngineeringScale> scale = {};
+};
+
+/// The coding of a logger's channel, counted from 1.
+ChannelCoding channel_coding(const Logger& logger, int channel);
+
+struct EncodedValues {
+    QByteArray text;
+    int limited = 0; ///< how many values lay outside the range of the counts, and are stored as its nearest end
+};
+
+QByteArray Encode_XData_Hex(std::span<const DayNumber> times);
+/// Temperatures are in degrees Celsius.
+EncodedValues Encode_YData_Hex(std::span<const float> values, const ChannelCoding& coding);
+QByteArray Encode_Reader_Log_Hex(std::span<const ReaderLogClass> entries);
+
+/// At most `readings` times. A count with its top bit set is a time before 2000 or one after 2067: whichever lies
+/// nearer to `issued`.
+std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, DayNumber issued);
+std::vector<float> Decode_YData(QByteArrayView text, qsizetype readings, const ChannelCoding& coding);
+std::vector<ReaderLogClass> Decode_Reader_Log(QByteArrayView text);
+
+/// The log of a version-2 1-Wire file, whose times count back from its last reading.
+DEVICE_READINGS Decode_Temperature_Log(QByteArrayView text, DayNumber end_time, qsizetype readings,
+                                       double interval_days);
+
+} // namespace zento

@@ -1,0 +1,115 @@
+#include "app/store/logger_columns.h"
+
+#include "app/core/logger_types.h"
+#include "app/loggers/device_collection.h"
+#include "app/store/family_layouts.h"
+
+namespace zento {
+namespace {
+
+constexpr int type_mismatch = 13;
+constexpr int first_version_with_absolute_humidity = 6;
+
+/// Calls `work` with an empty logger of the format's family.
+template <typename Work>
+auto with_family(const TAG_FILE_CANDIDATE& format, Work work)
+{
+    if (format.logger_type == TYPE_VT9000)
+        return work(VT9000_Class());
+    if (is_mk3_type(format.logger_type))
+        return work(VT45xMk3TagClass());
+    return work(iButton_Class());
+}
+
+template <typename Family>
+RowLayout layout_of(Family& logger, const TAG_FILE_CANDIDATE& format)
+{
+    logger.logger_type = format.logger_type;
+    logger.Graph_Info.resize(static_cast<std::size_t>(stored_channels(format)));
+    return family_layout(logger, format);
+}
+
+} // namespace
+
+QString serial_column(int logger_type)
+{
+    return logger_type == TYPE_VT9000 ? "Serial_No" : "Manufacturer_Serial_No";
+}
+
+QString values_column(int logger_type, int channel)
+{
+    return is_mk3_type(logger_type) ? "LOGGED_DATA_Y" : "LOGGED_DATA_Y_CH" + QString::number(channel);
+}
+
+QString values_check_column(int logger_type, int channel)
+{
+    return is_mk3_type(logger_type) ? "LOG_CHECK" : channel_column(channel, "CHECK");
+}
+
+QString channel_column(int channel, const QString& suffix)
+{
+    return "CH" + QString::number(channel) + '_' + suffix;
+}
+
+int stored_channels(const TAG_FILE_CANDIDATE& format)
+{
+    if (format.logger_type == TYPE_VT9000)
+        return max_channels;
+    if (format.logger_type == TYPE_VT64TH)
+        return format.file_version >= first_version_with_absolute_humidity ? 4 : 3;
+    return 1;
+}
+
+bool has_old_temperature_log(const TAG_FILE_CANDIDATE& format)
+{
+    return is_onewire_type(format.logger_type) && format.logger_type != TYPE_VT64TH && format.file_version <= 2;
+}
+
+void add_graph_block(RowLayout& row, int channel, Graph_Information& info)
+{
+    row.byte(channel_column(channel, "GraphScale"), info.GraphScale);
+    row.flag(channel_column(channel, "ShowOnGraph"), info.ShowOnGraph);
+    row.flag(channel_column(channel, "HIDE"), info.HIDE);
+    row.byte(channel_column(channel, "InputType"), info.InputType);
+    row.text(channel_column(channel, "Custom_Units"), info.Custom_Units);
+    row.byte(channel_column(channel, "YaxisIndex"), info.YaxisIndex);
+    row.text(channel_column(channel, "Descriptor"), info.Descriptor);
+    row.byte(channel_column(channel, "Lin"), info.lin);
+    row.byte(channel_column(channel, "SubSet"), info.SubSet);
+}
+
+std::vector<Column> logger_table_columns(const TAG_FILE_CANDIDATE& format)
+{
+    std::vector<Column> columns = with_family(format, [&](auto blank) { return layout_of(blank, format).columns(); });
+    for (int channel = 1; channel <= stored_channels(format); ++channel) {
+        columns.push_back({values_column(format.logger_type, channel), ColumnType::Memo});
+        columns.push_back({values_check_column(format.logger_type, channel), ColumnType::Long});
+    }
+    columns.push_back({times_column, ColumnType::Memo});
+    columns.push_back({times_check_column, ColumnType::Long});
+    if (format.logger_type != TYPE_VT9000)
+        columns.push_back({reader_log_column, ColumnType::Memo});
+    return columns;
+}
+
+Record logger_record(const Logger& logger, const TAG_FILE_CANDIDATE& format)
+{
+    return with_family(format, [&]<typename Family>(Family copy) {
+        copy = dynamic_cast<const Family&>(logger);
+        return layout_of(copy, format).record();
+    });
+}
+
+std::unique_ptr<Logger> logger_from_record(const Record& record, const TAG_FILE_CANDIDATE& format)
+{
+    return with_family(format, [&]<typename Family>(Family logger) -> std::unique_ptr<Logger> {
+        layout_of(logger, format).read(record);
+        if (logger.logger_type != format.logger_type)
+            throw Failure(type_mismatch, "Zento", "The record is not of its file's logger type");
+        complete(logger, format);
+        logger.dB_Supports_Horizontal_Lines = format.holds_horizontal_lines;
+        return std::make_unique<Family>(std::move(logger));
+    });
+}
+
+} // namespace zento

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/database.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zento {
+
+struct Logger;
+struct TAG_INFO;
+
+inline const QString logger_table = QStringLiteral("Logger_Table");
+inline const QString comment_table = QStringLiteral("Comment_Table");
+inline const QString line_table = QStringLiteral("Horizontal_Line_Table");
+
+/// One format of tag file. Every format has a password of its own, by which alone a file is recognised.
+struct TAG_FILE_CANDIDATE {
+    int logger_type = 0; ///< for a legacy format, one of the two types that share it
+    int file_version = 0;
+    bool holds_horizontal_lines = false; ///< true of exactly the formats that multi-channel loggers are saved in
+
+    /// A secret: never logged or shown.
+    QString password() const;
+};
+
+/// Whether loggers of this type are multi-channel logger objects, as opposed to legacy tags.
+bool is_current_family(int logger_type);
+
+/// The formats that pass the test, the legacy ones first.
+std::vector<TAG_FILE_CANDIDATE> tag_file_formats(const std::function<bool(const TAG_FILE_CANDIDATE&)>& wanted = {});
+
+/// The format in which a multi-channel logger is saved; nothing for any other type.
+std::optional<TAG_FILE_CANDIDATE> current_format(int logger_type);
+
+/// The format in which a legacy tag is saved.
+TAG_FILE_CANDIDATE legacy_format(int logger_type);
+
+/// The name of the file that holds a logger's downloads, and of the copy in which a save changes it.
+QString tag_file_name(const Logger& logger);
+QString staging_file_name(const Logger& logger);
+QString legacy_file_name(const TAG_INFO& tag);
+
+/// A tag file that is open for reading.
+struct RecognisedFile {
+    TAG_FILE_CANDIDATE format;
+    Database database;
+};
+
+/// Tries the candidates' passwords, first that of the format which the file's name suggests. Nothing when none fits;
+/// a file that cannot be read for another reason raises a `Failure`.
+std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vector<TAG_FILE_CANDIDATE> candidates);
+
+} // namespace zento

@@ -1,0 +1,331 @@
+#include "platform/database.h"
+
+#include "platform/files.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace zento {
+namespace {
+
+const char* const source = "Database";
+
+[[noreturn]] void raise_failure(sqlite3* connection, int code)
+{
+    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    throw Failure(damaged ? database_damaged : code, source, QString::fromUtf8(sqlite3_errmsg(connection)));
+}
+
+/// Brackets, because the engine takes an unknown name in double quotes for a text.
+QString quoted(const QString& name)
+{
+    return '[' + name + ']';
+}
+
+QString declaration(const Column& column)
+{
+    constexpr const char* type_names[] = {"TEXT", "BOOLEAN", "TINYINT", "SMALLINT", "INTEGER", "FLOAT", "DOUBLE"};
+    QString text = quoted(column.name) + ' ' + type_names[static_cast<int>(column.type)];
+    if (column.size > 0)
+        text += QString(" CHECK (length(%1) <= %2)").arg(quoted(column.name)).arg(column.size);
+    return text;
+}
+
+class Statement {
+public:
+    Q_DISABLE_COPY_MOVE(Statement)
+
+    Statement(sqlite3* connection, const QString& sql) : connection_(connection)
+    {
+        check(sqlite3_prepare_v2(connection, sql.toUtf8().constData(), -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    /// Binds the next parameter. A text must outlive the statement.
+    Statement& bind(const Cell& value)
+    {
+        const int index = ++bound_;
+        if (const auto* text = std::get_if<QByteArray>(&value)) {
+            const auto size = static_cast<sqlite3_uint64>(text->size());
+            check(sqlite3_bind_text64(statement_, index, text->constData(), size, SQLITE_STATIC, SQLITE_UTF8));
+        } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            check(sqlite3_bind_int64(statement_, index, *whole));
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            // The engine would store NaN as Null, and a Null makes its record unreadable.
+            check(std::isnan(*real) ? sqlite3_bind_text(statement_, index, "nan", -1, SQLITE_STATIC)
+                                    : sqlite3_bind_double(statement_, index, *real));
+        }
+        return *this;
+    }
+
+    Statement& bind(const Record& values)
+    {
+        for (const Record::Entry& entry : values.entries())
+            bind(entry.value);
+        return *this;
+    }
+
+    /// True while there is a row.
+    bool step()
+    {
+        const int code = sqlite3_step(statement_);
+        // This is how the cipher reports a page that fails its authentication.
+        if (code == SQLITE_ERROR)
+            throw Failure(database_damaged, source, QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)));
+        if (code != SQLITE_ROW && code != SQLITE_DONE)
+            raise_failure(connection_, code);
+        return code == SQLITE_ROW;
+    }
+
+    QStringList names() const
+    {
+        QStringList names;
+        for (int column = 0; column < sqlite3_column_count(statement_); ++column)
+            names << QString::fromUtf8(sqlite3_column_name(statement_, column));
+        return names;
+    }
+
+    /// The remaining rows of a query whose first column is the row id.
+    std::vector<Record> records()
+    {
+        const QStringList columns = names();
+        std::vector<Record> records;
+        while (step()) {
+            std::vector<Record::Entry> entries;
+            entries.reserve(static_cast<std::size_t>(columns.size()));
+            for (int column = 1; column < columns.size(); ++column)
+                entries.push_back({columns[column], cell(column)});
+            records.emplace_back(sqlite3_column_int64(statement_, 0), std::move(entries));
+        }
+        return records;
+    }
+
+private:
+    Cell cell(int column) const
+    {
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_column_int64(statement_, column)};
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement_, column);
+        default:
+            const auto* text = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+            return QByteArray(text, sqlite3_column_bytes(statement_, column));
+        }
+    }
+
+    void check(int code) const
+    {
+        if (code != SQLITE_OK)
+            raise_failure(connection_, code);
+    }
+
+    sqlite3* connection_;
+    sqlite3_stmt* statement_ = nullptr;
+    int bound_ = 0;
+};
+
+void execute(sqlite3* connection, const QString& sql)
+{
+    Statement(connection, sql).step();
+}
+
+bool holds(sqlite3* connection, const QString& table, const char* column)
+{
+    return sqlite3_table_column_metadata(connection, "main", table.toUtf8().constData(), column, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QStringList quoted_columns(const Record& values)
+{
+    QStringList names;
+    for (const Record::Entry& entry : values.entries())
+        names << quoted(entry.column);
+    return names;
+}
+
+} // namespace
+
+bool is_damage(const Failure& failure)
+{
+    return failure.number() == database_damaged || failure.number() == database_table_missing;
+}
+
+void Database::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+Database::Database(const QString& path, Access access) : path_(path)
+{
+    check_file_fault(access == Access::Create ? FileOperation::Create : FileOperation::Read, path);
+    int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (access == Access::Create)
+        flags |= SQLITE_OPEN_CREATE;
+
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, flags, nullptr);
+    connection_.reset(connection);
+    if (code == SQLITE_OK)
+        return;
+    if (access != Access::Create && !QFile::exists(path))
+        throw Failure(database_missing, source, "Could not find file '" + path + "'.");
+    raise_failure(connection, code);
+}
+
+Database::Database(const QString& path, const QString& password, Access access) : Database(path, access)
+{
+    if (!unlock(password))
+        throw Failure(database_wrong_password, source, "Not a valid password.");
+}
+
+std::optional<Database> Database::try_password(const QString& path, const QString& password)
+{
+    Database database(path, Access::Read);
+    if (!database.unlock(password))
+        return std::nullopt;
+    return database;
+}
+
+bool Database::unlock(const QString& password)
+{
+    // A raw key skips the key derivation, which would make trying every format's password take seconds.
+    const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QByteArray sql = "PRAGMA key = \"x'" + key +
+                           "'\"; PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 1024;"
+                           "PRAGMA cipher_use_hmac = ON; SELECT count(*) FROM sqlite_master";
+    const int code = sqlite3_exec(connection_.get(), sql.constData(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK && code != SQLITE_NOTADB)
+        raise_failure(connection_.get(), code == SQLITE_ERROR ? SQLITE_CORRUPT : code);
+    return code == SQLITE_OK;
+}
+
+QString Database::journal_path(const QString& path)
+{
+    return path + "-journal";
+}
+
+QStringList Database::tables() const
+{
+    QStringList names;
+    Statement query(connection_.get(), "SELECT rowid, name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    for (const Record& table : query.records())
+        names << table.text("name");
+    return names;
+}
+
+bool Database::has_table(const QString& table) const
+{
+    return holds(connection_.get(), table, nullptr);
+}
+
+void Database::require_table(const QString& table) const
+{
+    if (!has_table(table))
+        throw Failure(database_table_missing, source, "Could not find table '" + table + "'.");
+}
+
+QStringList Database::columns(const QString& table) const
+{
+    require_table(table);
+    return Statement(connection_.get(), "SELECT * FROM " + quoted(table)).names();
+}
+
+std::vector<Record> Database::select(const QString& table, const QStringList& columns) const
+{
+    require_table(table);
+    QString list = "rowid";
+    for (const QString& column : columns) {
+        if (holds(connection_.get(), table, column.toUtf8().constData()))
+            list += ", " + quoted(column);
+    }
+    return Statement(connection_.get(), "SELECT " + list + " FROM " + quoted(table) + " ORDER BY rowid").records();
+}
+
+std::optional<Record> Database::record_at(const QString& table, int index) const
+{
+    const std::vector<Record> rows = select(table, {});
+    if (index < 0 || index >= std::ssize(rows))
+        return std::nullopt;
+    return record(table, rows[static_cast<std::size_t>(index)].id());
+}
+
+Record Database::record(const QString& table, std::int64_t id) const
+{
+    Statement query(connection_.get(), "SELECT rowid, * FROM " + quoted(table) + " WHERE rowid = ?");
+    std::vector<Record> rows = query.bind(id).records();
+    if (rows.empty())
+        raise_failure(connection_.get(), SQLITE_CORRUPT);
+    return std::move(rows.front());
+}
+
+int Database::verify(const QString& table) const
+{
+    require_table(table);
+    Statement query(connection_.get(), "SELECT * FROM " + quoted(table));
+    int rows = 0;
+    while (query.step())
+        ++rows;
+    return rows;
+}
+
+void Database::create_table(const QString& table, const std::vector<Column>& columns, const QString& index,
+                            const QString& key)
+{
+    QStringList declarations;
+    for (const Column& column : columns)
+        declarations << declaration(column) + (column.name == key ? " NOT NULL" : "");
+    execute(connection_.get(), "CREATE TABLE " + quoted(table) + " (" + declarations.join(", ") + ")");
+    execute(connection_.get(),
+            "CREATE UNIQUE INDEX " + quoted(index) + " ON " + quoted(table) + " (" + quoted(key) + ")");
+}
+
+void Database::insert(const QString& table, const Record& values)
+{
+    require_table(table);
+    const QStringList columns = quoted_columns(values);
+    const QString sql = "INSERT INTO " + quoted(table) + " (" + columns.join(", ") + ") VALUES (" +
+                        QStringList(columns.size(), "?").join(", ") + ")";
+    Statement(connection_.get(), sql).bind(values).step();
+}
+
+void Database::update(const QString& table, std::int64_t id, const Record& values)
+{
+    const QString sql =
+        "UPDATE " + quoted(table) + " SET " + quoted_columns(values).join(" = ?, ") + " = ? WHERE rowid = ?";
+    Statement(connection_.get(), sql).bind(values).bind(id).step();
+}
+
+void Database::remove(const QString& table, std::int64_t id)
+{
+    Statement(connection_.get(), "DELETE FROM " + quoted(table) + " WHERE rowid = ?").bind(id).step();
+}
+
+void Database::transaction(const std::function<void()>& changes)
+{
+    execute(connection_.get(), "BEGIN");
+    try {
+        changes();
+        check_file_fault(FileOperation::Write, path_);
+        execute(connection_.get(), "COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::compact()
+{
+    check_file_fault(FileOperation::Write, path_);
+    // The rebuilt copy must not depend on free space in the system's temporary folder.
+    execute(connection_.get(), "PRAGMA temp_store = MEMORY");
+    execute(connection_.get(), "VACUUM");
+}
+
+} // namespace zento

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/failure.h"
+#include "platform/record.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace zento {
+
+/// The numbers of the database failures that callers tell apart. Any other failure has the engine's own number.
+enum DatabaseError : int {
+    database_missing = 3024,
+    database_wrong_password = 3031, ///< also a file that is no database of ours
+    database_damaged = 3049,
+    database_table_missing = 3078,
+};
+
+/// Whether the failure says that the file's content is broken, rather than that it could not be got at just now.
+bool is_damage(const Failure& failure);
+
+enum class ColumnType { Memo, Boolean, Byte, Integer, Long, Single, Double };
+
+struct Column {
+    QString name;
+    ColumnType type;
+    int size = 0; ///< the most characters that a text may have; 0 for no limit
+};
+
+/// An open, password-protected database file. Whatever goes wrong raises a `Failure`.
+///
+/// The file is a SQLCipher database with the version-3 settings, under the raw key x'<SHA-256 of the password>'.
+/// Values are always bound; table and column names come from the program alone.
+class Database {
+public:
+    enum class Access { Read, Write, Create };
+
+    Database(const QString& path, const QString& password, Access access);
+
+    /// Opens the file for reading; nothing when the password is not its own.
+    static std::optional<Database> try_password(const QString& path, const QString& password);
+
+    /// The rollback journal that an interrupted write leaves beside the file.
+    static QString journal_path(const QString& path);
+
+    QStringList tables() const;
+    bool has_table(const QString& table) const;
+    QStringList columns(const QString& table) const;
+
+    /// Every row in stored order, with those of the named columns that the table has. No other column is read.
+    std::vector<Record> select(const QString& table, const QStringList& columns) const;
+    /// The whole row at a place in that order, counted from 0.
+    std::optional<Record> record_at(const QString& table, int index) const;
+    Record record(const QString& table, std::int64_t id) const;
+    /// Reads every value of the table, which finds damage that counting would not. Returns the number of rows.
+    int verify(const QString& table) const;
+
+    /// Makes a table whose `key` column is required and has a unique index.
+    void create_table(const QString& table, const std::vector<Column>& columns, const QString& index,
+                      const QString& key);
+    void insert(const QString& table, const Record& values);
+    void update(const QString& table, std::int64_t id, const Record& values);
+    void remove(const QString& table, std::int64_t id);
+
+    /// Makes all of the changes or, when they raise a failure, none.
+    void transaction(const std::function<void()>& changes);
+    /// Rebuilds the file without its unused pages.
+    void compact();
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+    };
+
+    Database(const QString& path, Access access);
+    bool unlock(const QString& password);
+    void require_table(const QString& table) const;
+
+    QString path_;
+    std::unique_ptr<sqlite3, Closer> connection_;
+};
+
+} // namespace zento
