@@ -26,6 +26,8 @@ function(zento_folder target folder kind)
     add_library(${target} ${kind} ${sources} ${PROJECT_BINARY_DIR}/qt_headers.cpp)
     target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM qt_headers)
+    # Otherwise moc would not look at a header that the glob has newly found.
+    file(REMOVE ${PROJECT_BINARY_DIR}/${target}_autogen/timestamp)
     zento_expose_folder(${target} ${folder})
     zento_embed(${target} ${folder} icons)
 endfunction()

@@ -11,6 +11,13 @@ void run_without_display()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1");
+
+    // The offscreen platform remarks on every window that it cannot shape, raise or resize.
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                print(type, context, text);
+        });
 }
 
 Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME"))

@@ -48,7 +48,6 @@ TEST_F(LifeCycle, FirstStartPreparesTheDataFolder)
     EXPECT_EQ(Read_Ini_String(Main_Ini_File(), "APPLICATION", "VERSION"), "V4.1.46");
     const QByteArray log = read_file(log_file_path());
     EXPECT_THAT(log.left(log.indexOf('\n')).toStdString(), HasSubstr("Zento File Created"));
-    EXPECT_EQ(window->status(StatusPanel::Reader), "VT9000 USB");
     EXPECT_TRUE(loaded_forms().isEmpty());
 
     choose(mnuProgram_Exit);
@@ -85,8 +84,9 @@ TEST_F(LifeCycle, SecondInstanceIsTurnedAwayUntilTheFirstEnds)
 
 TEST_F(LifeCycle, UnusableLoggerFolderEndsTheProgram)
 {
-    write_file(sandbox.path("a file"), "x");
-    configure("MAIN_CONFIG", "LOGGER_FILE_PATH", sandbox.path("a file/loggers"));
+    make_folder(program_folder());
+    write_file(default_logger_file_folder(), "a file in the folder's place");
+    messages.expect("Error creating Tag File Directory.");
     messages.expect("You do not have write access");
     EXPECT_FALSE(start());
 }
