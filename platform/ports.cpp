@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 namespace zento {
@@ -51,6 +52,17 @@ QString usual_device(int number)
     return {};
 }
 
+int usb_location(const QSerialPortInfo& port)
+{
+    // The system names a USB interface "bus-port.port:configuration.interface".
+    static const QRegularExpression interface_name(R"(/(\d+-[\d.]+):\d)");
+    const QString path = QFileInfo("/sys/class/tty/" + port.portName()).canonicalFilePath();
+    unsigned location = 0;
+    for (const QString& number : interface_name.match(path).captured(1).replace(u'-', u'.').split(u'.'))
+        location = location << 4 | (number.toUInt() & 0xF);
+    return static_cast<int>(location);
+}
+
 } // namespace
 
 QString com_port_device(int number)
@@ -81,7 +93,8 @@ QList<UsbDevice> available_usb_devices()
     QMap<QString, UsbDevice> devices;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         if (!info.serialNumber().isEmpty())
-            devices.insert(info.serialNumber(), {info.serialNumber(), info.description(), info.systemLocation()});
+            devices.insert(info.serialNumber(),
+                           {info.serialNumber(), info.description(), info.systemLocation(), usb_location(info)});
     }
 
     const IniFile assigned = assignments();

@@ -20,6 +20,7 @@ struct UsbDevice {
     QString serial_number;
     QString description;
     QString device;
+    int location = 0; ///< The bus and then each hub port, a hexadecimal digit apiece; 0 when unknown.
 };
 
 /// The device that a COM number stands for, whether or not it is there; empty for a number out of range.

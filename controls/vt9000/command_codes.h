@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zento::vt9000 {
+
+/// The code of a request or a reply: the second byte of its frame.
+enum VT9000_COMMANDS : std::uint8_t {
+    cACK = 1,
+    cNAK = 2,
+    cDONE = 3,
+    cDATA = 4,
+    cERROR = 5,
+    cIDENTIFY = 6,
+    cREAD_RTC = 7,
+    cREAD_UNFILTERED_RUNTIME_PARAMETERS = 8,
+    cREAD_SYS_TIME_INFO = 9,
+    cREAD_CHANNEL_SETUP = 10,
+    cSET_CHANNEL_SETUP = 11,
+    cREAD_LOG_PARAMETERS = 12,
+    cSET_LOG_PARAMETERS = 13,
+    cSTART_LOGGING = 14,
+    cSTOP_LOGGING = 15,
+    cTHIS_LOG_INFO = 16,
+    cDUMP_LOG = 17,
+    cREAD_AVERAGES = 18,
+    cREAD_UNIV_CAL = 19,
+    cSET_UNIV_CAL = 20,
+    cREAD_SYS_INFO = 21,
+    cREAD_USER_CAL = 22,
+    cSET_USER_CAL = 23,
+    cREAD_SCALED_UNITS = 24,
+    cSET_SCALED_UNITS = 25,
+    cSET_LCD_FITTED = 26,
+    cSET_BATTERY_DATE = 27,
+    cSET_USER_MANIFEST_TEXT = 28,
+    cREAD_USER_MANIFEST_TEXT = 29,
+    cSET_OWNER_MANIFEST_TEXT = 30,
+    cREAD_OWNER_MANIFEST_TEXT = 31,
+    cREAD_DATE_OF_FIRST_USE = 32,
+    cREAD_ALARM_STATUS = 33,
+    cCHANGE_MODE = 34,
+    cDUMP_LOG_USING_ADDRESS = 35,
+    cREAD_LOG_PARAMETERS_MK2 = 52,
+    cSET_LOG_PARAMETERS_MK2 = 53,
+    cSET_ADC_1_2_FITTED = 242,
+    cREAD_LAST_SLEEP_COUNT = 243,
+    cLOADER_RESET = 244,
+    cLOADER_ERASE = 245,
+    cLOADER_WRITE = 246,
+    cLOADER_READ = 247,
+    cINITIATE_BOOTLOADER = 248,
+    cSET_BAUD_RATE = 249,
+    cRESET_TO_NEW = 252,
+    cSOFTWARE_VERSION = 253,
+    cMASTER_RESET = 254,
+};
+
+} // namespace zento::vt9000

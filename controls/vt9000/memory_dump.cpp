@@ -1,0 +1,168 @@
+#include "controls/vt9000/memory_dump.h"
+
+#include "controls/vt9000/block.h"
+#include "controls/vt9000/link.h"
+#include "controls/vt9000/records.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+
+namespace zento::vt9000 {
+namespace {
+
+constexpr int attempts_per_block = 5;
+constexpr int most_bad_packets_in_a_row = 5;
+constexpr int echo_size = 8;
+/// In words. It ends the dump of a logger that never says that it is done.
+constexpr int longest_stream = 9 * largest_log_size;
+
+QByteArray addresses_of(MemoryDump::Range range)
+{
+    return Long_To_Bytes(range.first) + Long_To_Bytes(range.last);
+}
+
+void append_words(const QByteArray& bytes, MemoryDump::Words& words)
+{
+    BlockReader block(bytes);
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+        block.word(words.emplace_back());
+}
+
+} // namespace
+
+MemoryDump::MemoryDump(Link& link, QString serial, Range memory, int block_size, Progress progress)
+    : link_(link), serial_(std::move(serial)), memory_(memory),
+      block_size_(block_size / 2 * 2), // no word may straddle two blocks
+      progress_(std::move(progress))
+{
+}
+
+FT_ERRORS MemoryDump::read(int count, int progress_maximum, Words& words)
+{
+    const CloseGuard guard(link_);
+    const qint64 end = memory_.first + 2 * qint64{count};
+    if (!std::in_range<int>(end + block_size_))
+        return FT_OTHER_ERROR;
+
+    FT_ERRORS status = FT_OK;
+    if (Dump_By_Address(probe_range(), words) == FT_OK) {
+        const int last = static_cast<int>(end) - 1;
+        status = Dump_By_Address({memory_.first, last > memory_.last ? last + 2 : last}, words);
+        progress_(progress_maximum, 0, progress_maximum);
+    } else {
+        status = dump_stream(progress_maximum, words);
+    }
+    return status == FT_OK && std::ssize(words) < count ? FT_OTHER_ERROR : status;
+}
+
+MemoryDump::Range MemoryDump::probe_range() const
+{
+    return {memory_.first, memory_.first + 1};
+}
+
+FT_ERRORS MemoryDump::Dump_By_Address(Range range, Words& words)
+{
+    words.clear();
+    last_report_.reset();
+    if (const FT_ERRORS status = link_.is_open() ? FT_OK : link_.Open_Device(serial_))
+        return status;
+
+    for (int first = range.first; first <= range.last; first += block_size_) {
+        const Range block{first, std::min(range.last, first + block_size_ - 1)};
+        if (const FT_ERRORS status = read_block(block, words))
+            return status;
+        report_once_a_second(range.last, range.first, first);
+        // The memory has ended inside this block. Words from a later one would land in the wrong place.
+        if (2 * std::ssize(words) <= block.last - range.first)
+            break;
+    }
+    return FT_OK;
+}
+
+FT_ERRORS MemoryDump::read_block(Range block, Words& words)
+{
+    const QByteArray addresses = addresses_of(block);
+    const int size = block.last - block.first + 1;
+    const qint64 size_inside_memory = qint64{std::min(block.last, memory_.last)} - block.first + 1;
+    const auto note = [this](const QString& text) { link_.debug.Write_Debug_Line("Dump Data using address, " + text); };
+
+    for (int attempt = 0; attempt < attempts_per_block; ++attempt) {
+        note(QString("low  ptr= %1, high ptr= %2 , bytes= %3").arg(block.first).arg(block.last).arg(size));
+        const Reply reply = link_.Send_Command(cDUMP_LOG_USING_ADDRESS, addresses);
+        if (reply.status != FT_OK) {
+            note("timeout");
+            continue;
+        }
+        if (const FT_ERRORS refusal = Get_Device_Error(reply))
+            return refusal;
+        if (reply.code != cDATA)
+            return FT_OTHER_ERROR;
+
+        const QByteArray contents = reply.data.mid(echo_size);
+        if (!reply.data.startsWith(addresses) || contents.size() < size_inside_memory) {
+            const qint64 low = Bytes_To_Long(0, reply.data);
+            const qint64 high = Bytes_To_Long(4, reply.data);
+            note(QString("temp low = %1, temp high= %2 , bytes= %3").arg(low).arg(high).arg(high - low + 1));
+            continue;
+        }
+        if (contents.size() > size) {
+            note(QString("low address = %1, high address= %2").arg(block.first).arg(block.last));
+            return FT_OTHER_ERROR;
+        }
+        append_words(contents, words);
+        return FT_OK;
+    }
+    return FT_OTHER_ERROR;
+}
+
+/// Packets carry no number, so nothing is ever sent twice: a repeated request could skip or double a packet.
+FT_ERRORS MemoryDump::dump_stream(int progress_maximum, Words& words)
+{
+    words.clear();
+    last_report_.reset();
+    if (const FT_ERRORS status = link_.Open_Device(serial_))
+        return status;
+    progress_(progress_maximum, 0, 0);
+    const auto note = [this](const QString& text) { link_.debug.Write_Debug_Line("Dump Data, " + text); };
+    note("reading to dump data via USB");
+
+    VT9000_COMMANDS request = cDUMP_LOG;
+    for (int packets = 0, bad_packets = 0;;) {
+        const Reply reply = link_.Send_Command(request, no_data(), {.attempts = 1, .report_bad_crc = true});
+        if (reply.status == FT_RECEIVED_BAD_CRC && ++bad_packets < most_bad_packets_in_a_row) {
+            note("received bad crc from device ");
+            link_.await_stragglers();
+            progress_(progress_maximum, 0, static_cast<int>(words.size()));
+            request = cNAK;
+            continue;
+        }
+        if (const FT_ERRORS status = Get_Device_Error(reply))
+            return status;
+        if (reply.code == cDONE)
+            break;
+        const bool late_answer_to_probe =
+            reply.data.size() == echo_size + 2 && reply.data.startsWith(addresses_of(probe_range()));
+        if (reply.code != cDATA || late_answer_to_probe || reply.data.size() % 2 != 0)
+            return FT_OTHER_ERROR;
+
+        append_words(reply.data, words);
+        if (std::ssize(words) > longest_stream)
+            return FT_OTHER_ERROR;
+        note(QString("Packet  Count = %1").arg(packets++));
+        report_once_a_second(progress_maximum, 0, static_cast<int>(words.size()));
+        request = cACK;
+        bad_packets = 0;
+    }
+    note("USB dump complete");
+    progress_(progress_maximum, 0, progress_maximum);
+    return FT_OK;
+}
+
+void MemoryDump::report_once_a_second(int max, int min, int value)
+{
+    const auto second = std::chrono::floor<std::chrono::seconds>(the_clock().elapsed());
+    if (std::exchange(last_report_, second) != second)
+        progress_(max, min, value);
+}
+
+} // namespace zento::vt9000
