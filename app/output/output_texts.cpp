@@ -1,5 +1,6 @@
 #include "app/output/output_texts.h"
 
+#include "app/core/logger_types.h"
 #include "platform/numbers.h"
 
 #include <QDateTime>
@@ -19,6 +20,11 @@ QDateTime date_time_of(DayNumber moment)
 QString Remove_Nul_Chars(QString text)
 {
     return text.remove(QChar::Null).trimmed();
+}
+
+QString branded_model(int logger_type)
+{
+    return Get_Branded_Model_Name(Get_Model_Name(logger_type));
 }
 
 QString date_text(DayNumber moment, const QString& pattern)

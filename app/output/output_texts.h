@@ -9,6 +9,9 @@ namespace zento {
 /// The text without NUL characters, trimmed.
 QString Remove_Nul_Chars(QString text);
 
+/// The designation under which loggers of a type are sold.
+QString branded_model(int logger_type);
+
 /// A date and time in a Qt pattern, with the day and month names of the user's locale.
 QString date_text(DayNumber moment, const QString& pattern);
 

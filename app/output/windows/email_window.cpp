@@ -1,0 +1,134 @@
+#include "app/output/windows/email_window.h"
+
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/loggers/device_collection.h"
+#include "app/output/email_body.h"
+#include "app/output/tag_csv.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/mail.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zento {
+namespace {
+
+constexpr int longest_subject = 64;
+
+QString body_for_graph_on_show()
+{
+    const Logger* logger = Is_Form_Loaded("frmNewGraph") ? shown_logger() : nullptr;
+    if (!logger)
+        return Build_Email_Body(Current_Tag_Info);
+    return Build_Email_Body(*logger, Software_Settings.data_in_file && Software_Settings.checksum_failed);
+}
+
+void add_field(QVBoxLayout& layout, int caption, QWidget* field)
+{
+    auto* label = new QLabel(resource_text(caption));
+    label->setBuddy(field);
+    layout.addWidget(label);
+    layout.addWidget(field);
+}
+
+bool refuse(const QString& reason, QWidget& field)
+{
+    show_warning(reason);
+    field.setFocus();
+    return false;
+}
+
+} // namespace
+
+frmEmail::frmEmail(QString picture_path)
+    : DialogForm("frmEmail"), txtEmail_Address(new QLineEdit), txtSubject(new QLineEdit),
+      txtEmail_Text(new QPlainTextEdit), chkAttach_CSV_Data(new QCheckBox(resource_text(1196))),
+      cmdSend(new QPushButton(QIcon(":/icons/mail.svg"), resource_text(1191))),
+      cmdClose(new QPushButton(QIcon(":/icons/cancel.svg"), resource_text(1192))),
+      picture_path_(std::move(picture_path))
+{
+    setWindowTitle(resource_text(1189));
+    txtSubject->setMaxLength(longest_subject);
+    txtEmail_Text->setTabChangesFocus(true);
+    txtEmail_Text->setMinimumSize(520, 220);
+
+    auto* fraOptions = new QGroupBox(resource_text(1197));
+    (new QVBoxLayout(fraOptions))->addWidget(chkAttach_CSV_Data);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(cmdSend, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdClose, QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    add_field(*layout, 1193, txtEmail_Address);
+    add_field(*layout, 1194, txtSubject);
+    add_field(*layout, 1195, txtEmail_Text);
+    layout->addWidget(fraOptions);
+    layout->addWidget(buttons);
+    fraOptions->hide();
+
+    connect(cmdSend, &QPushButton::clicked, this, &frmEmail::send);
+    connect(cmdClose, &QPushButton::clicked, this, &frmEmail::reject);
+}
+
+void frmEmail::on_load()
+{
+    if (!mail_program_available()) {
+        show_warning("Unable to locate email client");
+        unload();
+        return;
+    }
+    txtSubject->setText("Zento Graph");
+    txtEmail_Text->setPlainText(body_for_graph_on_show());
+}
+
+bool frmEmail::entries_are_complete()
+{
+    const QString address = txtEmail_Address->text().trimmed();
+    if (address.isEmpty())
+        return refuse("You must enter an email address", *txtEmail_Address);
+    if (txtSubject->text().trimmed().isEmpty())
+        return refuse("You must enter a subject", *txtSubject);
+    if (!is_mail_address(address))
+        return refuse(resource_text(1186) + "\n\n" + resource_text(1188), *txtEmail_Address);
+    return true;
+}
+
+QStringList frmEmail::attachments() const
+{
+    if (!chkAttach_CSV_Data->isChecked())
+        return {picture_path_};
+    const QString csv_path = QFileInfo(picture_path_).path() + "/Email.CSV";
+    write_file(csv_path, tag_csv_text(Current_Tag_Info, Tag_Readings).toUtf8());
+    return {picture_path_, csv_path};
+}
+
+void frmEmail::send()
+{
+    if (!entries_are_complete())
+        return;
+
+    const bool handed_over = run_guarded([this] {
+        const WaitCursor busy;
+        send_mail({txtEmail_Address->text().trimmed(), txtSubject->text().trimmed(), txtEmail_Text->toPlainText(),
+                   attachments()},
+                  program_folder() + "/TEMP");
+    });
+    show_information(handed_over ? resource_text(1185) + "\n\n" + language_text("EMAIL", "FINISH_IN_MAIL_PROGRAM")
+                                 : resource_text(1184));
+    if (ask_yes_no(resource_text(1183)))
+        accept();
+}
+
+} // namespace zento

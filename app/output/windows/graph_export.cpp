@@ -1,0 +1,148 @@
+#include "app/output/windows/graph_export.h"
+
+#include "app/core/ini_values.h"
+#include "app/core/locale_info.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/output/windows/custom_export_window.h"
+#include "app/output/windows/email_window.h"
+#include "platform/chart.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+namespace zento {
+namespace {
+
+const QString export_section = QStringLiteral("EXPORT");
+constexpr QSize jpeg_size{1250, 1000};
+
+/// A kind of export: the key under which its last path is kept, its first file name and its dialog's filter.
+struct ExportKind {
+    const char* key;
+    const char* first_name;
+    const char* filter;
+};
+
+constexpr ExportKind csv_export{"PATH_CSV", "EXPORT.CSV", "Comma Seperated Values (*.csv);;Text (*.txt)"};
+constexpr ExportKind text_export{"PATH_TXT", "EXPORT.TXT", "Text File (*.txt)"};
+constexpr ExportKind jpeg_export{"PATH_JPG", "EXPORT.JPG", "JPEG File Interchange Format (*.jpg)"};
+constexpr ExportKind bitmap_export{"PATH_BMP", "EXPORT.BMP", "BMP Windows Bitmap (*.bmp)"};
+constexpr ExportKind metafile_export{"PATH_META", "EXPORT.emf", "emf  Windows Enhanced Metafile (*.emf)"};
+
+QString scratch_folder()
+{
+    const QString folder = program_folder() + "/Res";
+    make_folder(folder);
+    return folder;
+}
+
+const ExportKind& kind_of(PictureFormat format)
+{
+    return format == PictureFormat::Jpeg     ? jpeg_export
+           : format == PictureFormat::Bitmap ? bitmap_export
+                                             : metafile_export;
+}
+
+QString proposed_path(const ExportKind& kind)
+{
+    const QString remembered = Read_Ini_String(Main_Ini_File(), export_section, kind.key);
+    return remembered == missing_value ? program_folder() + '/' + kind.first_name : remembered;
+}
+
+std::optional<QString> ask_export_path(const ExportKind& kind)
+{
+    const auto path = ask_save_path({}, proposed_path(kind), kind.filter);
+    if (path)
+        Write_Ini_String(Main_Ini_File(), export_section, kind.key, *path);
+    return path;
+}
+
+bool captured(const QImage& picture)
+{
+    if (picture.isNull())
+        show_warning("Error");
+    return !picture.isNull();
+}
+
+void export_at_size(Chart& chart, PictureFormat format, QSize pixels)
+{
+    const QImage picture = chart.picture(pixels);
+    if (!captured(picture))
+        return;
+    if (const auto path = ask_export_path(kind_of(format)))
+        run_guarded([&] { write_picture(*path, picture, format); });
+}
+
+} // namespace
+
+void Setup_Export_Paths()
+{
+    for (const ExportKind& kind : {csv_export, jpeg_export, bitmap_export, metafile_export}) {
+        if (Read_Ini_String(Main_Ini_File(), export_section, kind.key) == missing_value)
+            Write_Ini_String(Main_Ini_File(), export_section, kind.key, proposed_path(kind));
+    }
+}
+
+std::optional<QString> ask_table_export_path()
+{
+    return ask_export_path(Is_Locale_Switzerland() ? text_export : csv_export);
+}
+
+void export_picture(Chart& chart, PictureFormat format)
+{
+    export_at_size(chart, format, format == PictureFormat::Jpeg ? jpeg_size : chart.size());
+}
+
+void export_custom_picture(Chart& chart)
+{
+    frmCustom_Export dialog(chart.size());
+    if (dialog.show_modal())
+        export_at_size(chart, dialog.format(), dialog.pixels());
+}
+
+void email_picture(const QImage& picture)
+{
+    if (!captured(picture))
+        return;
+    run_guarded([&] {
+        const QString path = scratch_folder() + "/email.bmp";
+        const auto discard = qScopeGuard([&] { QFile::remove(path); });
+        write_picture(path, picture, PictureFormat::Bitmap);
+        frmEmail(path).show_modal();
+    });
+}
+
+void copy_picture(const QImage& picture)
+{
+    if (picture.isNull()) {
+        show_information("Error");
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(picture);
+    show_information(resource_text(400));
+}
+
+QImage Capture_Window(QWidget& window)
+{
+    return window.grab().toImage();
+}
+
+Drawing report_drawing(Chart& chart)
+{
+    return [&chart](QPainter& painter, const QRectF& target) {
+        const ChartLook on_screen = chart.scene().look;
+        const auto restore = qScopeGuard([&] { chart.set_look(on_screen); });
+        ChartLook on_paper = on_screen;
+        on_paper.font_step = 1;
+        on_paper.line_width = ChartLook().line_width;
+        chart.set_look(on_paper);
+        chart.draw(painter, target, Chart::Legend::Always);
+    };
+}
+
+} // namespace zento

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/output/picture_file.h"
+#include "platform/page.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+/// The commands that take a chart's picture out of the program. Each reports its own failures.
+namespace zento {
+
+class Chart;
+
+/// Gives each kind of export a first path to propose.
+void Setup_Export_Paths();
+
+/// Asks where the readings table is to go, and remembers the answer.
+std::optional<QString> ask_table_export_path();
+
+/// Asks for a file and writes the chart to it: a JPEG at its fixed size, anything else as large as on the screen.
+void export_picture(Chart& chart, PictureFormat format);
+
+/// The same, after asking for the format and the size.
+void export_custom_picture(Chart& chart);
+
+/// Shows the mail window with the picture as its attachment.
+void email_picture(const QImage& picture);
+
+void copy_picture(const QImage& picture);
+
+/// A widget as the screen shows it.
+QImage Capture_Window(QWidget& window);
+
+/// The chart as reports draw it: with its legend, and with fonts and lines that suit paper. The screen keeps its look.
+Drawing report_drawing(Chart& chart);
+
+} // namespace zento

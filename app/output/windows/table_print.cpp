@@ -1,0 +1,134 @@
+#include "app/output/windows/table_print.h"
+
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/output/table_pages.h"
+#include "platform/failure.h"
+#include "platform/printer.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zento {
+namespace {
+
+constexpr int most_pages_unasked = 10;
+
+/// The texts of the paper question: what stands before and after the page count, three paragraphs, and the refusal.
+struct PaperQuestion {
+    QString before_count;
+    QString after_count;
+    QStringList paragraphs;
+    QString aborted;
+};
+
+bool confirm(int page_count, const PaperQuestion& question)
+{
+    if (page_count <= most_pages_unasked)
+        return true;
+    const QString count = question.before_count + QString::number(page_count) + question.after_count;
+    if (ask_yes_no(count + "\n\n" + question.paragraphs.join("\n\n")))
+        return true;
+    show_information(question.aborted);
+    return false;
+}
+
+void print_range(const PagedPrint& print, PageRange range)
+{
+    PrintJob job(print.title);
+    frmTable_Print progress;
+    for (int number = range.first; number <= range.last; ++number) {
+        const QPicture page = print.draw_page(number, range.last);
+        const WaitCursor busy;
+        progress.show_page(number, range.last);
+        job.add_page(page);
+    }
+    job.finish();
+}
+
+} // namespace
+
+frmTable_Print::frmTable_Print() : DialogForm("frmTable_Print"), lblPrint_Info(new QLabel)
+{
+    setWindowTitle("Table Print");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    QFont large = font();
+    large.setPointSize(18);
+    large.setBold(true);
+    lblPrint_Info->setFont(large);
+    lblPrint_Info->setAlignment(Qt::AlignCenter);
+    lblPrint_Info->setMargin(16);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(lblPrint_Info);
+}
+
+void frmTable_Print::show_page(int number, int last_page)
+{
+    lblPrint_Info->setText(resource_text(1025) + QString::number(number) + resource_text(1026) +
+                           QString::number(last_page));
+    show();
+    raise();
+    // Input waits, or the user could close the window whose table is being printed.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool confirm_long_print(int page_count)
+{
+    return confirm(page_count, {resource_text(1386),
+                                resource_text(1387),
+                                {resource_text(1388), resource_text(1389), resource_text(1390)},
+                                resource_text(1391)});
+}
+
+void print_pages(const PagedPrint& print)
+{
+    const auto range = choose_print(print.title, print.page_count);
+    if (!range) {
+        show_information(resource_text(1028));
+        return;
+    }
+    try {
+        print_range(print, *range);
+    } catch (const Failure& failure) {
+        show_error(resource_text(1027) + "\n\n" + failure.text(), failure.source());
+    }
+}
+
+QString report_title(const QString& model)
+{
+    return model + resource_text(1392);
+}
+
+void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, int logger_type)
+{
+    const int page_count = readings.page_count(readings_per_page);
+    if (!confirm_long_print(page_count))
+        return;
+    print_pages({report_title(Get_Model_Name(logger_type)), page_count,
+                 [&](int number, int last) { return Render_Table_Print_Page(readings, title, number, last); }});
+}
+
+void Print_File_List(const TextTable& files)
+{
+    const PaperQuestion question{
+        " The table print requires ",
+        " pages to print totally.",
+        {"This rountine will consume a large amount of paper, you might consider exporting the graph data to CSV file "
+         "instead.",
+         "Continue?", "(a selected print is possible on the next screen)"},
+        "Table print aborted",
+    };
+    const int page_count = files.page_count(files_per_page);
+    if (!confirm(page_count, question))
+        return;
+    print_pages({resource_text(1226), page_count,
+                 [&](int number, int last) { return Draw_File_List_Page(files, number, last); }});
+}
+
+} // namespace zento
