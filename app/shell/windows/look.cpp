@@ -7,12 +7,25 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 #include <map>
 
 namespace zento {
 namespace {
+
+/// Fusion without its own pictures on OK and Cancel, which do not match the program's icons.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
 
 QPalette light_palette()
 {
@@ -41,7 +54,7 @@ QPalette light_palette()
 
 void apply_program_look()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(light_palette());
     QApplication::setWindowIcon(QIcon(":/icons/app.svg"));
 }
