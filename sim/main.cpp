@@ -1,6 +1,7 @@
 // zento-sim [SET]: serves a set of simulated loggers to a Zento with the same $ZENTO_HOME, until it is ended.
 
 #include "platform/failure.h"
+#include "sim/onewire/demo.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -16,7 +17,10 @@ namespace {
 using StartFunction = void (*)(QObject& owner);
 
 /// Each set has Zento's matching settings in sim/demo/<name>.ini.
-const std::map<QString, StartFunction> logger_sets = {};
+const std::map<QString, StartFunction> logger_sets = {
+    {"onewire", zento::sim::start_onewire_demo},
+    {"humidity", zento::sim::start_humidity_demo},
+};
 
 /// Ends through the event loop, so that the devices remove their ports.
 void quit_on_signals(QCoreApplication& application)

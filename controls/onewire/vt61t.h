@@ -1,0 +1,105 @@
+#pragma once
+
+#include "controls/onewire/types.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace zento::onewire {
+
+class Adapter;
+
+/// The 1-Wire logger control. GetStatus() finds a logger; the other commands address that logger by its ROM id, and
+/// fail rather than reach another. A failure returns its code, and leaves its reason in error_text() and the error
+/// file.
+class VT61T : public QObject {
+    Q_OBJECT
+
+public:
+    explicit VT61T(QObject* parent = nullptr);
+    ~VT61T() override;
+
+    static QString Version();
+    static QString Get_TMEX_Version();
+    static float Convert_to_Half_DegC_Resolution(const QString& level);
+
+    /// What the members that take a PASSWORD expect; they raise a Failure for anything else.
+    static QString engineering_password();
+
+    /// Holds the reason of the latest failure.
+    static QString error_file();
+
+    bool AllowDS1923 = false;
+
+    /// What Mission() programs.
+    MissionSettings next_mission;
+
+    /// `adapter` is the code of the settings: 5 a DS9097U on COM `port`, 6 a DS9490R. Others have no driver here.
+    /// The port opens when it is first needed.
+    void set_port(int adapter, int port);
+    DS_ERRORS ClosePort();
+
+    /// DS_OK when the adapter works and has a logger of a known family on it.
+    DS_ERRORS adapter_state();
+
+    /// Finds the logger, preferring the one found last, and reads its registers. A caller that must not meet another
+    /// logger compares romID() afterwards.
+    DS_ERRORS GetStatus();
+
+    QString romID() const;
+    BUTTON_TYPES ButtonType() const { return type_; }
+    const ButtonStatus& status() const { return status_; }
+    bool OnGoingMission() const { return status_.mission_runs; }
+    bool RTCenabled() const { return status_.oscillator_runs; }
+    int Get_Total_Samples_Since_New() const { return status_.readings_since_new; }
+    QString error_text() const { return error_text_; }
+
+    DS_ERRORS StopMission();
+    DS_ERRORS Clear();
+
+    /// Blanks the reader log and starts next_mission on a cleared logger. Raises "Invalid Sample Rate" before anything
+    /// is sent.
+    DS_ERRORS Mission();
+
+    /// Gives the exact log, with status() to match, or an error and an empty log.
+    DS_ERRORS download(ButtonLog& log);
+
+    DS_ERRORS ReadSRAM(int page, QByteArray& data);
+
+    /// Refuses the maker's pages 0, 6 and 7, the calibration page and the registers.
+    DS_ERRORS Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data);
+
+    DS_ERRORS read_calibration(BUTTON_CAL& calibration, CalibrationPage& found);
+
+    /// A page with foreign content is left alone: gain 1 and offset 0 then succeed, anything else is refused.
+    DS_ERRORS Write_Button_Calibration(const QString& PASSWORD, const BUTTON_CAL& nCal);
+
+signals:
+    /// Pages of a download.
+    void UpgradeProgressBar(int Max, int Min, int Value);
+
+private:
+    struct Session;
+
+    DS_ERRORS attempt(const std::function<void()>& operation);
+    DS_ERRORS with_logger(const std::function<void(Session&)>& operation);
+    Adapter& adapter();
+    QByteArray find_logger();
+    bool is_supported() const;
+    void confirm(Session& logger, bool ButtonStatus::*flag, bool expected, const char* failure);
+
+    int adapter_kind_ = 0;
+    int port_ = 0;
+    std::unique_ptr<Adapter> adapter_;
+    bool busy_ = false;
+    bool close_when_done_ = false;
+
+    QByteArray rom_;
+    BUTTON_TYPES type_ = UNKNOWN;
+    ButtonStatus status_;
+    QString error_text_;
+};
+
+} // namespace zento::onewire

@@ -1,0 +1,298 @@
+#include "controls/onewire/vt61t.h"
+
+#include "controls/onewire/kernel_adapter.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/ports.h"
+#include "sim/onewire/ds1921.h"
+#include "sim/onewire/ds1922.h"
+#include "sim/onewire/ds9097u.h"
+#include "tests/support/sandbox.h"
+
+#include <QCoreApplication>
+
+#include <owcapi.h>
+
+#include <future>
+
+namespace zento::test {
+namespace {
+
+using namespace onewire;
+using sim::Ds1921;
+using sim::Ds1922;
+using testing::FloatNear;
+using testing::Pointwise;
+
+/// Exact at either resolution, and with a period that no log size shares.
+double staircase(int reading)
+{
+    return 20 + reading % 83 / 2.0;
+}
+
+class OneWire : public SandboxTest {
+protected:
+    OneWire()
+    {
+        assign_com_port(3, adapter.port());
+        control.set_port(5, 3);
+        control.AllowDS1923 = true;
+    }
+
+    template <typename Chip, typename... Arguments>
+    Chip& logging(const sim::ButtonMission& mission, Arguments... arguments)
+    {
+        Chip& chip = adapter.attach<Chip>(arguments...);
+        chip.temperature = staircase;
+        chip.humidity = [](int reading) { return staircase(reading + 7); };
+        chip.run_mission(mission);
+        return chip;
+    }
+
+    ButtonLog download()
+    {
+        ButtonLog log;
+        EXPECT_EQ(control.GetStatus(), DS_OK);
+        EXPECT_EQ(control.download(log), DS_OK);
+        return log;
+    }
+
+    static std::vector<float> readings(int first, int end)
+    {
+        std::vector<float> values;
+        for (int reading = first; reading < end; ++reading)
+            values.push_back(float(staircase(reading)));
+        return values;
+    }
+
+    sim::Ds9097u adapter;
+    VT61T control;
+    const QString password = VT61T::engineering_password();
+};
+
+TEST_F(OneWire, LogsComeOutInOrderAndDated)
+{
+    const struct {
+        int kind; ///< 0 for the DS1921G.
+        sim::ButtonMission mission;
+        int first;
+        int end;
+    } cases[] = {
+        {0, {.readings = 100}, 0, 100},
+        {0, {.readings = 2100}, 0, 2048},
+        {0, {.readings = 5000, .rollover = true}, 5000 - 2048, 5000},
+        {Ds1922::DS1922L, {.readings = 9000, .rollover = true}, 9000 - 8192, 9000},
+        {Ds1922::DS1922T, {.readings = 8192, .rollover = true, .high_resolution = true}, 4096, 8192},
+        {Ds1922::DS1922E, {.interval_seconds = 86400, .readings = 33}, 0, 33},
+        {Ds1922::DS1923, {.readings = 4100, .rollover = true, .humidity = true}, 4, 4100},
+        {Ds1922::DS1923, {.readings = 2500, .rollover = true, .high_resolution = true, .humidity = true}, 452, 2500},
+    };
+    for (const auto& [kind, mission, first, end] : cases) {
+        SCOPED_TRACE(mission.readings);
+        clock.set_now(day_number(QDate(2026, 6, 15), QTime(10, 0)));
+        const DayNumber stamp = add_seconds(clock.now(), -(mission.readings - 1.0) * mission.interval_seconds);
+        sim::Button* chip = nullptr;
+        if (kind == 0)
+            chip = &logging<Ds1921>(mission);
+        else
+            chip = &logging<Ds1922>(mission, Ds1922::Kind(kind));
+
+        const ButtonLog log = download();
+        EXPECT_EQ(control.romID(), chip->engraved_id());
+        EXPECT_EQ(log.temperature, readings(first, end));
+        EXPECT_EQ(log.rolled_over, first > 0);
+        EXPECT_EQ(seconds_between(stamp, log.first_reading), first * mission.interval_seconds);
+        EXPECT_THAT(log.humidity, Pointwise(FloatNear(mission.high_resolution ? 0.03F : 0.65F),
+                                            mission.humidity ? readings(first + 7, end + 7) : std::vector<float>()));
+        chip->set_present(false);
+    }
+}
+
+TEST_F(OneWire, ReadingsOverwrittenDuringTheDownloadAreLeftOut)
+{
+    logging<Ds1922>({.interval_seconds = 1, .readings = 9000, .rollover = true});
+    QObject::connect(&control, &VT61T::UpgradeProgressBar, [this] { clock.advance(200ms); });
+
+    const ButtonLog log = download();
+    const int first = int(seconds_between(control.status().mission_stamp, log.first_reading));
+    EXPECT_GT(first, 9000 - 8192 + 50);
+    EXPECT_EQ(log.temperature, readings(first, control.status().readings_taken));
+}
+
+TEST_F(OneWire, AFaultAtAnyReplyGivesTheExactLogOrAnError)
+{
+    auto& chip = logging<Ds1921>({.interval_seconds = 15300, .readings = 70});
+    adapter.set_fault_delay(700ms);
+    download();
+    const int replies = adapter.reply_count();
+
+    for (int reply = 0; reply < replies; ++reply) {
+        for (const auto fault : {sim::Fault::Drop, sim::Fault::Corrupt, sim::Fault::Truncate, sim::Fault::Delay}) {
+            SCOPED_TRACE(testing::Message() << "reply " << reply << ", fault " << int(fault));
+            control.ClosePort();
+            adapter.fail_reply(reply, fault);
+            EXPECT_EQ(download().temperature, readings(0, 70));
+            clock.pause(1s);
+        }
+
+        for (const bool unplug : {false, true}) {
+            control.ClosePort();
+            adapter.set_fault_plan([&](int number, QByteArray&) {
+                chip.set_present(unplug || number < reply);
+                return unplug && number == reply ? sim::Fault::Unplug : sim::Fault::None;
+            });
+            ButtonLog log;
+            const bool succeeded = control.GetStatus() == DS_OK && control.download(log) == DS_OK;
+            EXPECT_EQ(log.temperature, succeeded ? readings(0, 70) : std::vector<float>());
+            EXPECT_EQ(control.error_text().isEmpty(), succeeded);
+            adapter.plug_in();
+            chip.set_present(true);
+        }
+    }
+}
+
+TEST_F(OneWire, WhatIsProgrammedIsReadBackAndRuns)
+{
+    sim::Button* chips[] = {&logging<Ds1921>({}), &adapter.attach<Ds1921>(0x77), &logging<Ds1922>({}, Ds1922::DS1923)};
+    for (sim::Button* chip : chips) {
+        for (sim::Button* other : chips)
+            other->set_present(other == chip);
+        chip->poke(READER_LOG_PAGE_6 * page_size, "old reader");
+        control.next_mission = {.SampleRate = 120,
+                                .Delay = 10,
+                                .Rollover = true,
+                                .AlarmsEnabled = true,
+                                .AlarmLow = -2.5,
+                                .AlarmHigh = 73.5};
+
+        ASSERT_EQ(control.GetStatus(), DS_OK);
+        if (control.OnGoingMission()) {
+            EXPECT_EQ(control.Clear(), DS_COMMAND_FAILED);
+            EXPECT_EQ(control.Mission(), DS_COMMAND_FAILED);
+            ASSERT_EQ(control.StopMission(), DS_OK);
+        }
+        ASSERT_EQ(control.Clear(), DS_OK);
+        ASSERT_EQ(control.Mission(), DS_OK);
+        const DayNumber started = clock.now();
+
+        const MissionSettings& mission = control.status().mission;
+        EXPECT_EQ(std::tuple(mission.SampleRate, mission.Delay, mission.Rollover, mission.AlarmLow, mission.AlarmHigh),
+                  std::tuple(120, 10, true, -2.5F, 73.5F));
+        EXPECT_TRUE(control.RTCenabled());
+        EXPECT_EQ(chip->peek(READER_LOG_PAGE_6 * page_size, page_size), QByteArray(page_size, '\0'));
+        EXPECT_TRUE(download().temperature.empty());
+
+        clock.advance(10min + 7min + 30s);
+        const ButtonLog log = download();
+        EXPECT_EQ(log.temperature.size(), 4U);
+        EXPECT_NEAR(seconds_between(started, log.first_reading), 630, 32);
+    }
+
+    control.next_mission.SampleRate = 16384;
+    EXPECT_THROW(control.Mission(), Failure);
+}
+
+TEST_F(OneWire, FactoryCorrectionComesBeforeTheUserCalibration)
+{
+    // The chip reads 1 degree too high at 20 and at 60 °C and is right at 40, so it is 0.25 too high at 30.
+    auto& chip = logging<Ds1922>({.readings = 1});
+    chip.temperature = [](int) { return 30.0; };
+    chip.poke(0x240, QByteArray::fromHex("7A00 7C00 A200 A200"));
+    EXPECT_FLOAT_EQ(download().temperature.at(0), 29.75F);
+
+    ASSERT_EQ(control.Write_Button_Calibration(password, {.Temperature_Offset = -9, .Temperature_Gain = 2}), DS_OK);
+    EXPECT_FLOAT_EQ(download().temperature.at(0), 2 * 29.75F - 5);
+}
+
+TEST_F(OneWire, PagesThatAreNotOursAreLeftAlone)
+{
+    auto& chip = logging<Ds1921>({});
+    const QByteArray text = QByteArray("\xE3 is the adapter's escape").rightJustified(page_size);
+    chip.poke(ZYNTRA_CAL * page_size, text);
+    ASSERT_EQ(control.GetStatus(), DS_OK);
+
+    EXPECT_EQ(control.Write_Button_Calibration(password, {}), DS_OK);
+    EXPECT_EQ(control.Write_Button_Calibration(password, {.Temperature_Offset = 1}), DS_PAGE_REFUSED);
+    EXPECT_EQ(chip.peek(ZYNTRA_CAL * page_size, page_size), text);
+    for (const int page : {-1, 0, 6, 7, 8, 16})
+        EXPECT_EQ(control.Write_SRAM_Page(password, page, text), DS_PAGE_REFUSED);
+    EXPECT_THROW(control.Write_SRAM_Page("1", MANIFEST_A, text), Failure);
+
+    QByteArray page;
+    EXPECT_EQ(control.Write_SRAM_Page(password, MANIFEST_A, text), DS_OK);
+    EXPECT_EQ(control.ReadSRAM(MANIFEST_A, page), DS_OK);
+    EXPECT_EQ(page, text);
+
+    chip.set_present(false);
+    const auto& other = logging<Ds1921>({}, 0x99);
+    EXPECT_NE(control.Write_SRAM_Page(password, MANIFEST_A, text), DS_OK);
+    EXPECT_NE(other.peek(MANIFEST_A * page_size, page_size), text);
+}
+
+TEST_F(OneWire, EachStateOfTheAdapterHasItsCode)
+{
+    EXPECT_EQ(control.adapter_state(), DS_NO_LOGGER);
+    adapter.attach<sim::BusDevice>(0x28, 1);
+    EXPECT_EQ(control.adapter_state(), DS_UNSUPPORTED_LOGGER);
+    adapter.attach<Ds1921>(0x4F2'000000001);
+    EXPECT_EQ(control.GetStatus(), DS_UNSUPPORTED_LOGGER);
+    EXPECT_EQ(control.ButtonType(), DS1921H_F5);
+    EXPECT_EQ(control.StopMission(), DS_INVALID_SESSION);
+    adapter.set_shorted(true);
+    EXPECT_EQ(control.adapter_state(), DS_BUS_SHORTED);
+    adapter.unplug();
+    EXPECT_EQ(control.adapter_state(), DS_ADAPTER_NOT_CONNECTED);
+    control.set_port(2, 1);
+    EXPECT_EQ(control.adapter_state(), DS_DRIVER_NOT_FOUND);
+    EXPECT_EQ(read_file(VT61T::error_file()), "Hardware driver not found");
+}
+
+TEST_F(OneWire, TheKernelsDeviceNamesAreRomIds)
+{
+    KernelAdapter kernel(sandbox.path("w1"));
+    EXPECT_THROW(kernel.search(), BusFault);
+
+    make_folder(sandbox.path("w1/w1_bus_master1"));
+    make_folder(sandbox.path("w1/02-00000001b81c"));
+    write_file(sandbox.path("w1/02-00000001b81c/rw"), "");
+    const RomId id = QByteArray::fromHex("02 1C B8 01 00 00 00 A2");
+    EXPECT_THAT(kernel.search(), testing::Contains(id));
+    kernel.send(id, "\xA5");
+    EXPECT_EQ(read_file(sandbox.path("w1/02-00000001b81c/rw")), "\xA5");
+}
+
+/// OWFS blocks, so it gets a thread of its own while the simulator runs here.
+QString ask_owfs(const QString& port, const QString& path)
+{
+    auto answer = std::async(std::launch::async, [=] {
+        if (OW_init(qPrintable("--device=" + port)) != 0)
+            return QString();
+        char* text = nullptr;
+        size_t size = 0;
+        const QString result =
+            OW_get(qPrintable(path), &text, &size) < 0 ? QString() : QString::fromLatin1(text, qsizetype(size));
+        std::free(text);
+        OW_finish();
+        return result;
+    });
+    while (answer.wait_for(1ms) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return answer.get();
+}
+
+TEST_F(OneWire, OwfsReadsTheSameLogFromTheSimulator)
+{
+    logging<Ds1921>({.readings = 3000, .rollover = true});
+    const std::vector<float> ours = download().temperature;
+    control.ClosePort();
+
+    const QString device = "21.A5E331000000";
+    EXPECT_THAT(ask_owfs(adapter.port(), "/").toStdString(), testing::HasSubstr(device.toStdString()));
+    std::vector<float> theirs;
+    for (const QString& value : ask_owfs(adapter.port(), "/uncached/" + device + "/log/temperature.ALL").split(u','))
+        theirs.push_back(value.toFloat());
+    EXPECT_EQ(theirs, ours);
+}
+
+} // namespace
+} // namespace zento::test

@@ -1,0 +1,101 @@
+#include "platform/files.h"
+
+#include "platform/failure.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/secrets.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+namespace zento::test {
+namespace {
+
+using Files = SandboxTest;
+using Secrets = SandboxTest;
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoLitter)
+{
+    const QString path = sandbox.path("report.txt");
+    write_file(path, "old");
+    for (const auto failing :
+         {FileOperation::Create, FileOperation::Write, FileOperation::Sync, FileOperation::Rename}) {
+        set_file_fault_hook([=](FileOperation operation, const QString&) { return operation == failing ? ENOSPC : 0; });
+        EXPECT_THROW(write_file(path, "new"), Failure);
+        EXPECT_EQ(read_file(path), "old");
+        EXPECT_EQ(QDir(sandbox.home()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
+    }
+}
+
+TEST_F(Files, MovingNeverOverwritesAndCrossesFileSystemsByCopy)
+{
+    const QString source = sandbox.path("a");
+    write_file(source, "readings");
+    write_file(sandbox.path("b"), "other");
+    EXPECT_THROW(move_file(source, sandbox.path("b")), Failure);
+
+    bool disk_full = true;
+    set_file_fault_hook([&](FileOperation operation, const QString&) {
+        return operation == FileOperation::Rename ? EXDEV : operation == FileOperation::Write && disk_full ? ENOSPC : 0;
+    });
+    EXPECT_THROW(move_file(source, sandbox.path("c")), Failure);
+    EXPECT_EQ(QDir(sandbox.home()).entryList(QDir::Files), QStringList({"a", "b"}));
+
+    disk_full = false;
+    move_file(source, sandbox.path("c"));
+    EXPECT_EQ(read_file(sandbox.path("c")), "readings");
+    EXPECT_FALSE(QFile::exists(source));
+}
+
+TEST(Ini, ReadsTheDialectAndKeepsWhatItDoesNotChange)
+{
+    IniFile file(
+        "; note\r\n[Main]\r\nList = a,b;c\\d=e \r\nLIST=second\r\nPadded=\" x \"\r\n\r\n[Other]\r\nrubbish\r\n");
+    EXPECT_EQ(file.value("MAIN", "list"), "a,b;c\\d=e");
+    EXPECT_EQ(file.value("MAIN", "PADDED"), " x ");
+    EXPECT_FALSE(file.value("Other", "List"));
+    EXPECT_TRUE(file.is_damaged());
+
+    file.set_value("main", "New", "one\n[Two] ");
+    file.set_value("main", "List", "1");
+    EXPECT_EQ(file.text(),
+              "; note\n[Main]\nList=1\nLIST=second\nPadded=\" x \"\nNew=\"one [Two] \"\n\n[Other]\nrubbish\n");
+}
+
+TEST_F(Secrets, HashesAreSaltedAndMatchOnlyTheirPassword)
+{
+    const QString stored = hash_password("Kühlraum");
+    EXPECT_TRUE(password_matches("Kühlraum", stored));
+    EXPECT_FALSE(password_matches("kühlraum", stored));
+    EXPECT_FALSE(password_matches("Kühlraum", stored.chopped(2)));
+    EXPECT_NE(hash_password("Kühlraum"), stored);
+}
+
+TEST_F(Secrets, AProtectedTextNeedsItsPrivateKeyAndDetectsTampering)
+{
+    const QString stored = protect("123456789");
+    EXPECT_EQ(unprotect(stored), "123456789");
+
+    QString altered = stored;
+    altered[20] = altered[20] == u'A' ? u'B' : u'A';
+    EXPECT_FALSE(unprotect(altered));
+
+    const QString key = config_folder() + "/secret.key";
+    EXPECT_FALSE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther));
+    remove_file(key);
+    EXPECT_FALSE(unprotect(stored));
+}
+
+TEST_F(Secrets, TheUsersKeysOverrideTheShippedOnes)
+{
+    EXPECT_FALSE(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD").isEmpty());
+    make_folder(config_folder());
+    write_file(config_folder() + "/keys.ini", "[ONEWIRE]\nENGINEERING_PASSWORD=1\n");
+    EXPECT_EQ(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD"), "1");
+    EXPECT_FALSE(QFile::permissions(config_folder() + "/keys.ini") & QFile::ReadOther);
+}
+
+} // namespace
+} // namespace zento::test

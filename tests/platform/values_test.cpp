@@ -1,0 +1,68 @@
+#include "platform/crc.h"
+#include "platform/dates.h"
+#include "platform/encodings.h"
+#include "platform/numbers.h"
+#include "tests/support/sandbox.h"
+
+#include <cmath>
+
+namespace zento::test {
+namespace {
+
+TEST(Numbers, RoundHalfToEvenAndNeverShowMinusZero)
+{
+    EXPECT_EQ(round_to_int(2.5), 2);
+    EXPECT_EQ(round_to_int(-3.5), -4);
+    EXPECT_EQ(round_to_int(1e300), INT_MAX);
+    EXPECT_EQ(fixed_text(0.125, 2, u','), "0,12");
+    EXPECT_EQ(fixed_text(-0.04, 1), "0.0");
+
+    const std::pair<float, const char*> singles[] = {
+        {121.11F, "121.11"}, {-0.0F, "0"}, {1.0204082F, "1.020408"}, {100, "100"}, {1.5e8F, "1.5E+08"}};
+    for (const auto& [value, text] : singles)
+        EXPECT_EQ(single_text(value), text);
+}
+
+TEST(Numbers, EitherMarkIsADecimalMarkAndNeverGrouping)
+{
+    EXPECT_EQ(parse_number(" 121,11 "), 121.11);
+    EXPECT_EQ(parse_number("-1.5e2"), -150);
+    for (const char* text : {"", "?", "1,234.5", "nan", "inf", "1e999", "5 °C"})
+        EXPECT_FALSE(parse_number(text)) << text;
+    EXPECT_EQ(leading_number(" 12.5 mA"), 12.5);
+    EXPECT_EQ(leading_number("12,5"), 12);
+    EXPECT_EQ(leading_number("mA"), 0);
+}
+
+TEST(Dates, DayNumbersRoundToTheSecondAndSurviveAnyValue)
+{
+    EXPECT_EQ(day_number(QDate(2000, 1, 1)), epoch_2000);
+    EXPECT_EQ(day_number(QDate(2005, 1, 1), QTime(18, 0)), epoch_2005 + 0.75);
+
+    const DayNumber almost_midnight = add_seconds(epoch_2000, -0.2);
+    EXPECT_EQ(date_of(almost_midnight), QDate(2000, 1, 1));
+    EXPECT_EQ(time_of(almost_midnight), QTime(0, 0));
+    EXPECT_EQ(date_of(1e300), QDate(9999, 12, 31));
+    EXPECT_EQ(date_of(NAN), QDate(1899, 12, 30));
+}
+
+TEST(Crc, MatchesThePublishedCheckValues)
+{
+    EXPECT_EQ(crc16("123456789"), 0x4B37);
+    EXPECT_EQ(crc16("123456789", 0), 0xBB3D);
+    EXPECT_EQ(crc8("123456789"), 0xA1);
+}
+
+TEST(Encodings, EveryByteSurvivesAndFilesFallBackToWindows1252)
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += char(byte);
+    EXPECT_EQ(to_windows_1252(from_windows_1252(all)), all);
+    EXPECT_EQ(to_windows_1252(u"€Ω"), "\x80?");
+    EXPECT_EQ(decode_text_file("5 \xC2\xB0"), "5 °");
+    EXPECT_EQ(decode_text_file("caf\xE9"), "café");
+}
+
+} // namespace
+} // namespace zento::test
