@@ -5,11 +5,8 @@
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/shell/windows/main_window.h"
+#include "app/shell/windows/reader_status.h"
 #include "platform/serial_link.h"
-
-#include <QAction>
-
-#include <map>
 
 namespace zento {
 namespace {
@@ -32,34 +29,13 @@ bool pass_issue_security()
     return passed;
 }
 
-void enable_read_and_issue(bool enabled)
-{
-    using enum MenuItem;
-    for (const MenuItem item : {ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag})
-        shell().action(item).setEnabled(enabled);
-}
-
-void show_reader(const QString& text, PortPicture picture)
-{
-    shell().set_status(StatusPanel::Reader, text);
-    shell().set_port_picture(picture);
-}
-
 void start_onewire_reader()
 {
-    static const std::map<int, int> adapter_texts = {
-        {ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}};
-
     // USB adapters are counted from 0; for the others that means no port.
-    const bool on_usb = Software_Settings.onewire_adapter == ADAPTER_DS9490R;
-    const bool has_port = on_usb || Software_Settings.onewire_port != 0;
-    const auto text = adapter_texts.find(Software_Settings.onewire_adapter);
-    if (on_usb)
-        show_reader("VT6x USB", PortPicture::USB);
-    else if (has_port && text != adapter_texts.end())
-        show_reader("VT6x: " + resource_text(text->second), PortPicture::None);
-    else
-        show_reader("VT6x", PortPicture::None);
+    const bool has_port = Software_Settings.onewire_adapter == ADAPTER_DS9490R || Software_Settings.onewire_port != 0;
+    show_reader("VT6x", PortPicture::None);
+    if (has_port)
+        show_onewire_adapter(Software_Settings.onewire_adapter);
     enable_read_and_issue(has_port);
 }
 
@@ -103,7 +79,7 @@ void start_reader()
     if (is_onewire_type(Software_Settings.reader_type))
         start_onewire_reader();
     else if (Software_Settings.reader_type == TYPE_VT9000)
-        show_reader("VT9000 USB", PortPicture::USB);
+        show_vt9000_reader();
     else
         start_serial_reader();
 }

@@ -1,0 +1,39 @@
+#include "app/shell/windows/reader_status.h"
+
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+
+#include <QAction>
+
+#include <map>
+
+namespace zento {
+
+void show_reader(const QString& text, PortPicture picture)
+{
+    shell().set_status(StatusPanel::Reader, text);
+    shell().set_port_picture(picture);
+}
+
+void show_onewire_adapter(int adapter)
+{
+    static const std::map<int, int> texts = {{ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}};
+    if (adapter == ADAPTER_DS9490R)
+        show_reader("VT6x USB", PortPicture::USB);
+    else if (texts.contains(adapter))
+        show_reader("VT6x: " + resource_text(texts.at(adapter)), PortPicture::None);
+}
+
+void show_vt9000_reader()
+{
+    show_reader("VT9000 USB", PortPicture::USB);
+}
+
+void enable_read_and_issue(bool enabled)
+{
+    using enum MenuItem;
+    for (const MenuItem item : {ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag})
+        shell().action(item).setEnabled(enabled);
+}
+
+} // namespace zento
