@@ -52,6 +52,15 @@ QString usual_device(int number)
     return {};
 }
 
+std::optional<UsbDevice> assigned_usb_device(const IniFile& assigned, const QString& serial_number)
+{
+    const QString entry = assigned.value("USB", serial_number).value_or(QString());
+    const QString device = entry.section(u',', 0, 0).trimmed();
+    if (!QFileInfo::exists(device))
+        return std::nullopt;
+    return UsbDevice{serial_number, entry.section(u',', 1).trimmed(), device};
+}
+
 int usb_location(const QSerialPortInfo& port)
 {
     // The system names a USB interface "bus-port.port:configuration.interface".
@@ -99,12 +108,21 @@ QList<UsbDevice> available_usb_devices()
 
     const IniFile assigned = assignments();
     for (const QString& serial_number : assigned.keys("USB")) {
-        const QString entry = *assigned.value("USB", serial_number);
-        const QString device = entry.section(u',', 0, 0).trimmed();
-        if (QFileInfo::exists(device))
-            devices.insert(serial_number, {serial_number, entry.section(u',', 1).trimmed(), device});
+        if (const std::optional<UsbDevice> usb = assigned_usb_device(assigned, serial_number))
+            devices.insert(serial_number, *usb);
     }
     return devices.values();
+}
+
+std::optional<UsbDevice> find_usb_device(const QString& serial_number)
+{
+    if (std::optional<UsbDevice> usb = assigned_usb_device(assignments(), serial_number))
+        return usb;
+    for (const UsbDevice& usb : available_usb_devices()) {
+        if (usb.serial_number == serial_number)
+            return usb;
+    }
+    return std::nullopt;
 }
 
 void assign_com_port(int number, const QString& device)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 /// Serial ports by their COM numbers, and USB loggers by their serial numbers. Config/ports.ini adds to and overrides
 /// what the system reports; nothing is cached, since devices come and go.
 namespace zento {
@@ -31,6 +33,9 @@ QList<ComPort> available_com_ports();
 
 /// The attached USB-serial devices that have a serial number, in the order of their serial numbers.
 QList<UsbDevice> available_usb_devices();
+
+/// One of those. Finding a device that ports.ini names spares the search of the whole bus.
+std::optional<UsbDevice> find_usb_device(const QString& serial_number);
 
 /// Enter a device in ports.ini, or raise a Failure.
 void assign_com_port(int number, const QString& device);

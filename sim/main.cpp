@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "sim/onewire/demo.h"
+#include "sim/vt9000/demo_loggers.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -18,6 +19,7 @@ using StartFunction = void (*)(QObject& owner);
 
 /// Each set has Zento's matching settings in sim/demo/<name>.ini.
 const std::map<QString, StartFunction> logger_sets = {
+    {"vt9000", zento::sim::start_vt9000_loggers},
     {"onewire", zento::sim::start_onewire_demo},
     {"humidity", zento::sim::start_humidity_demo},
 };

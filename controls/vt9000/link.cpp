@@ -83,9 +83,8 @@ FT_ERRORS Link::Open_Device(const QString& serial)
 FT_ERRORS Link::open_once(const QString& serial)
 {
     Close_Device();
-    const QList<UsbDevice> devices = available_usb_devices();
-    const auto logger = std::ranges::find(devices, serial, &UsbDevice::serial_number);
-    if (logger == devices.end())
+    const std::optional<UsbDevice> logger = find_usb_device(serial);
+    if (!logger)
         return FT_DEVICE_NOT_FOUND;
     const std::optional<SerialLink::FlowControl> flow = serial_flow_control(flow_control);
     if (!flow)
