@@ -179,10 +179,20 @@ void SerialLink::set_dtr(bool on)
 
 std::optional<bool> SerialLink::cts()
 {
+    return input_line(TIOCM_CTS);
+}
+
+std::optional<bool> SerialLink::carrier_detect()
+{
+    return input_line(TIOCM_CD);
+}
+
+std::optional<bool> SerialLink::input_line(int line) const
+{
     int lines = 0;
     if (!usable() || ::ioctl(port_->handle(), TIOCMGET, &lines) != 0)
         return std::nullopt;
-    return (lines & TIOCM_CTS) != 0;
+    return (lines & line) != 0;
 }
 
 std::unique_ptr<SerialLink> make_serial_link()

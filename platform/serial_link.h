@@ -60,10 +60,12 @@ public:
 
     /// Nothing when the port is closed or has no modem lines.
     virtual std::optional<bool> cts();
+    virtual std::optional<bool> carrier_detect();
 
 private:
     bool wait_for(const std::function<bool()>& condition, Clock::Duration timeout);
     void note_open_failure(const QString& device);
+    std::optional<bool> input_line(int line) const;
     bool usable() const;
 
     QSerialPort* port_;

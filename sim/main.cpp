@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "sim/onewire/demo.h"
 #include "sim/vt9000/demo_loggers.h"
+#include "sim/mk3_demo.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -22,6 +23,7 @@ const std::map<QString, StartFunction> logger_sets = {
     {"vt9000", zento::sim::start_vt9000_loggers},
     {"onewire", zento::sim::start_onewire_demo},
     {"humidity", zento::sim::start_humidity_demo},
+    {"mk3", zento::sim::start_mk3_demo},
 };
 
 /// Ends through the event loop, so that the devices remove their ports.

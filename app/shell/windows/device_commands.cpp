@@ -4,9 +4,10 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/reading/reader_port.h"
+#include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
-#include "platform/serial_link.h"
 
 namespace zento {
 namespace {
@@ -16,9 +17,9 @@ bool is_reader_ready()
 {
     if (is_onewire_type(Software_Settings.reader_type))
         return true;
-    if (!shell().hosted<SerialLink>().is_open())
+    if (!Is_Reader_Port_Open())
         show_warning("Port not set");
-    return shell().hosted<SerialLink>().is_open();
+    return Is_Reader_Port_Open();
 }
 
 bool pass_issue_security()
@@ -45,6 +46,8 @@ void start_serial_reader()
     const int port = Software_Settings.serial_port;
     const bool has_reader = is_inductive_type(type) || is_mk3_type(type) || type == TYPE_VT410 || type == TYPE_VT411;
     if (has_reader && port >= 0 && port <= highest_serial_port) {
+        Open_Reader_Port();
+        Reader_Power_Off();
     }
     enable_read_and_issue(port != 0);
 }
@@ -56,8 +59,8 @@ void route_device_commands(frmVT450&) {}
 void read_command()
 {
     Software_Settings.graph_title.clear();
-    if (!is_reader_ready())
-        return;
+    if (is_reader_ready())
+        Read_Tag();
 }
 
 void issue_command()
@@ -84,6 +87,10 @@ void start_reader()
         start_serial_reader();
 }
 
-void stop_devices() {}
+void stop_devices()
+{
+    Reader_Power_Off();
+    Close_Reader_Port();
+}
 
 } // namespace zento

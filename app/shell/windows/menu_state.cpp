@@ -2,9 +2,9 @@
 
 #include "app/core/settings.h"
 #include "app/core/windows/form.h"
+#include "app/reading/reader_port.h"
 #include "app/shell/windows/commands.h"
 #include "app/shell/windows/main_menus.h"
-#include "platform/serial_link.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -87,7 +87,7 @@ bool is_enabled_by(Change change)
     case show_zoom:
         return is_report_zoomed();
     case if_tag:
-        return is_onewire_type(reader) || (reader != TYPE_VT9000 && shell().hosted<SerialLink>().is_open());
+        return is_onewire_type(reader) || (reader != TYPE_VT9000 && Is_Reader_Port_Open());
     case if_usb:
         return reader == TYPE_VT9000;
     default:

@@ -1,0 +1,108 @@
+#include "app/reading/mk3_port.h"
+
+#include "app/core/command_status.h"
+#include "app/core/log.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/reading/mk3_snapshot.h"
+#include "app/reading/reader_port.h"
+#include "controls/mk3_tag/mk3_tag.h"
+#include "platform/clock.h"
+
+#include <QHash>
+
+namespace zento {
+namespace {
+
+constexpr auto probe_settling_time = 100ms;
+constexpr auto tag_power_up_time = 2500ms;
+
+struct HostedControl {
+    HostedControl()
+    {
+        QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
+                         [](bool present) { shell().set_status(StatusPanel::ReaderState, present ? "H" : "L"); });
+    }
+
+    mk3::VT45xMk3Tag control;
+};
+
+} // namespace
+
+mk3::VT45xMk3Tag& mk3_control()
+{
+    return shell().hosted<HostedControl>().control;
+}
+
+void open_mk3_port(std::chrono::milliseconds settling_time)
+{
+    Close_Reader_Port();
+    show_port_closed();
+    Append_Log_Line("Closed Zyntra comm port");
+
+    mk3::VT45xMk3Tag& control = mk3_control();
+    if (control.Port_Open())
+        control.set_Port_Open(false);
+    control.set_Port_Number(Software_Settings.serial_port);
+    control.set_Port_Open(true);
+    the_clock().pause(settling_time);
+
+    shell().set_status(StatusPanel::Reader, QString("Ocx Com%1: Open").arg(Software_Settings.serial_port));
+    shell().set_port_picture(PortPicture::Port_Open);
+    Append_Log_Line("Open ocx port for VT45x Mk3");
+    control.set_Reader_On(true);
+}
+
+void close_mk3_port()
+{
+    mk3::VT45xMk3Tag& control = mk3_control();
+    if (control.Port_Open()) {
+        control.set_Reader_On(false);
+        control.set_Port_Open(false);
+    }
+    show_port_closed();
+    Append_Log_Line("Close ocx port for VT45x Mk3");
+}
+
+Mk3Session::~Mk3Session()
+{
+    if (mk3_control().Port_Open())
+        close_mk3_port();
+    Reopen_Reader_Port();
+}
+
+bool Open_Mk3_Port_And_Identify()
+{
+    open_mk3_port(probe_settling_time);
+    the_clock().pause(tag_power_up_time);
+    try {
+        Append_Log_Line("VT45x Mk3 Present ----- " + identify_mk3_tag(mk3_control()).text);
+        return true;
+    } catch (const Mk3ReadFailure& failure) {
+        Tag_Command_Status.error_text = failure.description();
+        close_mk3_port();
+        return false;
+    }
+}
+
+QString Mk3_Error_Text(int code)
+{
+    static const QHash<int, QString> texts = {
+        {mk3::ALL_OK, ""},
+        {mk3::SYNTAX_ERROR, "Syntax Error"},
+        {mk3::PASSCODE_INCORRECT, "Passcode Incorrect"},
+        {mk3::ACCESS_DENIED, "Access Denied"},
+        {mk3::COMMAND_SEQUENCE_ERROR, "Command Sequence Error"},
+        {mk3::PARAMETER_ERROR, "Parameter Error"},
+        {mk3::BAD_CALIBRATION, "Bad Calibration"},
+        {mk3::INCORRECT_LOGGER_TYPE, "Incorrect Logger Type"},
+        {mk3::NO_READINGS_TAKEN, "No readings Taken"},
+        {mk3::UNSUPPORTED_COMMAND_ERROR, "Unsupported Command Error"},
+        {mk3::BAD_FACTORY_PASSWORD_ACTIVEX, "Bad Factory Password ActiveX"},
+        {mk3::NO_REPLY, "No comms from Tag"},
+        {mk3::UNSPECIFIED_ERROR, "Unspecified Error"},
+    };
+    return texts.value(code, "Unknown Error");
+}
+
+} // namespace zento

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/core/device_busy.h"
+
+#include <QString>
+
+#include <chrono>
+
+namespace zento {
+
+namespace mk3 {
+class VT45xMk3Tag;
+}
+
+/// The main window's VT45x Mk3 control.
+mk3::VT45xMk3Tag& mk3_control();
+
+/// Hands the reader's port over to the control, lets it settle and switches the reader on. Raises a Failure when the
+/// port cannot be opened.
+void open_mk3_port(std::chrono::milliseconds settling_time);
+void close_mk3_port();
+
+/// Spans work with a Mk3 tag. However that ends, the control's port is closed and MSComm1 is open again afterwards.
+class Mk3Session {
+public:
+    Q_DISABLE_COPY_MOVE(Mk3Session)
+    Mk3Session() = default;
+    ~Mk3Session();
+
+private:
+    DeviceBusy busy_;
+};
+
+/// Whether a Mk3 tag is on the reader. If so the control's port is left open, and the reader on; if not, the reason is
+/// in the `error_text` of `Tag_Command_Status`.
+bool Open_Mk3_Port_And_Identify();
+
+/// The program's wording of a result code of the control.
+QString Mk3_Error_Text(int code);
+
+} // namespace zento

@@ -1,0 +1,158 @@
+#include "app/reading/reader_port.h"
+
+#include "app/core/command_status.h"
+#include "app/core/device_busy.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/reading/mk3_port.h"
+#include "controls/mk3_tag/mk3_tag.h"
+#include "platform/ports.h"
+#include "platform/serial_link.h"
+
+#include <QAction>
+
+namespace zento {
+namespace {
+
+constexpr int baud_rate = 9600;
+constexpr int open_tries = 3;
+constexpr auto pause_between_tries = 50ms;
+constexpr auto pause_before_closing = 200ms;
+constexpr auto pause_before_power_off = 100ms;
+constexpr auto settling_time = 500ms;
+
+struct ReaderLink {
+    ReaderLink()
+    {
+        link->set_rts(false);
+        link->set_dtr(false);
+    }
+
+    std::unique_ptr<SerialLink> link = make_serial_link();
+};
+
+bool uses_inductive_reader(int type)
+{
+    return is_inductive_type(type) || is_mk3_type(type);
+}
+
+void show_port_status(const QString& text, PortPicture picture)
+{
+    shell().set_status(StatusPanel::Reader, text);
+    shell().set_port_picture(picture);
+}
+
+void hold(Clock::Duration length)
+{
+    const DeviceBusy busy;
+    the_clock().pause(length);
+}
+
+/// Tries a few times: a port that has just been closed may not be free yet.
+bool open_configured_port()
+{
+    const QString number = QString::number(Software_Settings.serial_port);
+    for (int attempt = 0; attempt < open_tries && !Is_Reader_Port_Open(); ++attempt) {
+        if (attempt > 0)
+            hold(pause_between_tries);
+        MSComm1().open(com_port_device(Software_Settings.serial_port), baud_rate);
+    }
+    if (!Is_Reader_Port_Open()) {
+        show_port_status(resource_text(396), PortPicture::Port_Closed);
+        Append_Log_Line("Failed to open Com " + number);
+        Append_Log_Line(MSComm1().error_text());
+        return false;
+    }
+    show_port_status("Com" + number + resource_text(395), PortPicture::Port_Open);
+    Append_Log_Line("Com" + number + " Open");
+    return true;
+}
+
+} // namespace
+
+SerialLink& MSComm1()
+{
+    return *shell().hosted<ReaderLink>().link;
+}
+
+bool Is_Reader_Port_Open()
+{
+    return MSComm1().is_open();
+}
+
+void Open_Reader_Port()
+{
+    show_port_closed();
+    Tag_Command_Status.done = true;
+    MSComm1().set_rts(false);
+    if (Is_Reader_Port_Open())
+        hold(pause_before_closing);
+    Close_Reader_Port();
+    if (is_onewire_type(Software_Settings.reader_type) || open_configured_port())
+        return;
+
+    for (const MenuItem button : {MenuItem::ButtonRead, MenuItem::ButtonIssue, MenuItem::ButtonNetwork})
+        shell().action(button).setEnabled(false);
+    show_information(resource_text(397) + QString::number(Software_Settings.serial_port) + resource_text(398));
+}
+
+void Reopen_Reader_Port()
+{
+    open_configured_port();
+}
+
+void Close_Reader_Port()
+{
+    MSComm1().close();
+}
+
+void show_port_closed()
+{
+    show_port_status("Port Closed", PortPicture::Port_Closed);
+}
+
+void Reader_Power_On()
+{
+    const int type = Software_Settings.reader_type;
+    if (uses_inductive_reader(type)) {
+        MSComm1().set_rts(true);
+        shell().set_status(StatusPanel::ReaderState, "H");
+        hold(settling_time);
+    } else if (is_infrared_type(type)) {
+        MSComm1().set_rts(true);
+        MSComm1().set_dtr(true);
+        hold(settling_time);
+    }
+    Append_Log_Line("Reader switched ON");
+}
+
+void Reader_Power_Off()
+{
+    const int type = Software_Settings.reader_type;
+    if (uses_inductive_reader(type)) {
+        hold(pause_before_power_off);
+        MSComm1().set_rts(false);
+        shell().set_status(StatusPanel::ReaderState, "L");
+        // While the Mk3 control has the port, it is still talking to its tag.
+        if (mk3_control().Port_Open())
+            mk3_control().set_Reader_On(true);
+    } else if (is_infrared_type(type)) {
+        hold(pause_before_power_off);
+        MSComm1().set_rts(false);
+        MSComm1().set_dtr(false);
+        shell().set_status(StatusPanel::ReaderState, {});
+    } else if (is_onewire_type(type)) {
+        Close_Reader_Port();
+        shell().set_status(StatusPanel::ReaderState, {});
+        show_port_status({}, PortPicture::Port_Closed);
+    } else if (type == TYPE_VT9000) {
+        Close_Reader_Port();
+        show_port_status("VT9000 USB", PortPicture::USB);
+    }
+    Append_Log_Line("Turn Reader OFF");
+}
+
+} // namespace zento

@@ -1,0 +1,28 @@
+#pragma once
+
+// The serial port of the tag reader. It stays open while the program runs, except while a control uses the port.
+
+namespace zento {
+
+class SerialLink;
+
+SerialLink& MSComm1();
+bool Is_Reader_Port_Open();
+
+/// Opens the configured port afresh, unless the reader is a 1-Wire adapter. A failure is shown and logged, and
+/// disables the commands that need the port.
+void Open_Reader_Port();
+
+/// Takes the port back from a control. A failure shows only in the status bar and the log.
+void Reopen_Reader_Port();
+
+void Close_Reader_Port();
+
+/// Puts "Port Closed" into the status bar.
+void show_port_closed();
+
+/// Switches the reader on and waits until it has settled.
+void Reader_Power_On();
+void Reader_Power_Off();
+
+} // namespace zento

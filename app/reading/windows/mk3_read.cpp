@@ -1,0 +1,102 @@
+#include "app/reading/windows/mk3_read.h"
+
+#include "app/core/command_status.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/loggers/horizontal_lines.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/mk3_port.h"
+#include "app/reading/service_dates.h"
+#include "app/reading/windows/life_window.h"
+#include "app/reading/windows/read_window.h"
+#include "platform/clock.h"
+
+namespace zento {
+namespace {
+
+constexpr int attempts = 3;
+constexpr auto pause_between_attempts = 100ms;
+constexpr auto port_settling_time = 2000ms;
+/// A clock that has run for less has restarted.
+constexpr int sound_clock_seconds = 180;
+
+void forget_shown_data()
+{
+    clear_loggers();
+    clear_raw_download();
+    Software_Settings.data_in_file = false;
+    Software_Settings.data_saved = false;
+}
+
+void show_percent(int percent)
+{
+    Step_Mk3_Progress(100, 0, percent);
+}
+
+Mk3Snapshot attempt_read(Mk3ReadMode mode)
+{
+    forget_shown_data();
+    show_percent(0);
+    open_mk3_port(port_settling_time);
+
+    Mk3Snapshot tag = read_mk3_snapshot(mk3_control(), show_percent);
+    Current_Tag_Info.logger_type = tag.identity.logger_type;
+    if (mode == Mk3ReadMode::Download)
+        download_mk3_log(mk3_control(), Software_Settings.company_name, tag);
+    if (!tag.download.readings.empty())
+        Current_Tag_Info.sample_rate = tag.download.interval_days;
+
+    if (auto* window = find_form<frmRead_Tag>())
+        window->finish_progress();
+    Mk3Logger built = build_mk3_logger(tag, mode, configured_line_defaults());
+    add_logger(std::move(built.logger), std::move(built.readings));
+    return tag;
+}
+
+std::optional<Mk3Snapshot> try_read(Mk3ReadMode mode)
+{
+    try {
+        return attempt_read(mode);
+    } catch (const Mk3ReadFailure& failure) {
+        Tag_Command_Status.error_text = failure.description();
+        show_warning("Unknown Error, 0");
+    } catch (const Failure& failure) {
+        Tag_Command_Status.error_text = failure.description();
+        show_warning(failure.description() + " " + QString::number(failure.number()));
+    }
+    return std::nullopt;
+}
+
+void warn_of_ailments(const mk3::TAG_SYSTEM& system, const VT45xMk3TagClass& tag)
+{
+    if (system.RTC_secs < sound_clock_seconds)
+        show_warning(clock_fault_text(), resource_text(224));
+    frmVT451T_Life(tag, true).show_modal();
+    warn_of_calibration(tag);
+    warn_of_battery_age(tag);
+}
+
+} // namespace
+
+std::optional<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode)
+{
+    auto* window = find_form<frmRead_Tag>();
+    if (window)
+        window->setWindowTitle(language_text("READ_TAG", "READING"));
+
+    std::optional<Mk3Snapshot> tag = try_read(mode);
+    for (int attempt = 1; !tag && attempt < attempts; ++attempt) {
+        the_clock().pause(pause_between_attempts);
+        if (window)
+            window->setWindowTitle("+" + window->windowTitle());
+        Tag_Command_Status.error_text.clear();
+        tag = try_read(mode);
+    }
+    close_mk3_port();
+    if (tag)
+        warn_of_ailments(tag->system, *shown_logger_as<VT45xMk3TagClass>());
+    return tag;
+}
+
+} // namespace zento

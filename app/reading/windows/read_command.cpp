@@ -1,0 +1,122 @@
+#include "app/reading/windows/read_command.h"
+
+#include "app/core/command_status.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/reading/mk3_port.h"
+#include "app/reading/reader_port.h"
+#include "app/reading/windows/mk3_read.h"
+#include "app/reading/windows/read_window.h"
+#include "app/reading/windows/tag_info_window.h"
+#include "controls/mk3_tag/codes.h"
+
+#include <QScopeGuard>
+
+namespace zento {
+namespace {
+
+constexpr int mk3_probes = 2;
+
+QString read_text(const char* key)
+{
+    return language_text("READ_TAG", key);
+}
+
+/// When it finds none, `error_text` says so in plain words.
+bool find_mk3_tag()
+{
+    const int reader = Software_Settings.reader_type;
+    if (!is_inductive_type(reader) && !is_mk3_type(reader))
+        return false;
+    for (int probe = 0; probe < mk3_probes; ++probe) {
+        Tag_Command_Status.error_text.clear();
+        if (Open_Mk3_Port_And_Identify())
+            return true;
+    }
+    if (Tag_Command_Status.error_text == Mk3_Error_Text(mk3::NO_REPLY))
+        Tag_Command_Status.error_text = read_text("NO_TAG");
+    return false;
+}
+
+void show_downloaded_graph()
+{
+    Graph_Load_Failed = false;
+    if (shell().show_graph(GraphWindow::MultiTrace) && !Graph_Load_Failed)
+        return;
+    // A graph that could not be built has nothing to offer for saving.
+    Software_Settings.data_in_file = true;
+    unload_form("frmNewGraph");
+    clear_loggers();
+}
+
+void explain_missing_graph(const Mk3Snapshot& tag)
+{
+    if (tag.system.system_state == mk3::LSS_SLEEP)
+        return show_information(read_text("SLEEPING"));
+
+    PendingMission mission;
+    mission.issued = tag.start.start_time;
+    mission.sample_seconds = tag.config.sample_period;
+    mission.delay_seconds = tag.start.delayed_start_period;
+    mission.tag_number = tag.config.Tag_Number;
+    if (tag.system.system_state == mk3::LSS_LOGGING) {
+        mission.reason = read_text(tag.download.readings.empty() ? "NO_READINGS" : "ONE_READING");
+        mission.next_reading = tag.next_due;
+    } else {
+        mission.reason = read_text("WAITING_FOR_TRIGGER");
+    }
+    show_form<frmTag_Info>(*shown_logger(), mission);
+}
+
+std::optional<Mk3Snapshot> download_mk3_tag()
+{
+    const Mk3Session session;
+    if (find_mk3_tag())
+        return Read_Mk3_Tag(Mk3ReadMode::Download);
+
+    // On a reader for the older tags, silence may also mean that one of those is lying there.
+    if (!is_mk3_type(Software_Settings.reader_type))
+        Tag_Command_Status.error_text = read_text("OLDER_TAG_NOT_SUPPORTED");
+    return std::nullopt;
+}
+
+void download_serial_tag()
+{
+    const std::optional<Mk3Snapshot> tag = download_mk3_tag();
+    Reader_Power_Off();
+    if (auto* window = find_form<frmRead_Tag>())
+        window->hide();
+    if (!tag)
+        show_warning(Tag_Command_Status.error_text);
+    else if (tag->download.readings.size() > 1)
+        show_downloaded_graph();
+    else
+        explain_missing_graph(*tag);
+}
+
+void show_read_window()
+{
+    unload_form<frmTag_Info>();
+    Tag_Command_Status.error_text.clear();
+    show_form<frmRead_Tag>();
+}
+
+} // namespace
+
+void Read_Tag()
+{
+    show_read_window();
+    const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
+    download_serial_tag();
+}
+
+bool Read_Tag_Configuration()
+{
+    show_read_window();
+    const Mk3Session session;
+    return find_mk3_tag();
+}
+
+} // namespace zento

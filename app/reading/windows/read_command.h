@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zento {
+
+/// The "Read Tag" command: downloads the logger on the reader under the read window, and shows its graph or says why
+/// there is none.
+void Read_Tag();
+
+/// Finds the serial tag that is to be issued, under the read window, which stays loaded. True when it is a Mk3 tag,
+/// which Read_Mk3_Tag() must then read. Otherwise an older tag has been read into `Current_Tag_Info`, or the reason
+/// why not is in the `error_text` of `Tag_Command_Status`.
+bool Read_Tag_Configuration();
+
+} // namespace zento

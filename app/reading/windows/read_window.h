@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/windows/form.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace zento {
+
+/// Shows how far the reading of a logger has come.
+class frmRead_Tag : public ChildForm {
+    Q_OBJECT
+
+public:
+    frmRead_Tag();
+
+    /// The bar, and a line with the count and the time that is left.
+    void show_download_progress(int readings_done, int readings_in_all, double days_remaining);
+
+    /// Says that the download is being converted, and runs the bar to its end.
+    void finish_progress();
+
+    QProgressBar* const prgRead_Progress;
+
+protected:
+    void on_unload() override;
+
+private:
+    QLabel* const status_;
+};
+
+/// Sets the bar of the read window, if that is loaded.
+void Step_Mk3_Progress(int maximum, int minimum, int value);
+
+} // namespace zento

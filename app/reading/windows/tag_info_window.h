@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/core/windows/form.h"
+#include "platform/dates.h"
+
+#include <optional>
+
+namespace zento {
+
+struct Logger;
+
+/// The mission of a logger that has no graph to show yet.
+struct PendingMission {
+    QString reason;
+    DayNumber issued = 0;
+    int sample_seconds = 0;
+    int delay_seconds = 0;
+    std::optional<int> tag_number;
+    std::optional<DayNumber> next_reading;
+};
+
+/// Says why a read has brought no graph, and how the logger is set up.
+class frmTag_Info : public ChildForm {
+    Q_OBJECT
+
+public:
+    frmTag_Info(const Logger& logger, const PendingMission& mission);
+};
+
+} // namespace zento

@@ -1,0 +1,88 @@
+#include "controls/mk3_tag/encodings.h"
+#include "controls/mk3_tag/mk3_tag.h"
+#include "platform/bytes.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zento::mk3 {
+namespace {
+
+constexpr int bytes_per_reading = 2;
+constexpr float all_done = 100;
+constexpr double first_estimate = 2.0 / minutes_per_day;
+
+DayNumber first_reading_time(const TAG_RUNTIME_DATA& run, const TAG_CONFIG& config)
+{
+    const DayNumber started = add_seconds(epoch_2005, run.real_start_time);
+    // A trigger takes a reading at once; after an immediate start the tag waits one interval.
+    return run.start_type == IMMEDIATE ? add_seconds(started, config.sample_period) : started;
+}
+
+} // namespace
+
+TAG_ERRORS VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
+                                         DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize)
+{
+    bLog.assign(1, 0);
+    nReader = nReader.leftJustified(reader_name_length, ' ', true);
+    const DayNumber began = the_clock().precise_now();
+    emit UpgradeProgressBar(all_done, 0, 0, int(all_done), 0, 0, first_estimate);
+    MaxDownloadBlockSize = std::clamp(MaxDownloadBlockSize, bytes_per_reading, largest_download_block);
+    MaxDownloadBlockSize -= MaxDownloadBlockSize % bytes_per_reading;
+
+    TAG_SYSTEM system;
+    if (Command_Read_System_Data(system) != ALL_OK)
+        return TagError;
+    if (system.system_state == LSS_SLEEP)
+        return COMMAND_SEQUENCE_ERROR;
+
+    TAG_RUNTIME_DATA run;
+    TAG_START start;
+    TAG_CONFIG config;
+    if (Command_Read_Runtime_Data(run) != ALL_OK || Command_Read_Back_Start(start) != ALL_OK ||
+        Command_Read_Config(config) != ALL_OK)
+        return TagError;
+    SampleRate = double(config.sample_period) / seconds_per_day;
+    IssueTime = start.start_time;
+    if (run.number_of_readings_taken == 0)
+        return NO_READINGS_TAKEN;
+
+    RealStart = first_reading_time(run, config);
+    bLog.assign(std::size_t(run.number_of_readings_taken), 0);
+    if (read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog) != ALL_OK)
+        return TagError;
+    return Command_Set_Reader_Log(nReader);
+}
+
+TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings)
+{
+    const int count = int(readings.size());
+    const int log_bytes = count * bytes_per_reading;
+    if (first_address > std::numeric_limits<std::int32_t>::max() - log_bytes)
+        raise_overflow("Command Read Log");
+    emit UpgradeProgressBar(all_done, 0, 0, count, 0, 0, first_estimate);
+
+    double elapsed = 0;
+    for (int offset = 0; offset < log_bytes; offset += step) {
+        const int index = offset / bytes_per_reading;
+        const auto done = float(double(index) / count * all_done);
+        elapsed = the_clock().precise_now() - began;
+        const double remaining = done == 0 ? first_estimate : (all_done - done) * (elapsed / done);
+        emit UpgradeProgressBar(all_done, 0, done, count, index, elapsed, remaining);
+
+        // The request covers a whole block whatever the step; a smaller step makes the blocks overlap.
+        const int length = std::min(largest_download_block, log_bytes - offset);
+        const QByteArray range = Convert_Long_To_Frame_Bytes(first_address + offset) +
+                                 Convert_Long_To_Frame_Bytes(first_address + offset + length - 1);
+        if (send_read(DUMP_LOG_USING_ADDRESS, length, range) != ALL_OK)
+            return TagError;
+        for (int at = 0; at < length; at += bytes_per_reading)
+            readings[std::size_t(index + at / bytes_per_reading)] = read_u16_le(reply(), at);
+    }
+    emit UpgradeProgressBar(all_done, 0, all_done, count, count, elapsed, 0);
+    return ALL_OK;
+}
+
+} // namespace zento::mk3

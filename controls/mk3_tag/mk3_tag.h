@@ -1,0 +1,146 @@
+#pragma once
+
+#include "controls/mk3_tag/codes.h"
+#include "controls/mk3_tag/records.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zento {
+class SerialLink;
+}
+
+namespace zento::mk3 {
+
+class Link;
+
+/// Talks to a VT45x Mk3 tag on a serial reader.
+///
+/// A command returns when its exchange has ended, running the event loop meanwhile; commands must not overlap. What
+/// the tag or the line reports is its result. Refused settings and values that cannot be sent raise a Failure.
+class VT45xMk3Tag : public QObject {
+    Q_OBJECT
+
+public:
+    VT45xMk3Tag();
+    ~VT45xMk3Tag() override;
+
+    static QString Version();
+
+    /// The result of the last command.
+    TAG_ERRORS TagError = ALL_OK;
+
+    // The port.
+    void set_Port_Number(int number);
+    bool Port_Open() const;
+    void set_Port_Open(bool open);
+    /// The reader draws its power from the RTS line.
+    bool Reader_On() const;
+    void set_Reader_On(bool on);
+    bool DTREnable() const;
+    void set_DTREnable(bool on);
+    bool CDHolding() const;
+    /// One less than the length of the preamble; 3 to 32.
+    int PreAmbleCount() const;
+    void set_PreAmbleCount(int count);
+    /// The port numbers that can be opened now.
+    QList<int> get_ports();
+
+    int BadCRCcounter() const;
+    int SuccessCounter() const;
+    int NoReplyCounter() const;
+    void resetCRCcount();
+    void ResetSuccessCounter();
+    void ResetNoReplyCounter();
+
+    // The mission. A tag that does not answer a command that changes it gives PARAMETER_ERROR.
+    TAG_ERRORS Command_Stop_Logging(std::int32_t passcode);
+    TAG_ERRORS Command_Start_Logging_with_data(const TAG_START& nStart, std::int32_t passcode);
+    /// Brings the values of `nConfig` within the tag's limits first.
+    TAG_ERRORS Command_Set_Config(TAG_CONFIG& nConfig);
+
+    // The tag's state. `buf` takes the reply; what it holds after its first byte is sent with the request.
+    TAG_ERRORS Command_Identify(QByteArray& buf);
+    TAG_ERRORS Command_Read_Firmware_Version(QByteArray& buf);
+    TAG_ERRORS Command_Read_System_Data(TAG_SYSTEM& nSys);
+    /// 1 January 2005 means that the tag has never been used.
+    TAG_ERRORS Command_Read_Date_Of_First_Use(DayNumber& nFirst);
+    TAG_ERRORS Command_Read_Factory(TAG_FACTORY& nFactory);
+    TAG_ERRORS Command_Read_Runtime_Data(TAG_RUNTIME_DATA& nRun);
+    TAG_ERRORS Command_Read_Back_Start(TAG_START& nStart);
+    TAG_ERRORS Command_Read_Alarms(TAG_ALARM& nAlarm);
+    TAG_ERRORS Command_Read_Config(TAG_CONFIG& nConfig);
+    TAG_ERRORS Command_Read_Calibration(TAG_CALIBRATION& nCal);
+
+    // The texts. `LongRead` tells whether the firmware keeps one block of 128 characters in place of lines of 64.
+    TAG_ERRORS Command_Set_User_Manifest(const QString& Manifest, std::uint8_t nLine, bool& LongRead);
+    TAG_ERRORS Command_Read_User_Manifest(QString& Manifest, std::uint8_t& nLine, bool& LongRead);
+    /// `nOwner` and `nReader` come back as they were written to the tag.
+    TAG_ERRORS Command_Set_Owner(QString& nOwner);
+    TAG_ERRORS Command_Read_Owner(QString& nOwner);
+    TAG_ERRORS Command_Set_Reader_Log(QString& nReader);
+    TAG_ERRORS Command_Read_Reader_Log_BY_INDEX(QString& nReader, DayNumber& nDate, int Rindex);
+
+    /// Downloads the readings as scaled integers, then adds `nReader` to the tag's reader log. `RealStart` is the time
+    /// of the first reading and `SampleRate` is in days. Only ALL_OK vouches for the readings.
+    TAG_ERRORS Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime, DayNumber& RealStart,
+                                double& SampleRate, int& MaxDownloadBlockSize);
+
+    // Making and servicing. `password` is the factory access code of the day, or the factory reset code.
+    TAG_ERRORS Command_Set_Calibration(float nLow, float nHigh, int password);
+    TAG_ERRORS Command_Set_Factory(TAG_DEVICE_TYPE nDevice, bool HS, int password);
+    TAG_ERRORS Command_Factory_Reset(const QString& password);
+    TAG_ERRORS Command_Force_Reading(float& DegC);
+    TAG_ERRORS Command_TestComms(std::uint8_t TestLength, TEST_COMMS_DATA nType);
+
+    /// The CRC of elements 1 to `EndPosition`. Inserting it moves `EndPosition` past it. 0 when the array is too short.
+    static int Generate_CRC(QByteArray& ByteArray, int& EndPosition, bool Insert_into_Array);
+    static QString Get_Error_String(int code);
+    /// Between degrees Celsius, -200 to 200, and the tag's 16-bit readings.
+    static int Float2ScaledInt(float nFloat);
+    static float ScaledInt2Float(int nLong);
+
+signals:
+    /// During a download. `Value` is the percentage done; the two times are in days.
+    void UpgradeProgressBar(float MAX, float min, float Value, int TotalReadings, int CurrentReadings, double Elasped,
+                            double Remaining);
+    /// Whenever bytes arrive or the reader's tag-present line changes.
+    void TagPresent(bool Present);
+
+private:
+    void report_tag_present(bool only_if_changed);
+
+    TAG_ERRORS send(VT45x_MK3_Commands command, const QByteArray& data = {});
+    TAG_ERRORS send_set(VT45x_MK3_Commands command, const QByteArray& data);
+    TAG_ERRORS send_read(VT45x_MK3_Commands command, int length, const QByteArray& data = {},
+                         VT45x_MK3_Commands expected = TAG_DATA);
+    TAG_ERRORS judge(VT45x_MK3_Commands expected, std::optional<int> length) const;
+    const QByteArray& reply() const;
+
+    template <typename Record>
+    TAG_ERRORS read_record(VT45x_MK3_Commands command, Record& record);
+    TAG_ERRORS read_into_buffer(VT45x_MK3_Commands command, int length, VT45x_MK3_Commands expected, QByteArray& buf);
+    bool read_manifest_format(bool& LongRead);
+    TAG_ERRORS read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings);
+
+    std::unique_ptr<SerialLink> port_;
+    std::unique_ptr<Link> link_;
+    int port_number_ = 1;
+    QTimer tag_present_poll_;
+    bool tag_present_ = false;
+};
+
+/// Whether this firmware keeps the user manifest as one block.
+bool has_block_manifest(const QString& firmware);
+
+/// The factory access code of a day, 0 to 65535.
+int Build_Mk3_Factory_Password(DayNumber day);
+
+} // namespace zento::mk3
