@@ -1,0 +1,197 @@
+#include "app/loggers/device_collection.h"
+#include "app/loggers/tag_loggers.h"
+#include "app/reading/mk3_port.h"
+#include "app/reading/windows/life_window.h"
+#include "app/reading/windows/read_command.h"
+#include "controls/mk3_tag/mk3_tag.h"
+#include "tests/support/loggers/mk3_reader_test.h"
+
+#include <QLabel>
+
+namespace zento::test {
+namespace {
+
+using sim::Mk3Tag;
+
+class Mk3Read : public Mk3ReaderTest {
+protected:
+    static constexpr int interval = seconds_per_hour;
+
+    Mk3Read() { tag.log_since(interval, 70); }
+
+    /// Every read, however it ends, hands the port back.
+    void read()
+    {
+        Read_Tag();
+        EXPECT_FALSE(Is_Form_Loaded("frmRead_Tag"));
+        EXPECT_FALSE(mk3_control().Port_Open());
+        EXPECT_TRUE(Is_Reader_Port_Open());
+    }
+
+    void expect_failed_attempts(int count)
+    {
+        while (count-- > 0)
+            messages.expect("Unknown Error, 0");
+    }
+
+    static const VT45xMk3TagClass& logger() { return *shown_logger_as<VT45xMk3TagClass>(); }
+
+    static QString texts_of(const QWidget* window)
+    {
+        QStringList texts;
+        for (const auto* label : window ? window->findChildren<QLabel*>() : QList<QLabel*>())
+            texts << label->text();
+        return texts.join('|');
+    }
+
+    std::uint32_t months_ago(int months) const
+    {
+        return std::uint32_t(seconds_between(epoch_2005, day_number(date_of(clock.now()).addMonths(-months))));
+    }
+};
+
+TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
+{
+    Software_Settings.company_name = "Depot";
+    Software_Settings.data_saved = Software_Settings.data_in_file = true;
+    tag.temperature = [&](std::int64_t second) { return double(second - tag.start.issued) / interval / 4; };
+    tag.config = {.high_alarm = 8, .low_alarm = -40, .high_alarm_period = 2, .log_size = 70, .tag_number = 42};
+    tag.user_manifest.replace(64, 4, "Lyon");
+    tag.log_since(interval, 70);
+    read();
+
+    ASSERT_EQ(main_window.graphs.size(), 1U);
+    EXPECT_EQ(logger().Serial_No, QString::number(tag.made));
+    EXPECT_EQ(logger().logger_type, TYPE_VT451_MK3);
+    EXPECT_EQ(logger().TagNumber, 42);
+    EXPECT_EQ(logger().UserManifestText, QString(64, ' ') + QString("Lyon").leftJustified(64));
+    EXPECT_EQ(logger().StartKick, mk3::IMMEDIATE);
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -30);
+    EXPECT_TRUE(logger().Graph_Info.at(0).AlarmOccured);
+    EXPECT_TRUE(logger().Log_Params.LoggerFull);
+    EXPECT_EQ(logger().READERLOG.at(0).nName, "Depot");
+    EXPECT_EQ(Software_Settings.company_name, "Depot");
+    EXPECT_FALSE(Software_Settings.data_saved || Software_Settings.data_in_file);
+    EXPECT_FALSE(mk3_control().Reader_On());
+
+    const DEVICE_READINGS& readings = Device_Readings.at(0);
+    ASSERT_EQ(readings.channel_values[0].size(), 70U);
+    for (std::size_t index = 0; index < 70; ++index) {
+        EXPECT_EQ(readings.channel_values[0][index], float(index + 1) / 4);
+        EXPECT_EQ(seconds_between(logger().Log_Params.Issued_Time_Stamp, readings.reading_dates[index]),
+                  std::int64_t(index + 1) * interval);
+    }
+}
+
+TEST_F(Mk3Read, Vt450HasAFixedMemoryAndABlockManifest)
+{
+    tag = Mk3Tag(Mk3Tag::VT450T);
+    tag.config.log_size = 500;
+    tag.log_since(interval, 3);
+    read();
+    EXPECT_EQ(logger().logger_type, TYPE_VT450_MK3);
+    EXPECT_EQ(logger().Log_Params.Memory_Size_In_Readings, 2048);
+    EXPECT_EQ(reader.count_of(mk3::READ_USER_MANIFEST_BLOCK), 1);
+}
+
+TEST_F(Mk3Read, TagWithoutAGraphSaysWhy)
+{
+    tag.log_since(interval, 0);
+    read();
+    EXPECT_TRUE(texts_of(find_form("frmTag_Info")).contains("not taken a reading yet"));
+    EXPECT_TRUE(texts_of(find_form("frmTag_Info")).contains("Next Reading:|15/06/2026 11:00:0"));
+
+    clock.advance(1h);
+    read();
+    EXPECT_TRUE(texts_of(find_form("frmTag_Info")).contains("only one reading"));
+
+    tag.state = Mk3Tag::Waiting;
+    read();
+    EXPECT_TRUE(texts_of(find_form("frmTag_Info")).contains("waiting for its start trigger"));
+
+    tag.state = Mk3Tag::Asleep;
+    messages.expect("asleep");
+    read();
+
+    tag.identity = "Velmarant-VT999T2007";
+    messages.expect("Unknown Logger type");
+    read();
+
+    reader.tag_present = false;
+    messages.expect("No tag answered");
+    read();
+    EXPECT_TRUE(main_window.graphs.empty());
+}
+
+TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraph)
+{
+    using namespace mk3;
+    for (const auto command :
+         {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST, READ_DATE_OF_FIRST_USE,
+          DUMP_LOG_USING_ADDRESS, SET_READER_LOG, READ_READER_LOG_WITH_INDEX}) {
+        refuse(command);
+        expect_failed_attempts(3);
+        messages.expect("Access Denied");
+        read();
+        EXPECT_TRUE(Device_Collection.empty()) << command;
+    }
+    EXPECT_TRUE(main_window.graphs.empty());
+}
+
+TEST_F(Mk3Read, FailureAfterTheDownloadCostsAnAttemptAndNoReadings)
+{
+    int runtime_reads = 0;
+    reader.intercept = [&](const sim::Mk3Message& request) -> std::optional<sim::Mk3Message> {
+        if (request.code == mk3::READ_RUNTIME && ++runtime_reads == 3)
+            return {{mk3::tag_error}};
+        return std::nullopt;
+    };
+    expect_failed_attempts(1);
+    read();
+    EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 70U);
+    EXPECT_EQ(logger().READERLOG.size(), 2U);
+}
+
+TEST_F(Mk3Read, AtMostSixteenReadersAreAskedFor)
+{
+    tag.reader_log = QByteArrayList(20, QByteArray(32, 'r'));
+    read();
+    EXPECT_EQ(logger().READERLOG.size(), 16U);
+}
+
+TEST_F(Mk3Read, ReaderUnpluggedMidwayIsReported)
+{
+    reader.fail_reply(19, sim::Fault::Unplug);
+    expect_failed_attempts(1);
+    for (int box = 0; box < 3; ++box)
+        messages.expect("no such device");
+    Read_Tag();
+    EXPECT_TRUE(main_window.graphs.empty());
+    EXPECT_EQ(main_window.port_picture, PortPicture::Port_Closed);
+}
+
+TEST_F(Mk3Read, AilingTagIsReadWithItsWarnings)
+{
+    tag.clock_started = Mk3Tag::now();
+    tag.made = tag.first_use = months_ago(48);
+    tag.calibrated = months_ago(12);
+    messages.expect("RTC-LOW");
+    main_window.dialogs.expect<frmVT451T_Life>(
+        [](frmVT451T_Life& life) { EXPECT_TRUE(texts_of(&life).contains("has now been reached")); });
+    messages.expect("Calibration is now due");
+    messages.expect("Battery now 4 years old");
+    read();
+    EXPECT_EQ(main_window.graphs.size(), 1U);
+}
+
+TEST_F(Mk3Read, UnusedTagIsNotCalledOld)
+{
+    tag = Mk3Tag(Mk3Tag::VT450T);
+    tag.calibrated = months_ago(11);
+    messages.expect("Calibration due:30 days.");
+    messages.expect("asleep");
+    read();
+}
+
+} // namespace
+} // namespace zento::test

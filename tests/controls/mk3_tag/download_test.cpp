@@ -1,0 +1,110 @@
+#include "tests/controls/mk3_tag/control_fixture.h"
+
+#include <QSignalSpy>
+
+namespace zento::test {
+namespace {
+
+using namespace mk3;
+using sim::Fault;
+
+class Mk3Download : public Mk3ControlTest {
+protected:
+    static constexpr int interval = seconds_per_hour;
+    /// Four reads, four blocks and the reader-log entry.
+    static constexpr int exchanges = 9;
+
+    Mk3Download() { tag.log_since(interval, 100); }
+
+    TAG_ERRORS download() { return control.Command_Read_Log(name, log, issued, first_reading, rate, block_size); }
+    std::vector<int> true_log() const { return {tag.readings.begin(), tag.readings.end()}; }
+
+    QString name = "Depot";
+    std::vector<int> log;
+    DayNumber issued = 0;
+    DayNumber first_reading = 0;
+    double rate = 0;
+    int block_size = 64;
+};
+
+TEST_F(Mk3Download, BringsEveryReadingWithItsTimesAndProgress)
+{
+    const QSignalSpy progress(&control, &VT45xMk3Tag::UpgradeProgressBar);
+    ASSERT_EQ(download(), ALL_OK);
+    EXPECT_EQ(log, true_log());
+    EXPECT_EQ(seconds_between(epoch_2005, issued), tag.start.issued);
+    EXPECT_EQ(seconds_between(issued, first_reading), interval);
+    EXPECT_EQ(rate, 1.0 / 24);
+    EXPECT_EQ(reader.requests[7].data.toHex(), "c0010000c7010000");
+    EXPECT_EQ(tag.reader_log.value(0).mid(4), QByteArray("Depot").leftJustified(28, ' '));
+
+    std::vector<int> done;
+    for (const QVariantList& arguments : progress)
+        done.push_back(arguments[4].toInt());
+    EXPECT_THAT(done, testing::ElementsAre(0, 0, 0, 32, 64, 96, 100));
+
+    tag.started_by = sim::Mk3Tag::Magnet;
+    download();
+    EXPECT_EQ(first_reading, issued);
+}
+
+TEST_F(Mk3Download, AnyBlockSizeGivesTheSameLog)
+{
+    for (const auto& [asked, used] : {std::pair{200, 64}, {33, 32}, {1, 2}}) {
+        block_size = asked;
+        EXPECT_EQ(download(), ALL_OK);
+        EXPECT_EQ(block_size, used);
+        EXPECT_EQ(log, true_log());
+    }
+}
+
+TEST_F(Mk3Download, SleepingOrEmptyTagIsRefused)
+{
+    tag.log_since(interval, 0);
+    EXPECT_EQ(download(), NO_READINGS_TAKEN);
+    tag.state = sim::Mk3Tag::Asleep;
+    EXPECT_EQ(download(), COMMAND_SEQUENCE_ERROR);
+    EXPECT_TRUE(tag.reader_log.isEmpty());
+}
+
+TEST_F(Mk3Download, OneBadReplyAnywhereIsOvercome)
+{
+    for (const Fault fault : {Fault::Drop, Fault::Corrupt, Fault::Truncate}) {
+        for (int reply = 0; reply < exchanges; ++reply) {
+            reader.fail_reply(reply, fault);
+            EXPECT_EQ(download(), ALL_OK) << reply;
+            EXPECT_EQ(log, true_log()) << reply;
+        }
+    }
+}
+
+TEST_F(Mk3Download, LastingFaultOrRefusalAnywhereIsAnError)
+{
+    for (int reply = 0; reply < exchanges; ++reply) {
+        reader.fail_from_reply(reply, Fault::Corrupt);
+        EXPECT_NE(download(), ALL_OK) << reply;
+        for (const sim::Mk3Message& wrong :
+             {sim::Mk3Message{tag_error, QByteArray(1, 0)}, {TAG_DATA, QByteArray(62, 0)}}) {
+            reader.set_fault_plan([&](int number, QByteArray& bytes) {
+                if (number == reply)
+                    bytes = sim::Mk3Reader::frame(wrong);
+                return Fault::None;
+            });
+            EXPECT_NE(download(), ALL_OK) << reply;
+        }
+        reader.set_fault_plan({});
+    }
+}
+
+TEST_F(Mk3Download, LateReplyIsNotTakenForTheNextBlock)
+{
+    // The first block is answered after its time-out, and so is the request that was repeated meanwhile.
+    reader.set_fault_delay(1200ms);
+    reader.set_fault_plan(
+        [](int number, QByteArray&) { return number == 4 || number == 5 ? Fault::Delay : Fault::None; });
+    ASSERT_EQ(download(), ALL_OK);
+    EXPECT_EQ(log, true_log());
+}
+
+} // namespace
+} // namespace zento::test
