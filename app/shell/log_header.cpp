@@ -5,7 +5,10 @@
 #include "app/core/settings.h"
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
+#include "controls/onewire/vt61t.h"
+#include "controls/vt9000/ctl_vt9000.h"
 #include "platform/folders.h"
+#include "platform/version.h"
 
 #include <QStringList>
 
@@ -19,6 +22,12 @@ void log_block(const QStringList& lines)
     log_separator();
 }
 
+QString version_of(const QString& library)
+{
+    const auto found = library_version(library);
+    return found ? found->version : "Unknown";
+}
+
 } // namespace
 
 void log_installation()
@@ -30,7 +39,12 @@ void log_installation()
 
 void log_driver_versions()
 {
-    log_separator();
+    using onewire::VT61T;
+    using vt9000::ctlVT9000;
+    log_block({VT61T::Get_TMEX_Version()});
+    log_block({"Company: " + ctlVT9000::Company(), "VT9000 " + ctlVT9000::OCX_Version(),
+               ctlVT9000::DLL_Version("libQt6SerialPort"), ctlVT9000::Driver_Version("ftdi_sio")});
+    log_block({"VT6x OCX: " + VT61T::Version()});
 }
 
 void log_locale_and_system()
@@ -47,7 +61,8 @@ void log_locale_and_system()
         "User Short Date Code: " + Get_User_Short_Date_Format(),
     });
     log_block({operating_system_line()});
-    log_block({QString("Qt ") + qVersion()});
+    log_block(
+        {"Graph Engine OCX = " + version_of("libQCustomPlotQt6"), "Graph Engine DLL = " + version_of("libQt6Gui")});
 }
 
 } // namespace zento

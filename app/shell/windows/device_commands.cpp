@@ -8,6 +8,8 @@
 #include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
+#include "controls/onewire/vt61t.h"
+#include "controls/vt9000/ctl_vt9000.h"
 
 namespace zento {
 namespace {
@@ -79,6 +81,9 @@ void network_command()
 
 void start_reader()
 {
+    shell().hosted<vt9000::ctlVT9000>().set_mapped_usb_devices(vt9000::QMX_ONLY);
+    shell().hosted<onewire::VT61T>().AllowDS1923 = true;
+
     if (is_onewire_type(Software_Settings.reader_type))
         start_onewire_reader();
     else if (Software_Settings.reader_type == TYPE_VT9000)
@@ -91,6 +96,7 @@ void stop_devices()
 {
     Reader_Power_Off();
     Close_Reader_Port();
+    shell().hosted<onewire::VT61T>().ClosePort();
 }
 
 } // namespace zento
