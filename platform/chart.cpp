@@ -180,6 +180,12 @@ QRect Chart::note_label_rect(int id) const
     return {};
 }
 
+ChartDivisions Chart::divisions(int axis) const
+{
+    const ChartBand* band = canvas_->laid_out().band_of(axis);
+    return band ? band->divisions : ChartDivisions();
+}
+
 void Chart::draw(QPainter& painter, const QRectF& target, Legend legend)
 {
     if (target.isEmpty())

@@ -60,6 +60,7 @@ public:
 
     /// The pixel of a date and value; nothing when the axis has no band.
     std::optional<QPoint> pixel_of(int axis, double date, double value) const;
+    ChartDivisions divisions(int axis) const;
     /// Where a note's label is drawn; empty when it is not.
     QRect note_label_rect(int id) const;
 

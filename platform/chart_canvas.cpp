@@ -25,7 +25,7 @@ class TimeTicker : public QCPAxisTicker {
 public:
     explicit TimeTicker(const ChartScene& scene) : scene_(scene) {}
 
-    void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>*,
+    void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>* halves,
                   QVector<QString>* labels) override
     {
         ticks.clear();
@@ -38,6 +38,8 @@ public:
             if (labels)
                 labels->append(tick.label);
         }
+        if (halves)
+            *halves = createSubTickVector(1, ticks);
     }
 
 private:
@@ -47,6 +49,8 @@ private:
 /// Takes the smallest round step that gives no more steps than asked for.
 class ValueTicker : public QCPAxisTicker {
 protected:
+    int getSubTickCount(double) override { return 1; }
+
     double getTickStep(const QCPRange& range) override
     {
         double magnitude = 1;
@@ -202,13 +206,14 @@ private:
         axis->setBasePen(QPen(chart_style::axis_line));
         axis->setTickPen(QPen(chart_style::axis_line));
         axis->setTickLength(0, 4);
-        axis->setSubTicks(false);
+        axis->setSubTickLength(0, 0);
         axis->setPadding(0);
         axis->setTickLabelPadding(3);
         axis->setNumberFormat("g");
         axis->setNumberPrecision(9);
         axis->grid()->setLayer("grid");
         axis->grid()->setPen(QPen(chart_style::grid_line));
+        axis->grid()->setSubGridPen(QPen(chart_style::grid_line, 1, Qt::DotLine));
         axis->grid()->setZeroLinePen(Qt::NoPen);
         return axis;
     }
@@ -219,7 +224,15 @@ private:
         axis.ticker()->setTickCount(ticks);
         axis.setTickLabelFont(chart_style::font(scene_.look));
         axis.setTickLabelColor(chart_style::shade(scene_.look, chart_style::quiet_ink));
+        axis.setSubTicks(scene_.look.fine_grid);
         axis.grid()->setVisible(scene_.look.grid);
+        axis.grid()->setSubGridVisible(scene_.look.fine_grid);
+    }
+
+    static double division_of(const QCPAxis& axis)
+    {
+        const QVector<double> ticks = axis.tickVector();
+        return ticks.size() < 2 ? 0 : ticks[1] - ticks[0];
     }
 
     void record_geometry(const std::vector<int>& axes)
@@ -229,7 +242,9 @@ private:
             // The library measures values up from the last row of pixels, not from below it.
             const QRect inner = bands_[i]->rect();
             const QRectF rect(inner.left(), inner.top() - 1, std::max(1, inner.width()), std::max(1, inner.height()));
-            geometry_.bands.push_back({axes[i], rect, scene_.shown_values(axes[i])});
+            const ChartDivisions divisions{division_of(*bands_[i]->axis(QCPAxis::atBottom)),
+                                           division_of(*bands_[i]->axis(QCPAxis::atLeft))};
+            geometry_.bands.push_back({axes[i], rect, scene_.shown_values(axes[i]), divisions});
             geometry_.plot |= rect;
         }
     }

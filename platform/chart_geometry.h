@@ -13,6 +13,7 @@ struct ChartBand {
     int axis = 0;
     QRectF rect;
     ChartRange values;
+    ChartDivisions divisions = {};
 
     double y_of(double value) const { return rect.bottom() - (value - values.low) / values.size() * rect.height(); }
     double value_at(double y) const { return values.low + (rect.bottom() - y) / rect.height() * values.size(); }

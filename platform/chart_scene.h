@@ -78,10 +78,17 @@ struct ChartLook {
 
     bool legend = false;
     bool grid = true;
+    bool fine_grid = false;  ///< A fainter line halves each division of the grid.
     bool monochrome = false; ///< Black traces, told apart by symbols.
     bool markers = false;    ///< A dot on each reading.
     int font_step = 2;       ///< 0 is the smallest.
     double line_width = 1.3;
+};
+
+/// The distances between the grid lines of a band, in days and in its values; 0 where there are fewer than two.
+struct ChartDivisions {
+    double dates = 0;
+    double values = 0;
 };
 
 /// The part on show after a zoom. Only the bands that it covers are drawn.

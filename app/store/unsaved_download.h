@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zento {
+
+/// Before a graph closes: offers to save a download that is in no tag file yet. False when the graph must stay.
+bool may_close_download();
+
+} // namespace zento

@@ -1,0 +1,73 @@
+#include "app/tag_report/windows/info_window.h"
+
+#include "app/core/local_dates.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/tag_report/report_texts.h"
+#include "app/tag_report/windows/report_tabs.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zento {
+namespace {
+
+QGroupBox* group(const QString& title, const std::vector<LabelledText>& lines)
+{
+    auto* box = new QGroupBox(title);
+    auto* form = new QFormLayout(box);
+    for (const LabelledText& line : lines)
+        form->addRow(plain_label(line.label), plain_label(line.text));
+    return box;
+}
+
+std::vector<LabelledText> logger_lines(const TAG_INFO& tag)
+{
+    std::vector<LabelledText> lines = mission_lines(tag);
+    lines.insert(lines.begin(), {resource_text(151), model_designation(tag)});
+    if (!Tag_Readings.empty()) {
+        lines.push_back({resource_text(408), Format_Local_Date(Tag_Readings.front().date, true)});
+        lines.push_back({resource_text(409), Format_Local_Date(Tag_Readings.back().date, true)});
+    }
+    return lines;
+}
+
+std::vector<LabelledText> alarm_details(const TAG_INFO& tag)
+{
+    std::vector<LabelledText> lines = alarm_lines(tag);
+    const auto counts = [](int events, double readings) {
+        return report_text("ALARM_COUNTS").arg(events).arg(static_cast<int>(readings));
+    };
+    const SOFTWARE_SETTINGS& settings = Software_Settings;
+    if (settings.low_alarm_events > 0)
+        lines.insert(lines.end() - 1,
+                     {resource_text(1232) + ':', counts(settings.low_alarm_events, settings.low_alarm_readings)});
+    if (settings.high_alarm_events > 0)
+        lines.insert(lines.end() - 1,
+                     {resource_text(1234) + ':', counts(settings.high_alarm_events, settings.high_alarm_readings)});
+    return lines;
+}
+
+} // namespace
+
+frmGraph_Info::frmGraph_Info() : ChildForm("frmGraph_Info")
+{
+    const TAG_INFO& tag = Current_Tag_Info;
+    setWindowTitle(report_text("LOGGER_INFORMATION"));
+
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(resource_text(872), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &frmGraph_Info::reject);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(group(report_text("LOGGER"), logger_lines(tag)), 0, 0);
+    layout->addWidget(group(report_text("ALARMS"), alarm_details(tag)), 0, 1);
+    layout->addWidget(group(resource_text(375), manifest_lines(tag)), 1, 0, 1, 2);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+}
+
+} // namespace zento

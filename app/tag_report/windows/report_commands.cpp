@@ -1,0 +1,194 @@
+#include "app/tag_report/windows/report_commands.h"
+
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/output/output_texts.h"
+#include "app/output/tag_texts.h"
+#include "app/output/windows/table_print.h"
+#include "app/tag_report/readings_model.h"
+#include "app/tag_report/report_pages.h"
+#include "app/tag_report/windows/analyse.h"
+#include "app/tag_report/windows/axis_window.h"
+#include "app/tag_report/windows/info_window.h"
+#include "app/tag_report/windows/preview_window.h"
+#include "app/tag_report/windows/report_window.h"
+#include "platform/chart.h"
+#include "platform/colours.h"
+#include "platform/user_settings.h"
+
+#include <QAction>
+#include <QScopedValueRollback>
+
+namespace zento {
+namespace {
+
+constexpr int longest_descriptor = 32;
+constexpr int longest_title = 50;
+
+QString company()
+{
+    return Software_Settings.company_name.trimmed();
+}
+
+/// "Zento Table For" and the company, or the like.
+QString default_title(const QString& subject)
+{
+    return "Zento " + subject + (company().isEmpty() ? QString() : " For " + company());
+}
+
+QString ask_table_title()
+{
+    const QString preset = default_title("Table");
+    if (!ask_yes_no(resource_text(196), Icon::Question, resource_text(199)))
+        return preset;
+    const QString answer = ask_text(resource_text(198), resource_text(199), preset).value_or(QString()).trimmed();
+    return answer.isEmpty() ? preset : answer.left(longest_title).trimmed();
+}
+
+} // namespace
+
+void ReDraw_Graph()
+{
+    if (!find_form<frmGraphRpt>())
+        return;
+    const QScopedValueRollback no_question(Software_Settings.data_saved, true);
+    const QScopedValueRollback keep_download(Software_Settings.redraw_in_progress, true);
+    if (unload_form<frmGraphRpt>())
+        analyse_legacy_download();
+}
+
+void Table_On()
+{
+    const auto* report = find_form<frmGraphRpt>();
+    if (!report || report->has_table())
+        return;
+    Software_Settings.show_table = true;
+    ReDraw_Graph();
+    shell().action(MenuItem::mnuShow_Table).setChecked(true);
+}
+
+void Redraw_Tag_Graph()
+{
+    if (auto* report = find_form<frmGraphRpt>())
+        report->redraw();
+}
+
+void UnZoom_Tag_Graph()
+{
+    if (auto* report = find_form<frmGraphRpt>())
+        report->unzoom();
+}
+
+void show_logger_information()
+{
+    if (find_form<frmGraphRpt>())
+        show_form<frmGraph_Info>();
+}
+
+void set_report_axis()
+{
+    auto* report = find_form<frmGraphRpt>();
+    if (!report)
+        return;
+    frmYaxis_Change dialog(report->picGraph_Area->scene().shown_values(0), shown_unit(Current_Tag_Info));
+    if (dialog.show_modal())
+        report->set_value_range(dialog.range());
+}
+
+void choose_report_trace_colour()
+{
+    if (const auto* report = find_form<frmGraphRpt>()) {
+        const Chart& graph = *report->picGraph_Area;
+        shell().Show_Colour_Picker(from_stored_colour(Software_Settings.trace_colour),
+                                   graph.mapToGlobal(graph.rect().center()));
+    }
+}
+
+void set_reading_markers(bool shown)
+{
+    Software_Settings.reading_markers = shown;
+    Redraw_Tag_Graph();
+}
+
+void set_table_shown(bool shown)
+{
+    Software_Settings.show_table = shown;
+    ReDraw_Graph();
+    set_user_setting("Table", "Show_Table", shown ? "1" : "0");
+}
+
+void set_electrical_units(bool chosen)
+{
+    Software_Settings.electrical_units = chosen;
+    if (is_process_type(Current_Tag_Info.logger_type))
+        ReDraw_Graph();
+}
+
+void change_log_descriptor()
+{
+    Software_Settings.ask_log_descriptor = false;
+    if (!find_form<frmGraphRpt>() || Software_Settings.data_in_file) {
+        shell().action(MenuItem::mnuChangeLogDescriptor).setEnabled(false);
+        return;
+    }
+
+    QString& descriptor = Current_Tag_Info.graph_title;
+    const QString present = Remove_Nul_Chars(descriptor);
+    const QString proposal = current_model_name() + ' ' + resource_text(1580) + ' ' + company();
+    if (const auto answer = ask_text(resource_text(1583), {}, present.isEmpty() ? proposal : present))
+        descriptor = answer->trimmed().left(longest_descriptor);
+    Redraw_Tag_Graph();
+    if (Remove_Nul_Chars(descriptor).isEmpty())
+        show_information(resource_text(1581));
+}
+
+bool report_has_marked_rows()
+{
+    const auto* report = find_form<frmGraphRpt>();
+    return report && report->readings().has_marked_rows();
+}
+
+void Print_Tag_Graph()
+{
+    const auto* report = find_form<frmGraphRpt>();
+    if (!report)
+        return;
+    const Drawing graph = [report](QPainter& painter, const QRectF& target) {
+        report->picGraph_Area->draw(painter, target);
+    };
+    const QPicture page = draw_graph_page(Current_Tag_Info, default_title("Graph"), graph,
+                                          statistics_lines(Current_Tag_Info, Tag_Readings));
+    if (page.isNull())
+        show_warning(resource_text(1364));
+    else
+        frmPrint_Preview(page).show_modal();
+}
+
+void Print_Data_Table()
+{
+    Software_Settings.print_graph = Software_Settings.print_table = false;
+    const auto* report = find_form<frmGraphRpt>();
+    if (!report)
+        return;
+
+    const bool marked_only = !Software_Settings.print_whole_table;
+    const TextTable rows = report->readings().table(marked_only);
+    if (marked_only && rows.data_rows == 0) {
+        show_information(resource_text(1385));
+        return;
+    }
+    const int page_count = rows.page_count(tag_rows_per_page);
+    if (!confirm_long_print(page_count))
+        return;
+
+    std::optional<QString> Table_Print_Title;
+    print_pages({report_title(current_model_name()), page_count, [&](int number, int last_page) {
+                     if (!Table_Print_Title)
+                         Table_Print_Title = ask_table_title();
+                     return Draw_Table_Page(Current_Tag_Info, rows, *Table_Print_Title, number, last_page);
+                 }});
+}
+
+} // namespace zento

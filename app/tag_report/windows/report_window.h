@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/core/windows/form.h"
+#include "app/store/save_command.h"
+#include "platform/chart_scene.h"
+
+#include <optional>
+
+class QTableView;
+
+namespace zento {
+
+class Chart;
+class ReportTabs;
+class TagReadingsModel;
+
+/// The graph and the readings table of the legacy download on show.
+class frmGraphRpt : public ChildForm, public SaveObserver {
+public:
+    frmGraphRpt();
+
+    /// Builds the table and the graph from `Tag_Readings`.
+    void show_readings();
+    /// Draws the graph again with the present title, trace colour and markers.
+    void redraw();
+
+    /// Whether it shows less than the full time range, or another than the full value range.
+    bool is_zoomed() const;
+    void set_value_range(ChartRange range);
+    void unzoom();
+
+    /// False when the table was hidden as the report was built.
+    bool has_table() const { return has_table_; }
+    const TagReadingsModel& readings() const { return *model_; }
+
+    void download_saved() override;
+
+    Chart* const picGraph_Area;
+    QTableView* const FlxGrid;
+    ReportTabs* const tabLogger_Info;
+
+private:
+    void on_load() override;
+    bool can_unload() override;
+    void on_unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void set_up_grid();
+    void build_graph();
+    void follow_zoom();
+    void show_divisions();
+    void place_cursors();
+    void read_cursors();
+    void toggle_selected_rows();
+
+    TagReadingsModel* model_;
+    std::optional<ChartRange> chosen_values_;
+    bool has_table_ = false;
+};
+
+} // namespace zento
