@@ -1,0 +1,100 @@
+#include "app/shell/windows/config/calibration_page.h"
+
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/named_widget.h"
+#include "platform/numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zento {
+namespace {
+
+constexpr int passcode_digits = 9;
+
+struct Interval {
+    int months;
+    int text_id;
+};
+constexpr Interval intervals[] = {{6, 1489}, {12, 1490}, {18, 1491}, {24, 1492}, {30, 1493}, {36, 1494}, {0, 609}};
+
+QString ask_passcode(const QString& prompt)
+{
+    const TextRequest request{.prompt = prompt, .title = resource_text(261), .maximum_length = passcode_digits, .masked = true};
+    return ask_text(request).value_or(QString()).left(passcode_digits);
+}
+
+} // namespace
+
+CalibrationPage::CalibrationPage()
+    : fraCalibration_Interval(new QGroupBox), cmb_Cal_Interval(named<QComboBox>("cmb_Cal_Interval")),
+      fraPasscode(new QGroupBox), lblPasscodE_INfo(new_paragraph()), lblPassCode(named<QPushButton>("lblPassCode")),
+      chkPromptforPasscode(named<QCheckBox>("chkPromptforPasscode"))
+{
+    lblPassCode->setText(QString(passcode_digits, '*'));
+    lblPassCode->setIcon(QIcon(":/icons/edit.svg"));
+    chkPromptforPasscode->setChecked(Software_Settings.prompt_for_passcode);
+    connect(lblPassCode, &QPushButton::clicked, this, &CalibrationPage::change_passcode);
+
+    auto* interval = new QHBoxLayout(fraCalibration_Interval);
+    interval->addWidget(cmb_Cal_Interval, 1);
+    interval->addStretch(2);
+
+    auto* passcode = new QVBoxLayout(fraPasscode);
+    passcode->setSpacing(12);
+    passcode->addWidget(lblPasscodE_INfo);
+    passcode->addWidget(lblPassCode, 0, Qt::AlignLeft);
+    passcode->addWidget(chkPromptforPasscode);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraCalibration_Interval);
+    layout->addWidget(fraPasscode);
+    layout->addStretch();
+}
+
+void CalibrationPage::load_captions()
+{
+    fraCalibration_Interval->setTitle(resource_text(158));
+    fraPasscode->setTitle(resource_text(154));
+    lblPasscodE_INfo->setText(resource_text(1488));
+    lblPassCode->setToolTip(resource_text(154));
+    chkPromptforPasscode->setText(language_text("ZYNTRA_CONFIG", "PROMPT_FOR_PASSCODE"));
+
+    const QVariant chosen = cmb_Cal_Interval->currentData();
+    cmb_Cal_Interval->clear();
+    for (const Interval& interval : intervals)
+        cmb_Cal_Interval->addItem(resource_text(interval.text_id), interval.months);
+    select_value_or_last(*cmb_Cal_Interval, chosen.isValid() ? chosen.toInt() : Software_Settings.cal_interval_months);
+}
+
+void CalibrationPage::store(SOFTWARE_SETTINGS& settings) const
+{
+    settings.cal_interval_months = cmb_Cal_Interval->currentData().toInt();
+    settings.prompt_for_passcode = chkPromptforPasscode->isChecked();
+}
+
+void CalibrationPage::change_passcode()
+{
+    const QString not_changed = resource_text(258);
+    if (!ask_yes_no(resource_text(256) + "\n\n" + resource_text(257), Icon::Warning))
+        return show_information(not_changed);
+
+    const QString entry = ask_passcode(resource_text(259) + "\n\n" + resource_text(260));
+    if (entry.isEmpty())
+        return show_information(not_changed);
+    if (!is_digits(entry))
+        return show_information(resource_text(262) + "\n\n" + resource_text(263));
+
+    const QString repeated = ask_passcode(resource_text(1807));
+    if (repeated != entry)
+        return show_information(repeated.isEmpty() ? not_changed : resource_text(1808) + "\n\n" + not_changed);
+    new_passcode_ = entry.toInt();
+}
+
+} // namespace zento

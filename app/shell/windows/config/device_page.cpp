@@ -1,0 +1,224 @@
+#include "app/shell/windows/config/device_page.h"
+
+#include "app/core/ini_values.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/named_widget.h"
+#include "app/core/windows/password_prompt.h"
+#include "app/reading/windows/serial_port_list.h"
+#include "app/shell/windows/reader_status.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace zento {
+namespace {
+
+constexpr int usb_adapter_ports = 16;
+constexpr int picture_size = 100;
+
+enum FamilyButton { inductive_button, infrared_button, onewire_button, vt9000_button, onewire_usb_button };
+
+struct Family {
+    FamilyButton button;
+    LOGGER_TYPE_CODE reader_type;
+    const char* caption = nullptr; ///< None: the button is hidden.
+    const char* icon = nullptr;
+};
+
+constexpr Family families[] = {
+    {inductive_button, TYPE_VT450_MK1},
+    {infrared_button, TYPE_VT410, "KPX-x", ":/icons/logger_kpx.svg"},
+    {onewire_button, TYPE_VT61T, "WNT-x", ":/icons/logger_wnt.svg"},
+    {vt9000_button, TYPE_VT9000, "QMX-xxx", ":/icons/logger_qmx.svg"},
+    {onewire_usb_button, TYPE_VT61T},
+};
+
+FamilyButton button_of(LOGGER_TYPE_CODE reader_type)
+{
+    if (!is_onewire_type(reader_type))
+        return reader_type == TYPE_VT410 ? infrared_button : vt9000_button;
+    return Read_Ini_String(Get_Language_Ini_Path(), "ZYNTRA_CONFIG", "BUTTON_TYPE") == "0" ? onewire_button
+                                                                                           : onewire_usb_button;
+}
+
+const char* reader_picture(LOGGER_TYPE_CODE reader_type, int adapter)
+{
+    if (is_onewire_type(reader_type))
+        return adapter == ADAPTER_DS9490R ? ":/icons/adapter_usb.svg" : ":/icons/adapter_serial.svg";
+    if (reader_type == TYPE_VT9000)
+        return ":/icons/cable_usb.svg";
+    return is_inductive_type(reader_type) ? ":/icons/reader_inductive.svg" : ":/icons/reader_infrared.svg";
+}
+
+} // namespace
+
+DevicePage::DevicePage()
+    : fraLogger_Type(new QGroupBox), optLogger_Type(new QButtonGroup(this)), fraReaderType(new QGroupBox),
+      lblInterfaceTitle(new QLabel), cmbReaderType(named<QComboBox>("cmbReaderType")), lblPortNumbertitle(new QLabel),
+      cmbSerial_Port(named<QComboBox>("cmbSerial_Port")), picReader(new QLabel),
+      chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates"))
+{
+    add_family_buttons();
+    build_reader_frame();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraLogger_Type);
+    layout->addWidget(fraReaderType, 1);
+
+    chkVT60LimitedButtonRates->setChecked(Software_Settings.limit_fast_rates);
+    connect(chkVT60LimitedButtonRates, &QCheckBox::clicked, this, &DevicePage::toggle_rate_limit);
+    connect(cmbReaderType, &QComboBox::currentIndexChanged, this, &DevicePage::fill_port_list);
+    connect(optLogger_Type, &QButtonGroup::idToggled, this, [this](int button, bool selected) {
+        if (selected)
+            choose_family(button);
+    });
+    optLogger_Type->button(button_of(Software_Settings.reader_type))->setChecked(true);
+}
+
+void DevicePage::add_family_buttons()
+{
+    auto* row = new QHBoxLayout(fraLogger_Type);
+    for (const Family& family : families) {
+        auto* button = named<QToolButton>(QString("optLogger_Type%1").arg(family.button));
+        button->setCheckable(true);
+        button->setText(family.caption);
+        button->setIcon(QIcon(family.icon));
+        button->setIconSize({48, 48});
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        optLogger_Type->addButton(button, family.button);
+        row->addWidget(button);
+        button->setVisible(family.caption != nullptr);
+    }
+}
+
+void DevicePage::build_reader_frame()
+{
+    picReader->setAlignment(Qt::AlignCenter);
+    picReader->setMinimumWidth(2 * picture_size);
+
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(lblInterfaceTitle);
+    lists->addWidget(cmbReaderType);
+    lists->addSpacing(8);
+    lists->addWidget(lblPortNumbertitle);
+    lists->addWidget(cmbSerial_Port);
+
+    auto* grid = new QGridLayout(fraReaderType);
+    grid->setVerticalSpacing(12);
+    grid->addLayout(lists, 0, 0);
+    grid->addWidget(picReader, 0, 1);
+    grid->addWidget(chkVT60LimitedButtonRates, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(2, 1);
+}
+
+void DevicePage::load_captions()
+{
+    fraLogger_Type->setTitle(resource_text(135));
+    fraReaderType->setTitle(resource_text(1481));
+    lblInterfaceTitle->setText(resource_text(1432));
+    lblPortNumbertitle->setText(resource_text(1431));
+    cmbSerial_Port->setToolTip(resource_text(985));
+    chkVT60LimitedButtonRates->setText(language_text("ZYNTRA_CONFIG", "SUPPRESS_FAST_BUTTON_RATES"));
+
+    const int reader = cmbReaderType->currentIndex();
+    const QVariant port = cmbSerial_Port->currentData();
+    Show_Reader_Interfaces();
+    cmbReaderType->setCurrentIndex(reader);
+    cmbSerial_Port->setCurrentIndex(std::max(0, cmbSerial_Port->findData(port)));
+}
+
+void DevicePage::choose_family(int button)
+{
+    Software_Settings.reader_type = families[button].reader_type;
+    chkVT60LimitedButtonRates->setVisible(is_onewire_type(Software_Settings.reader_type));
+    Show_Reader_Interfaces();
+    emit family_changed();
+}
+
+void DevicePage::Show_Reader_Interfaces()
+{
+    {
+        const QSignalBlocker filling(cmbReaderType);
+        const LOGGER_TYPE_CODE type = Software_Settings.reader_type;
+        cmbReaderType->clear();
+        if (is_onewire_type(type))
+            Fill_OneWire_Adapter_List();
+        else if (type == TYPE_VT9000)
+            cmbReaderType->addItem(language_text("ZYNTRA_CONFIG", "VT9000_READER_TYPE"));
+        else
+            cmbReaderType->addItem(is_inductive_type(type) ? resource_text(1433) : "KPX-COM Interface");
+    }
+    fill_port_list();
+}
+
+void DevicePage::Fill_OneWire_Adapter_List()
+{
+    if (optLogger_Type->checkedId() != onewire_usb_button)
+        cmbReaderType->addItem(resource_text(1444), ADAPTER_DS9097U);
+    cmbReaderType->addItem(resource_text(1445), ADAPTER_DS9490R);
+    select_value_or_last(*cmbReaderType, Software_Settings.onewire_adapter);
+    show_onewire_adapter(cmbReaderType->currentData().toInt());
+}
+
+void DevicePage::fill_port_list()
+{
+    const LOGGER_TYPE_CODE type = Software_Settings.reader_type;
+    const int adapter = cmbReaderType->currentData().toInt();
+    picReader->setPixmap(QIcon(reader_picture(type, adapter)).pixmap(picture_size));
+
+    cmbSerial_Port->clear();
+    if (type == TYPE_VT9000) {
+        cmbSerial_Port->addItem("USB", 0);
+    } else if (adapter == ADAPTER_DS9490R) {
+        for (int port = 0; port < usb_adapter_ports; ++port)
+            cmbSerial_Port->addItem(resource_text(1447) + QString::number(port), port);
+    } else {
+        Fill_Serial_Port_List(*cmbSerial_Port);
+        if (is_onewire_type(type))
+            cmbSerial_Port->setItemData(cmbSerial_Port->findData(0), onewire_port_not_set);
+    }
+
+    const int stored = is_onewire_type(type) ? Software_Settings.onewire_port : Software_Settings.serial_port;
+    if (stored == onewire_port_not_set)
+        select_value_or_last(*cmbSerial_Port, stored);
+    else
+        cmbSerial_Port->setCurrentIndex(std::max(0, cmbSerial_Port->findData(stored)));
+}
+
+void DevicePage::toggle_rate_limit()
+{
+    bool& limited = Software_Settings.limit_fast_rates;
+    chkVT60LimitedButtonRates->setChecked(limited);
+    if (ask_software_password())
+        limited = !limited;
+    chkVT60LimitedButtonRates->setChecked(limited);
+}
+
+void DevicePage::store(SOFTWARE_SETTINGS& settings) const
+{
+    const int port = cmbSerial_Port->currentData().toInt();
+    if (is_onewire_type(settings.reader_type)) {
+        settings.onewire_adapter = cmbReaderType->currentData().toInt();
+        settings.onewire_port = port;
+    } else {
+        settings.serial_port = port;
+    }
+    settings.enclosure_correction = 0;
+}
+
+bool DevicePage::store_button_type() const
+{
+    return !is_onewire_type(Software_Settings.reader_type) ||
+           Write_Ini_String(Get_Language_Ini_Path(), "ZYNTRA_CONFIG", "BUTTON_TYPE",
+                            optLogger_Type->checkedId() == onewire_usb_button ? "1" : "0");
+}
+
+} // namespace zento

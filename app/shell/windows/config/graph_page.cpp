@@ -1,0 +1,131 @@
+#include "app/shell/windows/config/graph_page.h"
+
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/core/windows/named_widget.h"
+#include "app/shell/windows/config/graph_options_tree.h"
+#include "platform/colours.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zento {
+namespace {
+
+using Settings = SOFTWARE_SETTINGS;
+
+constexpr QSize sample_size(180, 60);
+
+struct Statistic {
+    int text_id;
+    bool Settings::*shown;
+};
+
+constexpr Statistic statistics[] = {
+    {1495, &Settings::graph_show_max},  {1496, &Settings::graph_show_min}, {1497, &Settings::graph_show_range},
+    {1498, &Settings::graph_show_mean}, {1499, &Settings::graph_show_mkt}, {1500, &Settings::graph_show_ae},
+};
+
+} // namespace
+
+GraphPage::GraphPage()
+    : TreeView1(new GraphOptionsTree), fraSingleTraceGraphing(new QGroupBox("VT450 and VT410 series graphs only.")),
+      lblTrace_Colour(new QLabel), picProbeColour(named<QToolButton>("picProbeColour")),
+      chkHeavy_Trace(named<QCheckBox>("chkHeavy_Trace")), lblDisplayOnGraph(new QLabel)
+{
+    auto* pages = named<QTabWidget>("SSTab2");
+    pages->addTab(TreeView1, "Graph Settings");
+    pages->addTab(build_legacy_page(), "Legacy Graph Settings");
+    (new QVBoxLayout(this))->addWidget(pages);
+
+    picProbeColour->setIconSize(sample_size);
+    chkHeavy_Trace->setChecked(Software_Settings.trace_width != 1);
+    draw_sample();
+    connect(picProbeColour, &QToolButton::clicked, this, &GraphPage::pick_trace_colour);
+    connect(chkHeavy_Trace, &QCheckBox::toggled, this, &GraphPage::draw_sample);
+}
+
+QWidget* GraphPage::build_legacy_page()
+{
+    auto* trace = new QVBoxLayout;
+    trace->addWidget(lblTrace_Colour);
+    trace->addWidget(picProbeColour);
+    trace->addWidget(chkHeavy_Trace);
+    trace->addStretch();
+
+    auto* shown = new QVBoxLayout;
+    shown->addWidget(lblDisplayOnGraph);
+    for (const Statistic& statistic : statistics) {
+        chkShow_Var.append(named<QCheckBox>(QString("chkShow_Var%1").arg(chkShow_Var.size())));
+        chkShow_Var.back()->setChecked(Software_Settings.*statistic.shown);
+        shown->addWidget(chkShow_Var.back());
+    }
+    shown->addStretch();
+
+    auto* columns = new QHBoxLayout(fraSingleTraceGraphing);
+    columns->addLayout(trace);
+    columns->addSpacing(24);
+    columns->addLayout(shown, 1);
+
+    auto* page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(fraSingleTraceGraphing);
+    return page;
+}
+
+void GraphPage::load_captions()
+{
+    TreeView1->load_captions();
+    lblTrace_Colour->setText(resource_text(141));
+    chkHeavy_Trace->setText(resource_text(143));
+    lblDisplayOnGraph->setText(resource_text(1636));
+    for (qsizetype index = 0; index < chkShow_Var.size(); ++index)
+        chkShow_Var[index]->setText(resource_text(statistics[index].text_id));
+}
+
+void GraphPage::store(Settings& settings) const
+{
+    TreeView1->store(settings);
+    settings.trace_width = chkHeavy_Trace->isChecked() ? 2 : 1;
+    for (qsizetype index = 0; index < chkShow_Var.size(); ++index)
+        settings.*statistics[index].shown = chkShow_Var[index]->isChecked();
+
+    // The fixed range is held in °C, and reads -40 to 150 in either unit.
+    settings.graph_scale_min = -40;
+    settings.graph_scale_max = settings.fahrenheit() ? 66 : 150;
+}
+
+void GraphPage::Enable_Legacy_Graph_Options(bool enabled)
+{
+    fraSingleTraceGraphing->setEnabled(enabled);
+}
+
+void GraphPage::pick_trace_colour()
+{
+    shell().Show_Colour_Picker(from_stored_colour(Software_Settings.trace_colour),
+                               picProbeColour->mapToGlobal(picProbeColour->rect().bottomLeft()));
+    draw_sample();
+}
+
+void GraphPage::draw_sample()
+{
+    constexpr QPoint trace[] = {{8, 46}, {48, 16}, {88, 38}, {128, 12}, {172, 32}};
+
+    QPixmap sample(sample_size * devicePixelRatio());
+    sample.setDevicePixelRatio(devicePixelRatio());
+    sample.fill(Qt::white);
+
+    QPainter painter(&sample);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(from_stored_colour(Software_Settings.trace_colour), chkHeavy_Trace->isChecked() ? 2 : 1));
+    painter.drawPolyline(trace, std::size(trace));
+    painter.end();
+    picProbeColour->setIcon(sample);
+}
+
+} // namespace zento

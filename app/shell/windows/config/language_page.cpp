@@ -1,0 +1,122 @@
+#include "app/shell/windows/config/language_page.h"
+
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/named_widget.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace zento {
+namespace {
+
+constexpr int longest_company_name = 28;
+
+struct Option {
+    int text_id;
+    std::optional<LanguageOffset> offset; ///< None: there is no translation, and the option is disabled.
+};
+constexpr Option options[] = {{952, ENGLISH}, {953, FRENCH}, {954, GERMAN}, {955, {}}, {1654, PORTUGUESE}, {1487, DUTCH}};
+constexpr int option_count = std::size(options);
+
+int option_of(int offset)
+{
+    // Earlier releases stored the number of the option for these two.
+    if (offset == 1 || offset == 5)
+        return offset;
+    for (int index = 0; index < option_count; ++index) {
+        if (options[index].offset == offset)
+            return index;
+    }
+    return 0;
+}
+
+} // namespace
+
+LanguagePage::LanguagePage()
+    : fraLanguage_Settings(new QGroupBox), optLang(new QButtonGroup(this)), fraCompany_Name(new QGroupBox),
+      lblCompanyName_Info(new_paragraph()), txtCompany_Name(named<QLineEdit>("txtCompany_Name"))
+{
+    add_language_options();
+
+    txtCompany_Name->setMaxLength(longest_company_name);
+    txtCompany_Name->setText(Software_Settings.company_name.trimmed());
+    txtCompany_Name->installEventFilter(this);
+    connect(txtCompany_Name, &QLineEdit::editingFinished, this, [this] {
+        if (isVisible() && validate())
+            store(Software_Settings);
+    }, Qt::QueuedConnection);
+
+    auto* company = new QVBoxLayout(fraCompany_Name);
+    company->addWidget(lblCompanyName_Info);
+    company->addWidget(txtCompany_Name);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraLanguage_Settings);
+    layout->addWidget(fraCompany_Name);
+    layout->addStretch();
+}
+
+void LanguagePage::add_language_options()
+{
+    constexpr int columns = 3;
+    auto* grid = new QGridLayout(fraLanguage_Settings);
+    grid->setSpacing(12);
+    for (int index = 0; index < option_count; ++index) {
+        auto* option = named<QRadioButton>(QString("optLang%1").arg(index));
+        option->setEnabled(options[index].offset.has_value());
+        optLang->addButton(option, index);
+        grid->addWidget(option, index / columns, index % columns);
+    }
+
+    connect(optLang, &QButtonGroup::idToggled, this, [this](int index, bool selected) {
+        if (!selected)
+            return;
+        Software_Settings.language_offset = options[index].offset.value_or(ENGLISH);
+        emit language_changed();
+    });
+    optLang->button(option_of(Software_Settings.language_offset))->setChecked(true);
+}
+
+bool LanguagePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || txtCompany_Name->hasSelectedText())
+        return ConfigPage::eventFilter(watched, event);
+    txtCompany_Name->selectAll();
+    return true;
+}
+
+void LanguagePage::load_captions()
+{
+    fraLanguage_Settings->setTitle(resource_text(951));
+    fraCompany_Name->setTitle(resource_text(157));
+    lblCompanyName_Info->setText(resource_text(1486));
+    for (int index = 0; index < option_count; ++index) {
+        optLang->button(index)->setText(resource_text(options[index].text_id));
+        optLang->button(index)->setToolTip(resource_text(984));
+    }
+}
+
+bool LanguagePage::validate()
+{
+    static const QRegularExpression forbidden("[\",']");
+    if (!txtCompany_Name->text().contains(forbidden))
+        return true;
+    show_warning(resource_text(265) + '\n' + resource_text(266));
+    txtCompany_Name->setFocus();
+    return false;
+}
+
+void LanguagePage::store(SOFTWARE_SETTINGS& settings) const
+{
+    settings.company_name = txtCompany_Name->text();
+}
+
+} // namespace zento

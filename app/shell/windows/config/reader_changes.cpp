@@ -1,0 +1,84 @@
+#include "app/shell/windows/config/reader_changes.h"
+
+#include "app/core/device_busy.h"
+#include "app/core/form_registry.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/reading/reader_port.h"
+#include "app/shell/windows/reader_status.h"
+#include "platform/serial_link.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+bool uses_serial_reader()
+{
+    return !is_onewire_type(Software_Settings.reader_type) && Software_Settings.reader_type != TYPE_VT9000;
+}
+
+bool port_not_set()
+{
+    if (is_onewire_type(Software_Settings.reader_type))
+        return Software_Settings.onewire_port == onewire_port_not_set;
+    return uses_serial_reader() && Software_Settings.serial_port == 0;
+}
+
+void restart_serial_reader()
+{
+    const DeviceBusy busy;
+    Open_Reader_Port();
+    Reader_Power_On();
+    Reader_Power_Off();
+}
+
+void report_no_port(const QString& status)
+{
+    show_reader(status, PortPicture::Port_Closed);
+    show_information(resource_text(246));
+}
+
+} // namespace
+
+void apply_reader_settings()
+{
+    if (uses_serial_reader() && !port_not_set()) {
+        restart_serial_reader();
+        const QStringList busy_windows{"frmGraphRpt", "frmIssue_Tag", "frmRead_Tag", "frmOpen_tag_file"};
+        enable_read_and_issue(std::ranges::none_of(busy_windows, Is_Form_Loaded));
+        return;
+    }
+
+    // A 1-Wire adapter may be on the port that a tag reader has held until now.
+    if (Is_Reader_Port_Open()) {
+        const DeviceBusy busy;
+        Reader_Power_Off();
+        Close_Reader_Port();
+    }
+    if (uses_serial_reader())
+        report_no_port(resource_text(248));
+}
+
+void restore_reader()
+{
+    if (port_not_set())
+        report_no_port("Port Closed");
+    else if (uses_serial_reader())
+        restart_serial_reader();
+}
+
+void show_stored_reader()
+{
+    if (is_onewire_type(Software_Settings.reader_type)) {
+        show_onewire_adapter(Software_Settings.onewire_adapter);
+    } else if (Software_Settings.reader_type == TYPE_VT9000) {
+        show_vt9000_reader();
+        shell().action(MenuItem::ButtonNetwork).setEnabled(true);
+    }
+}
+
+} // namespace zento
