@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/shell/windows/config/config_window.h"
 #include "app/shell/windows/main_window.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ void configuration_command()
         show_information(resource_text(183));
         return;
     }
+    show_form<frmConfig>();
 }
 
 } // namespace zento

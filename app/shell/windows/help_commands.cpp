@@ -8,6 +8,7 @@
 #include "app/shell/windows/about_window.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/port_list_window.h"
+#include "app/shell/windows/resources_window.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 
@@ -54,6 +55,7 @@ void route_help_commands(frmVT450& window)
     window.route(mnuRelease_History, show_release_history);
     window.route(mnuLog_File, show_log);
     window.route(mnuClearLog, clear_log);
+    window.route(mnuResources, [] { frmResources().show_modal(); });
     window.route(mnuLoggerFileFolder, show_logger_file_folder);
     window.route(mnuDeviceManager, [] { frmPortList().show_modal(); });
     window.route(mnuAbout, [] { show_form<frmSplash>(); });

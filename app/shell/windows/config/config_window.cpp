@@ -8,6 +8,7 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/output/windows/archive_window.h"
 #include "app/shell/windows/config/calibration_page.h"
 #include "app/shell/windows/config/device_page.h"
 #include "app/shell/windows/config/file_page.h"
@@ -15,6 +16,7 @@
 #include "app/shell/windows/config/language_page.h"
 #include "app/shell/windows/config/reader_changes.h"
 #include "app/shell/windows/config/security_page.h"
+#include "controls/onewire/vt61t.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -61,6 +63,8 @@ void frmConfig::on_load()
 {
     Append_Log_Line("Open Config Form");
     unload_form("frmGraph_Info");
+    if (is_onewire_type(Software_Settings.reader_type))
+        shell().hosted<onewire::VT61T>().ClosePort();
     shell().Set_Main_Menu_State(name(), false);
     add_pages();
     load_captions();
@@ -177,6 +181,7 @@ void frmConfig::on_unload()
 void frmConfig::show_archive()
 {
     hide();
+    run_guarded([] { frmBasicArchive().show_modal(); });
     show();
 }
 

@@ -4,66 +4,41 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 
 #include <QComboBox>
-#include <QFileSystemModel>
-#include <QGridLayout>
+#include <QFileInfo>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QStorageInfo>
-#include <QTreeView>
+#include <QVBoxLayout>
 
 namespace zento {
-namespace {
-
-/// Disks and network shares, without the system's many virtual file systems.
-QStringList drives()
-{
-    QStringList roots{QDir::rootPath()};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const bool has_storage = volume.device().contains('/') && !volume.isReadOnly();
-        if (has_storage && QFileInfo(volume.rootPath()).isDir())
-            roots.append(volume.rootPath());
-    }
-    roots.sort();
-    roots.removeDuplicates();
-    return roots;
-}
-
-bool can_enter(const QString& path)
-{
-    const QFileInfo folder(path);
-    return folder.isDir() && folder.isExecutable();
-}
-
-} // namespace
 
 FilePage::FilePage()
-    : folders_(new QFileSystemModel(this)), fraFolder(new QGroupBox), Drive1(named<QComboBox>("Drive1")),
-      Dir1(named<QTreeView>("Dir1")), txtFolder(named<QLineEdit>("txtFolder")),
+    : fraFolder(new QGroupBox), folders_(new FolderList),
       cmdSet_Default_Logger_Location(named<QPushButton>("cmdSet_Default_Logger_Location")),
       cmdOpenFolder(named<QPushButton>("cmdOpenFolder")), cmdArchive(named<QPushButton>("cmdArchive")),
       fraDefault_Filter_Period(new QGroupBox), cboDefaultFilePeriod(named<QComboBox>("cboDefaultFilePeriod"))
 {
     build_layout();
-    set_up_folder_list();
     show_stored_folder();
 
-    connect(Drive1, &QComboBox::activated, this, &FilePage::choose_drive);
+    connect(folders_, &FolderList::path_changed, this, &FilePage::refuse_reserved_folder);
+    connect(folders_, &FolderList::drive_not_ready, this, [this] {
+        show_warning(resource_text(253));
+        folders_->set_path(default_logger_file_folder());
+    });
     connect(cmdSet_Default_Logger_Location, &QPushButton::clicked, this,
-            [this] { show_folder(default_logger_file_folder()); });
-    connect(cmdOpenFolder, &QPushButton::clicked, this, [this] { open_folder(folder_); });
+            [this] { folders_->set_path(default_logger_file_folder()); });
+    connect(cmdOpenFolder, &QPushButton::clicked, this, [this] { open_folder(folders_->path()); });
     connect(cmdArchive, &QPushButton::clicked, this, &FilePage::archive_requested);
 }
 
 void FilePage::build_layout()
 {
-    txtFolder->setReadOnly(true);
-    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmdOpenFolder->setText("Open Path");
     cmdOpenFolder->setIcon(QIcon(":/icons/folder.svg"));
     cmdSet_Default_Logger_Location->setIcon(QIcon(":/icons/refresh.svg"));
@@ -75,11 +50,9 @@ void FilePage::build_layout()
     buttons->addWidget(cmdArchive);
     buttons->addStretch();
 
-    auto* folder = new QGridLayout(fraFolder);
-    folder->addWidget(Drive1, 0, 0);
-    folder->addWidget(Dir1, 1, 0);
-    folder->addWidget(txtFolder, 2, 0, 1, 2);
-    folder->addLayout(buttons, 0, 1, 2, 1);
+    auto* folder = new QHBoxLayout(fraFolder);
+    folder->addWidget(folders_, 1);
+    folder->addLayout(buttons);
 
     auto* period = new QHBoxLayout(fraDefault_Filter_Period);
     period->addWidget(cboDefaultFilePeriod, 1);
@@ -90,73 +63,23 @@ void FilePage::build_layout()
     layout->addWidget(fraDefault_Filter_Period);
 }
 
-void FilePage::set_up_folder_list()
-{
-    Drive1->addItems(drives());
-
-    folders_->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    folders_->setRootPath(QDir::rootPath());
-    Dir1->setModel(folders_);
-    Dir1->setHeaderHidden(true);
-    for (int column = 1; column < folders_->columnCount(); ++column)
-        Dir1->hideColumn(column);
-
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { choose_folder(folders_->filePath(current)); });
-    // The folders above the chosen one are read in the background, and push it out of sight.
-    connect(folders_, &QFileSystemModel::layoutChanged, this, [this] {
-        if (!Dir1->underMouse())
-            Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
-    }, Qt::QueuedConnection);
-}
-
-void FilePage::showEvent(QShowEvent* event)
-{
-    ConfigPage::showEvent(event);
-    Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
-}
-
 void FilePage::show_stored_folder()
 {
     QString& stored = Software_Settings.logger_file_folder;
-    if (!can_enter(stored)) {
+    if (!FolderList::can_enter(stored)) {
         show_warning(resource_text(254) + "\n\n" + stored + "\n\nPath reset to default folder, " +
                      default_logger_file_folder() + "\n\n" + resource_text(255));
         stored = default_logger_file_folder();
     }
-    show_folder(stored);
+    folders_->set_path(stored);
 }
 
-void FilePage::show_folder(const QString& path)
+void FilePage::refuse_reserved_folder(const QString& path)
 {
-    folder_ = QDir::cleanPath(path);
-    txtFolder->setText(folder_);
-    Drive1->setCurrentIndex(std::max(0, Drive1->findText(QStorageInfo(folder_).rootPath())));
-    if (const QModelIndex index = folders_->index(folder_); index.isValid())
-        Dir1->setCurrentIndex(index);
-}
-
-void FilePage::choose_folder(const QString& path)
-{
-    if (path.isEmpty() || path == folder_)
+    if (path.compare(program_folder() + "/HS", Qt::CaseInsensitive) != 0)
         return;
-    if (path.compare(program_folder() + "/HS", Qt::CaseInsensitive) != 0) {
-        show_folder(path);
-        return;
-    }
-    // The list is still moving its selection.
-    QMetaObject::invokeMethod(this, [this] {
-        show_folder(Software_Settings.logger_file_folder);
-        show_warning(resource_text(252));
-    }, Qt::QueuedConnection);
-}
-
-void FilePage::choose_drive()
-{
-    const bool ready = can_enter(Drive1->currentText());
-    if (!ready)
-        show_warning(resource_text(253));
-    show_folder(ready ? Drive1->currentText() : default_logger_file_folder());
+    folders_->set_path(Software_Settings.logger_file_folder);
+    show_warning(resource_text(252));
 }
 
 void FilePage::load_captions()
@@ -177,7 +100,7 @@ void FilePage::load_captions()
 
 bool FilePage::validate()
 {
-    const bool writable = Test_Folder_Write_Access(folder_);
+    const bool writable = Test_Folder_Write_Access(folders_->path());
     if (!writable)
         show_warning("You do not have write access to the selected drive or folder");
     return writable;
@@ -185,7 +108,7 @@ bool FilePage::validate()
 
 void FilePage::store(SOFTWARE_SETTINGS& settings) const
 {
-    settings.logger_file_folder = folder_;
+    settings.logger_file_folder = folders_->path();
     settings.default_file_period = cboDefaultFilePeriod->currentData().toInt();
 }
 

@@ -2,13 +2,12 @@
 
 #include "app/shell/windows/config/config_page.h"
 
-class QFileSystemModel;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 namespace zento {
+
+class FolderList;
 
 /// The folder of the tag files, and how far back the record browser looks.
 class FilePage : public ConfigPage {
@@ -21,28 +20,16 @@ public:
     bool validate() override;
     void store(SOFTWARE_SETTINGS& settings) const override;
 
-    /// Makes `path` the chosen folder, unless that is not allowed.
-    void choose_folder(const QString& path);
-
 signals:
     void archive_requested();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void build_layout();
-    void set_up_folder_list();
     void show_stored_folder();
-    void show_folder(const QString& path);
-    void choose_drive();
+    void refuse_reserved_folder(const QString& path);
 
-    QString folder_;
-    QFileSystemModel* folders_;
     QGroupBox* fraFolder;
-    QComboBox* Drive1;
-    QTreeView* Dir1;
-    QLineEdit* txtFolder;
+    FolderList* folders_;
     QPushButton* cmdSet_Default_Logger_Location;
     QPushButton* cmdOpenFolder;
     QPushButton* cmdArchive;

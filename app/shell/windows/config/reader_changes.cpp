@@ -7,7 +7,6 @@
 #include "app/core/texts.h"
 #include "app/reading/reader_port.h"
 #include "app/shell/windows/reader_status.h"
-#include "platform/serial_link.h"
 
 #include <QAction>
 
@@ -67,7 +66,7 @@ void restore_reader()
 {
     if (port_not_set())
         report_no_port("Port Closed");
-    else if (uses_serial_reader())
+    else if (uses_serial_reader() && !Is_Reader_Port_Open())
         restart_serial_reader();
 }
 
@@ -78,6 +77,8 @@ void show_stored_reader()
     } else if (Software_Settings.reader_type == TYPE_VT9000) {
         show_vt9000_reader();
         shell().action(MenuItem::ButtonNetwork).setEnabled(true);
+    } else if (Is_Reader_Port_Open()) {
+        Reopen_Reader_Port(); // Only names the port again, after a look at the other readers.
     }
 }
 

@@ -1,0 +1,110 @@
+#include "app/core/windows/folder_list.h"
+
+#include "app/core/windows/named_widget.h"
+
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace zento {
+namespace {
+
+/// Disks and network shares, without the system's many virtual file systems.
+QStringList drives()
+{
+    QStringList roots{QDir::rootPath()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.device().contains('/') && QFileInfo(volume.rootPath()).isDir())
+            roots.append(volume.rootPath());
+    }
+    roots.sort();
+    roots.removeDuplicates();
+    return roots;
+}
+
+} // namespace
+
+FolderList::FolderList(QWidget* parent)
+    : QWidget(parent), folders_(new QFileSystemModel(this)), Drive1(named<QComboBox>("Drive1")),
+      Dir1(named<QTreeView>("Dir1")), txtFolder(new QLineEdit)
+{
+    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Drive1->addItems(drives());
+    txtFolder->setReadOnly(true);
+
+    folders_->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    folders_->setRootPath(QDir::rootPath());
+    Dir1->setModel(folders_);
+    Dir1->setHeaderHidden(true);
+    Dir1->setIndentation(14);
+    for (int column = 1; column < folders_->columnCount(); ++column)
+        Dir1->hideColumn(column);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(Drive1);
+    layout->addWidget(Dir1);
+    layout->addWidget(txtFolder);
+
+    connect(Drive1, &QComboBox::activated, this, &FolderList::choose_drive);
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && folders_->filePath(current) != path_) {
+            choose(folders_->filePath(current));
+            following_path_ = false;
+        }
+    });
+    // Folders are read in the background, and those above the chosen one push it out of sight.
+    connect(folders_, &QFileSystemModel::layoutChanged, this, &FolderList::scroll_to_path, Qt::QueuedConnection);
+    connect(Dir1, &QTreeView::expanded, this, [this](const QModelIndex& folder) {
+        following_path_ = following_path_ && path_.startsWith(folders_->filePath(folder));
+    });
+}
+
+bool FolderList::can_enter(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.isDir() && folder.isExecutable();
+}
+
+void FolderList::set_path(const QString& path)
+{
+    path_ = QDir::cleanPath(path);
+    following_path_ = true;
+    txtFolder->setText(path_);
+    Drive1->setCurrentIndex(std::max(0, Drive1->findText(QStorageInfo(path_).rootPath())));
+    if (const QModelIndex index = folders_->index(path_); index != Dir1->currentIndex())
+        Dir1->setCurrentIndex(index);
+}
+
+void FolderList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    scroll_to_path();
+}
+
+void FolderList::choose(const QString& path)
+{
+    set_path(path);
+    QMetaObject::invokeMethod(this, [this] { emit path_changed(path_); }, Qt::QueuedConnection);
+}
+
+void FolderList::choose_drive()
+{
+    if (can_enter(Drive1->currentText())) {
+        choose(Drive1->currentText());
+        return;
+    }
+    set_path(path_);
+    emit drive_not_ready();
+}
+
+void FolderList::scroll_to_path()
+{
+    if (following_path_)
+        Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+} // namespace zento

@@ -1,0 +1,59 @@
+#include "app/core/local_dates.h"
+#include "tests/support/sandbox.h"
+
+#include <QLocale>
+
+namespace zento::test {
+namespace {
+
+using LocalDates = SandboxTest;
+
+TEST_F(LocalDates, HaveCenturyAndSecondsAndReadBack)
+{
+    const DayNumber moment = day_number({2024, 3, 5}, {14, 7, 9});
+    EXPECT_EQ(Format_Local_Date(moment, true), "05/03/2024 14:07:09");
+    QLocale::setDefault(QLocale::German);
+    EXPECT_EQ(Format_Local_Date(moment, false), "05.03.2024");
+    EXPECT_FALSE(parse_local_date("31.02.2024"));
+
+    for (const char* name : {"C", "en_US", "de_DE", "nl_NL", "fr_CA", "pt_BR", "fi_FI", "hu_HU", "ko_KR", "th_TH", "zh_TW"}) {
+        QLocale::setDefault(QLocale(name));
+        EXPECT_EQ(parse_local_date(Format_Local_Date(moment, true)), moment) << name;
+        EXPECT_EQ(parse_local_date(Format_Local_Date(moment, false)), std::floor(moment)) << name;
+    }
+}
+
+TEST_F(LocalDates, DifferencesTakeTheLargestFittingUnits)
+{
+    const std::pair<int, const char*> cases[] = {
+        {90, "90  Secs"},
+        {-125, "-2  Mins  5  Secs"},
+        {12000, "3  Hours 20 Mins"},
+        {2591999, "29  Days 23  Hours"},
+        {2592000, "4  Weeks 2  Days"},
+        {100 * 86400, "14  Weeks"},
+        {103 * 86400, "15  Weeks"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Format_Date_Difference(add_seconds(45000, seconds), 45000), text);
+
+    EXPECT_EQ(Format_Day_Span_Text(-1.5), "-1  Day 12:00:00");
+    EXPECT_EQ(Format_Day_Span_Text(15.25), "2 Weeks 1 Days 06:00:00");
+    EXPECT_EQ(Format_Seconds_As_Min_Sec(120), "2m 0s");
+}
+
+TEST_F(LocalDates, IntervalsAreOneNumberAndAWord)
+{
+    const std::pair<int, const char*> cases[] = {
+        {-1, "0 Sec"}, {180, "180 Secs"}, {181, "3.02 Mins"}, {3600, "1 Hour"}, {5400, "1.5 Hours"},
+        {86400, "1 Day"}, {86401, "1 Days"}, {47304000, "1.5 Years"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Format_Seconds_Interval_Text(seconds), text);
+    EXPECT_EQ(Format_Minutes_Interval_Text(60), "60 Mins");
+    EXPECT_EQ(Format_Minutes_Interval_Text(61), "1.02 Hours");
+    EXPECT_EQ(Format_Minutes_Interval_Text(1440), "1 Day");
+}
+
+} // namespace
+} // namespace zento::test

@@ -1,0 +1,65 @@
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/windows/dialog_prompter.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "tests/support/core/fake_shell.h"
+#include "tests/support/core/scripted_messages.h"
+#include "tests/support/sandbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace zento::test {
+namespace {
+
+class Messages : public SandboxTest {
+protected:
+    ScriptedMessages messages;
+    FakeShell shell;
+};
+
+TEST_F(Messages, FillInTitlesTimesAndTexts)
+{
+    messages.expect("Saved");
+    messages.expect("No reply - 57");
+    Show_Timed_Message_Box("Saved", Buttons::Ok, Icon::Information, 31);
+    EXPECT_FALSE(run_guarded([] { throw Failure(57, "Reader", "No reply"); }));
+    show_status_panel(" ", 3s);
+
+    EXPECT_EQ(messages.shown[0].closes_after, 5s);
+    EXPECT_EQ(messages.shown[0].title, "Zento");
+    EXPECT_EQ(messages.shown[1].title, "Reader");
+    EXPECT_EQ(messages.panels, QStringList{"Error"});
+}
+
+TEST_F(Messages, TheRealBoxGivesItsButtonOrClosesItself)
+{
+    QTimer::singleShot(0, [] {
+        QAbstractButton* button = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Retry);
+        EXPECT_EQ(button->text(), "Begin");
+        button->click();
+    });
+    EXPECT_EQ(dialog_prompter().show({.buttons = Buttons::AbortRetryIgnore, .closes_after = 30s}), Answer::Retry);
+    EXPECT_EQ(dialog_prompter().show({.text = "Saved", .closes_after = 1s}), Answer::None);
+
+    dialog_prompter().show_panel("No tag", 3s);
+    EXPECT_FALSE(Is_Form_Loaded("frmMessagePanel"));
+}
+
+TEST_F(Messages, ClearingTheLogAsksFirst)
+{
+    Append_Log_Line("Earlier");
+    messages.expect("Delete current data in log file?", Answer::No);
+    clear_log();
+    EXPECT_TRUE(read_file(log_file_path()).endsWith(" ***    Earlier\r\n"));
+
+    messages.expect("Delete current data in log file?", Answer::Yes);
+    clear_log();
+    EXPECT_THAT(read_file(log_file_path()).toStdString(), testing::MatchesRegex("[0-9/: ]{19} \\*{3}    Log File Created\r\n"));
+}
+
+} // namespace
+} // namespace zento::test
