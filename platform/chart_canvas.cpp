@@ -17,9 +17,16 @@ namespace {
 
 constexpr int band_gap = 10;
 constexpr int right_margin = 36; // Half a date label, so that the last one is not cut.
-constexpr double lines_per_value_tick = 3.2;
+constexpr double lines_per_value_tick = 2.4;
 constexpr double letters_per_time_tick = 14;
 constexpr double export_detail = 3;
+
+/// How many steps a value axis may have whose band is this many lines of text high.
+int value_steps(double lines)
+{
+    const int comfortable = std::clamp(int(lines / lines_per_value_tick) + 1, 4, 10);
+    return std::clamp(int(lines + 0.25), 1, comfortable);
+}
 
 class TimeTicker : public QCPAxisTicker {
 public:
@@ -87,6 +94,9 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        // Drawing waits for the paint event: drop the replot that the library queues for itself.
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        setPlottingHint(QCP::phImmediateRefresh, false);
         QLocale numbers;
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         setLocale(numbers);
@@ -168,7 +178,7 @@ protected:
             band.setMinimumSize(4, height);
             band.setMaximumSize(QWIDGETSIZE_MAX, height);
             set_up_axis(*band.axis(QCPAxis::atLeft), scene_.shown_values(axes[i]),
-                        std::clamp(int(height / (metrics.height() * lines_per_value_tick) + 1), 3, 10));
+                        value_steps(double(height) / metrics.height()));
             set_up_axis(*band.axis(QCPAxis::atBottom), scene_.shown_dates(),
                         std::max(2, int(room.width() / (metrics.horizontalAdvance('0') * letters_per_time_tick))));
             band.axis(QCPAxis::atBottom)->setTickLabels(last);

@@ -73,7 +73,9 @@ void ButtonBar::add_separator()
 {
     auto* line = new QFrame;
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    line->setForegroundRole(QPalette::Midlight);
+    QPalette faint = line->palette();
+    faint.setColor(QPalette::WindowText, faint.color(QPalette::Window).darker(115));
+    line->setPalette(faint);
     line->setFixedHeight(5);
     column_->addWidget(line);
 }

@@ -1,0 +1,72 @@
+#include "app/graph/channel_statistics.h"
+
+#include "app/core/settings.h"
+#include "app/graph/axes.h"
+#include "controls/vt9000/input_types.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zento {
+namespace {
+
+using namespace vt9000;
+
+int statistics_decimals(int input_type)
+{
+    constexpr int coarse_inputs[] = {Thermistor, THERMOCOUPLE, GENERIC_TEMPERATURE, RTD, RTD_NARROW,
+                                     HUMIDITY,   FREQUENCY};
+    return std::ranges::count(coarse_inputs, input_type) > 0 ? 2 : 6;
+}
+
+QString lethality_text(float minutes)
+{
+    return Software_Settings.lethality_type == LETHALITY_A0 ? value_text(double(minutes) * seconds_per_minute, 1)
+                                                            : value_text(minutes, 3);
+}
+
+std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelStatistics& statistics,
+                                        const std::optional<ChartRange>& view)
+{
+    const int scale = trace.info->GraphScale;
+    const float maximum = to_shown(scale, statistics.maximum);
+    const float minimum = to_shown(scale, statistics.minimum);
+    if (view && (minimum > view->high || view->low > maximum))
+        return std::nullopt;
+
+    const int decimals = statistics_decimals(trace.info->InputType);
+    const bool has_lethality = trace.measures_temperature() && Software_Settings.lethality_enabled;
+    return StatisticsTexts{value_text(maximum, decimals),
+                           value_text(minimum, decimals),
+                           value_text(to_shown(scale, statistics.mean), decimals),
+                           value_text(maximum - minimum, decimals),
+                           statistics.mkt ? value_text(to_shown(scale, *statistics.mkt), 2) : "N/A",
+                           has_lethality ? lethality_text(statistics.lethality) : "N/A"};
+}
+
+} // namespace
+
+std::vector<std::optional<StatisticsTexts>> statistics_in_view(const GraphData& data,
+                                                               const std::optional<ChartZoom>& zoom)
+{
+    const std::vector<DayNumber>& dates = *data.dates;
+    const int first = zoom ? last_reading_by(dates, zoom->dates.low) : 0;
+    const int last = zoom ? last_reading_by(dates, zoom->dates.high) : data.reading_count() - 1;
+    const double minutes = dates.size() < 2 ? 0 : round_half_even(std::abs(dates[1] - dates[0]) * minutes_per_day, 5);
+    const StatisticsSettings settings{Software_Settings.mkt_energy, configured_lethality()};
+
+    std::vector<std::optional<StatisticsTexts>> texts(data.traces.size());
+    for (std::size_t subset = 0; subset < texts.size(); ++subset) {
+        const GraphTrace& trace = data.traces[subset];
+        const std::optional<ChartRange> view = zoom ? zoom->values.at(trace.axis) : std::nullopt;
+        if (zoom && !view)
+            continue;
+        if (const auto statistics = Calculate_Channel_Statistics(first, last, {trace.readings, false, minutes},
+                                                                 trace.measures_temperature(), settings))
+            texts[subset] = texts_of(trace, *statistics, view);
+    }
+    return texts;
+}
+
+} // namespace zento

@@ -1,0 +1,115 @@
+#include "app/graph/graph_data.h"
+
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/graph/axes.h"
+#include "app/loggers/channel_scaling.h"
+#include "controls/vt9000/input_types.h"
+#include "platform/failure.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+constexpr int subscript_out_of_range = 9;
+
+GraphAxis axis_for(const Graph_Information& channel)
+{
+    return {Get_Axis_Title_Text(channel, "MULTI_GRAPH"), channel.GraphScale};
+}
+
+} // namespace
+
+QString GraphTrace::label() const
+{
+    return language_text("MULTI_GRAPH", "CHANNEL") + QString::number(channel);
+}
+
+bool GraphTrace::measures_temperature() const
+{
+    return info->InputType != vt9000::GENERIC_DEW_POINT && Is_Temperature_Input(info->InputType, info->lin);
+}
+
+float GraphTrace::highest_stored() const
+{
+    return float(extremes_of(readings).value_or(ChartRange{0, 0}).high);
+}
+
+GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
+    : logger(shown_logger), serial_no(readings.serial_no),
+      dates(std::make_shared<std::vector<DayNumber>>(std::move(readings.reading_dates)))
+{
+    const int axis_count = Count_Graph_Scales(logger);
+    const int channels = std::min(int(logger.Graph_Info.size()), max_channels);
+
+    for (int axis = 0; axis < axis_count; ++axis) {
+        const auto first = std::ranges::find(logger.Graph_Info, axis + 1, &Graph_Information::YaxisIndex);
+        axes.push_back(first == logger.Graph_Info.end() ? GraphAxis{} : axis_for(*first));
+        for (int i = 0; i < channels; ++i) {
+            if (logger.Graph_Info[i].ShowOnGraph && logger.Graph_Info[i].YaxisIndex == axis + 1)
+                add_trace(i + 1, axis, std::move(readings.channel_values[i]));
+        }
+    }
+
+    // A channel without an axis gets one of its own: left out, it could be neither seen nor saved.
+    for (int i = 0; i < channels; ++i) {
+        if (logger.Graph_Info[i].ShowOnGraph && !trace_of(i + 1)) {
+            axes.push_back(axis_for(logger.Graph_Info[i]));
+            add_trace(i + 1, int(axes.size()) - 1, std::move(readings.channel_values[i]));
+        }
+    }
+}
+
+void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
+{
+    if (readings.size() < dates->size())
+        throw Failure(subscript_out_of_range, "NewGraph", QString("Readings of channel %1 are missing").arg(channel));
+    readings.resize(dates->size());
+
+    Graph_Information& info = logger.Graph_Info[channel - 1];
+    info.SubSet = int(traces.size());
+    std::optional<ChartRange> extremes = extremes_of(readings);
+    if (extremes)
+        extremes = {to_shown(info.GraphScale, float(extremes->low)), to_shown(info.GraphScale, float(extremes->high))};
+    info.MinRecordedValue = extremes ? float(extremes->low) : 0;
+    info.MaxRecordedValue = extremes ? float(extremes->high) : 0;
+
+    std::optional<ChartRange>& range = axes[axis].range;
+    if (const auto wanted = fixed_axis_range(info.GraphScale, extremes))
+        range = range ? ChartRange{std::min(range->low, wanted->low), std::max(range->high, wanted->high)} : wanted;
+
+    auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
+    traces.push_back({channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet)});
+}
+
+const GraphTrace* GraphData::trace_of(int channel) const
+{
+    const auto found = std::ranges::find(traces, channel, &GraphTrace::channel);
+    return found == traces.end() ? nullptr : &*found;
+}
+
+std::vector<const GraphTrace*> GraphData::traces_by_channel() const
+{
+    std::vector<const GraphTrace*> ordered;
+    for (const GraphTrace& trace : traces)
+        ordered.push_back(&trace);
+    std::ranges::sort(ordered, {}, &GraphTrace::channel);
+    return ordered;
+}
+
+std::optional<double> GraphData::value_at(const GraphTrace& trace, DayNumber date) const
+{
+    const auto stored = Trace_Value_At_Date(*dates, trace.readings, date);
+    return stored ? std::optional(to_shown(trace.info->GraphScale, float(*stored))) : std::nullopt;
+}
+
+std::optional<Lethality> configured_lethality()
+{
+    const SOFTWARE_SETTINGS& settings = Software_Settings;
+    if (!settings.lethality_enabled)
+        return std::nullopt;
+    return Lethality{settings.lethality_reference_degc, settings.lethality_z, settings.lethality_minimum_degc};
+}
+
+} // namespace zento

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/loggers/device_collection.h"
+#include "app/loggers/statistics.h"
+#include "platform/chart_scene.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zento {
+
+struct GraphAxis {
+    QString title = "?";
+    int scale = scale_other_custom_units;
+    std::optional<ChartRange> range = {}; ///< The fixed range that the axis starts with.
+};
+
+/// One drawn channel.
+struct GraphTrace {
+    int channel = 0; ///< From 1.
+    int axis = 0;    ///< From 0.
+    Graph_Information* info = nullptr;
+    /// As they were downloaded. Sums and the save take these, so that the unit on show cannot change a result.
+    std::vector<float> readings;
+    std::shared_ptr<const std::vector<float>> shown; ///< What the chart draws.
+    QColor colour;
+
+    /// "Channel1", as the legend and the readings table name it.
+    QString label() const;
+    /// Whether MKT, lethality and time above a temperature apply.
+    bool measures_temperature() const;
+    /// The highest reading as it is stored: degrees Celsius on a temperature axis.
+    float highest_stored() const;
+};
+
+/// The samples of the logger on show, arranged for its graph. The logger must outlive it.
+class GraphData {
+public:
+    /// Takes the readings over, and writes each drawn channel's subset and extremes into the logger. Raises a Failure
+    /// when a drawn channel has fewer values than there are dates.
+    GraphData(Logger& shown_logger, DEVICE_READINGS readings);
+
+    int reading_count() const { return int(dates->size()); }
+    /// Null for a channel that is not drawn.
+    const GraphTrace* trace_of(int channel) const;
+    /// In channel order, where `traces` goes by axis first.
+    std::vector<const GraphTrace*> traces_by_channel() const;
+    /// In the unit shown.
+    std::optional<double> value_at(const GraphTrace& trace, DayNumber date) const;
+
+    Logger& logger;
+    QString serial_no;
+    std::shared_ptr<const std::vector<DayNumber>> dates;
+    std::vector<GraphAxis> axes;
+    std::vector<GraphTrace> traces; ///< By subset.
+
+private:
+    void add_trace(int channel, int axis, std::vector<float> readings);
+};
+
+/// The lethality constants in force; nothing while the calculation is switched off.
+std::optional<Lethality> configured_lethality();
+
+} // namespace zento

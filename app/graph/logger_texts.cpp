@@ -1,0 +1,149 @@
+#include "app/graph/logger_texts.h"
+
+#include "app/core/local_dates.h"
+#include "app/core/logger_types.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/loggers/input_type_text.h"
+#include "app/loggers/vt9000_logger.h"
+#include "app/output/output_texts.h"
+#include "controls/vt9000/input_types.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+using namespace vt9000;
+
+constexpr int onewire_manifest_line = 32;
+constexpr int mk3_manifest_line = 64;
+
+QString tree_text(const QString& key)
+{
+    return language_text("GRAPH_TREE", key);
+}
+
+QString unit_text(const UniversalInputClass& input)
+{
+    const QString degree = Software_Settings.single_byte_code_page ? "°" : " ";
+    const QStringList by_icon{" mA", " V", degree + "C", degree + "F", " %", input.Scaled_Units.trimmed()};
+    return by_icon.value(input.Custom_Icon);
+}
+
+QString manifest_line(const Logger& logger, int line, int length)
+{
+    return Remove_Nul_Chars(logger.UserManifestText.mid(line * length, length));
+}
+
+std::vector<HeaderRow> manifest_rows(const Logger& logger)
+{
+    const QString label = tree_text("USER_MANIFEST");
+    if (is_onewire_type(logger.logger_type)) {
+        return {{"USER_MANIFEST", label + ' ' + manifest_line(logger, 0, onewire_manifest_line) + ". " +
+                                      manifest_line(logger, 1, onewire_manifest_line)}};
+    }
+    if (!is_mk3_type(logger.logger_type))
+        return {{"USER_MANIFEST", label + ' ' + Remove_Nul_Chars(logger.UserManifestText)}};
+
+    std::vector<HeaderRow> rows;
+    for (const int line : {1, 2}) {
+        if (const QString text = manifest_line(logger, line - 1, mk3_manifest_line); !text.isEmpty())
+            rows.push_back({QString("USER_MANIFEST%1").arg(line), label + QString("[%1] ").arg(line) + text});
+    }
+    return rows;
+}
+
+/// The hours run on past 23, so that a daily reading does not show as no interval at all.
+QString interval_text(double days)
+{
+    const auto seconds = int(seconds_between(0, days));
+    return QString::asprintf("%02d:%02d:%02d", seconds / seconds_per_hour, seconds / seconds_per_minute % 60,
+                             seconds % 60);
+}
+
+} // namespace
+
+std::vector<HeaderRow> header_rows(const Logger& logger, int reading_count)
+{
+    std::vector<HeaderRow> rows{
+        {"TYPE", tree_text("Type") + ' ' + Get_Branded_Model_Name(logger.TypeString).trimmed().toUpper()},
+        {"SERIAL", tree_text("SERIAL_NUMBER") + ' ' + logger.Serial_No.trimmed().toUpper()},
+        {"READINGS", tree_text("READINGS") + ' ' + QString::number(reading_count)},
+        {"DATEOFCAL", tree_text("DATE_OF_CALIBRATION") + ' ' + Format_Local_Date(logger.Date_Of_Calibration, false)}};
+    std::ranges::copy(manifest_rows(logger), std::back_inserter(rows));
+    rows.push_back({"SAMPLE_RATE", tree_text("STORE_RATE") + ' ' + interval_text(logger.log_summary().interval_days)});
+    return rows;
+}
+
+QString input_type_text(const Logger& logger, int channel)
+{
+    const Graph_Information& info = logger.Graph_Info.at(channel - 1);
+    const QString text = Get_Input_Type_Text(info.InputType, info.lin);
+    const bool scalable =
+        info.InputType <= CURRENT_4_20mA || info.InputType == Slidewire || info.InputType == FREQUENCY;
+    const QString range = scalable ? Get_Input_Range_Text(logger, channel) : QString();
+    return range.isEmpty() ? text : range + (info.InputType == CURRENT_4_20mA ? "[" : " [") + text + ']';
+}
+
+QString Get_Input_Range_Text(const Logger& logger, int channel)
+{
+    const auto* vt9000 = logger.as<VT9000_Class>();
+    if (!vt9000 || channel < first_universal_channel)
+        return {};
+    if (channel >= frequency_channel)
+        return vt9000->Frequency.Scaling_Enabled ? vt9000->Frequency.Scaled_Units.trimmed() : QString();
+
+    const UniversalInputClass& input = vt9000->Universal_Input[channel - first_universal_channel];
+    if (!input.Scaling_Enabled)
+        return {};
+    return (single_text(input.Eng_Lo) + " to " + single_text(input.Eng_Hi) + ' ' + unit_text(input)).trimmed();
+}
+
+QString alarm_state_text(const Graph_Information& channel)
+{
+    if (Software_Settings.checksum_failed)
+        return channel.AlarmOccured ? "True [Bad Checksum]" : "Bad Checksum";
+    return channel.AlarmOccured ? "True" : "";
+}
+
+QString graph_title_text(const Logger& logger, const QString& serial_no)
+{
+    const QString model = logger.logger_type == TYPE_VT9000 ? logger.TypeString : Get_Model_Name(logger.logger_type);
+    return Get_Branded_Model_Name(model) + ",  " + language_text("MULTI_GRAPH", "SERIAL") + ' ' + serial_no +
+           (Software_Settings.checksum_failed ? "   [CheckSum Failure!]" : "");
+}
+
+QString location_text(const Logger& logger)
+{
+    const auto* vt9000 = logger.as<VT9000_Class>();
+    const QString location = vt9000 ? Remove_Nul_Chars(vt9000->Location) : QString();
+    return location.isEmpty() ? location : language_text("MULTI_GRAPH", "LOCATION") + ' ' + location;
+}
+
+QString manifest_text(const Logger& logger)
+{
+    QString text = Remove_Nul_Chars(logger.UserManifestText);
+    if (is_onewire_type(logger.logger_type))
+        text = manifest_line(logger, 0, onewire_manifest_line) + '\n' + manifest_line(logger, 1, onewire_manifest_line);
+    return text.trimmed().isEmpty() ? language_text("GRAPH_BUTTON_BAR", "NOT_SET") : text;
+}
+
+QString reader_log_text(const Logger& logger)
+{
+    QString text;
+    int number = 0;
+    for (const ReaderLogClass& entry : logger.READERLOG) {
+        text += QString::asprintf(" %02d)   ", ++number) + Format_Local_Date(entry.nDate, true) + ",       " +
+                Remove_Nul_Chars(entry.nName) + '.' + QString(10, ' ') + '\n';
+    }
+    return text;
+}
+
+QString true_or_false(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace zento

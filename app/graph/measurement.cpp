@@ -1,0 +1,131 @@
+#include "app/graph/measurement.h"
+
+#include "app/core/conversions.h"
+#include "app/core/local_dates.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/graph/axes.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+constexpr char not_applicable[] = "n/a";
+
+std::pair<int, int> readings_between(const GraphData& data, const Measurement& cursors)
+{
+    return std::minmax({Get_Reading_Index_From_Date(*data.dates, cursors.T1).previous,
+                        Get_Reading_Index_From_Date(*data.dates, cursors.T2).previous});
+}
+
+ChannelSamples samples_of(const GraphData& data, const GraphTrace& trace)
+{
+    return {trace.readings, false, data.logger.log_summary().interval_days * minutes_per_day};
+}
+
+QString moment_text(DayNumber date)
+{
+    return Format_Local_Date(date, false) + "   " + time_of(date).toString("HH:mm:ss");
+}
+
+QString lethality_text(std::optional<double> minutes)
+{
+    if (!minutes)
+        return not_applicable;
+    const double seconds = *minutes * seconds_per_minute;
+    return Software_Settings.lethality_type == LETHALITY_A0 ? single_text(float(seconds))
+                                                            : Format_Seconds_As_Min_Sec(round_to_int(seconds));
+}
+
+QString time_above_text(std::optional<std::int64_t> seconds)
+{
+    if (!seconds)
+        return not_applicable;
+    return Format_Seconds_As_Min_Sec(*seconds) +
+           (*seconds < Software_Settings.time_above_seconds ? " [FAIL]" : " [PASS]");
+}
+
+ChartTable label_columns(const Measurement& cursors)
+{
+    const SOFTWARE_SETTINGS& settings = Software_Settings;
+    const ChartCell blank{QString(15, '-')};
+    ChartTable table{{blank, {language_text("MULTI_GRAPH", "TIMEDATE")}},
+                     {{"T1"}, {moment_text(cursors.T1)}},
+                     {{"T2"}, {moment_text(cursors.T2)}},
+                     {{"Diff"}, {Format_Date_Difference(cursors.T2, cursors.T1)}}};
+    if (settings.lethality_enabled)
+        table.push_back({{settings.lethality_units + "(Z=" + single_text(settings.lethality_z) + ")"}, blank});
+    if (settings.time_above_enabled) {
+        const QString threshold = fixed_text(to_display_temperature(settings.time_above_degc), 1);
+        table.push_back({{"Time >= " + threshold + Get_Temperature_Unit_Text()}, blank});
+    }
+    return table;
+}
+
+QStringList value_column(const GraphData& data, const GraphTrace& trace, const Measurement& cursors)
+{
+    const int decimals = axis_decimals(data.axes[trace.axis].scale);
+    const auto first = data.value_at(trace, cursors.T1);
+    const auto second = data.value_at(trace, cursors.T2);
+    const auto text = [&](std::optional<double> value) { return value ? value_text(value, decimals) : not_applicable; };
+
+    QStringList cells{text(first), text(second),
+                      text(first && second ? std::optional(*second - *first) : std::nullopt)};
+    if (Software_Settings.lethality_enabled)
+        cells << lethality_text(Calculate_Graph_Calculations_for_Measure_Box(data, trace, cursors));
+    if (Software_Settings.time_above_enabled)
+        cells << time_above_text(Calculate_TimeAboveTemp(data, trace, cursors));
+    return cells;
+}
+
+} // namespace
+
+std::optional<Measurement> first_measurement(const GraphData& data)
+{
+    constexpr int few_readings = 9;
+    const std::vector<DayNumber>& dates = *data.dates;
+    const int count = data.reading_count();
+    if (count == 0)
+        return std::nullopt;
+    if (count <= few_readings)
+        return Measurement{dates.front(), dates.back()};
+    return Measurement{dates[round_to_int(count * 0.02)], dates[std::min(round_to_int(count * 0.98), count - 1)]};
+}
+
+std::optional<double> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
+                                                                   const Measurement& cursors)
+{
+    const auto lethality = configured_lethality();
+    const auto [first, last] = readings_between(data, cursors);
+    if (!lethality || first == last || !trace.measures_temperature() || trace.highest_stored() < lethality->minimum)
+        return std::nullopt;
+    return lethality_between(first, last, samples_of(data, trace), *lethality);
+}
+
+std::optional<std::int64_t> Calculate_TimeAboveTemp(const GraphData& data, const GraphTrace& trace,
+                                                    const Measurement& cursors)
+{
+    if (!trace.measures_temperature())
+        return std::nullopt;
+    const auto [first, last] = readings_between(data, cursors);
+    return seconds_above(first, last, samples_of(data, trace), Software_Settings.time_above_degc);
+}
+
+ChartTable Construct_Table_Annotation(const GraphData& data, const Measurement& cursors)
+{
+    ChartTable table = label_columns(cursors);
+    for (const GraphTrace* trace : data.traces_by_channel()) {
+        if (trace->info->HIDE)
+            continue;
+        const QString name = trace->info->Descriptor.trimmed();
+        table[0].push_back({name.isEmpty() ? trace->label() : name});
+        const QStringList cells = value_column(data, *trace, cursors);
+        for (int row = 0; row < cells.size(); ++row)
+            table[row + 1].push_back({cells[row], legible(trace->colour)});
+    }
+    return table;
+}
+
+} // namespace zento

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/graph/graph_data.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace zento {
+
+/// The dates of the two measuring cursors, in either order.
+struct Measurement {
+    DayNumber T1 = 0;
+    DayNumber T2 = 0;
+};
+
+/// Near both ends of the log; nothing when it is empty.
+std::optional<Measurement> first_measurement(const GraphData& data);
+
+/// Minutes of lethality between the cursors; nothing where it does not apply or the cursors share an interval.
+std::optional<double> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
+                                                                   const Measurement& cursors);
+/// Seconds at or above the configured temperature between the cursors; nothing where it does not apply.
+std::optional<std::int64_t> Calculate_TimeAboveTemp(const GraphData& data, const GraphTrace& trace,
+                                                    const Measurement& cursors);
+
+/// The table on the chart, with a column for each visible trace.
+ChartTable Construct_Table_Annotation(const GraphData& data, const Measurement& cursors);
+
+} // namespace zento

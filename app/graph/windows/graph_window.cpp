@@ -1,0 +1,203 @@
+// Loading and closing the graph window.
+
+#include "app/graph/windows/graph_window.h"
+
+#include "app/core/log.h"
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/windows/graph_loading_window.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/graph/axes.h"
+#include "app/graph/level_lines.h"
+#include "app/graph/logger_texts.h"
+#include "app/graph/readings_table.h"
+#include "app/graph/windows/channel_tree.h"
+#include "app/graph/windows/readings_view.h"
+#include "app/loggers/alarm_warning.h"
+#include "app/store/unsaved_download.h"
+#include "platform/chart.h"
+#include "platform/failure.h"
+#include "platform/user_settings.h"
+
+#include <QAction>
+#include <QStackedWidget>
+
+namespace zento {
+namespace {
+
+constexpr int no_such_item = 5;
+
+void report_failed_load(const std::exception& error)
+{
+    const QString title = "NewGraph - Load Data Info Graph";
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    const QString number = QString::number(failure ? failure->number() : 0);
+    const QString description = QString::fromUtf8(error.what());
+    Append_Log_Line("Err= " + description + '[' + number + "] " + title);
+    show_warning(description + "  -  " + number, title);
+}
+
+} // namespace
+
+bool show_multi_trace_graph()
+{
+    Graph_Load_Failed = false;
+    if (show_form<frmNewGraph>()) {
+        Show_Channel_Alarm_Warning();
+        return true;
+    }
+    clear_loggers();
+    return false;
+}
+
+frmNewGraph::frmNewGraph()
+    : ChartWindow("frmNewGraph", "MULTI_GRAPH"), tree_(new ChannelTree(this)), readings_view_(new ReadingsView(this)),
+      chart_or_table_(new QStackedWidget(this))
+{
+    chart_or_table_->setFrameShape(QFrame::StyledPanel);
+    chart_or_table_->addWidget(&chart());
+    chart_or_table_->addWidget(readings_view_);
+    readings_view_->setFrameShape(QFrame::NoFrame);
+}
+
+void frmNewGraph::on_load()
+{
+    if (Is_Form_Loaded("frmUSB_MAP"))
+        show_form<frmNewGraphLoading>();
+    Graph_Load_Failed = !Load_Data_Into_Graph();
+    unload_form<frmNewGraphLoading>();
+    if (Graph_Load_Failed) {
+        Software_Settings.data_in_file = true; // There is nothing to save.
+        unload();
+        return;
+    }
+
+    shell().Set_Main_Menu_State(name(), false);
+    shell().action(MenuItem::mnu_Export_File).setEnabled(false);
+    show_save_state();
+    if (Form* read_window = find_form("frmRead_Tag"))
+        read_window->hide();
+
+    connect(&chart(), &Chart::zoom_changed, this, &frmNewGraph::Update_Channel_Statistics);
+    connect(&chart(), &Chart::pointer_moved, this, &frmNewGraph::show_values_at);
+    connect(&chart(), &Chart::cursor_moved, this, [this](int cursor, DayNumber date) {
+        (cursor == 0 ? measurement_->T1 : measurement_->T2) = date;
+        update_measurement();
+    });
+    connect(tree_, &ChannelTree::colour_requested, this, &frmNewGraph::pick_colour);
+    connect_annotations();
+}
+
+bool frmNewGraph::Load_Data_Into_Graph()
+try {
+    const WaitCursor waiting;
+    log_separator();
+    Append_Log_Line("Load Data into graph- start");
+    if (!shown_logger())
+        throw Failure(no_such_item, "NewGraph", "There is no logger to show");
+    Device_Collection.resize(1);
+    Append_Log_Line(QString("Number of Scales = %1").arg(Count_Graph_Scales(*shown_logger())));
+    Append_Log_Line(QString("Number of Profiles = %1").arg(Count_Graph_Profiles(*shown_logger())));
+
+    if (!Software_Settings.data_in_file) {
+        Software_Settings.checksum_failed = false;
+        Software_Settings.annotations_allowed = true;
+    }
+    data_.emplace(*shown_logger(), std::move(Device_Readings.front()));
+    clear_device_readings();
+
+    fill_bar();
+    arrange(tree_, chart_or_table_);
+    fill_chart();
+    tree_->fill(*data_);
+    prefer_upper_height(tree_->full_height());
+    Set_Random_Subsets();
+    show_alarm_levels_as_preferred();
+
+    // The table comes first: it settles the lethality constants.
+    readings_ = Load_Readings_Table(*data_);
+    readings_view_->show_table(readings_, data_->dates);
+    Update_Channel_Statistics();
+    Update_Comments();
+
+    Append_Log_Line("Load Data into graph- end");
+    log_separator();
+    return true;
+} catch (const std::exception& error) {
+    report_failed_load(error);
+    return false;
+}
+
+void frmNewGraph::fill_bar()
+{
+    using enum GraphCommand;
+    bar().add({Unzoom, Save, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, FontSize,
+               GraphCommand::LineThickness, Export, Table, Points, AlarmLevels});
+    bar().add_separator();
+    for (const GraphTrace* trace : data_->traces_by_channel())
+        bar().add({channel_command(trace->channel)});
+    bar().add_separator();
+    bar().add({ReaderLog, Manifest, Measure});
+
+    const int type = data_->logger.logger_type;
+    bar().action(ReaderLog).setVisible(is_onewire_type(type) || is_mk3_type(type));
+    bar().action(Measure).setEnabled(data_->reading_count() > 0);
+    bar().set_on(AlarmLevels, true);
+}
+
+void frmNewGraph::fill_chart()
+{
+    for (const GraphAxis& axis : data_->axes)
+        chart().add_axis({axis.title, axis.range});
+    for (const GraphTrace& trace : data_->traces)
+        chart().add_trace({trace.label(), trace.axis, data_->dates, trace.shown, trace.colour});
+
+    if (Software_Settings.graph_title.trimmed().isEmpty())
+        Software_Settings.graph_title = location_text(data_->logger);
+    chart().set_title(graph_title_text(data_->logger, data_->serial_no));
+    chart().set_subtitle(Software_Settings.graph_title.trimmed());
+    setWindowTitle(chart().scene().title.simplified());
+}
+
+void frmNewGraph::show_alarm_levels_as_preferred()
+{
+    // Levels that were crossed are shown whatever the user prefers.
+    ShowAlarm = user_setting("GRAPH", "SHOWALARM", "FALSE").compare("True", Qt::CaseInsensitive) == 0;
+    if (!ShowAlarm && data_->traces.size() == 1 && stayed_within_alarm_levels(data_->traces.front())) {
+        show_alarm_levels(nullptr);
+        bar().set_on(GraphCommand::AlarmLevels, false);
+    }
+}
+
+void frmNewGraph::show_save_state()
+{
+    const bool stored = Software_Settings.data_in_file;
+    bar().set_on(GraphCommand::Save, stored && Software_Settings.annotations_allowed);
+    bar().action(GraphCommand::Save).setEnabled(!stored || Software_Settings.annotations_allowed);
+    if (stored)
+        shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
+}
+
+void frmNewGraph::download_saved()
+{
+    bar().set_on(GraphCommand::Save, true);
+    bar().action(GraphCommand::Save).setEnabled(true);
+    shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
+}
+
+bool frmNewGraph::can_unload()
+{
+    return may_close_download();
+}
+
+void frmNewGraph::on_unload()
+{
+    chart().clear();
+    clear_device_readings();
+    Software_Settings.annotations_allowed = false;
+    shell().Set_Main_Menu_State(name(), true);
+}
+
+} // namespace zento

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/graph/graph_data.h"
+#include "app/graph/measurement.h"
+#include "app/graph/windows/chart_window.h"
+#include "app/loggers/sample_view.h"
+#include "app/output/graph_pdf.h"
+#include "app/output/text_table.h"
+#include "app/store/save_command.h"
+
+#include <optional>
+
+class QStackedWidget;
+
+namespace zento {
+
+class ChannelTree;
+class ReadingsView;
+
+/// Shows the first logger of `Device_Collection`, whose readings it takes over. When the graph cannot be built the
+/// user is told, the loggers are dropped and the result is false.
+bool show_multi_trace_graph();
+
+/// The graph of one multi-channel logger. While it is loaded it holds the only copy of the samples, and its logger
+/// must stay in `Device_Collection`.
+class frmNewGraph : public ChartWindow, public SampleView, public SaveObserver {
+    Q_OBJECT
+
+public:
+    frmNewGraph();
+
+    ChannelTree& channel_tree() const { return *tree_; }
+    ReadingsView& readings_view() const { return *readings_view_; }
+    const TextTable& readings_table() const { return readings_; }
+
+    /// Writes the readings table to a file. A failure is shown and gives false.
+    bool transfer_Table_to_CSV(const QString& file_name) const;
+
+    std::vector<DayNumber> sample_times() const override { return *data_->dates; }
+    std::vector<float> subset_values(int subset) const override { return data_->traces.at(subset).readings; }
+    bool in_fahrenheit() const override { return false; }
+    void download_saved() override;
+
+private:
+    // Loading and closing
+    void on_load() override;
+    bool can_unload() override;
+    void on_unload() override;
+    bool Load_Data_Into_Graph();
+    void fill_bar();
+    void fill_chart();
+    void show_alarm_levels_as_preferred();
+    void show_save_state();
+
+    // The bar
+    void run_command(GraphCommand command) override;
+    void save();
+    void save_changes();
+    void export_data();
+    void print_report();
+    GraphReport report() const;
+    void show_reader_log();
+    void toggle_table();
+    void toggle_measuring();
+    void toggle_alarm_levels();
+    void toggle_channel(int channel);
+
+    // Traces and axes
+    void Set_Random_Subsets();
+    void show_alarm_levels(const GraphTrace* trace);
+    void unzoom();
+    void Update_Channel_Statistics();
+    void show_values_at(DayNumber date);
+    void pick_colour(int subset, QPoint position);
+    void update_measurement();
+
+    // Comments and lines
+    void connect_annotations();
+    void Update_Comments();
+    void Update_Horizontal_Lines();
+    void show_annotation_menu();
+    void edit_subtitle();
+    void clear_comments();
+    void clear_lines();
+    void show_comment_pointing_at(DayNumber date);
+    void point_comment_at(DayNumber date);
+
+    ChannelTree* tree_;
+    ReadingsView* readings_view_;
+    QStackedWidget* chart_or_table_;
+
+    std::optional<GraphData> data_;
+    TextTable readings_;
+    std::optional<Measurement> measurement_;
+    bool ShowAlarm = true;                    ///< Un-zooming keeps the alarm levels.
+    const GraphTrace* alarm_trace_ = nullptr; ///< Whose alarm levels are drawn.
+    int CommentUnderEdit = 0;                 ///< The id of the comment last clicked.
+    bool Moving_Comment_Pointer = false;
+};
+
+} // namespace zento

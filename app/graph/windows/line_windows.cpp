@@ -1,0 +1,156 @@
+#include "app/graph/windows/line_windows.h"
+
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/graph/logger_texts.h"
+#include "app/graph/windows/palette_captions.h"
+#include "app/loggers/horizontal_lines.h"
+#include "controls/colour_picker/tintra.h"
+#include "platform/numbers.h"
+#include "platform/user_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace zento {
+namespace {
+
+constexpr char section[] = "GRAPH_HORZLINE";
+constexpr int longest_value = 16;
+constexpr int longest_comment = 64;
+
+QString lines_text(const QString& key)
+{
+    return language_text(section, key);
+}
+
+} // namespace
+
+void LineDialog::add_line_fields(const QString& show_value_key, const QString& fallback_value)
+{
+    txtValue = add_edit("txtValue", lines_text("ENTER VALUE"), longest_value);
+    txtComment = add_edit("txtComment", lines_text("ENTER_COMMENT"), longest_comment);
+    Tintra1 = new colour_picker::Tintra;
+    load_palette_captions(*Tintra1);
+    Tintra1->DefaultColor = default_line_colour;
+    fields().addRow(lines_text("SELECT_COLOR"), Tintra1);
+    chkValue = add_check_box("chkValue", lines_text(show_value_key));
+
+    add_check(txtValue, [this, fallback_value] {
+        const auto value = parse_number(txtValue->text());
+        if (value && std::isfinite(float(*value)))
+            return true;
+        show_warning(lines_text("Y_AXIS_MUST_BE_NUMERIC"));
+        txtValue->setText(fallback_value);
+        return false;
+    });
+}
+
+LineEntry LineDialog::entry() const
+{
+    // A system colour is stored as what it looks like now: a tag file travels to other machines.
+    const auto colour = colour_picker::from_qcolor(colour_picker::to_qcolor(Tintra1->Color()));
+    return {float(parse_number(txtValue->text()).value()), txtComment->text().trimmed(), std::int32_t(colour),
+            chkValue->isChecked()};
+}
+
+frmGraphHorzLine::frmGraphHorzLine(const GraphData& data)
+    : LineDialog("frmGraphHorzLine"), data_(data), cboSelectAxis(new QComboBox)
+{
+    setWindowTitle(lines_text("ADD_HORZ_LINE"));
+    fields().addRow(lines_text("SELECT_AXIS"), cboSelectAxis);
+    add_line_fields("SHOW_VALUE", {});
+    add_commit_button("cmdAddHorzLine", lines_text("ADD_LINE"), [this] { add_line(); });
+    add_close_button();
+
+    Tintra1->set_Color(user_line_colour());
+    remember(*chkValue, section);
+    offer_fields(false);
+    for (int record = 1; record <= std::ssize(data.logger.HorzLine_Info); ++record) {
+        if (const auto line = free_line_slot(data.logger, record))
+            cboSelectAxis->addItem(line->axis_title(data) + QString(" [Axis %1]").arg(record), record);
+    }
+    cboSelectAxis->setCurrentIndex(-1);
+    connect(cboSelectAxis, &QComboBox::currentIndexChanged, this, [this] { offer_fields(true); });
+}
+
+void frmGraphHorzLine::on_load()
+{
+    if (cboSelectAxis->count() > 0)
+        return;
+    show_warning(lines_text("MAX_HORZ_LINES_ON_GRAPH"));
+    unload();
+}
+
+void frmGraphHorzLine::offer_fields(bool axis_chosen)
+{
+    for (QLineEdit* edit : {txtValue, txtComment}) {
+        edit->clear();
+        edit->setEnabled(axis_chosen);
+        edit->setPlaceholderText(axis_chosen ? QString() : lines_text("PLEASE_SELECT_AXIS"));
+    }
+}
+
+void frmGraphHorzLine::add_line()
+{
+    // Only axes with a free line are offered, and no value can be typed before one is chosen.
+    const LineEntry line = entry();
+    free_line_slot(data_.logger, cboSelectAxis->currentData().toInt()).value().show(line);
+    set_user_setting("HorzLine", "Color", QString::number(line.colour));
+    accept();
+}
+
+frmEditHorzLine::frmEditHorzLine(const GraphData& data)
+    : TickListDialog("frmEditHorzLine", section,
+                     {lines_text("ID"), lines_text("AXIS"), lines_text("INDEX"), lines_text("VALUE"),
+                      lines_text("COMMENT"), lines_text("SHOW_VALUE")}),
+      data_(data)
+{
+    setWindowTitle(lines_text("EDIT_HORZLINES"));
+}
+
+QList<QStringList> frmEditHorzLine::rows() const
+{
+    QList<QStringList> listed;
+    for (const HorizontalLine& line : line_slots_of(data_.logger)) {
+        if (!line.is_shown())
+            continue;
+        const LineEntry entry = line.entry();
+        const QString axis = line.axis_title(data_) + " [" + lines_text("AXIS") + QString(" %1]").arg(line.record());
+        listed.append({QString::number(line.id()), axis, QString::number(line.slot_number()), single_text(entry.value),
+                       entry.comment, true_or_false(entry.show_value)});
+    }
+    return listed;
+}
+
+void frmEditHorzLine::edit(int id)
+{
+    frmEditHorzLine2(HorizontalLine(data_.logger, id)).show_modal();
+}
+
+void frmEditHorzLine::remove(int id)
+{
+    HorizontalLine(data_.logger, id).clear();
+}
+
+frmEditHorzLine2::frmEditHorzLine2(HorizontalLine line) : LineDialog("frmEditHorzLine2")
+{
+    const LineEntry before = line.entry();
+    setWindowTitle(lines_text("EDIT_LINE"));
+    add_line_fields("SHOW_VALUES", single_text(before.value));
+    add_commit_button("cmdOk", lines_text("OK"), [this, line]() mutable {
+        line.show(entry());
+        accept();
+    });
+
+    txtValue->setText(single_text(before.value));
+    txtComment->setText(before.comment);
+    Tintra1->set_Color(before.colour);
+    chkValue->setChecked(before.show_value);
+}
+
+} // namespace zento

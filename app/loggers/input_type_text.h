@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace zento {
+
+/// An input type and its linearisation in words, such as "Thermocouple, Type K"; empty for an unknown type.
+QString Get_Input_Type_Text(int input_type, int lin);
+
+} // namespace zento
