@@ -1,5 +1,8 @@
 #include "app/loggers/device_collection.h"
 
+#include "app/core/settings.h"
+#include "app/loggers/legacy_tag.h"
+
 namespace zento {
 
 std::vector<std::unique_ptr<Logger>> Device_Collection;
@@ -28,6 +31,14 @@ void clear_loggers()
 {
     Device_Collection.clear();
     clear_device_readings();
+}
+
+void forget_shown_data()
+{
+    clear_loggers();
+    clear_raw_download();
+    Software_Settings.data_in_file = false;
+    Software_Settings.data_saved = false;
 }
 
 } // namespace zento

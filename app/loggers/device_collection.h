@@ -47,4 +47,7 @@ void clear_device_readings();
 /// Empties `Device_Collection` and `Device_Readings`.
 void clear_loggers();
 
+/// Before a read: drops whatever download is in memory, so that the next one counts as unsaved.
+void forget_shown_data();
+
 } // namespace zento

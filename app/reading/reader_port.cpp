@@ -8,6 +8,7 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
+#include "app/reading/onewire_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/ports.h"
 #include "platform/serial_link.h"
@@ -146,6 +147,7 @@ void Reader_Power_Off()
         shell().set_status(StatusPanel::ReaderState, {});
     } else if (is_onewire_type(type)) {
         Close_Reader_Port();
+        onewire_control().ClosePort();
         shell().set_status(StatusPanel::ReaderState, {});
         show_port_status({}, PortPicture::Port_Closed);
     } else if (type == TYPE_VT9000) {

@@ -68,6 +68,11 @@ struct BUTTON_CAL {
     float Humidity_Offset = 0;
     float Humidity_Gain = 1;
     bool Checksum_Good = false;
+
+    bool changes_nothing() const
+    {
+        return Temperature_Offset == 0 && Temperature_Gain == 1 && Humidity_Offset == 0 && Humidity_Gain == 1;
+    }
 };
 
 /// What the calibration page was found to hold. All but Valid read as gain 1 and offset 0.

@@ -1,5 +1,6 @@
 #include "controls/onewire/user_calibration.h"
 
+#include "controls/onewire/blank_page.h"
 #include "platform/bytes.h"
 #include "platform/crc.h"
 
@@ -28,12 +29,6 @@ float limited_offset(float offset, float limit)
 float sound_gain(float gain)
 {
     return gain >= smallest_gain && gain <= largest_gain ? gain : 1;
-}
-
-bool is_blank(const QByteArray& page)
-{
-    return std::ranges::any_of(std::array{'\0', '\xFF', 'U', ' '},
-                               [&](char filler) { return page.count(filler) == page.size(); });
 }
 
 } // namespace
@@ -72,11 +67,6 @@ BUTTON_CAL within_limits(BUTTON_CAL calibration)
     calibration.Temperature_Gain = sound_gain(calibration.Temperature_Gain);
     calibration.Humidity_Gain = sound_gain(calibration.Humidity_Gain);
     return calibration;
-}
-
-bool changes_nothing(const BUTTON_CAL& calibration)
-{
-    return std::ranges::all_of(stored_fields, [&](auto field) { return calibration.*field == BUTTON_CAL{}.*field; });
 }
 
 } // namespace zento::onewire

@@ -11,6 +11,4 @@ CalibrationPage decode_calibration(const QByteArray& page, BUTTON_CAL& calibrati
 /// With the offsets limited, and 1 in place of a gain that cannot be meant.
 BUTTON_CAL within_limits(BUTTON_CAL calibration);
 
-bool changes_nothing(const BUTTON_CAL& calibration);
-
 } // namespace zento::onewire

@@ -159,13 +159,13 @@ DS_ERRORS VT61T::with_logger(const std::function<void(Session&)>& operation)
     });
 }
 
-QByteArray VT61T::find_logger()
+QByteArray VT61T::find_logger(const QByteArray& preferred)
 {
     Adapter& bus = adapter();
     QList<RomId> devices;
     with_retries([&] { devices = bus.search(); });
-    if (devices.contains(rom_))
-        return rom_;
+    if (devices.contains(preferred))
+        return preferred;
     if (const auto logger = std::ranges::find_if(devices, is_logger); logger != devices.end())
         return *logger;
 
@@ -184,7 +184,7 @@ bool VT61T::is_supported() const
 
 DS_ERRORS VT61T::adapter_state()
 {
-    return attempt([this] { find_logger(); });
+    return attempt([this] { find_logger(rom_); });
 }
 
 DS_ERRORS VT61T::GetStatus()
@@ -192,7 +192,7 @@ DS_ERRORS VT61T::GetStatus()
     return attempt([this] {
         type_ = UNKNOWN;
         status_ = {};
-        rom_ = find_logger();
+        rom_ = find_logger(std::exchange(rom_, {}));
         const Session logger(adapter(), rom_);
         const BUTTON_TYPES type = logger.chip->read_type();
         const ButtonStatus status = logger.chip->read_status();
@@ -306,7 +306,7 @@ DS_ERRORS VT61T::Write_Button_Calibration(const QString& PASSWORD, const BUTTON_
         BUTTON_CAL present;
         if (decode_calibration(logger.read_page(ZYNTRA_CAL), present) != CalibrationPage::Foreign)
             logger.memory.write(ZYNTRA_CAL * page_size, encode_calibration(wanted));
-        else if (!changes_nothing(wanted))
+        else if (!wanted.changes_nothing())
             throw BusFault{DS_PAGE_REFUSED, "The calibration page holds data that Zento did not write"};
     });
 }

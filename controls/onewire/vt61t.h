@@ -86,7 +86,7 @@ private:
     DS_ERRORS attempt(const std::function<void()>& operation);
     DS_ERRORS with_logger(const std::function<void(Session&)>& operation);
     Adapter& adapter();
-    QByteArray find_logger();
+    QByteArray find_logger(const QByteArray& preferred);
     bool is_supported() const;
     void confirm(Session& logger, bool ButtonStatus::*flag, bool expected, const char* failure);
 

@@ -21,14 +21,6 @@ constexpr auto port_settling_time = 2000ms;
 /// A clock that has run for less has restarted.
 constexpr int sound_clock_seconds = 180;
 
-void forget_shown_data()
-{
-    clear_loggers();
-    clear_raw_download();
-    Software_Settings.data_in_file = false;
-    Software_Settings.data_saved = false;
-}
-
 void show_percent(int percent)
 {
     Step_Mk3_Progress(100, 0, percent);

@@ -1,13 +1,17 @@
 #include "app/reading/windows/read_command.h"
 
 #include "app/core/command_status.h"
+#include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
+#include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/service_dates.h"
 #include "app/reading/windows/mk3_read.h"
+#include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_window.h"
 #include "app/reading/windows/tag_info_window.h"
 #include "controls/mk3_tag/codes.h"
@@ -59,7 +63,8 @@ void explain_missing_graph(const Mk3Snapshot& tag)
     PendingMission mission;
     mission.issued = tag.start.start_time;
     mission.sample_seconds = tag.config.sample_period;
-    mission.delay_seconds = tag.start.delayed_start_period;
+    if (tag.start.delayed_start_period > 0)
+        mission.delayed_start = add_seconds(mission.issued, tag.start.delayed_start_period);
     mission.tag_number = tag.config.Tag_Number;
     if (tag.system.system_state == mk3::LSS_LOGGING) {
         mission.reason = read_text(tag.download.readings.empty() ? "NO_READINGS" : "ONE_READING");
@@ -82,18 +87,60 @@ std::optional<Mk3Snapshot> download_mk3_tag()
     return std::nullopt;
 }
 
-void download_serial_tag()
+void end_reading()
 {
-    const std::optional<Mk3Snapshot> tag = download_mk3_tag();
     Reader_Power_Off();
     if (auto* window = find_form<frmRead_Tag>())
         window->hide();
+}
+
+void download_serial_tag()
+{
+    const std::optional<Mk3Snapshot> tag = download_mk3_tag();
+    end_reading();
     if (!tag)
         show_warning(Tag_Command_Status.error_text);
     else if (tag->download.readings.size() > 1)
         show_downloaded_graph();
     else
         explain_missing_graph(*tag);
+}
+
+void explain_missing_graph(const ButtonSnapshot& button)
+{
+    const onewire::ButtonStatus& status = button.status;
+    if (!status.mission_runs)
+        return show_information(read_text(button.reading_count() == 0 ? "SLEEPING" : "ONE_READING"));
+
+    PendingMission mission;
+    mission.reason = read_text(status.waits_for_alarm        ? "WAITING_FOR_TRIGGER"
+                               : button.reading_count() == 0 ? "NO_READINGS"
+                                                             : "ONE_READING");
+    mission.issued = status.mission_stamp;
+    mission.sample_seconds = status.mission.SampleRate;
+    if (status.mission.Delay > 0)
+        mission.delayed_start = add_seconds(status.clock, double(status.mission.Delay) * seconds_per_minute);
+    if (button.reading_count() > 0)
+        mission.next_reading = button.date_of_reading(button.reading_count());
+    show_form<frmTag_Info>(*shown_logger(), mission);
+}
+
+void download_1wire_logger()
+{
+    const std::optional<ButtonSnapshot> button = [] {
+        const DeviceBusy busy;
+        return Read_iButton_Logger(ButtonReadMode::Download);
+    }();
+    end_reading();
+    if (!button)
+        return show_1wire_failure(Tag_Command_Status.error_text);
+
+    if (button->calibrated != 0)
+        warn_of_calibration(*shown_logger());
+    if (button->reading_count() > 1)
+        show_downloaded_graph();
+    else
+        explain_missing_graph(*button);
 }
 
 void show_read_window()
@@ -109,7 +156,10 @@ void Read_Tag()
 {
     show_read_window();
     const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
-    download_serial_tag();
+    if (is_onewire_type(Software_Settings.reader_type))
+        download_1wire_logger();
+    else
+        download_serial_tag();
 }
 
 bool Read_Tag_Configuration()

@@ -35,9 +35,8 @@ frmTag_Info::frmTag_Info(const Logger& logger, const PendingMission& mission) : 
     setWindowIcon(QIcon(":/icons/info.svg"));
 
     const QString unknown = language_text("VT410_ISSUE_FORM", "NA");
-    const QString delayed_start = mission.delay_seconds > 0
-                                      ? Format_Local_Date(add_seconds(mission.issued, mission.delay_seconds), true)
-                                      : resource_text(212);
+    const QString delayed_start =
+        mission.delayed_start ? Format_Local_Date(*mission.delayed_start, true) : resource_text(212);
     const Graph_Information& channel = logger.Graph_Info.front();
     lay_out_fact_sheet(
         *this, "info", mission.reason,
@@ -45,7 +44,7 @@ frmTag_Info::frmTag_Info(const Logger& logger, const PendingMission& mission) : 
             {resource_text(151), Get_Branded_Model_Name(logger.TypeString)},
             {resource_text(184), logger.Serial_No},
             {resource_text(185), mission.tag_number ? QString::number(*mission.tag_number) : unknown},
-            {resource_text(392), Format_Local_Date(mission.issued, true)},
+            {resource_text(392), mission.issued != 0 ? Format_Local_Date(mission.issued, true) : unknown},
             {resource_text(188), delayed_start},
             {resource_text(186), Format_Seconds_Interval_Text(mission.sample_seconds)},
             {resource_text(189), mission.next_reading ? Format_Local_Date(*mission.next_reading, true) : unknown},

@@ -12,9 +12,9 @@ struct Logger;
 /// The mission of a logger that has no graph to show yet.
 struct PendingMission {
     QString reason;
-    DayNumber issued = 0;
+    DayNumber issued = 0; ///< 0 when the logger does not know.
     int sample_seconds = 0;
-    int delay_seconds = 0;
+    std::optional<DayNumber> delayed_start;
     std::optional<int> tag_number;
     std::optional<DayNumber> next_reading;
 };

@@ -1,14 +1,15 @@
 #include "app/shell/windows/commands.h"
 
+#include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
-#include "controls/onewire/vt61t.h"
 #include "controls/vt9000/ctl_vt9000.h"
 
 namespace zento {
@@ -17,8 +18,13 @@ namespace {
 /// Tells the user when the configured reader cannot be reached.
 bool is_reader_ready()
 {
-    if (is_onewire_type(Software_Settings.reader_type))
-        return true;
+    if (is_onewire_type(Software_Settings.reader_type)) {
+        const DeviceBusy busy;
+        const QString failure = Search_1Wire_Adapter();
+        if (!failure.isEmpty())
+            show_1wire_failure(failure);
+        return failure.isEmpty();
+    }
     if (!Is_Reader_Port_Open())
         show_warning("Port not set");
     return Is_Reader_Port_Open();
@@ -82,7 +88,7 @@ void network_command()
 void start_reader()
 {
     shell().hosted<vt9000::ctlVT9000>().set_mapped_usb_devices(vt9000::QMX_ONLY);
-    shell().hosted<onewire::VT61T>().AllowDS1923 = true;
+    onewire_control().AllowDS1923 = true;
 
     if (is_onewire_type(Software_Settings.reader_type))
         start_onewire_reader();
@@ -96,7 +102,7 @@ void stop_devices()
 {
     Reader_Power_Off();
     Close_Reader_Port();
-    shell().hosted<onewire::VT61T>().ClosePort();
+    onewire_control().ClosePort();
 }
 
 } // namespace zento

@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/output/windows/return_request_window.h"
 #include "app/shell/windows/about_window.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/port_list_window.h"
@@ -58,6 +59,7 @@ void route_help_commands(frmVT450& window)
     window.route(mnuResources, [] { frmResources().show_modal(); });
     window.route(mnuLoggerFileFolder, show_logger_file_folder);
     window.route(mnuDeviceManager, [] { frmPortList().show_modal(); });
+    window.route(mnuRMArequest, [] { frmRMArequest().show_modal(); });
     window.route(mnuAbout, [] { show_form<frmSplash>(); });
 }
 

@@ -1,11 +1,9 @@
 #include "app/shell/windows/reader_status.h"
 
 #include "app/core/settings.h"
-#include "app/core/texts.h"
+#include "app/reading/onewire_port.h"
 
 #include <QAction>
-
-#include <map>
 
 namespace zento {
 
@@ -17,11 +15,10 @@ void show_reader(const QString& text, PortPicture picture)
 
 void show_onewire_adapter(int adapter)
 {
-    static const std::map<int, int> texts = {{ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}};
     if (adapter == ADAPTER_DS9490R)
         show_reader("VT6x USB", PortPicture::USB);
-    else if (texts.contains(adapter))
-        show_reader("VT6x: " + resource_text(texts.at(adapter)), PortPicture::None);
+    else if (const QString name = onewire_adapter_name(adapter); name != "?")
+        show_reader("VT6x: " + name, PortPicture::None);
 }
 
 void show_vt9000_reader()

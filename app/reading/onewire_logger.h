@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/loggers/device_collection.h"
+#include "app/loggers/tag_loggers.h"
+#include "app/output/return_records.h"
+#include "controls/onewire/types.h"
+
+#include <optional>
+
+namespace zento {
+
+namespace onewire {
+class VT61T;
+}
+struct LineDefaults;
+
+/// What was read from a 1-Wire logger.
+struct ButtonSnapshot {
+    QString serial_number;
+    onewire::BUTTON_TYPES type = onewire::UNKNOWN;
+    onewire::ButtonStatus status;
+    DayNumber manufactured = 0;
+    DayNumber calibrated = 0;
+    QString owner;
+    QStringList manifest;
+    UserCalibration calibration;
+    onewire::ButtonLog log; ///< Empty until it has been downloaded.
+
+    int reading_count() const { return int(std::max(log.temperature.size(), log.humidity.size())); }
+    DayNumber date_of_reading(int index) const
+    {
+        return add_seconds(log.first_reading, double(index) * status.mission.SampleRate);
+    }
+};
+
+/// The pages of the logger whose status the control has just read. Nothing when one of them could not be read.
+std::optional<ButtonSnapshot> read_button_snapshot(onewire::VT61T& control);
+
+/// A DS1923 has four channels: temperature, humidity, and the dew point and absolute humidity that follow from them.
+DEVICE_READINGS button_readings(const ButtonSnapshot& button);
+
+std::unique_ptr<iButton_Class> build_button_logger(const ButtonSnapshot& button, const LineDefaults& lines);
+
+RMA_READ_RECORD return_record_of_read(const ButtonSnapshot& button);
+
+} // namespace zento

@@ -1,0 +1,120 @@
+#include "app/reading/onewire_port.h"
+
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/output/return_records.h"
+#include "platform/clock.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+
+namespace zento {
+namespace {
+
+using namespace onewire;
+
+constexpr int port_not_set = 99;
+constexpr int port_not_set_text = 1484;
+constexpr int longest_error_age_seconds = 30;
+
+constexpr std::pair<DS_ERRORS, int> state_texts[] = {
+    {DS_SETUP_FAILED, 1448},        {DS_BUS_SHORTED, 1449},      {DS_ADAPTER_NOT_CONNECTED, 1450},
+    {DS_SETUP_NOT_SUPPORTED, 1451}, {DS_DRIVER_NOT_FOUND, 1452}, {DS_INVALID_SESSION, 1453},
+    {DS_UNSUPPORTED_LOGGER, 1454},  {DS_NO_LOGGER, 1455},
+};
+
+QString failure_text(DS_ERRORS state)
+{
+    for (const auto& [known, text] : state_texts) {
+        if (known == state)
+            return resource_text(text);
+    }
+    return onewire_control().error_text();
+}
+
+} // namespace
+
+VT61T& onewire_control()
+{
+    return shell().hosted<VT61T>();
+}
+
+QString onewire_adapter_name(int adapter)
+{
+    static const std::map<int, int> texts = {
+        {ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}, {ADAPTER_DS9490R, 1445}};
+    return texts.contains(adapter) ? resource_text(texts.at(adapter)) : "?";
+}
+
+QString Search_1Wire_Adapter()
+{
+    Append_Log_Line("Search for Adapter and Device");
+    shell().set_status(StatusPanel::Reader, {});
+    shell().set_port_picture(PortPicture::Port_Closed);
+    if (Software_Settings.onewire_port == port_not_set)
+        return resource_text(port_not_set_text);
+
+    VT61T& control = onewire_control();
+    control.set_port(Software_Settings.onewire_adapter, Software_Settings.onewire_port);
+    shell().set_status(StatusPanel::Reader, onewire_adapter_name(Software_Settings.onewire_adapter));
+    const DS_ERRORS state = control.adapter_state();
+    if (state != DS_OK) {
+        Append_Log_Line(control.error_text());
+        control.ClosePort();
+        return failure_text(state);
+    }
+    shell().set_port_picture(PortPicture::Port_Open);
+    return {};
+}
+
+QString Check_1Wire_Logger()
+{
+    VT61T& control = onewire_control();
+    const DS_ERRORS state = control.GetStatus();
+    if (state != DS_OK) {
+        record_1wire_error();
+        control.ClosePort();
+        return failure_text(state);
+    }
+    Current_Tag_Info.manufacturer_serial_no = control.romID();
+    return {};
+}
+
+QString reach_1wire_logger()
+{
+    const QString failure = Search_1Wire_Adapter();
+    return failure.isEmpty() ? Check_1Wire_Logger() : failure;
+}
+
+QString Read_1Wire_Error_File()
+{
+    QFile file(VT61T::error_file());
+    const bool fresh = QFileInfo(file).lastModified().secsTo(QDateTime::currentDateTime()) <= longest_error_age_seconds;
+    return fresh && file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void record_1wire_error()
+{
+    const VT61T& control = onewire_control();
+    Append_Log_Line("1-Wire error: " + control.error_text());
+    Add_RMA_Error_History(control.romID(), control.error_text(), the_clock().now());
+}
+
+void show_1wire_failure(const QString& text)
+{
+    const bool unreadable =
+        text.contains("STATUS PAGE", Qt::CaseInsensitive) || text.contains("DEVICE CODE", Qt::CaseInsensitive);
+    if (unreadable && text == Read_1Wire_Error_File())
+        Show_Message_Box_With_Icon(language_text("GENERIC_ERRORS", "BAT_EMPTY") + "\n\n" + text);
+    else
+        show_warning(text);
+}
+
+} // namespace zento

@@ -1,0 +1,62 @@
+#include "app/reading/windows/onewire_read.h"
+
+#include "app/core/command_status.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/loggers/horizontal_lines.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/onewire_port.h"
+#include "app/reading/windows/read_window.h"
+#include "platform/clock.h"
+
+namespace zento {
+namespace {
+
+using namespace onewire;
+
+bool download(VT61T& control, frmRead_Tag& window, ButtonSnapshot& button)
+{
+    const int readings = std::min(button.status.readings_taken, button.status.log_capacity);
+    const DayNumber began = the_clock().precise_now();
+    const QObject download_scope;
+    QObject::connect(&control, &VT61T::UpgradeProgressBar, &download_scope, [&](int page_count, int, int pages_read) {
+        const double days_per_page = (the_clock().precise_now() - began) / pages_read;
+        window.show_download_progress(readings * pages_read / page_count, readings,
+                                      days_per_page * (page_count - pages_read));
+    });
+
+    if (control.download(button.log) != DS_OK)
+        return false;
+    button.status = control.status();
+    return true;
+}
+
+} // namespace
+
+std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
+{
+    frmRead_Tag& window = *show_form<frmRead_Tag>();
+    forget_shown_data();
+    Tag_Command_Status.error_text = Check_1Wire_Logger();
+    if (!Tag_Command_Status.error_text.isEmpty())
+        return std::nullopt;
+
+    window.setWindowTitle(language_text("READ_TAG", "READING"));
+    VT61T& control = onewire_control();
+    std::optional<ButtonSnapshot> button = read_button_snapshot(control);
+    if (!button || (mode == ButtonReadMode::Download && !download(control, window, *button))) {
+        record_1wire_error();
+        Tag_Command_Status.error_text = language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" + control.error_text();
+        return std::nullopt;
+    }
+
+    const Logger& logger =
+        add_logger(build_button_logger(*button, configured_line_defaults()), button_readings(*button));
+    Current_Tag_Info.logger_type = logger.logger_type;
+    Software_Settings.temperature_readings = true;
+    if (button->reading_count() > 0)
+        Add_RMA_Read_History(return_record_of_read(*button));
+    return button;
+}
+
+} // namespace zento
