@@ -104,7 +104,6 @@ public:
         return records;
     }
 
-private:
     Cell cell(int column) const
     {
         switch (sqlite3_column_type(statement_, column)) {
@@ -120,6 +119,7 @@ private:
         }
     }
 
+private:
     void check(int code) const
     {
         if (code != SQLITE_OK)
@@ -273,6 +273,12 @@ int Database::verify(const QString& table) const
     while (query.step())
         ++rows;
     return rows;
+}
+
+bool Database::is_sound() const
+{
+    Statement check(connection_.get(), "PRAGMA quick_check(1)");
+    return check.step() && check.cell(0) == Cell(QByteArray("ok"));
 }
 
 void Database::create_table(const QString& table, const std::vector<Column>& columns, const QString& index,

@@ -48,6 +48,8 @@ public:
     /// The rollback journal that an interrupted write leaves beside the file.
     static QString journal_path(const QString& path);
 
+    const QString& path() const { return path_; }
+
     QStringList tables() const;
     bool has_table(const QString& table) const;
     QStringList columns(const QString& table) const;
@@ -59,6 +61,8 @@ public:
     Record record(const QString& table, std::int64_t id) const;
     /// Reads every value of the table, which finds damage that counting would not. Returns the number of rows.
     int verify(const QString& table) const;
+    /// Walks every page, those of the indexes too.
+    bool is_sound() const;
 
     /// Makes a table whose `key` column is required and has a unique index.
     void create_table(const QString& table, const std::vector<Column>& columns, const QString& index,

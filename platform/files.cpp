@@ -156,9 +156,14 @@ void rename_file(const QString& from, const QString& to)
     sync_folder_of(to);
 }
 
+void sync_file(const QString& path)
+{
+    Descriptor(FileOperation::Read, path, O_RDONLY).sync();
+}
+
 void replace_file(const QString& from, const QString& to)
 {
-    Descriptor(FileOperation::Read, from, O_RDONLY).sync();
+    sync_file(from);
     check_file_fault(FileOperation::Rename, to);
     if (::rename(native(from), native(to)) != 0)
         raise(errno, to);

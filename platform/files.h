@@ -19,6 +19,9 @@ void copy_file(const QString& from, const QString& to);
 /// Renames within one file system, never over an existing file.
 void rename_file(const QString& from, const QString& to);
 
+/// Returns when the contents are on the disk.
+void sync_file(const QString& path);
+
 /// Syncs `from` and renames it over `to`, which is thereby whole at every moment. Both lie on one file system.
 void replace_file(const QString& from, const QString& to);
 

@@ -138,4 +138,13 @@ std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vecto
     return std::nullopt;
 }
 
+int verify_tag_file(const Database& database)
+{
+    for (const QString& table : database.tables()) {
+        if (table != logger_table)
+            database.verify(table);
+    }
+    return database.verify(logger_table);
+}
+
 } // namespace zento

@@ -6,6 +6,8 @@
 #include "app/core/windows/password_prompt.h"
 #include "app/shell/windows/config/config_window.h"
 #include "app/shell/windows/main_window.h"
+#include "app/store/save_command.h"
+#include "app/store/windows/open_record_window.h"
 
 #include <QAction>
 
@@ -17,10 +19,14 @@ void route_file_commands(frmVT450& window)
     window.route(MenuItem::ButtonClose, [&window] { window.close(); });
 }
 
-void open_command() {}
+void open_command()
+{
+    show_form<frmOpen_tag_file>();
+}
 
 void save_command()
 {
+    Save_Tag_File_Command();
     shell().action(MenuItem::mnuSave_Graph_File).setEnabled(!Software_Settings.data_saved);
 }
 

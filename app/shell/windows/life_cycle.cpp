@@ -18,6 +18,7 @@
 #include "app/shell/windows/commands.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/work_folders.h"
+#include "app/store/legacy_record.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -128,6 +129,7 @@ bool run_start_up(frmVT450& window)
 
     window.Set_Main_Menu_State("Clear_Admin_Warning_LockOut", true, false);
     window.Set_Main_Menu_State("frmOpen_tag_file", true, false);
+    Append_Log_Line("Format Date: " + Format_Date_Invariant(the_clock().now()));
     start_reader();
     return true;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/store/legacy_record.h"
+
+/// Saving and opening the downloads of the single-channel tags.
+namespace zento {
+
+/// Makes the table in an empty database. Raises a `Failure` for a logger type that has no such files.
+void Create_Tag_dB(Database& database, int logger_type);
+
+/// The id of the record with the tag's serial number and exactly its start time.
+std::optional<std::int64_t> Search_Tag_Record(const Database& database, const TAG_INFO& tag);
+
+/// Saves `Current_Tag_Info` and the raw byte arrays in the tag's file, and tells the user the outcome.
+bool Save_Legacy_Tag_File();
+
+/// Fills `Current_Tag_Info` and the raw byte arrays. False, with nothing filled, when the user refuses a record that
+/// was changed after it was written. A record that cannot be read raises a `Failure`.
+bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format);
+
+} // namespace zento

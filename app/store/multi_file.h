@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/loggers/logger.h"
+#include "app/loggers/sample_view.h"
+#include "app/store/tag_file_formats.h"
+
+/// Writing the tag files of the multi-channel loggers.
+namespace zento {
+
+/// The rows of one download.
+struct DownloadRows {
+    Record logger;
+    Record comments;
+    std::optional<Record> lines;
+    int limited_readings = 0; ///< readings outside the range that the file can hold
+};
+
+/// Raises a `Failure` when the samples cannot be read back or stored.
+DownloadRows download_rows(Logger& logger, const SampleView& samples, const QString& graph_title,
+                           const TAG_FILE_CANDIDATE& format);
+
+/// Makes the three tables in an empty database.
+void Create_Multi_dB(Database& database, const TAG_FILE_CANDIDATE& format);
+bool Search_Matching_Start(const Database& database, const Logger& logger);
+/// Deletes whichever rows the download has.
+void Delete_Matching_Record(Database& database, const Logger& logger);
+void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows);
+
+/// Saves a logger with the samples on show in its tag file, and tells the user the outcome.
+bool Save_Multi_dB_File(Logger& logger, const SampleView& samples);
+
+} // namespace zento

@@ -1,0 +1,167 @@
+#include "app/store/multi_reader.h"
+
+#include "app/core/log.h"
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/loggers/horizontal_lines.h"
+#include "app/loggers/tag_loggers.h"
+#include "app/loggers/vt9000_logger.h"
+#include "app/store/annotation_rows.h"
+#include "app/store/data_strings.h"
+#include "app/store/logger_columns.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+constexpr int first_version_with_reader_log = 5;
+const QString old_log_column = QStringLiteral("Temperature_log");
+
+/// One of the data strings of a record.
+struct DataString {
+    QString title; ///< in the log
+    QString column;
+    QString check_column;
+    int digits;
+    bool is_read;
+};
+
+std::vector<DataString> data_strings(const Logger& logger, const TAG_FILE_CANDIDATE& format)
+{
+    if (has_old_temperature_log(format))
+        return {{"CH1 YData", old_log_column, {}, value_digits, true}};
+
+    std::vector<DataString> strings{{"XData", times_column, times_check_column, time_digits, true}};
+    for (int channel = 1; channel <= stored_channels(format); ++channel) {
+        strings.push_back({QString("CH%1 YData").arg(channel), values_column(format.logger_type, channel),
+                           values_check_column(format.logger_type, channel), value_digits,
+                           logger.Graph_Info[channel - 1].ShowOnGraph});
+    }
+    return strings;
+}
+
+bool has_checks(const Record& record, const std::vector<DataString>& strings)
+{
+    return std::ranges::all_of(strings, [&](const DataString& data) { return record.has_column(data.check_column); });
+}
+
+bool matches_its_check(const Record& record, const DataString& data)
+{
+    if (!record.has_value(data.check_column))
+        return true;
+    const std::int32_t stored = record.whole(data.check_column);
+    const std::int32_t computed = Calc_CRC16(record.has_value(data.column) ? record.bytes(data.column) : QByteArray());
+    if (computed != stored)
+        Append_Log_Line(QString("Checksum Fail, %1.  Calc = %2, dB = %3").arg(data.title).arg(computed).arg(stored));
+    return computed == stored;
+}
+
+/// Long strings have no CRC, so their length is all that shows a loss.
+bool is_complete(const Record& record, const DataString& data, qsizetype readings)
+{
+    const qsizetype held = data.is_read ? record.bytes(data.column).size() / data.digits : readings;
+    if (held < readings)
+        Append_Log_Line(QString("Checksum Fail, %1.  Readings = %2, dB = %3").arg(data.title).arg(held).arg(readings));
+    return held >= readings;
+}
+
+bool is_intact(const Record& record, const std::vector<DataString>& strings, qsizetype readings)
+{
+    const bool checked = has_checks(record, strings);
+    if (!checked)
+        Append_Log_Line("No CRC data in this db record");
+    return std::ranges::all_of(strings, [&](const DataString& data) {
+        return (!checked || matches_its_check(record, data)) && is_complete(record, data, readings);
+    });
+}
+
+/// A Mk3 download opens unasked; its graph's title tells of the failure.
+bool accept_bad_checksum(int logger_type)
+{
+    if (is_mk3_type(logger_type))
+        return true;
+    show_message("File Checksum bad", logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
+    return ask_yes_no("Continue to open occurpted file?");
+}
+
+bool has_reader_log(const TAG_FILE_CANDIDATE& format)
+{
+    return is_mk3_type(format.logger_type) ||
+           (is_onewire_type(format.logger_type) && format.file_version >= first_version_with_reader_log);
+}
+
+DEVICE_READINGS decode(const Record& record, const Logger& logger, const TAG_FILE_CANDIDATE& format, qsizetype count)
+{
+    const LogSummary log = logger.log_summary();
+    if (has_old_temperature_log(format))
+        return Decode_Temperature_Log(record.bytes(old_log_column), log.last_reading, count, log.interval_days);
+
+    DEVICE_READINGS readings;
+    readings.reading_dates = Decode_XData(record.bytes(times_column), count, log.issued);
+    std::size_t complete = readings.reading_dates.size();
+    for (int channel = 1; channel <= stored_channels(format); ++channel) {
+        if (!logger.Graph_Info[channel - 1].ShowOnGraph)
+            continue;
+        std::vector<float>& values = readings.channel_values[channel - 1];
+        values = Decode_YData(record.bytes(values_column(format.logger_type, channel)), count,
+                              channel_coding(logger, channel));
+        complete = std::min(complete, values.size());
+    }
+
+    // A damaged download ends where its shortest string does: nothing is made up to fill the rest.
+    readings.reading_dates.resize(complete);
+    for (std::vector<float>& values : readings.channel_values)
+        values.resize(std::min(values.size(), complete));
+    return readings;
+}
+
+void limit_reading_count(Logger& logger, std::int32_t held)
+{
+    auto* vt9000 = logger.as<VT9000_Class>();
+    std::int32_t& count = vt9000 ? vt9000->Log_Params.Readings : logger.as<TagLogger>()->Log_Params.Readings;
+    count = std::min(count, held);
+}
+
+void load_annotations(const RecognisedFile& file, Logger& logger)
+{
+    if (const std::optional<QString> title = Load_Comments(file.database, logger)) {
+        Software_Settings.graph_title = *title;
+        Software_Settings.annotations_allowed = true;
+    }
+    logger.HorzLine_Info = default_horizontal_lines(logger);
+    if (file.format.holds_horizontal_lines)
+        Load_Horizontal_Lines(file.database, logger, file.format);
+}
+
+} // namespace
+
+bool Open_Selected_dB(const RecognisedFile& file, const Record& record)
+{
+    const TAG_FILE_CANDIDATE& format = file.format;
+    if (has_old_temperature_log(format) && format.file_version == 1) {
+        show_warning("Very old file type, no longer supported");
+        return false;
+    }
+
+    std::unique_ptr<Logger> logger = logger_from_record(record, format);
+    const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
+    Software_Settings.checksum_failed = !is_intact(record, data_strings(*logger, format), count);
+    if (Software_Settings.checksum_failed && !accept_bad_checksum(format.logger_type))
+        return false;
+
+    DEVICE_READINGS readings = decode(record, *logger, format, count);
+    const auto held = static_cast<std::int32_t>(readings.reading_dates.size());
+    if (held < (stored_channels(format) > 1 ? 1 : 2))
+        return false;
+    limit_reading_count(*logger, held);
+
+    if (has_reader_log(format))
+        run_guarded([&] { logger->READERLOG = Decode_Reader_Log(record.bytes(reader_log_column)); });
+    load_annotations(file, *logger);
+    add_logger(std::move(logger), std::move(readings));
+    return true;
+}
+
+} // namespace zento

@@ -1,0 +1,218 @@
+#include "app/store/probe.h"
+
+#include "app/core/folder_helpers.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/store/annotation_rows.h"
+#include "app/store/bad_files.h"
+#include "app/store/legacy_record.h"
+#include "app/store/logger_columns.h"
+#include "app/store/store_busy.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+constexpr int version_with_title_column = 5;
+
+/// The format's type for each family that the browser offers by itself.
+constexpr std::pair<int, int> family_types[] = {
+    {family_vt41xt, TYPE_VT411},  {family_vt41xi, TYPE_VT410I},      {family_vt61t, TYPE_VT61T},
+    {family_vt64th, TYPE_VT64TH}, {family_vt41xv10, TYPE_VT410_V10}, {family_vt9000, TYPE_VT9000},
+};
+
+enum class RowKind { Legacy, OneWire, VT9000, NotListed };
+
+RowKind row_kind(const TAG_FILE_CANDIDATE& format)
+{
+    if (!is_current_family(format.logger_type) || has_old_temperature_log(format))
+        return format.file_version > 1 || Software_Settings.single_byte_code_page ? RowKind::Legacy
+                                                                                  : RowKind::NotListed;
+    if (format.logger_type == TYPE_VT9000)
+        return RowKind::VT9000;
+    return format.logger_type == TYPE_VT61T || format.logger_type == TYPE_VT64TH ? RowKind::OneWire
+                                                                                 : RowKind::NotListed;
+}
+
+/// None of these is a data column, so a listing does not grow slower with the logs.
+QStringList listed_columns(RowKind kind, int version)
+{
+    if (kind == RowKind::VT9000)
+        return {"TypeString",  "Serial_No", issued_column, "Last_Time_Stamp",
+                "Alarm_Flags", "Location",  "Readings",    "User_Text"};
+
+    const QStringList common{legacy_serial_column, "Alarm_Flags", "GraphTitle", "Readings", "User_Manifest_Text"};
+    if (kind == RowKind::OneWire)
+        return common + QStringList{issued_column, "End_DateTime"};
+    return common + QStringList{"Logger_Type",         legacy_start_column(version), legacy_end_column(version),
+                                "Customer_Tag_Number", "Temperature_Log_Size",       "Manifest_Text"};
+}
+
+QString cell_text(const Record& record, const QString& column)
+{
+    return stored_text(record, column).trimmed();
+}
+
+ListedAlarm any_alarm(const Record& record)
+{
+    return record.flag("Alarm_Flags") ? ListedAlarm::Occurred : ListedAlarm::None;
+}
+
+ListedDownload vt9000_row(const Record& record)
+{
+    return {.model = Get_Branded_Model_Name(cell_text(record, "TypeString")),
+            .serial_no = cell_text(record, "Serial_No"),
+            .issued = record.real(issued_column),
+            .last_reading = record.real("Last_Time_Stamp"),
+            .alarm = any_alarm(record),
+            .tag_no = cell_text(record, "Location"),
+            .readings = record.whole("Readings"),
+            .user_manifest = cell_text(record, "User_Text")};
+}
+
+ListedDownload onewire_row(const Record& record, const TAG_FILE_CANDIDATE& format)
+{
+    const bool own_title = format.logger_type != TYPE_VT64TH && format.file_version == version_with_title_column;
+    return {.model = Get_Branded_Model_Name(Get_Model_Name(format.logger_type)),
+            .serial_no = cell_text(record, legacy_serial_column),
+            .issued = record.real(issued_column),
+            .last_reading = record.real("End_DateTime"),
+            .alarm = any_alarm(record),
+            .descriptor = own_title ? cell_text(record, "GraphTitle") : QString(),
+            .readings = record.whole("Readings"),
+            .user_manifest = cell_text(record, "User_Manifest_Text")};
+}
+
+ListedDownload legacy_row(const Record& record, int version)
+{
+    const auto first_of = [&](const char* column, const char* other) {
+        return record.has_value(column) ? column : other;
+    };
+    return {.model = Get_Branded_Model_Name(Get_Model_Name(record.whole("Logger_Type"))),
+            .serial_no = cell_text(record, legacy_serial_column),
+            .issued = record.real(legacy_start_column(version)),
+            .last_reading = record.real(legacy_end_column(version)),
+            .alarm = std::min(ListedAlarm{record.byte("Alarm_Flags")}, ListedAlarm::Unknown),
+            .tag_no = record.has_value("Customer_Tag_Number") ? cell_text(record, "Customer_Tag_Number") : "n/a",
+            .descriptor = record.has_value("GraphTitle") ? cell_text(record, "GraphTitle") : QString(),
+            .readings = record.whole(first_of("Temperature_Log_Size", "Readings")),
+            .user_manifest = Clean_Grid_Text(record.text(first_of("User_Manifest_Text", "Manifest_Text")))};
+}
+
+bool is_listed_model(const QString& model)
+{
+    return model != "VT410T" && model != "VT430T" && model != "VT450T" && model != "VT451T";
+}
+
+ListedDownload listed_download(const RecognisedFile& file, RowKind kind, const Record& record)
+{
+    ListedDownload row = kind == RowKind::VT9000    ? vt9000_row(record)
+                         : kind == RowKind::OneWire ? onewire_row(record, file.format)
+                                                    : legacy_row(record, file.format.file_version);
+    if (row.descriptor.isEmpty() && file.database.has_table(comment_table))
+        row.descriptor = Get_Comment_Text(file.database, row.issued, row.serial_no);
+    row.path = file.database.path();
+    row.file_version = file.format.file_version;
+    return row;
+}
+
+void note_problem(const QString& path, const Failure& failure, Listing& listing)
+{
+    Append_Log_Line("Error reading logger file. " + path + ", " + failure.text());
+    const QString line = QFileInfo(path).fileName() + ": " + failure.text();
+    if (!lies_in_bad_files(path) && !listing.problems.contains(line))
+        listing.problems << line;
+}
+
+void list_records(const RecognisedFile& file, const ListingFilter& filter, Listing& listing)
+{
+    const RowKind kind = row_kind(file.format);
+    // Even an empty file opens, and under any password: only the table shows whether it is a tag file.
+    const QStringList columns =
+        kind == RowKind::NotListed ? QStringList() : listed_columns(kind, file.format.file_version);
+    const std::vector<Record> records = file.database.select(logger_table, columns);
+    if (kind == RowKind::NotListed)
+        return;
+
+    int record_number = 0;
+    for (const Record& record : records) {
+        ++record_number;
+        try {
+            ListedDownload row = listed_download(file, kind, record);
+            row.record_number = record_number;
+            if (filter.covers(row.last_reading) && is_listed_model(row.model))
+                listing.downloads.push_back(std::move(row));
+        } catch (const Failure& failure) {
+            note_problem(file.database.path(), failure, listing);
+        }
+    }
+}
+
+void set_aside(const QString& path, const Failure& damage, Listing& listing)
+{
+    const QString target = bad_file_target(path);
+    show_error("Error reading logger file.\n\n" + damage.text() +
+               "\n\nBad file will be moved to the following location:\n" + target);
+    try {
+        move_to_bad_files(path, target);
+    } catch (const Failure& failure) {
+        note_problem(path, failure, listing);
+    }
+}
+
+} // namespace
+
+std::vector<TAG_FILE_CANDIDATE> formats_of_family(int family)
+{
+    const auto* chosen = std::ranges::find(family_types, family, &std::pair<int, int>::first);
+    return tag_file_formats([&](const TAG_FILE_CANDIDATE& format) {
+        const int type = format.logger_type;
+        if (chosen != std::end(family_types))
+            return type == chosen->second;
+        return !is_inductive_type(type) && !is_mk3_type(type) && type != TYPE_VT430_V1;
+    });
+}
+
+void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing)
+{
+    const StoreBusy busy;
+    try {
+        if (const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats))
+            list_records(*file, filter, listing);
+    } catch (const Failure& failure) {
+        if (is_damage(failure) && !lies_in_bad_files(path))
+            set_aside(path, failure, listing);
+        else
+            note_problem(path, failure, listing);
+    }
+}
+
+Listing list_tag_files(const QString& folder, const ListingFilter& filter,
+                       const std::function<void(int number, int count, const QString& path)>& progress)
+{
+    const QDir directory(folder);
+    const QStringList names = directory.entryList({"*.SDB"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    Listing listing;
+    int number = 0;
+    for (const QString& name : names) {
+        const QString path = directory.filePath(name);
+        if (progress)
+            progress(++number, static_cast<int>(names.size()), path);
+        if (filter.covers(Get_File_Modified_Date(name, folder)))
+            Probe_Tag_File(path, filter, listing);
+    }
+    return listing;
+}
+
+QString Clean_Grid_Text(QString text)
+{
+    static const QRegularExpression unprintable("[\\n\\r\\x00\\xFF]");
+    static const QRegularExpression long_gap(" {4,}");
+    return text.replace(unprintable, " ").trimmed().replace(long_gap, "  ");
+}
+
+} // namespace zento

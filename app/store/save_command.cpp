@@ -1,0 +1,73 @@
+#include "app/store/save_command.h"
+
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/core/windows/form.h"
+#include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/store/legacy_file.h"
+#include "app/store/multi_file.h"
+
+#include <QAction>
+
+#include <span>
+
+namespace zento {
+namespace {
+
+using enum MenuItem;
+
+/// These stay disabled afterwards, as they are for as long as a graph is on show.
+constexpr MenuItem other_work[] = {ButtonOpen,       ButtonRead,  ButtonIssue,  ButtonNetwork,
+                                   mnuOpen_Tag_File, mnuRead_Tag, mnuIssue_Tag, mnuVT9000_MAP};
+constexpr MenuItem locked_while_saving[] = {ButtonSave,      ButtonConfiguration, mnuSave_Graph_File,
+                                            mnu_Export_File, mnuConfig,           mnuClose_Tag_Graph};
+
+void set_enabled(std::span<const MenuItem> items, bool enabled)
+{
+    for (const MenuItem item : items)
+        shell().action(item).setEnabled(enabled);
+}
+
+bool save_graph(const Form& graph)
+{
+    if (!shown_logger() || !Save_Multi_dB_File(*shown_logger(), dynamic_cast<const SampleView&>(graph)))
+        return false;
+    Software_Settings.data_in_file = true;
+    Software_Settings.annotations_allowed = true;
+    return true;
+}
+
+bool save_legacy_tag()
+{
+    if (Current_Tag_Info.tag_security == high_security &&
+        !ask_yes_no(resource_text(1124) + "\n\n" + resource_text(1125))) {
+        show_information(resource_text(183));
+        return false;
+    }
+    return Save_Legacy_Tag_File();
+}
+
+} // namespace
+
+bool Save_Tag_File_Command()
+{
+    Append_Log_Line("Save File");
+    set_enabled(other_work, false);
+    set_enabled(locked_while_saving, false);
+
+    Form* graph = find_form("frmNewGraph");
+    bool saved = false;
+    run_guarded([&] { saved = graph ? save_graph(*graph) : save_legacy_tag(); });
+
+    auto* observer = dynamic_cast<SaveObserver*>(graph ? graph : find_form("frmGraphRpt"));
+    if (saved && observer)
+        observer->download_saved();
+    set_enabled(locked_while_saving, true);
+    return saved;
+}
+
+} // namespace zento

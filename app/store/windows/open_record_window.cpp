@@ -1,0 +1,335 @@
+#include "app/store/windows/open_record_window.h"
+
+#include "app/core/locale_info.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/core/windows/folder_chooser.h"
+#include "app/core/windows/named_widget.h"
+#include "app/core/windows/scan_files_window.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/store/open_tag_file.h"
+#include "app/store/store_busy.h"
+#include "app/store/windows/download_grid.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/user_settings.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace zento {
+namespace {
+
+constexpr int picture_size = 32;
+constexpr int lower_row_lines = 10;
+constexpr int help_text_length = 512;
+constexpr int files_between_repaints = 25;
+constexpr int most_problems_shown = 10;
+
+QString caption(const char* key, int maximum_length = 255)
+{
+    return language_text("FILE_OPEN", key, maximum_length);
+}
+
+QLabel* picture(const QString& icon)
+{
+    auto* label = new QLabel;
+    label->setPixmap(QIcon(":/icons/" + icon + ".svg").pixmap(picture_size));
+    return label;
+}
+
+QDateEdit* date_picker(const QString& name)
+{
+    auto* picker = named<QDateEdit>(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(local_date_pattern());
+    return picker;
+}
+
+QPushButton* button(const QString& name, const QString& text, const QString& icon)
+{
+    auto* button = named<QPushButton>(name);
+    button->setText(text);
+    button->setIcon(QIcon(":/icons/" + icon + ".svg"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmOpen_tag_file::frmOpen_tag_file()
+    : ChildForm("frmOpen_tag_file", Frame::Maximised), cmbShow_Files(named<QComboBox>("cmbShow_Files")),
+      datStart(date_picker("datStart")), datStop(date_picker("datStop")), grid_(new DownloadGrid),
+      folders_(new FolderChooser), cmdOpenFiles(button("cmdOpenFiles", resource_text(1506), "open")),
+      cmdExit_From(button("cmdExit_From", resource_text(520), "cancel"))
+{
+    setWindowTitle("Open Record");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(build_filter());
+    layout->addWidget(grid_, 1);
+    auto* lower_row = new QHBoxLayout;
+    layout->addLayout(lower_row);
+    lower_row->addWidget(build_location(), 2);
+    lower_row->addWidget(build_help(), 3);
+    lower_row->addLayout(build_buttons());
+
+    connect(&grid_->downloads(), &DownloadListModel::marks_changed, this,
+            [this](int count) { cmdOpenFiles->setEnabled(count > 0); });
+    // Queued, because the scan hides this window, and the tree is still handling the click.
+    connect(folders_, &FolderChooser::folder_chosen, this, &frmOpen_tag_file::Fill_File_Grid, Qt::QueuedConnection);
+    connect(folders_, &FolderChooser::drive_not_ready, this,
+            [](const QString& root) { show_warning("Device unavailable: " + root); });
+    connect(cmdOpenFiles, &QPushButton::clicked, this,
+            [this] { run_guarded([this] { open_marked_rows(); }, Icon::Error); });
+    connect(cmdExit_From, &QPushButton::clicked, this, &Form::unload);
+}
+
+QWidget* frmOpen_tag_file::build_filter()
+{
+    Add_Model_Filter_Entry("ALL", family_all);
+    Add_Model_Filter_Entry("VT61T", family_vt61t);
+    Add_Model_Filter_Entry("VT64TH", family_vt64th);
+    Add_Model_Filter_Entry("KPX-0/1", family_vt41xt);
+    Add_Model_Filter_Entry("KPX-2", family_vt41xi);
+    Add_Model_Filter_Entry("KPX-3", family_vt41xv10);
+    Add_Model_Filter_Entry("QMX-xxx", family_vt9000);
+
+    QPushButton* cmdApplyFilter = button("cmdApplyFilter", caption("APPLY_FILTER"), "refresh");
+    connect(cmdApplyFilter, &QPushButton::clicked, this, &frmOpen_tag_file::apply_filter);
+
+    auto* fraFilter = new QGroupBox(resource_text(1633));
+    auto* row = new QHBoxLayout(fraFilter);
+    row->addWidget(picture("filter"));
+    row->addWidget(new QLabel(caption("DISPLAY_SELECTED_FILES")));
+    row->addWidget(cmbShow_Files);
+    row->addSpacing(picture_size);
+    row->addWidget(new QLabel(caption("DISPLAY_FILES_WHERE_LOG_ENDS_BETWEEN")));
+    row->addWidget(datStart);
+    row->addWidget(new QLabel(caption("BETWEEN_DATES")));
+    row->addWidget(datStop);
+    row->addStretch();
+    row->addWidget(cmdApplyFilter);
+    return fraFilter;
+}
+
+void frmOpen_tag_file::Add_Model_Filter_Entry(const QString& name, FileFamily family)
+{
+    cmbShow_Files->addItem(Get_Branded_Model_Name(name), int{family});
+}
+
+QWidget* frmOpen_tag_file::build_location()
+{
+    auto* fraLocal_File_Location = new QGroupBox(resource_text(1539));
+    folders_->setFixedHeight(lower_row_lines * fontMetrics().height());
+    (new QVBoxLayout(fraLocal_File_Location))->addWidget(folders_);
+    return fraLocal_File_Location;
+}
+
+QWidget* frmOpen_tag_file::build_help()
+{
+    auto* txtHelp = new QLabel(caption("INSTRUCTION_TEXT", help_text_length) + "\n\n" +
+                               caption("NOT_ALL_DEVICES", help_text_length));
+    txtHelp->setWordWrap(true);
+    txtHelp->setAlignment(Qt::AlignTop);
+
+    auto* fraHelp = new QGroupBox(caption("INSTRUCTIONS"));
+    auto* row = new QHBoxLayout(fraHelp);
+    row->addWidget(picture("help"), 0, Qt::AlignTop);
+    row->addWidget(txtHelp, 1);
+    return fraHelp;
+}
+
+QLayout* frmOpen_tag_file::build_buttons()
+{
+    cmdOpenFiles->setEnabled(false);
+    auto* column = new QVBoxLayout;
+    column->addStretch();
+    column->addWidget(cmdOpenFiles);
+    column->addWidget(cmdExit_From);
+    return column;
+}
+
+const QAbstractItemModel& frmOpen_tag_file::file_list() const
+{
+    return grid_->downloads();
+}
+
+void frmOpen_tag_file::on_load()
+{
+    Append_Log_Line("Open Tag File Form");
+    // First, while a report that was not saved can still be.
+    for (const char* other : {"frmGraph_Info", "frmGraphRpt", "frmIssue_Tag", "frmMessagePanel", "frmTag_Info",
+                              "frmIssue_Progress", "frmRead_Tag"}) {
+        if (!unload_form(other)) {
+            unload();
+            return;
+        }
+    }
+    clear_loggers();
+    Reset_Logger_Record();
+    Software_Settings.ask_log_descriptor = false;
+    shell().Set_Main_Menu_State(name(), false);
+
+    const QDate today = date_of(the_clock().now());
+    datStart->setDate(today.addMonths(-Software_Settings.default_file_period));
+    datStop->setDate(today.addDays(1));
+    show_logger_folder();
+    restore_family();
+    Fill_File_Grid();
+    grid_->setFocus();
+}
+
+void frmOpen_tag_file::on_unload()
+{
+    grid_->SaveGridWidths();
+    unload_form("frmConfig");
+    shell().Set_Main_Menu_State(name(), true);
+}
+
+void frmOpen_tag_file::show_logger_folder()
+{
+    QString folder = Software_Settings.logger_file_folder.trimmed();
+    if (!FolderChooser::can_enter(folder)) {
+        show_warning(resource_text(313));
+        folder = program_folder() + "/Logger Files";
+    }
+    folders_->set_folder(folder);
+}
+
+void frmOpen_tag_file::restore_family()
+{
+    const QString stored = user_setting("FileOpen", "Default_File", "0");
+    Append_Log_Line("File filter = " + stored);
+    const int index = stored.toInt();
+    cmbShow_Files->setCurrentIndex(index >= 0 && index < cmbShow_Files->count() ? index : 0);
+    Software_Settings.show_files_family = cmbShow_Files->currentData().toInt();
+}
+
+void frmOpen_tag_file::apply_filter()
+{
+    Software_Settings.show_files_family = cmbShow_Files->currentData().toInt();
+    set_user_setting("FileOpen", "Default_File", QString::number(cmbShow_Files->currentIndex()));
+    Fill_File_Grid();
+}
+
+void frmOpen_tag_file::Fill_File_Grid()
+{
+    if (!is_loaded() || Software_Settings.db_busy)
+        return;
+    Software_Settings.opened_file_path.clear();
+    Software_Settings.graph_title.clear();
+    Software_Settings.annotations_allowed = false;
+    Software_Settings.calibration_valid = true;
+
+    const ListingFilter filter{formats_of_family(Software_Settings.show_files_family), day_number(datStart->date()),
+                               day_number(datStop->date(), QTime(23, 59, 59))};
+    Listing listing;
+    run_guarded([&] { listing = scan(filter); }, Icon::Error);
+    grid_->set_downloads(std::move(listing.downloads));
+    if (!listing.problems.isEmpty())
+        show_warning("Unable to open all tag files\n\n" + listing.problems.mid(0, most_problems_shown).join('\n'));
+}
+
+Listing frmOpen_tag_file::scan(const ListingFilter& filter)
+{
+    const StoreBusy busy;
+    const bool was_shown = isVisible();
+    const QPointer<QWidget> focus = focusWidget();
+    frmScan_Files* progress = nullptr;
+    const auto come_back = qScopeGuard([&] {
+        unload_form<frmScan_Files>();
+        if (was_shown && progress) {
+            show();
+            frame().showMaximized();
+            if (focus)
+                focus->setFocus();
+        }
+    });
+
+    return list_tag_files(folders_->folder(), filter, [&](int number, int count, const QString& path) {
+        if (!progress) {
+            hide();
+            progress = show_form<frmScan_Files>();
+        }
+        if ((number - 1) % files_between_repaints != 0)
+            return;
+        const WaitCursor hourglass;
+        progress->set_count_text(QString(" %1 of %2").arg(number).arg(count) + resource_text(854));
+        progress->set_file_name(' ' + path);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+}
+
+void frmOpen_tag_file::open_marked_rows()
+{
+    grid_->SaveGridWidths();
+    Software_Settings.data_saved = true;
+    const std::vector<ListedDownload> marked = grid_->downloads().Get_Marked_Rows();
+    if (marked.empty()) {
+        show_warning(resource_text(311));
+        return;
+    }
+
+    enable_buttons(false);
+    const auto enable_again = qScopeGuard([this] { enable_buttons(true); });
+    if (open_all(marked))
+        show_opened(marked.size() > 1);
+    else
+        clear_loggers();
+}
+
+bool frmOpen_tag_file::open_all(const std::vector<ListedDownload>& downloads)
+{
+    bool any_checksum_failed = false;
+    for (const ListedDownload& download : downloads) {
+        if (!Open_Tag_File(download.path, download.record_number)) {
+            Software_Settings.data_in_file = false;
+            show_information(resource_text(312));
+            return false;
+        }
+        if (downloads.size() > 1 && !is_current_family(Software_Settings.opened_file_type)) {
+            show_warning(language_text("OVERLAY_GRAPH", "LOGGER_NOT_SUPPORTED") + '\n' +
+                         language_text("OVERLAY_GRAPH", "LOGGER_TYPE").trimmed() + ' ' + download.model);
+            unload();
+            return false;
+        }
+        any_checksum_failed |= Software_Settings.checksum_failed;
+    }
+    Software_Settings.checksum_failed = any_checksum_failed;
+    return true;
+}
+
+void frmOpen_tag_file::show_opened(bool several)
+{
+    unload();
+    if (!is_current_family(Software_Settings.opened_file_type)) {
+        Software_Settings.temperature_readings = !is_process_type(Current_Tag_Info.logger_type);
+        shell().show_graph(GraphWindow::TagReport);
+    } else if (several) {
+        shell().show_graph(GraphWindow::Overlay);
+    } else if (!shell().show_graph(GraphWindow::MultiTrace) || Graph_Load_Failed) {
+        Software_Settings.data_in_file = true;
+        unload_form("frmNewGraph");
+        clear_loggers();
+    }
+}
+
+void frmOpen_tag_file::enable_buttons(bool enabled)
+{
+    cmdOpenFiles->setEnabled(enabled);
+    cmdExit_From->setEnabled(enabled);
+}
+
+} // namespace zento

@@ -1,0 +1,186 @@
+#include "app/loggers/vt9000_logger.h"
+#include "app/store/legacy_file.h"
+#include "app/store/windows/download_grid.h"
+#include "app/store/windows/open_record_window.h"
+#include "platform/user_settings.h"
+#include "tests/app/store/store_test.h"
+#include "tests/support/core/fake_shell.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+
+namespace zento::test {
+namespace {
+
+using testing::ElementsAre;
+using Field = DownloadListModel::Field;
+
+class Browser : public StoreTest {
+protected:
+    void save_legacy(int type)
+    {
+        load_sample_tag(type, 60, sample_issue_time - 100);
+        messages.expect("Data Saved");
+        ASSERT_TRUE(Save_Legacy_Tag_File());
+    }
+
+    void show()
+    {
+        // The files have just been written, so the range has to reach the real present.
+        clock.set_now(day_number(QDate::currentDate()));
+        Software_Settings.default_file_period = 1200;
+        window = show_form<frmOpen_tag_file>();
+        grid = window->findChild<DownloadGrid*>();
+    }
+
+    QStringList column(int field) const
+    {
+        QStringList texts;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            texts << grid->model()->index(row, field).data().toString();
+        return texts;
+    }
+
+    void click_mark(int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+
+    QPushButton& button(const char* name) { return *window->findChild<QPushButton*>(name); }
+
+    FakeShell shell;
+    frmOpen_tag_file* window = nullptr;
+    DownloadGrid* grid = nullptr;
+};
+
+TEST_F(Browser, ListsTheListedModelsNewestFirstAndFilters)
+{
+    Software_Settings.graph_title = "Audit";
+    save(sample_download(18, 9, sample_issue_time - 400));
+    SampleDownload alarmed = sample_download(18, 100, sample_issue_time + 2);
+    alarmed.logger->as<VT9000_Class>()->Log_Params.Alarm_Flags = 1;
+    save(alarmed);
+    Software_Settings.graph_title.clear();
+    save(sample_download(11, 20, sample_issue_time + 1));
+    for (const int type : {19, 12, 20})
+        save(sample_download(type));
+    Software_Settings.high_alarm_events = 2;
+    for (const int type : {10, 5, 3})
+        save_legacy(type);
+
+    show();
+    EXPECT_THAT(column(Field::Model), ElementsAre("QMX-114", "WNT-1", "WNT-2", "KPX-2", "QMX-114"));
+    EXPECT_THAT(column(Field::Alarms), ElementsAre("Alarm", "", "", "High", ""));
+    EXPECT_THAT(column(Field::TagNumber), ElementsAre("Cold room 2", "", "", "42", "Cold room 2"));
+    EXPECT_THAT(column(Field::Descriptor), ElementsAre("Audit", "", "", "Lorry 4", "Audit"));
+    EXPECT_THAT(column(Field::FileVersion), ElementsAre("3", "6", "7", "2", "3"));
+
+    emit grid->horizontalHeader()->sectionClicked(Field::Readings);
+    EXPECT_THAT(column(Field::Readings), ElementsAre("100", "60", "60", "20", "9"));
+
+    window->findChild<QComboBox*>("cmbShow_Files")->setCurrentText("QMX-xxx");
+    window->findChild<QDateEdit*>("datStart")->setDate(date_of(sample_issue_time));
+    button("cmdApplyFilter").click();
+    EXPECT_THAT(column(Field::RecordNumber), ElementsAre("2"));
+    EXPECT_EQ(user_setting("FileOpen", "Default_File"), "6");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Is_Form_Loaded("frmScan_Files") || Software_Settings.db_busy);
+}
+
+TEST_F(Browser, BadFilesNeverHideOthersAndOnlyDamagedOnesAreMoved)
+{
+    const QByteArray whole = read_file(save(sample_download(11)));
+    write_file(folder + "/A empty.SDB", {});
+    write_file(folder + "/B truncated.sdb", whole.left(whole.size() / 2));
+    write_file(folder + "/C foreign.SDB", QByteArray(4096, 'J'));
+    write_file(folder + "/D locked.SDB", whole);
+    write_file(folder + "/E null cell.SDB", whole);
+    tamper(folder + "/E null cell.SDB", *current_format(11), "Readings", {});
+    set_file_fault_hook([](FileOperation, const QString& path) { return path.contains("locked") ? EACCES : 0; });
+
+    messages.expect("___A empty.SDB");
+    messages.expect("___B truncated.sdb");
+    messages.expect("Unable to open all tag files");
+    show();
+    EXPECT_THAT(column(Field::Model), ElementsAre("WNT-1"));
+    EXPECT_EQ(files_in("Bad Files").size(), 2);
+    EXPECT_EQ(files_in("").size(), 4);
+
+    const Listing bad = list_tag_files(folder + "/Bad Files", {formats_of_family(family_all), 0, 1e6});
+    EXPECT_TRUE(bad.downloads.empty() && bad.problems.isEmpty());
+}
+
+TEST_F(Browser, OpensOneRowInItsGraphAndSeveralInTheOverlay)
+{
+    save(sample_download(18, 10, sample_issue_time + 1));
+    save(sample_download(11));
+    save_legacy(10);
+    const struct {
+        std::vector<int> rows;
+        GraphWindow graph;
+        std::size_t loggers;
+    } cases[] = {
+        {{1}, GraphWindow::MultiTrace, 1}, {{0, 1}, GraphWindow::Overlay, 2}, {{2}, GraphWindow::TagReport, 0}};
+    for (const auto& [rows, graph, loggers] : cases) {
+        show();
+        EXPECT_FALSE(button("cmdOpenFiles").isEnabled());
+        for (const int row : rows)
+            click_mark(row);
+        button("cmdOpenFiles").click();
+        EXPECT_FALSE(Is_Form_Loaded("frmOpen_tag_file"));
+        ASSERT_THAT(std::exchange(shell.graphs, {}), ElementsAre(graph));
+        EXPECT_EQ(Device_Collection.size(), loggers);
+        EXPECT_TRUE(Software_Settings.data_in_file);
+    }
+
+    show();
+    click_mark(0);
+    click_mark(2);
+    messages.expect("KPX-2");
+    button("cmdOpenFiles").click();
+    EXPECT_TRUE(Device_Collection.empty() && shell.graphs.empty() && !Is_Form_Loaded("frmOpen_tag_file"));
+}
+
+TEST_F(Browser, StaysWithItsMarksWhenARowDoesNotOpen)
+{
+    save(sample_download(18, 10, sample_issue_time + 1));
+    save(sample_download(11, 1));
+    show();
+    click_mark(0);
+    click_mark(1);
+    messages.expect("Error opening logger file.");
+    button("cmdOpenFiles").click();
+
+    EXPECT_THAT(column(Field::Mark), ElementsAre("X", "X"));
+    EXPECT_TRUE(Device_Collection.empty() && button("cmdOpenFiles").isEnabled());
+    EXPECT_FALSE(Software_Settings.data_in_file);
+}
+
+TEST_F(Browser, RemembersColumnWidthsAndMarksAtMostThirtyTwoRows)
+{
+    show();
+    grid->setColumnWidth(Field::Serial, 222);
+    button("cmdExit_From").click();
+    EXPECT_EQ(user_setting("FileOpenGrid", "Col1"), "3330");
+    show();
+    EXPECT_EQ(grid->columnWidth(Field::Serial), 222);
+
+    grid->set_downloads(std::vector<ListedDownload>(40));
+    for (int row = 0; row < 40; ++row)
+        grid->downloads().toggle_mark(row);
+    EXPECT_EQ(grid->downloads().Get_Marked_Rows().size(), 32U);
+}
+
+TEST(CleanGridText, PutsAManifestOnOneLine)
+{
+    EXPECT_EQ(Clean_Grid_Text(" a\r\nb      c   dÿÿ" + QString(2, QChar(0))), "a  b  c   d");
+}
+
+} // namespace
+} // namespace zento::test

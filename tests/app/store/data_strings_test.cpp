@@ -1,0 +1,61 @@
+#include "app/store/data_strings.h"
+#include "controls/vt9000/input_types.h"
+#include "platform/failure.h"
+#include "tests/support/printing.h"
+
+#include <gmock/gmock.h>
+
+namespace zento::test {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+constexpr double a_moment = 1e-7;
+
+TEST(DataStrings, LongTextsHaveTheCheckZero)
+{
+    EXPECT_EQ(Calc_CRC16("123456789"), 19255);
+    EXPECT_EQ(Calc_CRC16(QByteArray(1, '\0')), 16575);
+    EXPECT_NE(Calc_CRC16(QByteArray(32767, '1')), 0);
+    EXPECT_EQ(Calc_CRC16(QByteArray(32768, '1')), 0);
+}
+
+TEST(DataStrings, TimesComeBackOnBothSidesOfTheSignedRange)
+{
+    EXPECT_EQ(Encode_XData_Hex(std::vector{day_number({2010, 1, 1}, {12, 0})}), "12D0A040");
+    for (const int year : {1999, 2024, 2070}) {
+        const DayNumber time = day_number({year, 6, 1}, {1, 2, 3});
+        EXPECT_THAT(Decode_XData(Encode_XData_Hex(std::vector{time}), 1, time - 30),
+                    ElementsAre(DoubleNear(time, a_moment)));
+    }
+    EXPECT_THROW(Encode_XData_Hex(std::vector{0.0}), Failure);
+    EXPECT_THROW(Decode_XData("12D0A04G", 1, 0), Failure);
+    EXPECT_THROW(Decode_XData("12D0A04012D0A040", 1, 0), Failure);
+}
+
+TEST(DataStrings, ValuesOutsideTheRangeAreLimitedAndCounted)
+{
+    const ChannelCoding mk3{vt9000::VOLTAGE_0_100mV};
+    const EncodedValues encoded = Encode_YData_Hex(std::vector{20.0F, 121.1F, -111.0F, 1e30F}, mk3);
+    EXPECT_EQ(encoded.text, "9745FFFF0000FFFF");
+    EXPECT_EQ(encoded.limited, 3);
+    EXPECT_THAT(Decode_YData("9745", 1, mk3), ElementsAre(FloatEq(19.999237F)));
+    EXPECT_THAT(Decode_YData("0000FFFF", 2, {vt9000::HUMIDITY}), ElementsAre(0.004F, 99.996F));
+    EXPECT_THROW(Encode_YData_Hex(std::vector{std::nanf("")}, mk3), Failure);
+}
+
+TEST(DataStrings, ReaderNamesAreRightAligned)
+{
+    const DayNumber read = day_number({2012, 3, 4}, {5, 6, 7});
+    const QByteArray text = Encode_Reader_Log_Hex(std::vector<ReaderLogClass>{{read, " READER 1 "}});
+    EXPECT_EQ(text, "010D7D103F" + QByteArray("20").repeated(20) + "5245414445522031");
+    EXPECT_EQ(Decode_Reader_Log(text).at(0).nName, QString("READER 1").rightJustified(28));
+    EXPECT_TRUE(Decode_Reader_Log("00").empty());
+    EXPECT_THROW(Decode_Reader_Log(text.chopped(1)), Failure);
+    EXPECT_THROW(Encode_Reader_Log_Hex(std::vector<ReaderLogClass>(256)), Failure);
+}
+
+} // namespace
+} // namespace zento::test

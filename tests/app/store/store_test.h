@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/core/logger_types.h"
+#include "app/core/settings.h"
+#include "app/store/multi_file.h"
+#include "app/store/open_tag_file.h"
+#include "platform/files.h"
+#include "tests/support/core/scripted_messages.h"
+#include "tests/support/loggers/sample_loggers.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+
+namespace zento::test {
+
+/// An empty logger-file folder.
+class StoreTest : public SandboxTest {
+protected:
+    StoreTest()
+    {
+        make_folder(folder);
+        Software_Settings.logger_file_folder = folder;
+    }
+
+    static bool try_to_save(const SampleDownload& download, bool fahrenheit = false)
+    {
+        return Save_Multi_dB_File(*download.logger, ChartSamples(*download.logger, download.readings, fahrenheit));
+    }
+
+    /// Returns the path of the tag file.
+    QString save(const SampleDownload& download, bool fahrenheit = false)
+    {
+        messages.expect("Data Saved");
+        EXPECT_TRUE(try_to_save(download, fahrenheit));
+        return Software_Settings.opened_file_path;
+    }
+
+    /// The logger of a record, as the only one in memory; null when it does not open.
+    static Logger* open(const QString& path, int record = 1)
+    {
+        clear_loggers();
+        return Open_Tag_File(path, record) ? shown_logger() : nullptr;
+    }
+
+    static Database writable(const QString& path, const TAG_FILE_CANDIDATE& format)
+    {
+        set_read_only(path, false);
+        return Database(path, format.password(), Database::Access::Write);
+    }
+
+    /// Changes one value of the first download behind the store's back.
+    static void tamper(const QString& path, const TAG_FILE_CANDIDATE& format, const QString& column, const Cell& value)
+    {
+        Database database = writable(path, format);
+        database.update(logger_table, database.select(logger_table, {}).front().id(), Record(0, {{column, value}}));
+    }
+
+    QStringList files_in(const QString& subfolder) const
+    {
+        return QDir(folder + '/' + subfolder).entryList(QDir::Files);
+    }
+
+    const QString folder = sandbox.path("Logger Files");
+    NoLoggersInMemory no_loggers;
+    ScriptedMessages messages;
+};
+
+} // namespace zento::test
