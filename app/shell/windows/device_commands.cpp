@@ -10,7 +10,9 @@
 #include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
-#include "controls/vt9000/ctl_vt9000.h"
+#include "controls/onewire/vt61t.h"
+#include "app/vt9000/windows/explorer_window.h"
+#include "app/vt9000/windows/hosted_control.h"
 
 namespace zento {
 namespace {
@@ -82,13 +84,21 @@ void issue_command()
 
 void network_command()
 {
-    Software_Settings.graph_title.clear();
+    if (Software_Settings.reader_type != TYPE_VT9000) {
+        shell().action(MenuItem::mnuVT9000_MAP).setEnabled(false);
+        return;
+    }
+    // A read replaces the loggers in memory, which an open graph still shows and may not have saved.
+    if (close_graph_windows() && unload_form<frmUSB_MAP>())
+        show_form<frmUSB_MAP>();
 }
 
 void start_reader()
 {
     shell().hosted<vt9000::ctlVT9000>().set_mapped_usb_devices(vt9000::QMX_ONLY);
     onewire_control().AllowDS1923 = true;
+    ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
+    shell().hosted<onewire::VT61T>().AllowDS1923 = true;
 
     if (is_onewire_type(Software_Settings.reader_type))
         start_onewire_reader();

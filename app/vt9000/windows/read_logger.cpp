@@ -1,0 +1,107 @@
+#include "app/vt9000/windows/read_logger.h"
+
+#include "app/core/command_status.h"
+#include "app/core/device_busy.h"
+#include "app/core/local_dates.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/loggers/horizontal_lines.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/vt9000/logger_records.h"
+#include "app/vt9000/logger_status.h"
+#include "app/vt9000/windows/explorer_window.h"
+#include "app/vt9000/windows/hosted_control.h"
+#include "app/vt9000/windows/read_progress.h"
+
+#include <QScopedValueRollback>
+
+namespace zento {
+namespace {
+
+using vt9000::FT_ERRORS;
+using vt9000::FT_OK;
+
+void log_outcome(const QString& outcome, const Vt9000Records& records)
+{
+    Append_Log_Line(outcome + ". Device = " + records.identity + ". Version = " + records.version);
+}
+
+FT_ERRORS dump_log(Vt9000Records& records)
+{
+    const QScopedValueRollback dumping(Download_Start_Time, std::optional(the_clock().elapsed()));
+    return ctlVT90001().Command_DUMPDATA_MK2(records.serial, records.logs, records.dump);
+}
+
+FT_ERRORS read_records(Vt9000Records& records, Vt9000ReadMode mode)
+{
+    const auto progress = [](int percent) { Show_VT9000_Progress(100, 0, percent); };
+    progress(0);
+    FT_ERRORS status = read_configuration(ctlVT90001(), records, progress);
+    log_outcome(status == FT_OK ? "Read all VT9000 Configuration OK" : "failed to read all VT9000 Configuration",
+                records);
+    if (mode == Vt9000ReadMode::Configuration)
+        return status;
+
+    if (status == FT_OK)
+        status = dump_log(records);
+    log_outcome(status == FT_OK ? "Dumped VT9000 Log sucessfully" : "Failed to download VT9000 Log", records);
+    if (records.parameters.FIFO_MEMORY && records.state.Readings > records.parameters.LOG_SIZE_IN_READINGS)
+        Append_Log_Line("FIFO: Memory Wrap occured");
+    return status;
+}
+
+FT_ERRORS read_into_collection(const QString& serial, Vt9000ReadMode mode)
+{
+    const DeviceBusy busy;
+    const WaitCursor hourglass;
+    Vt9000Records records{.serial = serial};
+    const FT_ERRORS status = read_records(records, mode);
+    show_read_stage(language_text("USB_MAP_FORM", "DOWNLOAD_PROCESSING"));
+    if (status != FT_OK)
+        return status;
+
+    auto logger = std::make_unique<VT9000_Class>(make_logger(records, the_clock().now()));
+    logger->HorzLine_Info = default_horizontal_lines(*logger, configured_line_defaults());
+    DEVICE_READINGS readings = make_readings(records, *logger);
+    add_logger(std::move(logger), std::move(readings));
+    return FT_OK;
+}
+
+void warn_of_overdue_calibration(DayNumber calibrated)
+{
+    const int months = Software_Settings.cal_interval_months;
+    if (calibration_state(calibrated, months, the_clock().now()) != CalibrationState::Overdue)
+        return;
+    const auto text = [](const char* key) { return language_text("CALIBRATION_WARNINGS", key); };
+    show_information(text("OVERDUE") + "\n\n" + text("DATEOFCAL") + ' ' + Format_Local_Date(calibrated, false) + ' ' +
+                     text("BECAMEDUE") + ' ' + Format_Local_Date(calibration_due_date(calibrated, months), false));
+}
+
+} // namespace
+
+FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
+{
+    clear_loggers();
+    auto* explorer = find_form<frmUSB_MAP>();
+    if (!explorer) {
+        Last_Comms_Error = vt9000::FT_DEVICE_NOT_FOUND;
+        return vt9000::FT_DEVICE_NOT_FOUND;
+    }
+    explorer->setEnabled(false);
+
+    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    run_guarded([&] { status = read_into_collection(serial, mode); });
+    Last_Comms_Error = status;
+    if (status == FT_OK)
+        warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
+
+    Software_Settings.data_in_file = false;
+    Software_Settings.data_saved = false;
+    Current_Tag_Info.logger_type = TYPE_VT9000;
+    return status;
+}
+
+} // namespace zento

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/vt9000/errors.h"
+
+#include <QString>
+
+namespace zento {
+
+enum class Vt9000ReadMode { Configuration, Download };
+
+/// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
+/// The result is also left in `Last_Comms_Error`; it is `FT_DEVICE_NOT_FOUND` when the explorer is not loaded.
+///
+/// It leaves the explorer disabled and the loading window loaded: the caller hands them on to the window that
+/// it opens, or calls `frmUSB_MAP::resume`.
+vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
+
+} // namespace zento

@@ -1,0 +1,64 @@
+#include "app/vt9000/windows/read_progress.h"
+
+#include "app/core/texts.h"
+#include "app/core/windows/graph_loading_window.h"
+#include "app/vt9000/windows/explorer_window.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace zento {
+namespace {
+
+QString clock_text(Clock::Duration length)
+{
+    const auto seconds = std::chrono::round<std::chrono::seconds>(length).count() % seconds_per_day;
+    return QTime(0, 0).addSecs(static_cast<int>(seconds)).toString("HH:mm:ss");
+}
+
+QString stage_text(int Max, int Min, int Value)
+{
+    const auto text = [](const char* key) { return language_text("USB_MAP_FORM", key); };
+    if (!Download_Start_Time)
+        return text("DOWNLOADING_CONFIG");
+    const Clock::Duration elapsed = the_clock().elapsed() - *Download_Start_Time;
+    return text("DOWNLOAD_READINGS") + clock_text(elapsed) + "  ,  " + text("DOWNLOAD_ESTIMATED") +
+           clock_text(remaining_time(Max, Min, Value, elapsed)) + ')';
+}
+
+} // namespace
+
+void Show_VT9000_Progress(int Max, int Min, int Value)
+{
+    const auto advance = [=](QProgressBar& bar) {
+        bar.setRange(Min, Max);
+        bar.setValue(Value);
+    };
+    if (auto* loading = load_form<frmNewGraphLoading>())
+        advance(*loading->ProgressBar1);
+    if (auto* explorer = find_form<frmUSB_MAP>())
+        advance(*explorer->ProgressBar11);
+    show_read_stage(stage_text(Max, Min, Value));
+}
+
+void show_read_stage(const QString& text)
+{
+    if (auto* loading = find_form<frmNewGraphLoading>())
+        loading->lblDownload_info->setText(text);
+    if (auto* explorer = find_form<frmUSB_MAP>())
+        explorer->lblDownload_info1->setText(text);
+}
+
+Clock::Duration remaining_time(int Max, int Min, int Value, Clock::Duration elapsed)
+{
+    constexpr double least_part_to_judge_by = 0.01;
+    const double to_come = std::max(static_cast<double>(Max) - Value, 0.0);
+    const double done = static_cast<double>(Value) - Min;
+
+    auto remaining = elapsed + to_come * 1ms;
+    if (done > least_part_to_judge_by * (done + to_come))
+        remaining = std::min(remaining, to_come / done * elapsed);
+    return std::chrono::round<Clock::Duration>(remaining);
+}
+
+} // namespace zento

@@ -1,0 +1,134 @@
+#include "app/core/form_registry.h"
+#include "app/core/settings.h"
+#include "app/loggers/device_collection.h"
+#include "app/loggers/vt9000_logger.h"
+#include "app/vt9000/windows/read_logger.h"
+#include "app/vt9000/windows/read_progress.h"
+#include "controls/vt9000/command_codes.h"
+#include "tests/app/vt9000/explorer_test.h"
+
+namespace zento::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+class Vt9000Read : public ExplorerTest {
+protected:
+    void download() { right_click(0, MenuItem::mnuVT9000_Download); }
+
+    const VT9000_Class& read(const sim::Vt9000Logger& device)
+    {
+        EXPECT_EQ(Read_VT9000_Logger(device.serial(), Vt9000ReadMode::Configuration), vt9000::FT_OK);
+        return dynamic_cast<VT9000_Class&>(*Device_Collection.at(0));
+    }
+};
+
+TEST_F(Vt9000Read, ADownloadEndsInDatedReadingsInTheChannelsUnits)
+{
+    logger.recorder.inputs = [](int channel, double seconds) { return channel == 9 ? 13107 : 8 + seconds / 30; };
+    logger.run_mission({.channels = {{.number = 3, .name = "Core", .alarm = true, .alarm_high = 11},
+                                     {.number = 5, .type = 6, .scaled = true},
+                                     {.number = 7, .type = 3, .linearisation = 0, .alarm_low = 4, .alarm_high = 12,
+                                      .scaled = true, .units = "kPa"},
+                                     {.number = 9, .scaled = true}},
+                        .sample_seconds = 10,
+                        .samples_per_reading = 6},
+                       3);
+    logger.unit.battery_low = true;
+    Software_Settings.data_saved = Software_Settings.data_in_file = true;
+    open_explorer();
+
+    messages.expect("battery is low");
+    download();
+
+    EXPECT_THAT(shell.graphs, ElementsAre(GraphWindow::MultiTrace));
+    EXPECT_FALSE(explorer->is_loaded() || Software_Settings.data_saved || Software_Settings.data_in_file);
+    const DEVICE_READINGS& readings = Device_Readings.at(0);
+    ASSERT_EQ(readings.reading_dates.size(), 3U);
+    EXPECT_EQ(time_of(readings.reading_dates[0]), QTime(9, 58));
+    EXPECT_EQ(time_of(readings.reading_dates[2]), QTime(10, 0));
+    const auto near = [](float value) { return FloatNear(value, 0.011f); };
+    EXPECT_THAT(readings.channel_values[2], ElementsAre(near(8), near(10), near(12)));
+    EXPECT_THAT(readings.channel_values[4], ElementsAre(near(8), near(10), near(12))) << "a thermistor is not scaled";
+    EXPECT_THAT(readings.channel_values[6], ElementsAre(near(25), near(37.5), near(50)));
+    EXPECT_THAT(readings.channel_values[8], ElementsAre(20, 20, 20));
+    EXPECT_TRUE(readings.channel_values[0].empty());
+
+    const VT9000_Class& object = *shown_logger_as<VT9000_Class>();
+    EXPECT_EQ(object.Graph_Info[2].Descriptor, "CORE");
+    EXPECT_TRUE(object.Graph_Info[2].AlarmOccured);
+    EXPECT_THAT(object.Graph_Info[6].AlarmHi, near(50)) << "the line is drawn in the trace's unit";
+    EXPECT_THAT(object.Universal_Input[2].Alarm_Hi, near(12));
+    EXPECT_EQ(object.Universal_Input[1].Scaled_Units, "?");
+    EXPECT_EQ(object.HorzLine_Info.size(), 3U);
+}
+
+TEST_F(Vt9000Read, AFailedAttemptIsRepeatedOnceWithoutAWord)
+{
+    logger.run_mission({}, 200);
+    open_explorer();
+    logger.tamper = [failed = false](const sim::Vt9000Frame& request, sim::Vt9000Frame& reply) mutable {
+        if (request.code == vt9000::cREAD_USER_CAL && !std::exchange(failed, true))
+            reply.data.chop(1);
+    };
+    download();
+    EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 200U);
+}
+
+TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
+{
+    logger.run_mission({}, 900);
+    open_explorer();
+    for (const auto& [fault, text] : {std::pair{sim::Fault::Drop, "FT Error = 19, (TIMEOUT)"},
+                                      {sim::Fault::Unplug, "FT Error = 2, (DEVICE NOT FOUND)"}}) {
+        logger.requests.clear();
+        logger.set_fault_plan([this, fault = fault](int, QByteArray&) {
+            return std::ranges::count(logger.request_codes(), vt9000::cDUMP_LOG_USING_ADDRESS) > 4 ? fault
+                                                                                                   : sim::Fault::None;
+        });
+        messages.expect(text);
+        download();
+
+        EXPECT_TRUE(shell.graphs.empty() && Device_Collection.empty());
+        EXPECT_TRUE(explorer->isVisible() && explorer->isEnabled());
+        EXPECT_FALSE(Is_Form_Loaded("frmNewGraphLoading"));
+    }
+}
+
+TEST_F(Vt9000Read, ALoggerWithoutASetUpGetsTheDefaults)
+{
+    const sim::Vt9000Mission stored{.channels = {{.number = 5, .name = "Five"}, {.number = 6, .name = "Six"}}};
+    sim::Vt9000Logger old("QM17", 17);
+    old.recorder.configure(stored);
+    logger.recorder.configure({.channels = {}});
+    logger.set_manifests("stale", "stale");
+    open_explorer();
+
+    EXPECT_EQ(read(logger).UserManifestText, "");
+    EXPECT_EQ(read(logger).HorzLine_Info.size(), 1U) << "even without an enabled channel";
+    EXPECT_TRUE(read(logger).Universal_Input[3].Scaling_Enabled);
+    EXPECT_EQ(read(old).Universal_Input[1].ID_String, "CH6");
+    EXPECT_EQ(read(old).Temp_Hum_Input[2].Alarm_Hi, 60);
+    EXPECT_EQ(read(old).Log_Params.StoreMultiplier, 6);
+
+    logger.recorder.configure(stored);
+    logger.recorder.state = sim::Vt9000Recorder::Nap;
+    EXPECT_EQ(read(logger).Universal_Input[0].ID_String, "CH5");
+    EXPECT_EQ(read(logger).Universal_Input[1].ID_String, "SIX");
+
+    logger.set_calibration_date(day_number(QDate(2020, 1, 2)));
+    messages.expect("02/01/2020 expired on 02/01/2021");
+    read(logger);
+}
+
+TEST(Vt9000Progress, TheRemainingTimeFollowsThePaceWithinItsBound)
+{
+    EXPECT_EQ(remaining_time(102'048, 2'048, 27'048, 30s), 90s);
+    EXPECT_EQ(remaining_time(40'000, 0, 10'000, 30s), 60s);
+    EXPECT_EQ(remaining_time(200'000, 0, 1'000, 1s), 200s);
+    EXPECT_EQ(remaining_time(7, 7, 7, 0s), 0s);
+}
+
+} // namespace
+} // namespace zento::test
