@@ -1,5 +1,6 @@
 #include "app/loggers/vt9000_logger.h"
 
+#include "app/loggers/channel_scaling.h"
 #include "controls/vt9000/input_types.h"
 
 namespace zento {
@@ -110,6 +111,24 @@ void build_graph_info(VT9000_Class& logger)
         place(logger, frequency, scale, FREQUENCY, LINEAR, frequency.Scaled_Units);
     } else {
         place(logger, frequency, scale_counts, FREQUENCY, LINEAR, no_units);
+    }
+    scale_graph_alarm_levels(logger);
+}
+
+void scale_graph_alarm_levels(VT9000_Class& logger)
+{
+    for (int channel = first_universal_channel; channel < frequency_channel; ++channel) {
+        std::optional<EngineeringScale> scale = engineering_scale(logger, channel);
+        if (!scale)
+            continue;
+        // The user entered the levels on a straight line, whatever the channel's law.
+        scale->lin = LINEAR;
+        const UniversalInputClass& input = logger.Universal_Input[channel - first_universal_channel];
+        Graph_Information& info = logger.Graph_Info[channel - 1];
+        info.AlarmHi = Scale_Electrical_To_Engineering(*scale, input.Alarm_Hi);
+        info.AlarmLo = Scale_Electrical_To_Engineering(*scale, input.Alarm_Lo);
+        if (scale->eng_lo > scale->eng_hi)
+            std::swap(info.AlarmHi, info.AlarmLo);
     }
 }
 

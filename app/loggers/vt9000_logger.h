@@ -102,4 +102,8 @@ struct VT9000_Class : Logger {
 /// Rebuilds `Graph_Info` from the channel objects and the alarm flags: descriptors, scales, units, axes and alarms.
 void build_graph_info(VT9000_Class& logger);
 
+/// Gives the `Graph_Info` of each scaled channel its alarm levels in engineering units, which its trace is drawn in.
+/// The channel objects keep the electrical levels.
+void scale_graph_alarm_levels(VT9000_Class& logger);
+
 } // namespace zento

@@ -47,7 +47,7 @@ TEST_F(Vt9000Explorer, ListsTheLoggersThatAnswerAndNamesTheOthers)
 
     open_explorer();
     ASSERT_EQ(explorer->USBListView->topLevelItemCount(), 1);
-    EXPECT_EQ(row_text(*explorer->USBListView, 0), "QM100001|VT9104|STORE 4|Logging|20|Low|17/03/2026");
+    EXPECT_EQ(row_text(*explorer->USBListView, 0), "QM100001|QMX-104|STORE 4|Logging|20|Low|17/03/2026");
     EXPECT_TRUE(explorer->lblProblem->text().contains("QM100002"));
 
     logger.unplug();
