@@ -131,6 +131,7 @@ void complete(VT9000_Class& logger, const TAG_FILE_CANDIDATE&)
 
     logger.Frequency.Channel_ID = frequency_channel;
     logger.Graph_Info.back().AlarmHi = highest_frequency_count;
+    scale_graph_alarm_levels(logger);
 }
 
 } // namespace zento

@@ -10,7 +10,6 @@
 #include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
-#include "controls/onewire/vt61t.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/hosted_control.h"
 
@@ -95,10 +94,8 @@ void network_command()
 
 void start_reader()
 {
-    shell().hosted<vt9000::ctlVT9000>().set_mapped_usb_devices(vt9000::QMX_ONLY);
     onewire_control().AllowDS1923 = true;
     ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
-    shell().hosted<onewire::VT61T>().AllowDS1923 = true;
 
     if (is_onewire_type(Software_Settings.reader_type))
         start_onewire_reader();

@@ -84,7 +84,7 @@ void warn_of_overdue_calibration(DayNumber calibrated)
 
 FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
 {
-    clear_loggers();
+    forget_shown_data();
     auto* explorer = find_form<frmUSB_MAP>();
     if (!explorer) {
         Last_Comms_Error = vt9000::FT_DEVICE_NOT_FOUND;
@@ -97,9 +97,6 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
     Last_Comms_Error = status;
     if (status == FT_OK)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
-
-    Software_Settings.data_in_file = false;
-    Software_Settings.data_saved = false;
     Current_Tag_Info.logger_type = TYPE_VT9000;
     return status;
 }
