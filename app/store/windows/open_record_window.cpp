@@ -5,7 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/core/windows/folder_chooser.h"
+#include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/scan_files_window.h"
 #include "app/core/windows/wait_cursor.h"
@@ -32,7 +32,7 @@ namespace zento {
 namespace {
 
 constexpr int picture_size = 32;
-constexpr int lower_row_lines = 10;
+constexpr int lower_row_lines = 11;
 constexpr int help_text_length = 512;
 constexpr int files_between_repaints = 25;
 constexpr int most_problems_shown = 10;
@@ -71,7 +71,7 @@ QPushButton* button(const QString& name, const QString& text, const QString& ico
 frmOpen_tag_file::frmOpen_tag_file()
     : ChildForm("frmOpen_tag_file", Frame::Maximised), cmbShow_Files(named<QComboBox>("cmbShow_Files")),
       datStart(date_picker("datStart")), datStop(date_picker("datStop")), grid_(new DownloadGrid),
-      folders_(new FolderChooser), cmdOpenFiles(button("cmdOpenFiles", resource_text(1506), "open")),
+      folders_(new FolderList), cmdOpenFiles(button("cmdOpenFiles", resource_text(1506), "open")),
       cmdExit_From(button("cmdExit_From", resource_text(520), "cancel"))
 {
     setWindowTitle("Open Record");
@@ -87,10 +87,8 @@ frmOpen_tag_file::frmOpen_tag_file()
 
     connect(&grid_->downloads(), &DownloadListModel::marks_changed, this,
             [this](int count) { cmdOpenFiles->setEnabled(count > 0); });
-    // Queued, because the scan hides this window, and the tree is still handling the click.
-    connect(folders_, &FolderChooser::folder_chosen, this, &frmOpen_tag_file::Fill_File_Grid, Qt::QueuedConnection);
-    connect(folders_, &FolderChooser::drive_not_ready, this,
-            [](const QString& root) { show_warning("Device unavailable: " + root); });
+    connect(folders_, &FolderList::path_changed, this, &frmOpen_tag_file::Fill_File_Grid);
+    connect(folders_, &FolderList::drive_not_ready, this, [] { show_warning("Device unavailable"); });
     connect(cmdOpenFiles, &QPushButton::clicked, this,
             [this] { run_guarded([this] { open_marked_rows(); }, Icon::Error); });
     connect(cmdExit_From, &QPushButton::clicked, this, &Form::unload);
@@ -201,11 +199,11 @@ void frmOpen_tag_file::on_unload()
 void frmOpen_tag_file::show_logger_folder()
 {
     QString folder = Software_Settings.logger_file_folder.trimmed();
-    if (!FolderChooser::can_enter(folder)) {
+    if (!FolderList::can_enter(folder)) {
         show_warning(resource_text(313));
         folder = program_folder() + "/Logger Files";
     }
-    folders_->set_folder(folder);
+    folders_->set_path(folder);
 }
 
 void frmOpen_tag_file::restore_family()
@@ -258,7 +256,7 @@ Listing frmOpen_tag_file::scan(const ListingFilter& filter)
         }
     });
 
-    return list_tag_files(folders_->folder(), filter, [&](int number, int count, const QString& path) {
+    return list_tag_files(folders_->path(), filter, [&](int number, int count, const QString& path) {
         if (!progress) {
             hide();
             progress = show_form<frmScan_Files>();

@@ -11,7 +11,7 @@ class QPushButton;
 namespace zento {
 
 class DownloadGrid;
-class FolderChooser;
+class FolderList;
 
 /// "Open Record": lists the downloads in a folder's tag files, and opens those that the user marks.
 class frmOpen_tag_file : public ChildForm {
@@ -49,7 +49,7 @@ private:
     QDateEdit* datStart;
     QDateEdit* datStop;
     DownloadGrid* grid_;
-    FolderChooser* folders_;
+    FolderList* folders_;
     QPushButton* cmdOpenFiles;
     QPushButton* cmdExit_From;
 };

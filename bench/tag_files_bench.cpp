@@ -1,0 +1,188 @@
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/store/multi_file.h"
+#include "app/store/open_tag_file.h"
+#include "app/store/probe.h"
+#include "bench/bench.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "tests/support/loggers/sample_loggers.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace zento::bench {
+namespace {
+
+constexpr int full_log = 129000;
+constexpr int short_log = 60;
+constexpr int files = 1000;
+constexpr int runs = 7;
+constexpr double limit = 3;
+constexpr double noise = 1.25;
+
+class Unattended : public Prompter {
+    Answer show(const Message&) override { return Answer::Ok; }
+    std::optional<QString> ask_text(const TextRequest&) override { return {}; }
+    std::optional<QString> ask_path(const PathRequest&) override { return {}; }
+    void show_panel(const QString&, std::chrono::milliseconds) override {}
+};
+
+/// The engine by itself, on a VT9000 file.
+class BareFile {
+public:
+    Q_DISABLE_COPY_MOVE(BareFile)
+
+    BareFile(const QString& path, int flags)
+    {
+        static const QByteArray key =
+            QCryptographicHash::hash(current_format(TYPE_VT9000)->password().toUtf8(), QCryptographicHash::Sha256);
+        sqlite3_open_v2(QFile::encodeName(path), &connection_, flags, nullptr);
+        run("PRAGMA key = \"x'" + key.toHex() + "'\"");
+    }
+    ~BareFile() { sqlite3_close(connection_); }
+
+    /// Fetches every value of every row.
+    void run(const QByteArray& sql, const Record& values = {})
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection_, sql, -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(connection_));
+        int index = 0;
+        for (const Record::Entry& entry : values.entries()) {
+            if (const auto* text = std::get_if<QByteArray>(&entry.value))
+                sqlite3_bind_text(statement, ++index, text->constData(), int(text->size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_double(statement, ++index, values.real(entry.column));
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                sqlite3_column_text(statement, column);
+        }
+        sqlite3_finalize(statement);
+    }
+
+    void insert(const QString& table, const Record& values)
+    {
+        QStringList names;
+        for (const Record::Entry& entry : values.entries())
+            names << entry.column;
+        const QString marks = QStringList(names.size(), "?").join(',');
+        run(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks).toUtf8(), values);
+    }
+
+private:
+    sqlite3* connection_ = nullptr;
+};
+
+/// A new folder with one VT9000 file, whose path is returned.
+QString tag_file(const QString& folder_name, int readings)
+{
+    Software_Settings.logger_file_folder = data_folder() + '/' + folder_name;
+    make_folder(Software_Settings.logger_file_folder);
+    const test::SampleDownload download = test::sample_download(TYPE_VT9000, readings);
+    if (!Save_Multi_dB_File(*download.logger, test::ChartSamples(*download.logger, download.readings)))
+        qFatal("The download was not saved");
+    return Software_Settings.opened_file_path;
+}
+
+void measure_opening()
+{
+    const QString path = tag_file("open", full_log);
+    const double ours = best_seconds(runs, [&] {
+        clear_loggers();
+        if (!Open_Tag_File(path, 1))
+            qFatal("The download did not open");
+    });
+    const double bare = best_seconds(runs, [&] {
+        BareFile file(path, SQLITE_OPEN_READONLY);
+        for (const QString& table : {logger_table, comment_table, line_table})
+            file.run("SELECT * FROM " + table.toUtf8());
+    });
+    report("tag_files.open", ours / bare, limit);
+}
+
+void measure_saving()
+{
+    const QString path = tag_file("save", full_log);
+    const QString original = data_folder() + "/original";
+    copy_file(path, original);
+    const test::SampleDownload download = test::sample_download(TYPE_VT9000, full_log, test::sample_issue_time + 100);
+    const test::ChartSamples samples(*download.logger, download.readings);
+    const DownloadRows rows = download_rows(*download.logger, samples, {}, *current_format(TYPE_VT9000));
+
+    const double ours = best_seconds(runs, [&] {
+        remove_file(path);
+        std::filesystem::create_hard_link(original.toStdString(), path.toStdString());
+        if (!Save_Multi_dB_File(*download.logger, samples))
+            qFatal("The download was not saved");
+    });
+    const double bare = best_seconds(runs, [&] {
+        remove_file(path);
+        QFile::copy(original, path);
+        BareFile file(path, SQLITE_OPEN_READWRITE);
+        file.run("BEGIN");
+        file.insert(logger_table, rows.logger);
+        file.insert(comment_table, rows.comments);
+        file.insert(line_table, *rows.lines);
+        file.run("COMMIT");
+        file.run("VACUUM");
+        sync_file(path);
+    });
+    report("tag_files.save", ours / bare, limit);
+}
+
+QString folder_of_files(const QString& name, int readings)
+{
+    const QString first = tag_file(name, readings);
+    for (int number = 1; number < files; ++number) {
+        const QString twin = first.chopped(4) + QString::number(number) + ".SDB";
+        std::filesystem::create_hard_link(first.toStdString(), twin.toStdString());
+    }
+    return Software_Settings.logger_file_folder;
+}
+
+double listing_seconds(const QString& folder)
+{
+    return best_seconds(runs, [&] {
+        if (list_tag_files(folder, {formats_of_family(family_all), 0, 1e6}).downloads.size() != files)
+            qFatal("Not every file was listed");
+    });
+}
+
+void measure_listing()
+{
+    const QString folder = folder_of_files("short logs", short_log);
+    const double ours = listing_seconds(folder);
+    const double bare = best_seconds(runs, [&] {
+        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
+            BareFile file(entry.filePath(), SQLITE_OPEN_READONLY);
+            file.run("SELECT TypeString, Serial_No, Issued_DateTime, Last_Time_Stamp, Alarm_Flags, Location, Readings,"
+                     " User_Text FROM Logger_Table");
+            file.run("SELECT Issued_DateTime, Serial_No, GRAPH_TITLE FROM Comment_Table");
+        }
+    });
+    report("tag_files.list", ours / bare, limit);
+    report("tag_files.list_long_logs", listing_seconds(folder_of_files("long logs", full_log)) / ours, noise);
+}
+
+void measure()
+{
+    install_language_files();
+    Unattended unattended;
+    Prompter* previous = set_prompter(&unattended);
+    measure_opening();
+    measure_saving();
+    measure_listing();
+    set_prompter(previous);
+}
+
+const Suite suite("tag_files", measure);
+
+} // namespace
+} // namespace zento::bench

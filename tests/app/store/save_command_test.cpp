@@ -1,0 +1,65 @@
+#include "app/core/windows/form.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/store/save_command.h"
+#include "tests/app/store/store_test.h"
+#include "tests/support/core/fake_shell.h"
+
+#include <cerrno>
+
+namespace zento::test {
+namespace {
+
+class GraphStandIn : public ChildForm, public ChartSamples, public SaveObserver {
+public:
+    GraphStandIn() : ChildForm("frmNewGraph"), ChartSamples(*shown_logger(), Device_Readings[0]) {}
+
+    void download_saved() override { ++saves; }
+
+    int saves = 0;
+};
+
+class SaveCommand : public StoreTest {
+protected:
+    FakeShell shell;
+};
+
+TEST_F(SaveCommand, AGraphCountsAsStoredOnlyAfterASaveThatWorked)
+{
+    add_sample_logger(TYPE_VT61T);
+    Current_Tag_Info.tag_security = high_security; // left over from an earlier tag
+    const auto* graph = load_form<GraphStandIn>();
+
+    set_file_fault_hook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Rename && path.endsWith(".SDB") ? EROFS : 0;
+    });
+    messages.expect("Error when saving, unable to copy temp to original");
+    messages.expect("Error adding data to new file!");
+    EXPECT_FALSE(Save_Tag_File_Command());
+    EXPECT_FALSE(Software_Settings.data_in_file || Software_Settings.data_saved || graph->saves > 0);
+    EXPECT_EQ(Software_Settings.opened_file_path, "");
+    EXPECT_TRUE(shell.action(MenuItem::ButtonSave).isEnabled());
+
+    set_file_fault_hook({});
+    messages.expect("Data Saved");
+    EXPECT_TRUE(Save_Tag_File_Command());
+    EXPECT_TRUE(Software_Settings.data_in_file && Software_Settings.annotations_allowed && graph->saves == 1);
+    EXPECT_FALSE(shell.action(MenuItem::ButtonOpen).isEnabled());
+}
+
+TEST_F(SaveCommand, AHighSecurityTagIsSavedOnlyWhenConfirmed)
+{
+    load_sample_tag(TYPE_VT451_V2);
+    Current_Tag_Info.tag_security = high_security;
+    messages.expect("high security", Answer::No);
+    messages.expect("Operation Cancelled.");
+    EXPECT_FALSE(Save_Tag_File_Command());
+    EXPECT_THAT(files_in(""), testing::IsEmpty());
+
+    messages.expect("high security", Answer::Yes);
+    messages.expect("Data Saved");
+    EXPECT_TRUE(Save_Tag_File_Command());
+    EXPECT_THAT(files_in(""), testing::ElementsAre("VT451T-HS_V2_310004.SDB"));
+}
+
+} // namespace
+} // namespace zento::test
