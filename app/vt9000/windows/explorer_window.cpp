@@ -182,13 +182,18 @@ void frmUSB_MAP::Get_Map()
     resume();
     const CalibrationState most_urgent = List_USB_Loggers();
     show();
-    USBListView->setCurrentItem(USBListView->topLevelItem(0));
-    USBListView->setFocus();
+    Select_First_Device();
 
     if (most_urgent != CalibrationState::Valid) {
         const bool overdue = most_urgent == CalibrationState::Overdue;
         show_information(language_text("CALIBRATION_WARNINGS", overdue ? "OVERDUE" : "DUESOON"));
     }
+}
+
+void frmUSB_MAP::Select_First_Device()
+{
+    USBListView->setCurrentItem(USBListView->topLevelItem(0));
+    USBListView->setFocus();
 }
 
 void frmUSB_MAP::resume()

@@ -24,6 +24,7 @@ public:
 
     /// Scans the bus and fills the list anew.
     void Get_Map();
+    void Select_First_Device();
 
     /// Makes the window usable again after a read that opened no other.
     void resume();
