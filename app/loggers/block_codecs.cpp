@@ -84,11 +84,6 @@ QByteArray Hex_Text_To_Bytes(const QString& text, qsizetype digits)
     return bytes;
 }
 
-QString SRAM_Bytes_To_Text(const QByteArray& bytes)
-{
-    return from_windows_1252(bytes);
-}
-
 DayNumber SRAM_Bytes_To_Date(const QByteArray& bytes, int first)
 {
     return read_date(bytes, first, ByteOrder::HighFirst);

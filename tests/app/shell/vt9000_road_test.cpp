@@ -58,6 +58,7 @@ TEST_P(Vt9000Road, ADownloadIsGraphedSavedAndOpenedAgainUnchanged)
     const DemoLogger& logger = GetParam();
     QObject devices;
     sim::start_vt9000_loggers(devices);
+    configure("MAIN_CONFIG", "LOGGER_TYPE", "18");
     ASSERT_TRUE(start());
 
     choose(MenuItem::mnuVT9000_MAP);
