@@ -25,10 +25,24 @@ QStringList drives()
     return roots;
 }
 
+/// The desktop's icon theme may be absent.
+class FolderModel : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DecorationRole ? icon_ : QFileSystemModel::data(index, role);
+    }
+
+private:
+    QIcon icon_{":/icons/folder.svg"};
+};
+
 } // namespace
 
 FolderList::FolderList(QWidget* parent)
-    : QWidget(parent), folders_(new QFileSystemModel(this)), Drive1(named<QComboBox>("Drive1")),
+    : QWidget(parent), folders_(new FolderModel(this)), Drive1(named<QComboBox>("Drive1")),
       Dir1(named<QTreeView>("Dir1")), txtFolder(new QLineEdit)
 {
     Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -16,6 +16,7 @@
 #include "app/shell/windows/config/language_page.h"
 #include "app/shell/windows/config/reader_changes.h"
 #include "app/shell/windows/config/security_page.h"
+#include "app/tag_report/windows/report_commands.h"
 #include "controls/onewire/vt61t.h"
 
 #include <QPushButton>
@@ -27,14 +28,6 @@ namespace zento {
 namespace {
 
 constexpr int first_page_title = 1475;
-
-/// The single-tag report takes its colour, width and unit when it loads.
-void rebuild_tag_report()
-{
-    const QScopedValueRollback redrawing(Software_Settings.redraw_in_progress, true);
-    if (unload_form("frmGraphRpt"))
-        shell().show_graph(GraphWindow::TagReport);
-}
 
 } // namespace
 
@@ -48,15 +41,6 @@ frmConfig::frmConfig()
     cmdExit_Form->setIcon(QIcon(":/icons/cancel.svg"));
     connect(cmdOK_Form, &QPushButton::clicked, this, [this] { run_guarded([this] { confirm(); }, Icon::Error); });
     connect(cmdExit_Form, &QPushButton::clicked, this, [this] { run_guarded([this] { cancel(); }, Icon::Error); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK_Form);
-    buttons->addWidget(cmdExit_Form);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SSTab1);
-    layout->addLayout(buttons);
 }
 
 void frmConfig::on_load()
@@ -67,8 +51,10 @@ void frmConfig::on_load()
         shell().hosted<onewire::VT61T>().ClosePort();
     shell().Set_Main_Menu_State(name(), false);
     add_pages();
+    build_layout();
     load_captions();
-    Append_Log_Line("Load Resource Strings");
+    for (const char* line : {"Load Resource Strings", "Set default cal period", "Set default file filter period", "Set VT60 correction"})
+        Append_Log_Line(line);
 
     // Enter belongs to the box or the tree that is being edited.
     for (QPushButton* button : findChildren<QPushButton*>())
@@ -106,6 +92,18 @@ void frmConfig::add_pages()
     connect(device_page_, &DevicePage::family_changed, this, follow_family);
     connect(language_page, &LanguagePage::language_changed, this, &frmConfig::load_captions);
     connect(file_page_, &FilePage::archive_requested, this, &frmConfig::show_archive);
+}
+
+void frmConfig::build_layout()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_Form);
+    buttons->addWidget(cmdExit_Form);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    layout->addLayout(buttons);
 }
 
 QList<ConfigPage*> frmConfig::pages() const
@@ -159,7 +157,7 @@ void frmConfig::confirm()
     apply_reader_settings();
     if (Is_Form_Loaded("frmGraphRpt")) {
         hide();
-        rebuild_tag_report();
+        ReDraw_Graph();
     }
     unload();
 }

@@ -25,6 +25,7 @@ protected:
 
 private:
     void add_pages();
+    void build_layout();
     QList<ConfigPage*> pages() const;
     void load_captions();
     bool store_settings();

@@ -90,6 +90,12 @@ class CheckedEditor : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // Room for the editor's frame.
+        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height() + 7};
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         // A warning must wait until the editor has closed: losing the focus to it would commit the text again.
@@ -130,8 +136,6 @@ void GraphOptionsTree::Build_Graph_Options_Tree()
             item->setFont(0, heading);
     }
     expandAll();
-    for (const char* group : {"TIMEABOVETEMP", "CALCULATIONS", "HORIZONTAL_LINES"})
-        node(group)->setExpanded(false);
 }
 
 void GraphOptionsTree::load_captions()
