@@ -77,7 +77,7 @@ frmResources::frmResources() : DialogForm("frmResources"), rows_(new QFormLayout
     add_button("cmdOpenIniConfigFile", "Config File (ini)", ":/icons/settings.svg", &frmResources::open_main_ini);
     buttons->addStretch();
     add_button("cmdPrint", caption("PRINT"), ":/icons/print.svg", [this] { run_guarded([this] { print(); }); });
-    add_button("cmdClose", "&Close", ":/icons/cancel.svg", &QDialog::reject)->setDefault(true);
+    QPushButton* cmdClose = add_button("cmdClose", "&Close", ":/icons/cancel.svg", &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -85,6 +85,7 @@ frmResources::frmResources() : DialogForm("frmResources"), rows_(new QFormLayout
     layout->addLayout(rows_);
     layout->addSpacing(16);
     layout->addLayout(buttons);
+    cmdClose->setFocus();
 
     // A driver that is loaded meanwhile shows up.
     auto* timer = new QTimer(this);
