@@ -22,11 +22,6 @@ void put_bytes(const QByteArray& bytes, int first, QByteArray& block)
     block.replace(first, bytes.size(), bytes);
 }
 
-DayNumber read_date(const QByteArray& block, int first, ByteOrder order)
-{
-    return add_seconds(epoch_1899, read_value<std::uint32_t>(block, first, order));
-}
-
 } // namespace
 
 void Put_Long_In_Block(std::int32_t value, int first, QByteArray& block)
@@ -56,7 +51,7 @@ std::int32_t Bytes_To_Long(int first, const QByteArray& block)
 
 DayNumber Bytes_To_Date(int first, const QByteArray& block)
 {
-    return read_date(block, first, ByteOrder::LowFirst);
+    return add_seconds(epoch_1899, read_u32_le(block, first));
 }
 
 float Bytes_To_Single(int first, const QByteArray& block, ByteOrder order)
@@ -82,11 +77,6 @@ QByteArray Hex_Text_To_Bytes(const QString& text, qsizetype digits)
     for (qsizetype pair = 0; pair < pairs; ++pair)
         bytes[pair] = static_cast<char>(QStringView(text).sliced(2 * pair, 2).toUInt(nullptr, 16));
     return bytes;
-}
-
-DayNumber SRAM_Bytes_To_Date(const QByteArray& bytes, int first)
-{
-    return read_date(bytes, first, ByteOrder::HighFirst);
 }
 
 } // namespace zento

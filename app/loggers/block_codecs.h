@@ -26,7 +26,4 @@ QString Bytes_To_Text(int first, int last, const QByteArray& block, bool trim, b
 /// The bytes of a hex text that is cut, or padded with spaces, to `digits`. A pair that is not hex gives 0.
 QByteArray Hex_Text_To_Bytes(const QString& text, qsizetype digits);
 
-/// A count of seconds from a 1-Wire logger's memory, which has its high byte first.
-DayNumber SRAM_Bytes_To_Date(const QByteArray& bytes, int first);
-
 } // namespace zento
