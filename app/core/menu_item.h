@@ -47,6 +47,7 @@ enum class MenuItem {
     mnuPop_Print_Graph,
     mnuPop_Print_Whole_Table,
     mnuPop_Print_Selected_Table,
+    mnuPop_Print_Label,
 
     mnuPopUP_Yaxis,
     mnuSet_Yaxis,

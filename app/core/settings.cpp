@@ -271,6 +271,9 @@ bool Save_Config(std::optional<int> new_passcode)
     keep_within_limits(Software_Settings);
     Append_Log_Line("Write VT60 correction = " + QString::number(Software_Settings.enclosure_correction));
 
+    if (new_passcode)
+        Software_Settings.run_passcode.reset();
+
     Settings stored = Software_Settings;
     if (stored.company_name.trimmed().isEmpty())
         stored.company_name = " "; // An empty value would bring the default back.

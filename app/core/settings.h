@@ -101,8 +101,8 @@ struct SOFTWARE_SETTINGS {
     bool print_graph = false;
     bool print_table = false;
     bool print_whole_table = false;
-    bool db_busy = false; ///< A tag file is open; the main window refuses to close.
-    bool issue_form_filling = false;
+    bool db_busy = false;            ///< A tag file is open; the main window refuses to close.
+    std::optional<int> run_passcode; ///< Given at a first issue; stands in for `tag_passcode`, and is never stored.
     bool password_accepted = false;
     bool redraw_in_progress = false;
     bool onewire_read_window = false;
@@ -121,7 +121,7 @@ bool Init_Config();
 bool Load_Config();
 
 /// Stores the settings in one atomic write; false when that failed. The stored pass-code changes only to a
-/// `new_passcode`, never to `tag_passcode`, which issuing may have replaced for this run.
+/// `new_passcode`, which also ends the use of `run_passcode`.
 [[nodiscard]] bool Save_Config(std::optional<int> new_passcode = std::nullopt);
 
 /// The pass-code with which tags leave the factory.

@@ -38,6 +38,8 @@ std::optional<AlarmRange> alarm_range(int logger_type)
         return AlarmRange{-40, 85};
     case TYPE_VT63T:
         return AlarmRange{0, 125};
+    case TYPE_VT64TH:
+        return AlarmRange{-20, 85};
     case TYPE_VT65T:
     case TYPE_VT66T:
         return AlarmRange{15, 140};
@@ -53,7 +55,6 @@ std::vector<TAG_READING> Tag_Readings;
 QByteArray Raw_Log_Bytes;
 QByteArray Raw_Reader_Log_Bytes;
 QByteArray Reply_Data;
-TAG_DATA_BLOCK Tag_Data_Block;
 
 void clear_raw_download()
 {
@@ -97,7 +98,7 @@ QString current_model_name()
 float Get_Default_Alarm_Limit(int which, const QString& text)
 {
     const int type = Current_Tag_Info.logger_type;
-    if (type == TYPE_VT410I || type == TYPE_VT411I) {
+    if (is_process_type(type)) {
         const float fallback = which == high_limit ? default_process_limit : -default_process_limit;
         const auto limit = static_cast<float>(parse_number(text).value_or(fallback));
         return std::isfinite(limit) ? limit : 0;

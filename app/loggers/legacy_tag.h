@@ -89,18 +89,12 @@ struct TAG_READING {
     DayNumber date = 0;
 };
 
-/// The block that the next serial tag command sends.
-struct TAG_DATA_BLOCK {
-    QByteArray source;
-};
-
 extern TAG_INFO Current_Tag_Info;
 extern std::vector<TAG_READING> Tag_Readings;
 extern QByteArray Raw_Log_Bytes;
 extern QByteArray Raw_Reader_Log_Bytes;
 /// The payload of the tag's last reply.
 extern QByteArray Reply_Data;
-extern TAG_DATA_BLOCK Tag_Data_Block;
 
 /// Empties `Raw_Log_Bytes`, `Raw_Reader_Log_Bytes` and `Reply_Data`.
 void clear_raw_download();
@@ -116,7 +110,7 @@ QString current_model_name();
 
 enum AlarmLimit : int { low_limit = 0, high_limit = 1 };
 
-/// The widest alarm limit of the family of `Current_Tag_Info`, in the temperature scale in force. A current tag takes
+/// The widest alarm limit of the family of `Current_Tag_Info`, in the temperature scale in force. A process tag takes
 /// the number in `text` instead.
 float Get_Default_Alarm_Limit(int which, const QString& text);
 

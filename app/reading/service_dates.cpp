@@ -27,9 +27,14 @@ int calendar_months(QDate from, QDate to)
 
 std::optional<int> days_until_calibration(const Logger& logger)
 {
+    return days_until_calibration(date_of(logger.Date_Of_Calibration));
+}
+
+std::optional<int> days_until_calibration(QDate calibrated)
+{
     if (Software_Settings.cal_interval_months == 0)
         return std::nullopt;
-    const QDate due = date_of(logger.Date_Of_Calibration).addMonths(Software_Settings.cal_interval_months);
+    const QDate due = calibrated.addMonths(Software_Settings.cal_interval_months);
     return int(date_of(the_clock().now()).daysTo(due));
 }
 

@@ -15,6 +15,7 @@ struct VT45xMk3TagClass;
 inline constexpr int calibration_notice_days = 30;
 
 /// Counted from today, under the configured interval; nothing when that is 0.
+std::optional<int> days_until_calibration(QDate calibrated);
 std::optional<int> days_until_calibration(const Logger& logger);
 
 struct OperationalLife {

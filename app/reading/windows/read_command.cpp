@@ -8,6 +8,7 @@
 #include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
 #include "app/reading/onewire_port.h"
+#include "app/reading/older_tag_read.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/mk3_read.h"
@@ -165,8 +166,11 @@ void Read_Tag()
 bool Read_Tag_Configuration()
 {
     show_read_window();
-    const Mk3Session session;
-    return find_mk3_tag();
+    if (const Mk3Session session; find_mk3_tag())
+        return true;
+    if (!is_mk3_type(Software_Settings.reader_type))
+        read_older_tag();
+    return false;
 }
 
 } // namespace zento

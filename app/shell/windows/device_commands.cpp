@@ -6,6 +6,8 @@
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/reading/onewire_port.h"
+#include "app/issuing/manifest_label.h"
+#include "app/issuing/windows/issue_window.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
@@ -63,7 +65,10 @@ void start_serial_reader()
 
 } // namespace
 
-void route_device_commands(frmVT450&) {}
+void route_device_commands(frmVT450& window)
+{
+    window.route(MenuItem::mnuPop_Print_Label, Print_Manifest_Label);
+}
 
 void read_command()
 {
@@ -79,6 +84,8 @@ void issue_command()
                                                                         : is_reader_ready() && pass_issue_security();
     if (!allowed)
         return;
+    if (auto* window = load_form<frmIssue_Tag>())
+        window->cmdUpdate_Data_Click();
 }
 
 void network_command()

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/dates.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+/// What the older serial tags and the 1-Wire loggers offer for a mission.
+namespace zento {
+
+enum class Led { None, SixSeconds, Choice };
+
+struct Family {
+    int type;
+    std::span<const int> manifest_widths;
+    int log_size; ///< at 8 bits and with one channel; the largest one when it is the user's choice
+    Led led = Led::None;
+    bool custom_log_size = false;
+    bool delayed_start = false;
+    bool owner_manifest = false;
+    bool bleeper = false;
+};
+
+/// An unknown type is taken for a VT450.
+const Family& family_of(int type);
+
+inline constexpr int smallest_log_size = 100;
+
+/// A VT450 Mk1 or Mk2.
+bool is_older_vt450(int type);
+/// A tag that takes a thermistor table.
+bool is_thermistor_type(int type);
+/// A 1-Wire logger other than the VT61T: it has two resolutions, rates in seconds and a start on alarm.
+bool is_later_onewire_type(int type);
+
+/// How many readings a 1-Wire logger holds.
+int onewire_log_size(int type, bool high_resolution, bool humidity_enabled);
+
+/// The last day on which a delayed start may lie.
+DayNumber latest_start_day(int type);
+
+struct Range {
+    float low;
+    float high;
+
+    bool contains(double value) const { return value >= low && value <= high; }
+};
+
+/// The set-points that a logger accepts, in the unit on show.
+Range alarm_range(int type, const QString& thermistor_name, bool fahrenheit);
+
+/// The input of a process tag.
+struct ElectricalInput {
+    Range limits;
+    Range nominal;
+    double least_span;
+    const char* unit;
+    int range_text;
+    const char* sensor;
+};
+
+/// Of a process tag only.
+const ElectricalInput& electrical_input(int type);
+
+/// An entry of a drop-down list, and the number that it stands for.
+struct Choice {
+    QString text;
+    int value;
+};
+
+/// The `value` of the unit type VT411TR, a VT411T with a remote probe.
+inline constexpr int remote_probe_unit = 121;
+
+/// By the name of the thermistor that a tag was last issued for.
+bool has_remote_probe(const QString& thermistor_name);
+bool is_high_temperature_probe(const QString& thermistor_name);
+
+std::vector<Choice> unit_types(int type, const QString& model);
+/// The values are sensor codes.
+std::vector<Choice> sensor_types(int type, int unit_type);
+
+} // namespace zento

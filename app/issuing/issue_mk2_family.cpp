@@ -1,0 +1,121 @@
+#include "app/issuing/older_tag_issue.h"
+
+#include "app/core/command_status.h"
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/issuing/family.h"
+#include "app/issuing/mission_prompts.h"
+#include "app/issuing/tag_sequence.h"
+#include "app/loggers/block_codecs.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/reader_port.h"
+#include "app/reading/service_dates.h"
+#include "platform/clock.h"
+
+namespace zento {
+namespace {
+
+using enum TagCommand;
+
+constexpr auto reader_settle_time = 200ms;
+constexpr int least_clock_count = 120;
+constexpr int second_wake_tries = 5;
+
+int most_battery_weeks(int type)
+{
+    return type >= TYPE_VT410 && type <= TYPE_VT411I ? 261 : 209;
+}
+
+int first_wake_tries(int type)
+{
+    return is_inductive_type(type) ? 8 : 1;
+}
+
+/// False when the user would rather not issue a tag that is nearly due.
+bool check_calibration(IssueProgress& progress)
+{
+    const std::optional<int> days = days_until_tag_calibration();
+    if (days && *days < 1) {
+        insist_on_calibration(571);
+    } else if (days && *days < calibration_notice_days &&
+               !ask_yes_no(resource_text(638) + " " + QString::number(*days) + two_paragraphs(639, 640))) {
+        show_information(resource_text(637));
+        return false;
+    }
+    print_calibration_line(days, progress);
+    return true;
+}
+
+QString security_line(int type)
+{
+    if (Current_Tag_Info.tag_security != 0)
+        return " " + resource_text(type == TYPE_VT451_V1 || type == TYPE_VT451_V2 ? 388 : 387);
+    return resource_text(1639) + Get_Branded_Model_Name(Get_Model_Name(type)) + resource_text(1640);
+}
+
+bool check_clock(IssueProgress& progress)
+{
+    if (!Send_Tag_Command(READ_RTC)) {
+        const QString reason = Tag_Command_Status.error_text;
+        show_issue_failure(reason.isEmpty() ? resource_text(568) : reason, progress);
+        return false;
+    }
+    if (Bytes_To_Long(0, Reply_Data) < least_clock_count) {
+        show_warning(resource_text(565) + "\n" + two_paragraphs(566, 567));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
+{
+    return run_sequence(progress, [&] {
+        require_fits_vt450(mission);
+        if (require_issued_state())
+            progress.print(resource_text(1073));
+        else if (!choose_first_passcode(mission.logger_type))
+            throw SequenceEnd{};
+        progress.step(4, resource_text(1014));
+        require_same_tag_awake(second_wake_tries, 569);
+
+        progress.print(resource_text(Send_Tag_Command(STOP_LOGGING) ? 1075 : 1074));
+        configure_vt450(mission, progress);
+
+        int passcode = issuing_passcode();
+        if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress))
+            throw SequenceEnd{Tag_Command_Status.error_text};
+        progress.step(2, resource_text(1071));
+    });
+}
+
+bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
+{
+    const int type = mission.logger_type;
+    check_battery_age(most_battery_weeks(type), " " + resource_text(572), 573, progress);
+    if (!check_calibration(progress))
+        return false;
+    progress.step(4, security_line(type));
+
+    Reader_Power_On();
+    the_clock().pause(reader_settle_time);
+    if (!run_sequence(progress, [type] { require_same_tag_awake(first_wake_tries(type), 569); }))
+        return false;
+
+    const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;
+    if (!check_clock(progress) || !program(mission, progress)) {
+        show_warning(resource_text(564));
+        return false;
+    }
+
+    const bool sleeping = mission.sample_seconds == sampling_disabled;
+    const QString outcome = resource_text(sleeping ? 1653 : 563);
+    progress.complete();
+    progress.print(" " + outcome);
+    show_message(outcome, sleeping ? Icon::None : Icon::Information);
+    return true;
+}
+
+} // namespace zento

@@ -1,0 +1,171 @@
+#include "app/issuing/tag_sequence.h"
+
+#include "app/core/command_status.h"
+#include "app/core/conversions.h"
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/issuing/family.h"
+#include "app/issuing/mission_prompts.h"
+#include "app/loggers/block_codecs.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/tag_link.h"
+#include "platform/numbers.h"
+
+namespace zento {
+namespace {
+
+using enum TagCommand;
+
+constexpr double low_battery_volts = 2.89;
+
+int wake_tries(int type)
+{
+    return is_inductive_type(type) ? 5 : 1;
+}
+
+/// Has the user decide what a tag is given once only, and returns the owner manifest.
+QString prepare_first_issue(int type, IssueProgress& progress)
+{
+    if (!choose_first_passcode(type))
+        throw SequenceEnd{};
+    return wants_owner_manifest() ? progress.ask_owner_manifest(owner_manifest_size) : QString();
+}
+
+void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
+{
+    if (type == TYPE_VT451_V1) {
+        progress.print(resource_text(Send_Tag_Command(STOP_LOGGING) ? 1075 : 1074));
+    } else if (issued) {
+        if (!send_with_passcode(STOP_LOGGING_WITH_PASSCODE, passcode, progress)) {
+            progress.print(Tag_Command_Status.error_text);
+            throw SequenceEnd{Tag_Command_Status.error_text};
+        }
+        progress.print(resource_text(1075));
+    }
+}
+
+void report_battery(IssueProgress& progress)
+{
+    if (!Send_Tag_Command(READ_BATTERY_LEVEL))
+        return;
+    const double volts = round_half_even(Bytes_To_Single(0, Reply_Data, ByteOrder::LowFirst), 2);
+    const QString line = resource_text(1567) + double_text(volts) + resource_text(1568);
+    progress.print(line);
+    if (volts < low_battery_volts) {
+        show_information(two_paragraphs(1571, 1569) + "\n" + resource_text(1570) + "\n" + line);
+        require_same_tag();
+    }
+}
+
+bool Write_Thermistor_Linearisation(int sensor_code, IssueProgress& progress)
+{
+    const auto table = tag_link().thermistor_table(sensor_code == 2 || sensor_code == 4 ? sensor_code : 1);
+    if (!table || !Send_Tag_Command(SET_THERMISTOR_TABLE, *table))
+        return false;
+
+    if (Send_Tag_Command(START_MANUAL_TEMPERATURE_READING)) {
+        if (const auto reading = tag_link().thermistor_reading(Reply_Data)) {
+            const QString temperature = fixed_text(to_display_temperature(reading->celsius), 1);
+            progress.print(" " + temperature + Get_Temperature_Unit_Text() + QString(" (%1)").arg(reading->raw_count));
+        }
+    }
+    return true;
+}
+
+bool Write_Engineering_Block(const EngineeringSetup& setup)
+{
+    TAG_INFO& tag = Current_Tag_Info;
+    tag.eng_zero = setup.zero;
+    tag.eng_span = setup.span;
+    tag.eng_units = setup.units;
+    tag.eng_descriptor = setup.descriptor;
+    return Send_Tag_Command(SET_ENGINEERING_BLOCK, encode_engineering_block(tag));
+}
+
+void set_up_sensor(const Mission& mission, IssueProgress& progress)
+{
+    if (is_thermistor_type(mission.logger_type)) {
+        if (!Write_Thermistor_Linearisation(mission.sensor_code, progress))
+            throw SequenceEnd{" Unable to set thermistor linearisation"};
+        progress.print(" Thermistor linearisation set");
+    } else if (is_process_type(mission.logger_type)) {
+        if (!Write_Engineering_Block(mission.engineering))
+            throw SequenceEnd{resource_text(1565)};
+        progress.print(resource_text(1566));
+    }
+}
+
+void write_configuration(const Mission& mission, IssueProgress& progress)
+{
+    const Family& family = family_of(mission.logger_type);
+    progress.step(2, resource_text(1062));
+    progress.step(2, resource_text(1063));
+    if (family.custom_log_size)
+        progress.print(resource_text(1267));
+    if (mission.logger_type != TYPE_VT451_V1)
+        progress.print(resource_text(1268));
+    if (family.bleeper)
+        progress.print(resource_text(mission.bleep_seconds != 0 ? 1562 : 1563));
+    else
+        progress.print(resource_text(1564));
+    progress.step(2, resource_text(1064));
+
+    require(SET_CONFIG_BLOCK, encode_long_config(tag_configuration(mission)), 1066);
+    progress.print(resource_text(1067));
+}
+
+/// `owner` is given at a first issue only.
+void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& progress)
+{
+    if (!owner) {
+        if (!Send_Tag_Command(PASSWORD_CHECK))
+            progress.print(resource_text(1079));
+        return;
+    }
+    // The start would close the one chance to write it, so a failed check must not be passed over.
+    if (require_issued_state())
+        return;
+    require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), 1077);
+    Current_Tag_Info.owner_manifest_text = *owner;
+    progress.print(resource_text(1078));
+}
+
+void program(const Mission& mission, IssueProgress& progress)
+{
+    const int type = mission.logger_type;
+    const bool issued = require_issued_state();
+    std::optional<QString> owner;
+    if (issued)
+        progress.print(resource_text(1073));
+    else
+        owner = prepare_first_issue(type, progress);
+    progress.step(4, resource_text(1014));
+    require_same_tag_awake(wake_tries(type), 569);
+
+    int passcode = issuing_passcode();
+    stop_log(type, issued, passcode, progress);
+    if (is_infrared_type(type))
+        report_battery(progress);
+    set_up_sensor(mission, progress);
+    write_configuration(mission, progress);
+
+    if (mission.sample_seconds != sampling_disabled) {
+        write_owner_manifest(owner, progress);
+        progress.step(2, resource_text(1069));
+        if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress,
+                                " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE"))
+            throw SequenceEnd{Tag_Command_Status.error_text};
+    }
+    progress.step(2, resource_text(1071));
+}
+
+} // namespace
+
+bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress)
+{
+    return run_sequence(
+        progress, [&] { program(mission, progress); }, "Issue Logger");
+}
+
+} // namespace zento

@@ -1,0 +1,136 @@
+#include "app/issuing/manifest_label.h"
+
+#include "app/core/command_status.h"
+#include "app/core/conversions.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/issuing/mission_prompts.h"
+#include "app/issuing/mission_summary.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/tag_blocks.h"
+#include "platform/emf.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/numbers.h"
+#include "platform/page.h"
+#include "platform/printer.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <vector>
+
+namespace zento {
+namespace {
+
+constexpr QSize label_units(2000, 550);
+constexpr QSizeF label_inches(2.38, 1.38);
+constexpr double millimetres_per_inch = 25.4;
+constexpr PageFont label_font{.height = 50, .width = 20};
+constexpr int first_row = 20;
+constexpr int row_pitch = 60;
+constexpr int columns[] = {30, 500, 1030, 1500};
+constexpr int right_margin = 1980;
+
+bool is_vt451(const TAG_INFO& tag)
+{
+    return tag.logger_type == TYPE_VT451_V1 || tag.logger_type == TYPE_VT451_V2;
+}
+
+QString set_point_text(float set_point, int delay)
+{
+    if (delay == 0)
+        return "Not Set";
+    if (!Software_Settings.temperature_readings)
+        return single_text(set_point);
+    const QString number = fixed_text(to_display_temperature(set_point), 1);
+    return (number.startsWith('-') ? "" : "+") + number + Get_Temperature_Unit_Text();
+}
+
+QString owner_text(const TAG_INFO& tag)
+{
+    if (!is_vt451(tag))
+        return "Not supported";
+    const QString owner = tag.owner_manifest_text.trimmed();
+    return is_unwritten(owner) ? not_set_text() : owner;
+}
+
+std::vector<QStringList> label_rows(const TAG_INFO& tag)
+{
+    std::vector<QStringList> rows{
+        {"Logger Serial No.: ", tag.manufacturer_serial_no.trimmed(),
+         "Logger Tag No.: ", QString::number(tag.customer_tag_number)},
+        {"Hi Alarm Setpoint:", set_point_text(tag.alarm_max_temperature, tag.alarm_max_time),
+         "Lo Alarm Setpoint:", set_point_text(tag.alarm_min_temperature, tag.alarm_min_time)},
+        {"Issue Time/Date: ", mission_date_text(tag.start_datetime) + " - " + mission_time_text(tag.start_datetime)},
+        {"Owner Manifest: ", owner_text(tag)},
+    };
+    const QStringList lines = manifest_lines(tag);
+    for (int line = 0; line < (is_vt451(tag) ? 3 : 2); ++line)
+        rows.push_back(
+            {QString("User Manifest %1: ").arg(line + 1), is_vt451(tag) ? lines[line].trimmed() : lines[line]});
+    return rows;
+}
+
+void save_label(const QPicture& label)
+{
+    QImage image(label_units, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paint_picture(painter, label, image.rect());
+    }
+    const QDir folder(QDir(program_folder()).filePath("Res"));
+    make_folder(folder.path());
+    write_file(folder.filePath("manifest.emf"), encode_emf(image, label_inches * millimetres_per_inch));
+}
+
+void print_label(const QPicture& label, const QString& title)
+{
+    PrintJob job(title);
+    const QRectF sheet = job.begin_sheet();
+    const QPaintDevice& printer = *job.painter().device();
+    const QSizeF size(label_inches.width() * printer.logicalDpiX(), label_inches.height() * printer.logicalDpiY());
+    paint_picture(job.painter(), label, QRectF(sheet.topLeft(), size));
+    job.finish();
+}
+
+} // namespace
+
+QPicture Draw_Manifest_Label()
+{
+    Page page(label_units);
+    page.set_font(label_font);
+    page.box(1, 1, label_units.width() - 1, label_units.height() - 1);
+    for (int y = first_row; const QStringList& row : label_rows(Current_Tag_Info)) {
+        for (int cell = 0; cell < row.size(); ++cell) {
+            const int end = cell + 1 < row.size() ? columns[cell + 1] : right_margin;
+            page.text(columns[cell], y, row[cell], end - columns[cell]);
+        }
+        y += row_pitch;
+    }
+    QPicture label = page.finish();
+    save_label(label);
+    return label;
+}
+
+void Print_Manifest_Label()
+{
+    Software_Settings.print_graph = false;
+    Software_Settings.print_table = false;
+    const QString title = is_vt451(Current_Tag_Info) ? "VT451T Manifest Label" : "VT450T Manifest Label";
+    if (!choose_print(title, 1)) {
+        show_information("Print cancelled by user.");
+        return;
+    }
+
+    try {
+        print_label(Draw_Manifest_Label(), title);
+    } catch (const Failure& failure) {
+        Tag_Command_Status.error_text = failure.description();
+        show_warning("Error generating print\n\n" + failure.text());
+    }
+}
+
+} // namespace zento

@@ -1,0 +1,89 @@
+#include "app/issuing/mission_summary.h"
+
+#include "app/core/logger_types.h"
+#include "app/core/texts.h"
+#include "app/issuing/family.h"
+#include "platform/clock.h"
+
+#include <QLocale>
+
+namespace zento {
+namespace {
+
+constexpr double immediate_within = 120.0 / seconds_per_day;
+
+QString opening(const QString& model, const QString& start)
+{
+    return "\n" + resource_text(1404) + "\n\n" + resource_text(1412) + model + resource_text(1413) + start;
+}
+
+QString start_text(const Mission& mission)
+{
+    if (mission.start_on_alarm)
+        return resource_text(1438);
+    if (!mission.delayed_start || *mission.delayed_start < the_clock().now() + immediate_within)
+        return resource_text(1414);
+    return mission_date_text(*mission.delayed_start) + " " + mission_time_text(*mission.delayed_start);
+}
+
+QString humidity_text(const Mission& mission)
+{
+    if (mission.logger_type != TYPE_VT64TH)
+        return {};
+    if (!mission.humidity_enabled)
+        return language_text("ISSUE_BUTTON", "HUMIDITY_DISABLED");
+    return language_text("ISSUE_BUTTON", mission.high_resolution ? "HUMIDITY_ENABLED_12BIT" : "HUMIDITY_ENABLED_8BIT");
+}
+
+QString alarms_text(bool set)
+{
+    return resource_text(set ? 1421 : 1420);
+}
+
+} // namespace
+
+QString mission_date_text(DayNumber date)
+{
+    return QLocale().toString(date_of(date), "d MMM yyyy");
+}
+
+QString mission_time_text(DayNumber date)
+{
+    return QLocale::c().toString(time_of(date), "h:mm:ss AP");
+}
+
+QString resolution_text(int logger_type, bool high_resolution)
+{
+    if (!is_onewire_type(logger_type))
+        return language_text("ISSUE_BUTTON", high_resolution ? "HIGH_RESOLUTION" : "STANDARD_RESOLUTION");
+    return high_resolution ? "12 Bit" : "8 Bit";
+}
+
+QString Build_Issue_Summary(const Mission& mission, const QString& model, const QString& sample_rate_text)
+{
+    constexpr int longest_rate_text = 20;
+    QString text = opening(Get_Branded_Model_Name(model), start_text(mission)) + ". ";
+    text += resource_text(1416) + sample_rate_text.left(longest_rate_text).trimmed() + ". ";
+    text += resource_text(1417) + resolution_text(mission.logger_type, mission.high_resolution) + resource_text(1418);
+    text += " " + QString::number(mission.log_size) + resource_text(1419);
+    text += resource_text(mission.wrap_when_full ? 1396 : 1395) + ". \n\n";
+    text += humidity_text(mission) + "\n\n";
+    text += alarms_text(mission.high.set_point || mission.low.set_point) + "\n\n";
+    if (mission.logger_type == TYPE_VT411 || mission.logger_type == TYPE_VT411I)
+        text += resource_text(mission.bleep_seconds == 0 ? 1423 : 1422) + "\n";
+    return text;
+}
+
+QString build_mk3_issue_summary(const Mission& mission)
+{
+    const auto form_text = [](const char* key) { return language_text("VT450_ISSUE_FORM", key); };
+    const bool on_event = mission.delayed_start || mission.magnetic_start || mission.level_start;
+    const QString interval = QTime(0, 0).addSecs(mission.sample_seconds).toString("HH:mm:ss");
+
+    QString text = opening(Get_Model_Name(mission.logger_type), on_event ? form_text("ON_EVENT") : resource_text(1414));
+    text += "\n " + resource_text(1416) + interval + " ";
+    text += form_text("TAG_WILL_STORE") + " " + QLocale().toString(mission.log_size) + " " + form_text("READINGS");
+    return text + "\n\n" + alarms_text(mission.high.delay != 0 || mission.low.delay != 0) + "\n";
+}
+
+} // namespace zento

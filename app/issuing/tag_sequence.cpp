@@ -1,0 +1,178 @@
+#include "app/issuing/tag_sequence.h"
+
+#include "app/core/command_status.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/issuing/family.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/service_dates.h"
+#include "app/reading/tag_link.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+using enum TagCommand;
+
+constexpr double shortest_delay_days = 60.0 / seconds_per_day;
+constexpr int slowest_period = 250;
+constexpr int led_period_ms = 40;
+constexpr int bleep_period_ms = 240;
+
+TagAlarm tag_alarm(const Alarm& alarm)
+{
+    return alarm.set_point ? TagAlarm{*alarm.set_point, alarm.delay} : TagAlarm{};
+}
+
+/// Calendar weeks begin on Sunday, so this counts the Sundays after `from`.
+int weeks_between(QDate from, QDate to)
+{
+    const auto sunday_of = [](QDate date) { return date.addDays(-(date.dayOfWeek() % 7)); };
+    return static_cast<int>(sunday_of(from).daysTo(sunday_of(to)) / 7);
+}
+
+} // namespace
+
+bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title)
+{
+    Tag_Command_Status.error_text.clear();
+    try {
+        steps();
+        return true;
+    } catch (const SequenceEnd& end) {
+        show_issue_failure(end.text, progress);
+    } catch (const std::exception& failure) {
+        show_failure(failure, Icon::Error, failure_title);
+        Tag_Command_Status.error_text = QString::fromUtf8(failure.what());
+    }
+    return false;
+}
+
+void require(TagCommand command, const QByteArray& block, int failure_text)
+{
+    if (!Send_Tag_Command(command, block))
+        throw SequenceEnd{resource_text(failure_text)};
+}
+
+void require_same_tag()
+{
+    const std::optional<TagIdentity> identity = tag_link().identity();
+    if (!identity)
+        throw SequenceEnd{resource_text(569)};
+    if (identity->serial_no != Current_Tag_Info.manufacturer_serial_no ||
+        identity->logger_type != Current_Tag_Info.logger_type)
+        throw SequenceEnd{resource_text(1425)};
+}
+
+void require_same_tag_awake(int tries, int silence_text)
+{
+    if (!wake_tag(tries))
+        throw SequenceEnd{resource_text(silence_text)};
+    require_same_tag();
+}
+
+bool require_issued_state()
+{
+    if (!Send_Tag_Command(PASSWORD_CHECK))
+        throw SequenceEnd{"Password Check"};
+    return Reply_Data.at(0) != 0;
+}
+
+bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress, const QString& refused_line,
+                        const QString& retry_line)
+{
+    while (!Send_Tag_Command(command, number_block(passcode))) {
+        if (!passcode_was_refused())
+            return false;
+        progress.print(refused_line);
+        if (passcode == factory_passcode())
+            return false;
+        progress.print(retry_line);
+        passcode = factory_passcode();
+    }
+    return true;
+}
+
+bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress)
+{
+    return send_with_passcode(command, passcode, progress, " Current PASSCODE in configuration window is incorrect.",
+                              " Retry with default passcode.");
+}
+
+TagConfiguration tag_configuration(const Mission& mission)
+{
+    const Family& family = family_of(mission.logger_type);
+    TagConfiguration configuration;
+    configuration.sample_seconds =
+        mission.sample_seconds == sampling_disabled ? seconds_per_day : mission.sample_seconds;
+    configuration.issued = the_clock().now();
+    configuration.high = tag_alarm(mission.high);
+    configuration.low = tag_alarm(mission.low);
+    configuration.manifest = mission.manifest;
+    configuration.tag_number = mission.tag_number;
+    if (mission.delayed_start)
+        configuration.delay_days = std::max(*mission.delayed_start - configuration.issued, shortest_delay_days);
+    if (mission.logger_type != TYPE_VT451_V1) {
+        configuration.log_size = family.custom_log_size ? mission.log_size : family.log_size;
+        configuration.led_period =
+            mission.led_seconds == 0 ? slowest_period : mission.led_seconds * 1000 / led_period_ms;
+    }
+    configuration.bleep_period = family.bleeper ? mission.bleep_seconds * 1000 / bleep_period_ms : slowest_period;
+    return configuration;
+}
+
+void require_fits_vt450(const Mission& mission)
+{
+    encode_short_config(tag_configuration(mission));
+}
+
+void configure_vt450(const Mission& mission, IssueProgress& progress)
+{
+    const TagConfiguration configuration = tag_configuration(mission);
+    progress.step(2, resource_text(1062));
+    progress.step(2, resource_text(1063));
+    if (configuration.high.delay != 0 || configuration.low.delay != 0)
+        progress.step(2, resource_text(1064));
+    require(SET_CONFIG_DATA, encode_short_config(configuration), 1066);
+    progress.print(resource_text(1067));
+
+    require(SET_CUSTOMER_TAG_NUMBER, number_block(mission.tag_number), 1068);
+    progress.step(2, resource_text(1069));
+}
+
+void check_battery_age(int most_weeks, const QString& passed_line, int warning_text, IssueProgress& progress)
+{
+    constexpr double weeks_per_year = 52;
+    const int weeks = weeks_between(date_of(Current_Tag_Info.date_of_manufacture), date_of(the_clock().now()));
+    if (weeks > most_weeks) {
+        progress.print(resource_text(1032) + fixed_text(weeks / weeks_per_year, 1) + resource_text(1033));
+        show_warning(resource_text(warning_text));
+    } else {
+        progress.print(passed_line);
+    }
+    progress.advance(4);
+}
+
+std::optional<int> days_until_tag_calibration()
+{
+    const DayNumber calibrated = Current_Tag_Info.date_of_calibration;
+    return calibrated == 0 ? std::nullopt : days_until_calibration(date_of(calibrated));
+}
+
+void insist_on_calibration(int text)
+{
+    show_information(resource_text(text));
+    show_information(resource_text(text));
+}
+
+void print_calibration_line(std::optional<int> days, IssueProgress& progress)
+{
+    progress.step(4, days ? resource_text(1039) + " " + QString::number(*days) + resource_text(1040)
+                          : resource_text(1036));
+}
+
+} // namespace zento

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/issuing/issue_progress.h"
+#include "app/issuing/mission.h"
+#include "app/reading/tag_blocks.h"
+#include "app/reading/tag_commands.h"
+
+#include <functional>
+#include <optional>
+
+/// The steps that the sequences of the older serial tags share.
+namespace zento {
+
+/// Thrown to end a sequence with a text for the status panel.
+struct SequenceEnd {
+    QString text;
+};
+
+/// Runs the steps; false when they ended early or raised a failure, which has then been shown.
+bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title = {});
+
+/// Ends the sequence with the string-table text `failure_text` when the command fails.
+void require(TagCommand command, const QByteArray& block, int failure_text);
+
+/// Ends the sequence unless the tag on the reader is the one that was read into the issue window.
+void require_same_tag();
+/// Wakes the tag first, ending with `silence_text` when it does not answer.
+void require_same_tag_awake(int tries, int silence_text);
+
+/// Asks a tag of the later families whether it has been issued before.
+bool require_issued_state();
+
+/// Sends a start or a stop with `passcode`, and when the tag refuses that, once more with the factory pass-code, which
+/// then takes its place.
+bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress, const QString& refused_line,
+                        const QString& retry_line);
+bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress);
+
+/// The mission as the contents of a configuration block that is written now.
+TagConfiguration tag_configuration(const Mission& mission);
+
+/// Raises a Failure for a mission that the 81-byte block cannot hold. Called before the tag is stopped.
+void require_fits_vt450(const Mission& mission);
+/// Writes the 81-byte block and the customer tag number.
+void configure_vt450(const Mission& mission, IssueProgress& progress);
+
+/// Says how old the tag's battery is, with a warning when that is more than `most_weeks`.
+void check_battery_age(int most_weeks, const QString& passed_line, int warning_text, IssueProgress& progress);
+
+/// Days until the tag's calibration is due; nothing when that is not checked.
+std::optional<int> days_until_tag_calibration();
+/// Has the user acknowledge, twice, that the calibration is due.
+void insist_on_calibration(int text);
+void print_calibration_line(std::optional<int> days, IssueProgress& progress);
+
+/// The command sequences, which the drivers call with the tag awake.
+bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress);
+bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress);
+bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress);
+
+} // namespace zento

@@ -1,0 +1,201 @@
+#include "app/issuing/windows/alarm_page.h"
+
+#include "app/core/conversions.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/issuing/sample_rates.h"
+#include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/page_widgets.h"
+#include "app/issuing/windows/rate_options.h"
+#include "app/loggers/legacy_tag.h"
+#include "platform/numbers.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zento {
+namespace {
+
+constexpr int fixed_led_seconds = 6;
+constexpr int default_led_seconds = 10;
+
+QString refusal(const char* key)
+{
+    return language_text("ISSUE_BUTTONS", key);
+}
+
+QCheckBox* start_on_alarm_box()
+{
+    return named<QCheckBox>("chkStartonAlarm", resource_text(1437));
+}
+
+float default_limit(const AlarmBox::Side& side)
+{
+    return Get_Default_Alarm_Limit(side.is_high ? high_limit : low_limit, {});
+}
+
+} // namespace
+
+AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChecks& checks)
+    : type_(logger.mission.logger_type),
+      range_(alarm_range(type_, logger.thermistor_name, Software_Settings.fahrenheit())),
+      alarms_(new AlarmBox(!is_process_type(type_), checks)), chkStartonAlarm{start_on_alarm_box()},
+      led_(new RateOptions(RateOptions::Signal::Led, {4, 6, 8, 10})),
+      bleeper_(new RateOptions(RateOptions::Signal::Bleep, {0, 6, 12, 30, 60}))
+{
+    alarms_->add_option(chkStartonAlarm.front());
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(alarms_);
+    column->addLayout(row_of({led_, bleeper_}, true));
+    column->addStretch();
+
+    const Mission& mission = logger.mission;
+    Fill_Alarm_Delay_Combos(sample_seconds);
+    if (is_onewire_type(type_))
+        alarms_->hide_delays();
+    alarms_->show_alarm(alarms_->high, mission.high);
+    alarms_->show_alarm(alarms_->low, mission.low);
+    chkStartonAlarm.front()->setChecked(mission.start_on_alarm);
+    offer_start_on_alarm(mission.high.set_point || mission.low.set_point);
+    connect(alarms_, &AlarmBox::alarms_disabled, this, [this] { offer_start_on_alarm(false); });
+
+    for (const Side* side : {&alarms_->high, &alarms_->low}) {
+        checks.add(*side->set_point, [this, side] { return check_set_point(*side); });
+        checks.add(*side->delay, [this, side] { return check_delay(*side); });
+    }
+    set_up_signals();
+}
+
+void AlarmPage::set_up_signals()
+{
+    const Family& family = family_of(type_);
+    led_->setEnabled(family.led != Led::None);
+    if (family.led == Led::SixSeconds)
+        led_->fix(fixed_led_seconds);
+    else if (family.led == Led::Choice)
+        led_->select(default_led_seconds);
+
+    if (family.bleeper)
+        bleeper_->select(0);
+    else
+        bleeper_->fix(0);
+}
+
+QCheckBox* AlarmPage::mirror_start_on_alarm()
+{
+    QCheckBox* first = chkStartonAlarm.front();
+    QCheckBox* mirror = start_on_alarm_box();
+    mirror->setChecked(first->isChecked());
+    mirror->setEnabled(first->isEnabled());
+    connect(first, &QCheckBox::toggled, mirror, &QCheckBox::setChecked);
+    connect(mirror, &QCheckBox::toggled, first, &QCheckBox::setChecked);
+    chkStartonAlarm.append(mirror);
+    return mirror;
+}
+
+void AlarmPage::Fill_Alarm_Delay_Combos(int sample_seconds)
+{
+    alarms_->set_delays(alarm_delay_texts(sample_seconds));
+}
+
+void AlarmPage::blink()
+{
+    if (led_->isEnabled())
+        led_->blink();
+}
+
+void AlarmPage::add_to(Mission& mission) const
+{
+    mission.high = alarms_->alarm(alarms_->high);
+    mission.low = alarms_->alarm(alarms_->low);
+    mission.start_on_alarm = chkStartonAlarm.front()->isChecked();
+    mission.led_seconds = led_->seconds();
+    mission.bleep_seconds = bleeper_->seconds();
+}
+
+bool AlarmPage::check_set_point(const Side& side)
+{
+    std::optional<double> value = side.value();
+    if (!value) {
+        if (side.is_off() && alarms_->other(side).is_off()) {
+            alarms_->disable_alarms();
+            return true;
+        }
+        show_warning(refusal("NUMERIC"));
+        side.set_point->clear();
+        return false;
+    }
+
+    if (is_onewire_type(type_)) {
+        value = round_half_even(*value * 2) / 2;
+        side.set_value(*value);
+    }
+    if (!check_range(side, *value))
+        return false;
+    switch_on(side);
+    if (!check_order(side))
+        return false;
+    offer_start_on_alarm(true);
+    return true;
+}
+
+bool AlarmPage::check_range(const Side& side, double value)
+{
+    if (range_.contains(value))
+        return true;
+    const QString unit = is_process_type(type_) ? QString() : Get_Temperature_Unit_Text();
+    show_warning(refusal("OUT_OF_RANGE") + "\n\n" + refusal("RANGE") + ": " + single_text(range_.low) + " ~ " +
+                 single_text(range_.high) + unit);
+    side.set_value(side.is_high ? range_.high : range_.low);
+    return false;
+}
+
+void AlarmPage::switch_on(const Side& side)
+{
+    side.delay->setEnabled(true);
+    if (side.delay->currentIndex() == 0)
+        side.delay->setCurrentIndex(1);
+
+    const Side& other = alarms_->other(side);
+    if (other.is_off()) {
+        other.set_value(default_limit(other));
+        other.delay->setCurrentIndex(side.delay->currentIndex());
+        other.delay->setEnabled(true);
+    }
+}
+
+bool AlarmPage::check_order(const Side& side)
+{
+    const std::optional<double> high = alarms_->high.value();
+    const std::optional<double> low = alarms_->low.value();
+    if (!high || !low || *high > *low)
+        return true;
+
+    show_information(resource_text(side.is_high ? 304 : 305));
+    side.set_value(side.is_high ? range_.high : default_limit(side));
+    return !side.is_high;
+}
+
+bool AlarmPage::check_delay(const Side& side)
+{
+    if (side.value() && side.delay->currentIndex() == 0) {
+        show_warning(refusal("DELAY_NEEDED"));
+        side.delay->setCurrentIndex(1);
+        return false;
+    }
+    return true;
+}
+
+void AlarmPage::offer_start_on_alarm(bool offered)
+{
+    offered = offered && is_later_onewire_type(type_);
+    for (QCheckBox* box : std::as_const(chkStartonAlarm)) {
+        box->setEnabled(offered);
+        box->setChecked(offered && box->isChecked());
+    }
+}
+
+} // namespace zento

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/issuing/family.h"
+#include "app/issuing/windows/alarm_box.h"
+
+class QCheckBox;
+
+namespace zento {
+
+class RateOptions;
+
+/// The alarms, the LED and the bleeper of an older tag or a 1-Wire logger.
+class AlarmPage : public QWidget {
+public:
+    AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChecks& checks);
+
+    AlarmBox& alarms() { return *alarms_; }
+    /// A second box for "Start logging on alarm" that follows the one on this page.
+    QCheckBox* mirror_start_on_alarm();
+
+    /// Rebuilds the alarm delays for a sample rate.
+    void Fill_Alarm_Delay_Combos(int sample_seconds);
+    void blink();
+
+    void add_to(Mission& mission) const;
+
+private:
+    using Side = AlarmBox::Side;
+
+    void set_up_signals();
+    bool check_set_point(const Side& side);
+    bool check_range(const Side& side, double value);
+    void switch_on(const Side& side);
+    bool check_order(const Side& side);
+    bool check_delay(const Side& side);
+    void offer_start_on_alarm(bool offered);
+
+    int type_;
+    Range range_;
+    AlarmBox* alarms_;
+    QList<QCheckBox*> chkStartonAlarm;
+    RateOptions* led_;
+    RateOptions* bleeper_;
+};
+
+} // namespace zento

@@ -1,0 +1,102 @@
+#include "app/issuing/windows/delayed_start_box.h"
+
+#include "app/core/local_dates.h"
+#include "app/core/logger_types.h"
+#include "app/core/texts.h"
+#include "app/issuing/mission_prompts.h"
+#include "app/issuing/windows/calendar_window.h"
+#include "app/issuing/windows/page_widgets.h"
+#include "platform/clock.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+constexpr QColor light_green(0xC0, 0xFF, 0xC0);
+
+/// Below and to the right of `button`, as far as the screen allows.
+QPoint place_beside(const QWidget& button, QSize size)
+{
+    const QRect screen = button.screen()->availableGeometry();
+    const QPoint corner = button.mapToGlobal(button.rect().bottomRight());
+    return {std::min(corner.x(), screen.right() - size.width()), std::min(corner.y(), screen.bottom() - size.height())};
+}
+
+} // namespace
+
+DelayedStartBox::DelayedStartBox(const QString& title, int logger_type, QLayout* switches)
+    : QGroupBox(title), logger_type_(logger_type), picTime_Now(value_label("picTime_Now")),
+      picStart_Time(value_button("picStart_Time")),
+      cmdShow_Calander(named<QPushButton>("cmdShow_Calander", QIcon(":/icons/calendar.svg"), resource_text(447)))
+{
+    setObjectName("fraDelay_Logger_Start");
+    const int width = fontMetrics().horizontalAdvance(Format_Local_Date(the_clock().now(), true)) + 60;
+    picTime_Now->setFixedWidth(width);
+    picTime_Now->setAlignment(Qt::AlignCenter);
+    picStart_Time->setFixedWidth(width);
+    connect(picStart_Time, &QPushButton::clicked, this, &DelayedStartBox::type_start);
+    connect(cmdShow_Calander, &QPushButton::clicked, this, &DelayedStartBox::pick_start);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(switches);
+    form->addRow(resource_text(445), picTime_Now);
+    form->addRow(resource_text(446), row_of({picStart_Time, cmdShow_Calander}));
+    if (is_mk3_type(logger_type) || family_of(logger_type).delayed_start)
+        form->addRow(named<QLabel>("lblMaxDelayPeriod", resource_text(logger_type == TYPE_VT61T ? 1470 : 1471)));
+
+    set_start({});
+    show_time_now();
+}
+
+void DelayedStartBox::set_delayed(bool delayed)
+{
+    set_start(delayed ? std::optional(default_delayed_start()) : std::nullopt);
+}
+
+void DelayedStartBox::set_start(std::optional<DayNumber> start)
+{
+    start_ = start;
+    picStart_Time->setText(start ? Format_Local_Date(*start, true) : not_set_text());
+    picStart_Time->setEnabled(start.has_value());
+    cmdShow_Calander->setEnabled(start.has_value());
+
+    QPalette colours = palette();
+    if (start)
+        colours.setColor(QPalette::Button, light_green);
+    picStart_Time->setPalette(colours);
+}
+
+void DelayedStartBox::show_time_now()
+{
+    picTime_Now->setText(Format_Local_Date(the_clock().now(), true));
+}
+
+bool DelayedStartBox::check()
+{
+    if (check_delayed_start(start_))
+        return true;
+    reveal(*cmdShow_Calander);
+    return false;
+}
+
+void DelayedStartBox::type_start()
+{
+    if (const std::optional<DayNumber> typed = ask_delayed_start(*start_, logger_type_))
+        set_start(typed);
+}
+
+void DelayedStartBox::pick_start()
+{
+    frmCalander calendar(*start_, logger_type_);
+    connect(&calendar, &frmCalander::start_chosen, this, &DelayedStartBox::set_start);
+    calendar.move(place_beside(*cmdShow_Calander, calendar.sizeHint()));
+    calendar.show_modal();
+}
+
+} // namespace zento

@@ -1,0 +1,101 @@
+#include "app/issuing/windows/field_checks.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+
+namespace zento {
+
+FieldChecks::FieldChecks(QWidget& window) : window_(window)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* to) { focus_moved(to); });
+}
+
+void FieldChecks::add(QWidget& field, std::function<bool()> check)
+{
+    fields_.push_back({&field, std::move(check)});
+    const auto edited = [this, &field] { mark(&field); };
+    if (auto* box = qobject_cast<QLineEdit*>(&field))
+        connect(box, &QLineEdit::textEdited, this, edited);
+    else if (auto* list = qobject_cast<QComboBox*>(&field))
+        connect(list, &QComboBox::activated, this, edited);
+}
+
+void FieldChecks::exempt(QWidget& button)
+{
+    exempt_.append(&button);
+}
+
+bool FieldChecks::settle()
+{
+    return check_all_but(nullptr);
+}
+
+void FieldChecks::focus_moved(QWidget* to)
+{
+    if (checking_ || !window_.isAncestorOf(to))
+        return;
+    if (exempt_.contains(to) && QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    mark(to);
+
+    // A message box must not open in the middle of a change of focus.
+    const auto check_the_rest = [this] {
+        if (window_.isVisible())
+            check_all_but(window_.focusWidget());
+    };
+    QMetaObject::invokeMethod(this, check_the_rest, Qt::QueuedConnection);
+}
+
+void FieldChecks::mark(const QWidget* widget)
+{
+    for (Field& field : fields_)
+        field.unchecked = field.unchecked || field.widget == widget;
+}
+
+bool FieldChecks::check_all_but(const QWidget* spared)
+{
+    if (checking_)
+        return false;
+    const QScopedValueRollback checking(checking_, true);
+
+    for (Field& field : fields_) {
+        if (!field.unchecked || field.widget == spared)
+            continue;
+        if (field.widget->isEnabled() && !field.check()) {
+            // The user never came to rest in the field that they were heading for.
+            for (Field& other : fields_)
+                other.unchecked = other.unchecked && other.widget != spared;
+            reveal(*field.widget);
+            return false;
+        }
+        field.unchecked = false;
+    }
+    return true;
+}
+
+void reveal(QWidget& widget)
+{
+    for (QWidget* page = &widget; page; page = page->parentWidget()) {
+        // A tab's page lies in a stack, whose parent is the tab widget.
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+            tabs->setCurrentWidget(page);
+    }
+    widget.setFocus();
+    if (auto* box = qobject_cast<QLineEdit*>(&widget))
+        box->selectAll();
+}
+
+void select_on_entry(QLineEdit& box)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, &box, [&box](const QWidget* from, const QWidget* to) {
+        // Later, because the click that brings the focus goes on to place the cursor.
+        if (from && to == &box && QApplication::mouseButtons() != Qt::NoButton)
+            QMetaObject::invokeMethod(&box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    });
+}
+
+} // namespace zento

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace zento {
+
+/// Checks a field when the focus leaves it for another part of its window, and brings the focus back when that fails.
+class FieldChecks : public QObject {
+public:
+    explicit FieldChecks(QWidget& window);
+
+    /// `check` tells the user what is wrong, may correct the field, and returns false to keep them in it.
+    void add(QWidget& field, std::function<bool()> check);
+
+    /// A click on this button checks nothing: it discards the entry, or calls settle() itself.
+    void exempt(QWidget& button);
+
+    /// Checks the fields that were entered since they last passed, the one with the focus among them.
+    bool settle();
+
+private:
+    struct Field {
+        QWidget* widget;
+        std::function<bool()> check;
+        bool unchecked = false;
+    };
+
+    void focus_moved(QWidget* to);
+    void mark(const QWidget* widget);
+    bool check_all_but(const QWidget* spared);
+
+    QWidget& window_;
+    std::vector<Field> fields_;
+    QList<const QWidget*> exempt_;
+    bool checking_ = false;
+};
+
+/// Shows the tabs that `widget` lies on, and gives it the focus with its text selected.
+void reveal(QWidget& widget);
+
+/// Selects the text of `box` whenever it gets the focus, by the mouse as well.
+void select_on_entry(QLineEdit& box);
+
+} // namespace zento

@@ -1,0 +1,123 @@
+#include "app/issuing/windows/issue_window_base.h"
+
+#include "app/core/command_status.h"
+#include "app/core/device_busy.h"
+#include "app/core/messages.h"
+#include "app/core/shell.h"
+#include "app/core/texts.h"
+#include "app/issuing/windows/issue_progress_window.h"
+#include "app/issuing/windows/page_widgets.h"
+#include "app/issuing/windows/summary_window.h"
+#include "app/reading/reader_port.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace zento {
+namespace {
+
+/// Makes the Tab key follow the layouts, whatever the order in which the widgets were made.
+void chain_focus(const QLayout& layout, QWidget*& last)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        QWidget* widget = item->widget();
+        if (!widget) {
+            if (item->layout())
+                chain_focus(*item->layout(), last);
+            continue;
+        }
+        if (widget->focusPolicy() & Qt::TabFocus)
+            QWidget::setTabOrder(std::exchange(last, widget), widget);
+        if (const auto* tabs = qobject_cast<QTabWidget*>(widget))
+            chain_focus(*tabs->widget(0)->parentWidget()->layout(), last);
+        else if (widget->layout())
+            chain_focus(*widget->layout(), last);
+    }
+}
+
+} // namespace
+
+IssueWindow::IssueWindow(const QString& name)
+    : ChildForm(name), tabSettings(named<QTabWidget>("tabSettings")),
+      cmdIssue_Tag(named<QPushButton>("cmdIssue_Tag", QIcon(":/icons/issue.svg"), resource_text(1641))),
+      cmdExit_Form(named<QPushButton>("cmdExit_Form", QIcon(":/icons/cancel.svg"), resource_text(1642))),
+      tmrCaption_Update(new QTimer(this))
+{
+    tabSettings->setUsesScrollButtons(false);
+    cmdIssue_Tag->setEnabled(false);
+    checks_.exempt(*cmdIssue_Tag);
+    checks_.exempt(*cmdExit_Form);
+    connect(cmdIssue_Tag, &QPushButton::clicked, this, &IssueWindow::cmdIssue_Tag_Click);
+    connect(cmdExit_Form, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tmrCaption_Update, &QTimer::timeout, this, &IssueWindow::update_captions);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdIssue_Tag);
+    buttons->addWidget(cmdExit_Form);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(tabSettings);
+    column->addLayout(buttons);
+}
+
+void IssueWindow::on_load()
+{
+    for (const char* window : {"frmIssue_Progress", "frmGraphRpt", "frmOpen_tag_file"})
+        unload_form(window);
+    Tag_Command_Status.abort = false;
+    shell().Set_Main_Menu_State(name(), false);
+}
+
+void IssueWindow::on_unload()
+{
+    tmrCaption_Update->stop();
+    run_guarded([] {
+        const DeviceBusy busy;
+        Reader_Power_Off();
+    });
+    shell().Set_Main_Menu_State(name(), true);
+}
+
+void IssueWindow::begin_editing(std::chrono::milliseconds caption_interval)
+{
+    // The Enter key, pressed in a field, must not issue the logger.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    QWidget* last = cmdExit_Form;
+    chain_focus(*layout(), last);
+
+    update_captions();
+    tmrCaption_Update->start(caption_interval);
+    cmdIssue_Tag->setEnabled(true);
+    show();
+    tabSettings->setFocus();
+}
+
+void IssueWindow::cmdIssue_Tag_Click()
+{
+    if (device_busy() || !checks_.settle() || !check_mission())
+        return;
+
+    const Mission chosen = mission();
+    hide();
+    if (!frmIssue_Summary(summary(chosen)).show_modal()) {
+        show();
+        return;
+    }
+
+    tmrCaption_Update->stop();
+    run_guarded(
+        [&] {
+            const DeviceBusy busy;
+            issue(chosen, *load_form<frmIssue_Progress>());
+        },
+        Icon::Error);
+    unload_form<frmIssue_Progress>();
+    unload();
+}
+
+} // namespace zento

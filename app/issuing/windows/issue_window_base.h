@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/core/windows/form.h"
+#include "app/issuing/issue_progress.h"
+#include "app/issuing/mission.h"
+#include "app/issuing/windows/field_checks.h"
+
+#include <chrono>
+
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace zento {
+
+/// What the issue windows share: tabs above an Issue and a Cancel button, a caption timer, and the way from the Issue
+/// button through the checks and the summary to the sequence. The window closes when that has run.
+class IssueWindow : public ChildForm {
+    Q_OBJECT
+
+public:
+    /// What the fields hold. It is fit to issue once check_mission() has passed.
+    virtual Mission mission() const = 0;
+
+    /// The caption timer's work.
+    virtual void update_captions() = 0;
+
+protected:
+    explicit IssueWindow(const QString& name);
+
+    /// Closes the windows that show the logger records and locks the menus. An override calls it first.
+    void on_load() override;
+    void on_unload() override;
+
+    QTabWidget& tabs() { return *tabSettings; }
+    FieldChecks& checks() { return checks_; }
+
+    /// Shows the window, once its tabs are there, and starts the caption timer.
+    void begin_editing(std::chrono::milliseconds caption_interval);
+
+    /// Tells the user everything that stands in the way of the issue.
+    virtual bool check_mission() = 0;
+    virtual QString summary(const Mission& mission) const = 0;
+    /// Runs the sequence and tells the user its outcome.
+    virtual void issue(const Mission& mission, IssueProgress& progress) = 0;
+
+private:
+    void cmdIssue_Tag_Click();
+
+    QTabWidget* tabSettings;
+    QPushButton* cmdIssue_Tag;
+    QPushButton* cmdExit_Form;
+    QTimer* tmrCaption_Update;
+    FieldChecks checks_{*this};
+};
+
+} // namespace zento

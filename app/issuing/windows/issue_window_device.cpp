@@ -1,0 +1,70 @@
+#include "app/issuing/windows/issue_window.h"
+
+#include "app/core/command_status.h"
+#include "app/core/device_busy.h"
+#include "app/core/log.h"
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/issuing/mission_prompts.h"
+#include "app/issuing/older_tag_issue.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/reader_port.h"
+#include "app/reading/windows/read_command.h"
+
+namespace zento {
+namespace {
+
+void report_failed_read(const QString& reason)
+{
+    if (reason != resource_text(226))
+        show_warning(reason);
+}
+
+} // namespace
+
+void frmIssue_Tag::on_load()
+{
+    IssueWindow::on_load();
+    Reset_Logger_Record();
+    Append_Log_Line("Issue Tag Form Loaded");
+    Reader_Power_On();
+}
+
+void frmIssue_Tag::cmdUpdate_Data_Click()
+{
+    Tag_Command_Status.error_text.clear();
+    run_guarded(
+        [this] {
+            const DeviceBusy busy;
+            read_logger();
+            Reader_Power_Off();
+        },
+        Icon::Error);
+    unload_form("frmRead_Tag");
+
+    const QString reason = Tag_Command_Status.error_text;
+    if (!is_filled())
+        unload();
+    if (!reason.isEmpty())
+        report_failed_read(reason);
+}
+
+void frmIssue_Tag::read_logger()
+{
+    const bool mk3_answered = Read_Tag_Configuration();
+    if (!mk3_answered && Tag_Command_Status.error_text.isEmpty())
+        fill(describe_older_tag());
+}
+
+void frmIssue_Tag::issue(const Mission& mission, IssueProgress& progress)
+{
+    if (type() == TYPE_VT450_MK1)
+        Issue_VT450_Mk1_Tag(mission, progress);
+    else if (is_inductive_type(type()) || is_infrared_type(type()))
+        Issue_Mk2_Family_Tag(mission, progress);
+    else
+        show_warning(two_paragraphs(210, 296));
+}
+
+} // namespace zento

@@ -1,0 +1,51 @@
+#include "app/issuing/windows/owner_manifest_window.h"
+
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/issuing/windows/page_widgets.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zento {
+
+frmOwner_Manifest::frmOwner_Manifest(int length)
+    : DialogForm("frmOwner_Manifest"), txtOwner_Manifest(named<QLineEdit>("txtOwner_Manifest"))
+{
+    setWindowTitle(resource_text(1627));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    tint_as_note(*this);
+
+    txtOwner_Manifest->setMaxLength(length);
+    txtOwner_Manifest->setMinimumWidth(470);
+    auto* lblSpace = named<QLabel>("lblSpace");
+    const auto show_space = [this, lblSpace, length] {
+        lblSpace->setText(resource_text(857) + QString::number(length - text().size()) + resource_text(856));
+    };
+    connect(txtOwner_Manifest, &QLineEdit::textChanged, this, show_space);
+    show_space();
+
+    auto* cmdContinue = named<QPushButton>("cmdContinue", QIcon(":/icons/ok.svg"), resource_text(1628));
+    connect(cmdContinue, &QPushButton::clicked, this, &frmOwner_Manifest::confirm);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(txtOwner_Manifest, 0, 0, 1, 2);
+    grid->addWidget(lblSpace, 1, 0);
+    grid->addWidget(cmdContinue, 1, 1, Qt::AlignRight);
+}
+
+QString frmOwner_Manifest::text() const
+{
+    return txtOwner_Manifest->text().trimmed();
+}
+
+void frmOwner_Manifest::confirm()
+{
+    if (ask_yes_no(resource_text(858) + "\n" + resource_text(859) + "\n\n\"" + text() + "\"\n\n" + resource_text(863)))
+        accept();
+}
+
+} // namespace zento

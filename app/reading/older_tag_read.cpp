@@ -1,0 +1,157 @@
+#include "app/reading/older_tag_read.h"
+
+#include "app/core/command_status.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/tag_blocks.h"
+#include "app/reading/tag_commands.h"
+#include "app/reading/tag_link.h"
+
+namespace zento {
+namespace {
+
+using namespace std::chrono_literals;
+using enum TagCommand;
+
+constexpr int config_tries = 3;
+constexpr int owner_manifest_tries = 2;
+
+bool has_short_config(int type)
+{
+    return type == TYPE_VT450_MK1 || type == TYPE_VT450_MK2;
+}
+
+bool has_long_config(int type)
+{
+    return !has_short_config(type) && (is_inductive_type(type) || is_infrared_type(type));
+}
+
+bool fail(const QString& text)
+{
+    Tag_Command_Status.error_text = text;
+    return false;
+}
+
+bool fail_on_panel(const QString& text, std::chrono::seconds duration)
+{
+    show_status_panel(text, duration);
+    Tag_Command_Status.done = true;
+    return fail(text);
+}
+
+void adopt(const TagIdentity& identity)
+{
+    TAG_INFO& tag = Current_Tag_Info;
+    tag.logger_type = identity.logger_type;
+    tag.manufacturer_serial_no = identity.serial_no;
+    tag.software_version = identity.software_version;
+    tag.thermistor_name = identity.thermistor_name;
+    tag.date_of_manufacture = identity.date_of_manufacture;
+    tag.date_of_calibration = identity.date_of_calibration;
+    tag.tag_security = identity.tag_security;
+    tag.customer_tag_number = identity.customer_tag_number;
+    Software_Settings.temperature_readings = !is_process_type(tag.logger_type);
+}
+
+bool read_mk1_flags()
+{
+    if (!Send_Tag_Command(READ_FACTORY_DATA))
+        return false;
+    Decode_Mk1_Factory_Data(Reply_Data, Current_Tag_Info);
+    return true;
+}
+
+} // namespace
+
+bool read_older_tag()
+{
+    if (!Send_Tag_Command(IDENTIFY))
+        return false;
+    const std::optional<TagIdentity> identity = tag_link().identity();
+    if (!identity)
+        return fail(resource_text(1060));
+    adopt(*identity);
+
+    const int type = identity->logger_type;
+    if (type == TYPE_VT450_MK1 && !read_mk1_flags())
+        return false;
+    if (!Read_Config_Block() || !Decode_Config_Block())
+        return false;
+    if (is_process_type(type) && !Read_Engineering_Block())
+        return false;
+    return !has_long_config(type) || Read_Owner_Manifest();
+}
+
+bool Read_Config_Block()
+{
+    if (!Tag_Command_Status.error_text.isEmpty())
+        return fail_on_panel(Tag_Command_Status.error_text, 2s);
+
+    const bool is_short = has_short_config(Current_Tag_Info.logger_type);
+    if (!is_short && !has_long_config(Current_Tag_Info.logger_type))
+        return fail_on_panel("Unknown Logger", 2s);
+
+    for (int attempt = 0; attempt < config_tries; ++attempt) {
+        if (Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK) &&
+            Reply_Data.size() == (is_short ? short_config_size : long_config_size))
+            return true;
+    }
+    return fail_on_panel(resource_text(473), 2s);
+}
+
+bool Decode_Config_Block()
+{
+    if (!Tag_Command_Status.error_text.isEmpty())
+        return fail_on_panel(Tag_Command_Status.error_text, 3s);
+
+    const int type = Current_Tag_Info.logger_type;
+    if (type == TYPE_UNKNOWN)
+        return fail_on_panel(resource_text(1269), 3s);
+    const bool is_short = has_short_config(type);
+    if (!is_short && !has_long_config(type))
+        return true;
+
+    if (Reply_Data.size() != (is_short ? short_config_size : long_config_size)) {
+        Append_Log_Line("Not all Manifest Data Received");
+        return fail_on_panel(resource_text(1269), 3s);
+    }
+    Append_Log_Line("Got all Manifest Data");
+    (is_short ? decode_short_config : decode_long_config)(Reply_Data, Current_Tag_Info);
+    Reply_Data.clear();
+    return true;
+}
+
+bool Read_Owner_Manifest()
+{
+    Current_Tag_Info.owner_manifest_text.clear();
+    const bool never_issued = Send_Tag_Command(PASSWORD_CHECK) && Reply_Data.at(0) == 0;
+
+    for (int attempt = 0; attempt < owner_manifest_tries && !never_issued; ++attempt) {
+        if (!Send_Tag_Command(READ_OWNER_MANIFEST))
+            continue;
+        if (Reply_Data.size() != owner_manifest_size)
+            return fail_on_panel(resource_text(972), 2s);
+        Current_Tag_Info.owner_manifest_text = decode_owner_manifest(Reply_Data);
+        break;
+    }
+    Tag_Command_Status.error_text.clear();
+    Reply_Data.clear();
+    return true;
+}
+
+bool Read_Engineering_Block()
+{
+    if (!Send_Tag_Command(READ_ENGINEERING_BLOCK) || Reply_Data.size() != engineering_block_size)
+        return fail(resource_text(205));
+    try {
+        decode_engineering_block(Reply_Data, Current_Tag_Info);
+    } catch (const std::exception&) {
+        return fail("Error reading Engineering Block");
+    }
+    return true;
+}
+
+} // namespace zento

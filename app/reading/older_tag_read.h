@@ -1,0 +1,22 @@
+#pragma once
+
+/// Reading the settings of an older serial tag into `Current_Tag_Info`. Every step leaves the reason of a failure in
+/// the `error_text` of `Tag_Command_Status`.
+namespace zento {
+
+/// Identifies the tag on the reader and reads all that its issue window shows.
+bool read_older_tag();
+
+/// Fetches the configuration block into `Reply_Data`. A failure, also one that was pending, goes on the status panel.
+bool Read_Config_Block();
+
+/// Decodes the configuration block in `Reply_Data`. A failure, also one that was pending, goes on the status panel.
+bool Decode_Config_Block();
+
+/// A manifest that the tag does not deliver stays empty, which is no failure.
+bool Read_Owner_Manifest();
+
+/// The scaling, units and descriptor of a process tag.
+bool Read_Engineering_Block();
+
+} // namespace zento

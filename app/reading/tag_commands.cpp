@@ -1,0 +1,143 @@
+#include "app/reading/tag_commands.h"
+
+#include "app/core/command_status.h"
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/tag_blocks.h"
+#include "app/reading/tag_link.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+using namespace std::chrono_literals;
+using enum TagCommand;
+
+constexpr std::uint8_t absent = 0;
+constexpr int any_size = -1;
+constexpr int tries_for_a_whole_reply = 3;
+constexpr int passcode_incorrect_text = 1076;
+
+struct CommandForm {
+    TagCommand command;
+    std::uint8_t mk1_code;
+    std::uint8_t later_code;
+    int block_size;
+    int reply_size;
+};
+
+constexpr CommandForm command_forms[] = {
+    {IDENTIFY, 5, 5, 0, 0},
+    {VALIDATE_PASSCODE, '2', absent, number_block_size, 0},
+    {READ_FACTORY_DATA, '7', absent, 0, factory_data_size},
+    {READ_CONFIG_DATA, ':', 'c', 0, short_config_size},
+    {SET_PASSCODE, '=', absent, number_block_size, 0},
+    {SET_CUSTOMER_TAG_NUMBER, '>', 'b', number_block_size, 0},
+    {SET_CONFIG_DATA, '?', 'd', short_config_size, 0},
+    {START_LOGGING, 'B', absent, 0, 0},
+    {STOP_LOGGING, 'D', 'Y', 0, 0},
+    {START_LOGGING_WITH_PASSCODE, absent, 'X', number_block_size, 0},
+    {STOP_LOGGING_WITH_PASSCODE, absent, '[', number_block_size, 0},
+    {READ_RTC, absent, 'f', 0, number_block_size},
+    {PASSWORD_CHECK, absent, 'h', 0, 1},
+    {READ_OWNER_MANIFEST, absent, 'l', 0, owner_manifest_size},
+    {READ_CONFIG_BLOCK, absent, 'm', 0, long_config_size},
+    {SET_OWNER_MANIFEST, absent, 'n', owner_manifest_size, 0},
+    {SET_CONFIG_BLOCK, absent, 'o', long_config_size, 0},
+    {START_MANUAL_TEMPERATURE_READING, absent, 'q', 0, 0},
+    {READ_BATTERY_LEVEL, absent, 'r', 0, number_block_size},
+    {SET_THERMISTOR_TABLE, absent, 's', any_size, 0},
+    {SET_ENGINEERING_BLOCK, absent, 'u', engineering_block_size, 0},
+    {READ_ENGINEERING_BLOCK, absent, 'v', 0, engineering_block_size},
+};
+
+bool is_stop(TagCommand command)
+{
+    return command == STOP_LOGGING || command == STOP_LOGGING_WITH_PASSCODE;
+}
+
+std::chrono::milliseconds reply_time_out(TagCommand command, bool mk1)
+{
+    if (command == IDENTIFY)
+        return 850ms;
+    return is_stop(command) && !mk1 ? 2500ms : 750ms;
+}
+
+/// Empty for a reply that counts as success.
+QString reply_error(TagCommand command, TagReply::Kind kind)
+{
+    switch (kind) {
+    case TagReply::Done:
+        return {};
+    case TagReply::PasscodeRefused:
+        return resource_text(passcode_incorrect_text);
+    case TagReply::OutOfSequence:
+        // A tag that is not logging answers a stop so.
+        if (is_stop(command))
+            return {};
+        [[fallthrough]];
+    case TagReply::Refused:
+        return language_text("READ_TAG", "COMMAND_REFUSED");
+    case TagReply::Unsupported:
+        return language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED");
+    case TagReply::Silence:
+        break;
+    }
+    return resource_text(319);
+}
+
+QString transact(TagCommand command, const QByteArray& block)
+{
+    const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
+    const bool mk1 = Current_Tag_Info.logger_type == TYPE_VT450_MK1;
+    const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
+    if (code == absent || (form.block_size != any_size && block.size() != form.block_size))
+        return reply_error(command, TagReply::Refused);
+
+    for (int attempt = 0; attempt < tries_for_a_whole_reply && !Tag_Command_Status.abort; ++attempt) {
+        const TagReply reply = tag_link().exchange(code, block, reply_time_out(command, mk1));
+        Tag_Command_Status.timed_out = reply.kind == TagReply::Silence;
+        if (reply.kind != TagReply::Done)
+            return reply_error(command, reply.kind);
+        if (reply.data.size() >= form.reply_size) {
+            Reply_Data = reply.data;
+            return {};
+        }
+    }
+    return resource_text(1060);
+}
+
+} // namespace
+
+bool Send_Tag_Command(TagCommand command, const QByteArray& block)
+{
+    Reply_Data.clear();
+    Tag_Command_Status.done = false;
+    try {
+        Tag_Command_Status.error_text = transact(command, block);
+    } catch (const std::exception& failure) {
+        show_failure(failure, Icon::Error);
+        Tag_Command_Status.error_text = QString::fromUtf8(failure.what());
+    }
+    Tag_Command_Status.done = true;
+    return Tag_Command_Status.error_text.isEmpty();
+}
+
+bool passcode_was_refused()
+{
+    return Tag_Command_Status.error_text == resource_text(passcode_incorrect_text);
+}
+
+bool wake_tag(int tries)
+{
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (Send_Tag_Command(IDENTIFY))
+            return true;
+    }
+    return false;
+}
+
+} // namespace zento

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/dates.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace zento {
+
+/// What a tag of the older families says about itself.
+struct TagIdentity {
+    int logger_type = 0;
+    QString serial_no;
+    QString software_version;
+    QString thermistor_name;
+    DayNumber date_of_manufacture = 0;
+    DayNumber date_of_calibration = 0;
+    std::int32_t tag_security = 0;
+    std::int32_t customer_tag_number = 0;
+};
+
+struct TagReply {
+    enum Kind { Done, PasscodeRefused, OutOfSequence, Refused, Silence, Unsupported };
+
+    Kind kind = Silence;
+    QByteArray data = {};
+};
+
+struct ThermistorReading {
+    float celsius = 0;
+    int raw_count = 0;
+};
+
+/// The way to a VT450 Mk1 or Mk2, VT451, VT41x or VT43x tag: its frames on the wire and what only its maker knows.
+/// The program ships no link that speaks to them; the one in force answers every command with `Unsupported`.
+class TagLink {
+public:
+    virtual ~TagLink() = default;
+
+    virtual TagReply exchange(std::uint8_t code, const QByteArray& block, std::chrono::milliseconds time_out) = 0;
+
+    /// Of the tag that is on the reader now.
+    virtual std::optional<TagIdentity> identity() = 0;
+
+    /// The linearisation table of sensor 1, 2 or 4.
+    virtual std::optional<QByteArray> thermistor_table(int sensor) const = 0;
+    virtual std::optional<ThermistorReading> thermistor_reading(const QByteArray& reply) const = 0;
+};
+
+TagLink& tag_link();
+
+/// Puts `link` in force (null: the shipped one) and returns the one that it replaces.
+TagLink* set_tag_link(TagLink* link);
+
+} // namespace zento

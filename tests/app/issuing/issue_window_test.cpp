@@ -1,0 +1,269 @@
+#include "app/issuing/windows/issue_window.h"
+
+#include "app/core/settings.h"
+#include "app/core/windows/password_window.h"
+#include "app/issuing/windows/calendar_window.h"
+#include "app/issuing/windows/owner_manifest_window.h"
+#include "app/issuing/windows/summary_window.h"
+#include "app/loggers/legacy_tag.h"
+#include "tests/app/issuing/fake_tag.h"
+#include "tests/support/core/fake_shell.h"
+#include "tests/support/core/scripted_messages.h"
+#include "tests/support/sandbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace zento::test {
+namespace {
+
+template <class Widget>
+Widget& part(QWidget& window, const char* name, int index = 0)
+{
+    return *window.findChildren<Widget*>(name).at(index);
+}
+
+class IssueTagWindow : public SandboxTest {
+protected:
+    void open(int type, const std::function<void(LoggerOnReader&)>& prepare = {})
+    {
+        unload_form<frmIssue_Tag>();
+        window = load_form<frmIssue_Tag>();
+        LoggerOnReader logger;
+        logger.mission.logger_type = Current_Tag_Info.logger_type = type;
+        logger.mission.sample_seconds = 120;
+        logger.model = Get_Model_Name(type);
+        logger.calibration.Checksum_Good = true;
+        if (prepare)
+            prepare(logger);
+        window->fill(logger);
+        shell.workspace().activateWindow();
+        QApplication::processEvents();
+    }
+
+    QLineEdit& box(const char* name) { return part<QLineEdit>(*window, name); }
+    QString label(const char* name) { return part<QLabel>(*window, name).text(); }
+    void click(const char* name, int index = 0) { part<QAbstractButton>(*window, name, index).click(); }
+
+    void type(const char* name, const QString& text)
+    {
+        reveal(box(name));
+        QTest::keyClicks(&box(name), text);
+    }
+
+    void enter(const char* name, const QString& text)
+    {
+        type(name, text);
+        QTest::keyClick(&box(name), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    /// Presses Issue and declines the summary, whose text this returns.
+    QString summary()
+    {
+        QString text;
+        shell.dialogs.expect<frmIssue_Summary>([&](auto& dialog) { text = part<QLabel>(dialog, "summary").text(); });
+        click("cmdIssue_Tag");
+        return text;
+    }
+
+    FakeShell shell;
+    ScriptedMessages messages;
+    frmIssue_Tag* window = nullptr;
+};
+
+TEST_F(IssueTagWindow, ReadsEditsAndIssuesAProcessTag)
+{
+    FakeTag tag(TYPE_VT411I);
+    Software_Settings.reader_type = TYPE_VT411;
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    window = load_form<frmIssue_Tag>();
+    window->cmdUpdate_Data_Click();
+    ASSERT_TRUE(window->isVisible());
+    click("cmdClear_High");
+
+    messages.expect("You must set engineering units");
+    click("cmdIssue_Tag");
+    type("txtEng_Units", "bar");
+    type("txtHigh_Alarm_Point", "77");
+
+    shell.dialogs.expect<frmIssue_Summary>([](auto& dialog) { part<QPushButton>(dialog, "cmdOk").click(); });
+    messages.expect("owner manifest", Answer::Yes);
+    shell.dialogs.expect<frmOwner_Manifest>([](auto& dialog) {
+        part<QLineEdit>(dialog, "txtOwner_Manifest").setText(" Acme ");
+        part<QPushButton>(dialog, "cmdContinue").click();
+    });
+    messages.expect("\"Acme\"", Answer::Yes);
+    messages.expect("Logger Issued and Logging.");
+    click("cmdIssue_Tag");
+
+    EXPECT_TRUE(tag.logging);
+    EXPECT_EQ(tag.owner.trimmed(), "Acme");
+    EXPECT_EQ(tag.engineering.left(11), QByteArray::fromHex("c1c8000040c80000") + "bar");
+    EXPECT_EQ(tag.config.mid(12, 8).toHex(), "00009a4200007ac4") << "77 and -1000, which are no temperatures";
+    EXPECT_TRUE(loaded_forms().isEmpty());
+    EXPECT_EQ(shell.menu_states.filter("frmIssue_Tag").back(), "frmIssue_Tag closing");
+}
+
+TEST_F(IssueTagWindow, TheShippedLinkSaysThatOlderTagsAreNotSupported)
+{
+    Software_Settings.reader_type = TYPE_VT411;
+    messages.expect("not supported");
+    load_form<frmIssue_Tag>()->cmdUpdate_Data_Click();
+    EXPECT_TRUE(loaded_forms().isEmpty());
+}
+
+TEST_F(IssueTagWindow, EachFamilyHasItsTabsAndLogSize)
+{
+    const std::tuple<int, int, int, int> layouts[] = {{1, 4, 2, 1948},  {3, 4, 4, 16384}, {8, 4, 4, 8192},
+                                                      {14, 5, 4, 2048}, {11, 5, 2, 2048}, {19, 6, 2, 8192}};
+    for (const auto& [type, tabs, manifest_lines, log_size] : layouts) {
+        open(type);
+        EXPECT_EQ(part<QTabWidget>(*window, "tabSettings").count(), tabs) << type;
+        EXPECT_EQ(window->mission().manifest.size(), manifest_lines) << type;
+        EXPECT_EQ(window->mission().log_size, log_size) << type;
+    }
+    click("optSampleRes", 1);
+    click("chkEnableHumidityChannel");
+    EXPECT_EQ(window->mission().log_size, 2048);
+}
+
+TEST_F(IssueTagWindow, SetPointsAreCheckedWhenTheFocusLeaves)
+{
+    open(TYPE_VT430_V2);
+    messages.expect("-30 ~ 140°C");
+    enter("txtHigh_Alarm_Point", "150");
+    EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "140");
+    EXPECT_TRUE(box("txtHigh_Alarm_Point").hasFocus());
+
+    enter("txtHigh_Alarm_Point", "20");
+    EXPECT_EQ(window->mission().low, (Alarm{-30, 1}));
+    enter("txtLow_Alarm_Point", "10");
+    messages.expect("must be greater than the Low");
+    enter("txtHigh_Alarm_Point", "5");
+    EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "140");
+}
+
+TEST_F(IssueTagWindow, IssueChecksTheFocusedFieldAndCancelDoesNot)
+{
+    open(TYPE_VT450_MK2);
+    type("txtManifest_Text", "a \"b\"");
+    messages.expect("Double quotes are not allowed.");
+    QTest::mouseClick(&part<QPushButton>(*window, "cmdIssue_Tag"), Qt::LeftButton);
+
+    QTest::mouseClick(&part<QPushButton>(*window, "cmdExit_Form"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->is_loaded());
+}
+
+TEST_F(IssueTagWindow, OneWireSetPointsAreRoundedAndConverted)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    open(TYPE_VT64TH, [](auto& logger) { logger.calibration.Temperature_Offset = 0.123F; });
+    enter("txtLow_Alarm_Point", "41.2");
+    EXPECT_EQ(window->mission().low.set_point, 5);
+    EXPECT_EQ(window->mission().high.set_point, 85);
+    EXPECT_EQ(label("lblCurrentTemperatureOffset"), "0.12") << "an offset stays in °C";
+    EXPECT_FALSE(window->mission().new_calibration);
+
+    click("chkStartonAlarm", 1);
+    click("chkEnableHumidityChannel");
+    enter("txtLow_Hum_Alarm_Point", "60");
+    enter("txtHigh_Hum_Alarm_Point", "50");
+    EXPECT_EQ(window->mission().humidity_high.set_point, 100);
+    EXPECT_TRUE(summary().contains("start logging on alarm. You have chosen a sample rate of 2 mins."));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(IssueTagWindow, CalibrationNeedsThePasswordAndEndsInTheMission)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    open(TYPE_VT62T);
+    QTabWidget& tabs = part<QTabWidget>(*window, "tabSettings");
+    shell.dialogs.expect<frmSoftware_Password>();
+    tabs.setCurrentIndex(tabs.count() - 1);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+
+    shell.dialogs.expect<frmSoftware_Password>([](auto& dialog) { dialog.accept(); });
+    type("txtUserCalRef_High", "122");
+    type("txtUserCalRef_Low", "32");
+    type("txtUserCalDevice_High", "121.1");
+    type("txtUserCalDevice_Low", "32.9");
+    messages.expect("have been generated");
+    click("cmdGenerateUserCal");
+    messages.expect("Apply Calibration", Answer::Yes);
+    click("cmdApplyCal");
+    EXPECT_EQ(window->mission().new_calibration.value().Temperature_Offset, -0.51F);
+
+    type("txtNewTemperatureGain", "2.5");
+    messages.expect("The gain is out of range.");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(box("txtNewTemperatureGain").text(), "1");
+}
+
+TEST_F(IssueTagWindow, AShorterDelayListKeepsTheAlarmOn)
+{
+    open(TYPE_VT451_V2, [](auto& logger) { logger.mission.high = {8, 200}; });
+    QComboBox& rates = part<QComboBox>(*window, "cmbSample_Rate");
+    rates.setCurrentIndex(rates.findData(3600));
+    EXPECT_EQ(window->mission().high.delay, 23);
+}
+
+TEST_F(IssueTagWindow, WrappingDropsTheFastRatesAndTheEnd)
+{
+    open(TYPE_VT62T, [](auto& logger) { logger.mission.sample_seconds = 30; });
+    EXPECT_EQ(label("lblCalculated_End_Date") + " " + label("lblCalculated_End_Time"), "18 Jun 2026 6:16:00 AM");
+    click("optMemoryMode", 1);
+    window->update_captions();
+    EXPECT_EQ(window->mission().sample_seconds, 86400);
+    EXPECT_EQ(label("lblCalculated_End_Date"), "N/A");
+}
+
+TEST_F(IssueTagWindow, ADelayedStartIsSummarisedAndRefusedOnceItIsNear)
+{
+    open(TYPE_VT410_V01, [](auto& logger) { logger.mission.engineering.units = "V"; });
+    click("optDelay_Start", 1);
+    EXPECT_TRUE(summary().contains("start logging 15 Jun 2026 10:10:00 AM"));
+
+    clock.advance(9min);
+    messages.expect("Delayed start period is to small.");
+    click("cmdIssue_Tag");
+    clock.advance(2min);
+    messages.expect("cannot be post dated");
+    click("cmdIssue_Tag");
+}
+
+TEST_F(IssueTagWindow, TheCalendarMovesTheDayWithTheTime)
+{
+    clock.set_now(day_number({2026, 6, 15}, {23, 55}));
+    open(TYPE_VT61T);
+    click("optDelay_Start", 1);
+    shell.dialogs.expect<frmCalander>([this](auto& calendar) {
+        EXPECT_FALSE(part<QPushButton>(calendar, "cmdClose").isEnabled());
+        clock.advance(1s);
+        part<QPushButton>(calendar, "cmdClose").click();
+    });
+    click("cmdShow_Calander");
+    EXPECT_EQ(window->mission().delayed_start, day_number({2026, 6, 16}, {0, 5, 1}));
+}
+
+TEST_F(IssueTagWindow, AnUnansweredSummaryCancelsItselfAlsoAtMidnight)
+{
+    clock.set_now(day_number({2026, 6, 15}, {23, 59, 50}));
+    shell.dialogs.expect<frmIssue_Summary>([this](auto& dialog) {
+        clock.advance(30s);
+        EXPECT_TRUE(dialog.is_loaded());
+        clock.advance(1s);
+        EXPECT_FALSE(dialog.is_loaded());
+    });
+    EXPECT_FALSE(frmIssue_Summary("").show_modal());
+}
+
+} // namespace
+} // namespace zento::test

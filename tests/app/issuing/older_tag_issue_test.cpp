@@ -1,0 +1,305 @@
+#include "app/issuing/older_tag_issue.h"
+
+#include "app/core/command_status.h"
+#include "app/core/settings.h"
+#include "app/issuing/mission_prompts.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/reading/older_tag_read.h"
+#include "tests/app/issuing/fake_tag.h"
+#include "tests/support/core/fake_shell.h"
+#include "tests/support/core/scripted_messages.h"
+#include "tests/support/sandbox.h"
+
+namespace zento::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr int customer_code = 4711;
+
+struct RecordedProgress : IssueProgress {
+    void print(const QString& line) override { lines << line; }
+    void advance(int) override {}
+    void complete() override {}
+    void withdraw() override {}
+    QString ask_owner_manifest(int) override { return "Nordic Fish"; }
+
+    QStringList lines;
+};
+
+class OlderTagIssue : public SandboxTest {
+protected:
+    OlderTagIssue() { Software_Settings.tag_passcode = customer_code; }
+
+    FakeTag& put_on_reader(int type, std::optional<int> issued_with = customer_code)
+    {
+        tag.reset();
+        tag = std::make_unique<FakeTag>(type);
+        if (issued_with)
+            tag->set_issued(*issued_with);
+        mission = {};
+        mission.logger_type = type;
+        mission.sample_seconds = 600;
+        mission.log_size = 4000;
+        mission.high = {8, 3};
+        mission.tag_number = 77;
+        mission.manifest = {"Salmon", "Bergen"};
+        mission.engineering = {-25, 6.25, "bar", "Pressure"};
+        return *tag;
+    }
+
+    void read()
+    {
+        Reset_Logger_Record();
+        ASSERT_TRUE(read_older_tag()) << Tag_Command_Status.error_text.toStdString();
+        tag->commands.clear();
+        messages.panels.clear();
+    }
+
+    bool issue()
+    {
+        return (mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag : Issue_Mk2_Family_Tag)(mission, progress);
+    }
+
+    bool read_and_issue()
+    {
+        read();
+        return issue();
+    }
+
+    /// The tag does not hear `code`, from its `first` time on.
+    void lose(char code, int first = 1)
+    {
+        tag->interfere = [this, code, first](char sent) {
+            return sent == code && tag->commands.count(code) >= first ? std::optional(TagReply{}) : std::nullopt;
+        };
+    }
+
+    FakeShell shell;
+    ScriptedMessages messages;
+    RecordedProgress progress;
+    std::unique_ptr<FakeTag> tag;
+    Mission mission;
+};
+
+TEST_F(OlderTagIssue, EveryFamilyIsStoppedConfiguredAndStartedAndReadsBack)
+{
+    const std::pair<int, const char*> sequences[] = {{1, ".2D72?>B"},   {2, ".fh.YdbX"},    {3, ".fh.YohX"},
+                                                     {4, ".fh.[ohX"},   {6, ".fh.[rsqohX"}, {8, ".fh.[rohX"},
+                                                     {9, ".fh.[ruohX"}, {17, ".fh.[ruohX"}};
+    for (const auto& [type, commands] : sequences) {
+        SCOPED_TRACE(type);
+        put_on_reader(type);
+        messages.expect("Logger Issued and Logging");
+        EXPECT_TRUE(read_and_issue());
+        EXPECT_EQ(tag->commands, commands);
+        EXPECT_TRUE(tag->logging);
+
+        read();
+        const Mission held = describe_older_tag().mission;
+        EXPECT_EQ(held.sample_seconds, 600);
+        EXPECT_EQ(held.high, mission.high);
+        EXPECT_EQ(held.low, Alarm{});
+        EXPECT_EQ(held.tag_number, 77);
+        EXPECT_EQ(held.manifest.mid(0, 2), mission.manifest);
+        if (is_process_type(type)) {
+            EXPECT_EQ(held.engineering.descriptor, "Pressure");
+        }
+    }
+}
+
+TEST_F(OlderTagIssue, LogSizeLedAndBleeperBytesFollowTheFamily)
+{
+    const std::tuple<int, int, const char*> cases[] = {
+        {3, 6, "000000fa"}, {4, 4, "a00f64fa"}, {5, 0, "0008fafa"}, {6, 8, "a00fc87d"}, {7, 0, "a00ffafa"}};
+    for (const auto& [type, led_seconds, bytes] : cases) {
+        put_on_reader(type);
+        mission.led_seconds = led_seconds;
+        mission.bleep_seconds = 30;
+        mission.delayed_start = add_seconds(clock.now(), 30);
+        messages.expect("Logger Issued");
+        read_and_issue();
+        EXPECT_EQ(tag->config.mid(26, 4).toHex(), bytes) << type;
+        EXPECT_EQ(tag->config.mid(4, 4).toHex(), "3c000000") << "a delay is a minute at least";
+    }
+}
+
+TEST_F(OlderTagIssue, ALostCommandIsShownOnceAndNeverReportedAsIssued)
+{
+    const std::tuple<int, char, const char*> faults[] = {{1, '2', "Incorrect Pass-Code"},
+                                                         {1, 'D', "Unable to stop tag logging"},
+                                                         {1, '7', "Unable to read factory data"},
+                                                         {1, '?', "Unable to set Tag Manifest"},
+                                                         {1, '>', "Unable to set customer tag number"},
+                                                         {1, 'B', "Unable to start log"},
+                                                         {2, 'f', "Tag message time out."},
+                                                         {2, 'h', "Password Check"},
+                                                         {2, 'd', "Unable to set Tag Manifest"},
+                                                         {2, 'X', "Tag message time out."},
+                                                         {4, '[', "Tag message time out."},
+                                                         {4, 'o', "Unable to set Tag Manifest"},
+                                                         {5, 's', " Unable to set thermistor linearisation"},
+                                                         {9, 'u', "Unable to set Engineering Data"},
+                                                         {9, 'X', "Tag message time out."}};
+    for (const auto& [type, code, text] : faults) {
+        SCOPED_TRACE(text);
+        put_on_reader(type);
+        read();
+        lose(code);
+        messages.expect("Issue Failed");
+        EXPECT_FALSE(issue());
+        EXPECT_THAT(messages.panels, ElementsAre(text));
+    }
+}
+
+TEST_F(OlderTagIssue, WakeTriesDifferByFamily)
+{
+    for (const auto& [type, tries] : {std::pair(1, 8), {4, 8}, {5, 1}}) {
+        put_on_reader(type);
+        read();
+        lose('.');
+        EXPECT_FALSE(issue());
+        EXPECT_EQ(tag->commands, QByteArray(tries, '.'));
+        EXPECT_THAT(messages.panels, ElementsAre("No response from logger."));
+    }
+}
+
+TEST_F(OlderTagIssue, ATagSwappedDuringTheQuestionsIsNotWrittenTo)
+{
+    put_on_reader(TYPE_VT451_V2, std::nullopt);
+    read();
+    tag->interfere = [this](char code) {
+        if (code == 'h')
+            tag->self.serial_no = "another";
+        return std::nullopt;
+    };
+    messages.expect("owner manifest", Answer::Yes);
+    messages.expect("Logger Issue Failed.");
+    EXPECT_FALSE(issue());
+    EXPECT_EQ(tag->commands, ".fh.");
+    EXPECT_THAT(messages.panels, ElementsAre("Serial number mis-match"));
+}
+
+TEST_F(OlderTagIssue, AMissionThatDoesNotFitLeavesTheLogRunning)
+{
+    put_on_reader(TYPE_VT450_MK2);
+    mission.high = {200, 1};
+    messages.expect("outside logger operating range");
+    messages.expect("Logger Issue Failed.");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_TRUE(tag->logging);
+}
+
+TEST_F(OlderTagIssue, FirstIssueTakesDigitsOnlyAndKeepsTheStoredPasscode)
+{
+    put_on_reader(TYPE_VT451_V2, std::nullopt);
+    Software_Settings.prompt_for_passcode = true;
+    messages.expect("for the first time", Answer::Yes);
+    for (const char* answer : {"1.5", "1e3", "-1", "1000000000", "999999999"})
+        messages.expect_input("pass-code for this tag", answer);
+    messages.expect("owner manifest", Answer::Yes);
+    messages.expect("Logger Issued and Logging.");
+    EXPECT_TRUE(read_and_issue());
+
+    EXPECT_EQ(tag->passcode, 999999999);
+    EXPECT_EQ(tag->owner.trimmed(), "Nordic Fish");
+    EXPECT_TRUE(messages.text_requests.front().masked);
+    EXPECT_EQ(Software_Settings.tag_passcode, customer_code);
+    EXPECT_EQ(issuing_passcode(), 999999999);
+}
+
+TEST_F(OlderTagIssue, ANewMk1GetsItsPasscodeUnlessNoneIsGiven)
+{
+    put_on_reader(TYPE_VT450_MK1, std::nullopt);
+    messages.expect("for the first time");
+    messages.expect_input("pass-code", std::nullopt);
+    messages.expect("Logger Issue Failed.");
+    messages.expect("VT450T Issue Failed");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_EQ(tag->commands, ".");
+
+    messages.expect("for the first time");
+    messages.expect_input("pass-code", "42");
+    messages.expect("Logger Issued and Logging");
+    EXPECT_TRUE(read_and_issue());
+    EXPECT_EQ(tag->commands, "..2=2?>B");
+    EXPECT_EQ(tag->passcode, 42);
+}
+
+TEST_F(OlderTagIssue, AFailedSecondCheckDoesNotLoseTheOwnerManifest)
+{
+    put_on_reader(TYPE_VT451_V2, std::nullopt);
+    read();
+    lose('h', 2);
+    messages.expect("owner manifest", Answer::Yes);
+    messages.expect("Logger Issue Failed.");
+    EXPECT_FALSE(issue());
+    EXPECT_THAT(messages.panels, ElementsAre("Password Check"));
+    EXPECT_FALSE(tag->passcode) << "the tag can still take its owner manifest";
+}
+
+TEST_F(OlderTagIssue, ARefusedPasscodeIsRetriedOnceWithTheFactoryOne)
+{
+    put_on_reader(TYPE_VT451_V2, FakeTag::factory_code);
+    messages.expect("Logger Issued and Logging.");
+    EXPECT_TRUE(read_and_issue());
+    EXPECT_EQ(tag->commands, ".fh.[[ohX");
+    EXPECT_THAT(progress.lines, Contains(" Retry with default passcode."));
+
+    put_on_reader(TYPE_VT451_V2, 1);
+    messages.expect("Logger Issue Failed.");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_EQ(tag->commands, ".fh.[[");
+    EXPECT_THAT(messages.panels, ElementsAre("PASSCODE Incorrect"));
+}
+
+TEST_F(OlderTagIssue, DisabledLeavesTheTagAsleepEvenWithALowBattery)
+{
+    put_on_reader(TYPE_VT410).battery_volts = 2.88F;
+    mission.sample_seconds = sampling_disabled;
+    messages.expect("Battery Level = 2.88 Volts");
+    messages.expect("Logger Issued and sleeping.");
+    EXPECT_TRUE(read_and_issue());
+    EXPECT_FALSE(tag->logging);
+    EXPECT_EQ(tag->config.left(4).toHex(), "80510100");
+}
+
+TEST_F(OlderTagIssue, AgeCalibrationAndClockAreCheckedFirst)
+{
+    // Today is a Monday, so the Saturday 209 weeks and two days ago lies 210 Sundays back.
+    put_on_reader(TYPE_VT450_MK2).self.date_of_manufacture = clock.now() - 209 * 7 - 2;
+    tag->self.date_of_calibration = day_number(date_of(clock.now()).addMonths(-12).addDays(12));
+    messages.expect("Tag now older than 4 years.");
+    messages.expect("Calibration due in  12 days.", Answer::No);
+    messages.expect("Issue Aborted.");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_EQ(tag->commands, "");
+
+    put_on_reader(TYPE_VT450_MK2).self.date_of_manufacture = clock.now() - 209 * 7 - 1;
+    tag->clock_count = 119;
+    messages.expect("RTC-LOW");
+    messages.expect("Logger Issue Failed.");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_TRUE(tag->logging);
+}
+
+TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
+{
+    put_on_reader(TYPE_VT450_MK2).config.chop(1);
+    EXPECT_FALSE(read_older_tag());
+    EXPECT_THAT(messages.panels, ElementsAre("Error reading manifest from Tag."));
+
+    put_on_reader(TYPE_VT451_V2);
+    lose('l');
+    EXPECT_TRUE(read_older_tag());
+    EXPECT_EQ(tag->commands, ".mhll");
+    EXPECT_EQ(Current_Tag_Info.owner_manifest_text, "");
+
+    tag.reset();
+    EXPECT_FALSE(read_older_tag());
+    EXPECT_TRUE(Tag_Command_Status.error_text.contains("not supported"));
+}
+
+} // namespace
+} // namespace zento::test
