@@ -7,6 +7,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/output/output_texts.h"
 #include "app/reading/tag_blocks.h"
 #include "platform/emf.h"
 #include "platform/failure.h"
@@ -38,14 +39,13 @@ bool is_vt451(const TAG_INFO& tag)
     return tag.logger_type == TYPE_VT451_V1 || tag.logger_type == TYPE_VT451_V2;
 }
 
-QString set_point_text(float set_point, int delay)
+QString label_set_point(float set_point, int delay)
 {
     if (delay == 0)
         return "Not Set";
     if (!Software_Settings.temperature_readings)
         return single_text(set_point);
-    const QString number = fixed_text(to_display_temperature(set_point), 1);
-    return (number.startsWith('-') ? "" : "+") + number + Get_Temperature_Unit_Text();
+    return signed_text(to_display_temperature(set_point), 1) + Get_Temperature_Unit_Text();
 }
 
 QString owner_text(const TAG_INFO& tag)
@@ -61,12 +61,12 @@ std::vector<QStringList> label_rows(const TAG_INFO& tag)
     std::vector<QStringList> rows{
         {"Logger Serial No.: ", tag.manufacturer_serial_no.trimmed(),
          "Logger Tag No.: ", QString::number(tag.customer_tag_number)},
-        {"Hi Alarm Setpoint:", set_point_text(tag.alarm_max_temperature, tag.alarm_max_time),
-         "Lo Alarm Setpoint:", set_point_text(tag.alarm_min_temperature, tag.alarm_min_time)},
+        {"Hi Alarm Setpoint:", label_set_point(tag.alarm_max_temperature, tag.alarm_max_time),
+         "Lo Alarm Setpoint:", label_set_point(tag.alarm_min_temperature, tag.alarm_min_time)},
         {"Issue Time/Date: ", mission_date_text(tag.start_datetime) + " - " + mission_time_text(tag.start_datetime)},
         {"Owner Manifest: ", owner_text(tag)},
     };
-    const QStringList lines = manifest_lines(tag);
+    const QStringList lines = user_manifest_lines(tag);
     for (int line = 0; line < (is_vt451(tag) ? 3 : 2); ++line)
         rows.push_back(
             {QString("User Manifest %1: ").arg(line + 1), is_vt451(tag) ? lines[line].trimmed() : lines[line]});

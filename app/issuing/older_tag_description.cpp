@@ -32,7 +32,7 @@ Mission last_mission(const TAG_INFO& tag)
     mission.high = alarm_of(tag.alarm_max_temperature, tag.alarm_max_time);
     mission.low = alarm_of(tag.alarm_min_temperature, tag.alarm_min_time);
     mission.tag_number = tag.customer_tag_number;
-    mission.manifest = manifest_lines(tag);
+    mission.manifest = user_manifest_lines(tag);
     mission.engineering = {tag.eng_zero, tag.eng_span, tag.eng_units, tag.eng_descriptor};
     return mission;
 }

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/output/tag_texts.h"
 #include "app/reading/tag_blocks.h"
 #include "app/reading/tag_commands.h"
 #include "app/reading/tag_link.h"
@@ -22,11 +23,6 @@ constexpr int owner_manifest_tries = 2;
 bool has_short_config(int type)
 {
     return type == TYPE_VT450_MK1 || type == TYPE_VT450_MK2;
-}
-
-bool has_long_config(int type)
-{
-    return !has_short_config(type) && (is_inductive_type(type) || is_infrared_type(type));
 }
 
 bool fail(const QString& text)
@@ -82,7 +78,7 @@ bool read_older_tag()
         return false;
     if (is_process_type(type) && !Read_Engineering_Block())
         return false;
-    return !has_long_config(type) || Read_Owner_Manifest();
+    return !has_long_block(type) || Read_Owner_Manifest();
 }
 
 bool Read_Config_Block()
@@ -91,7 +87,7 @@ bool Read_Config_Block()
         return fail_on_panel(Tag_Command_Status.error_text, 2s);
 
     const bool is_short = has_short_config(Current_Tag_Info.logger_type);
-    if (!is_short && !has_long_config(Current_Tag_Info.logger_type))
+    if (!is_short && !has_long_block(Current_Tag_Info.logger_type))
         return fail_on_panel("Unknown Logger", 2s);
 
     for (int attempt = 0; attempt < config_tries; ++attempt) {
@@ -111,7 +107,7 @@ bool Decode_Config_Block()
     if (type == TYPE_UNKNOWN)
         return fail_on_panel(resource_text(1269), 3s);
     const bool is_short = has_short_config(type);
-    if (!is_short && !has_long_config(type))
+    if (!is_short && !has_long_block(type))
         return true;
 
     if (Reply_Data.size() != (is_short ? short_config_size : long_config_size)) {

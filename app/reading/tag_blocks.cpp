@@ -246,7 +246,7 @@ int tag_mode(const TAG_INFO& tag)
     return tag.tag_status & mk1_flags::mode;
 }
 
-QStringList manifest_lines(const TAG_INFO& tag)
+QStringList user_manifest_lines(const TAG_INFO& tag)
 {
     if (tag.logger_type == TYPE_VT450_MK1 || tag.logger_type == TYPE_VT450_MK2)
         return split_lines(tag.manifest_text, short_manifest_widths);

@@ -67,7 +67,7 @@ void Decode_Mk1_Factory_Data(const QByteArray& block, TAG_INFO& tag);
 int tag_mode(const TAG_INFO& tag);
 
 /// The user's manifest of either block as its lines, without their padding.
-QStringList manifest_lines(const TAG_INFO& tag);
+QStringList user_manifest_lines(const TAG_INFO& tag);
 
 /// Whether a text is empty or was read from memory that has never been written.
 bool is_unwritten(const QString& text);

@@ -38,7 +38,7 @@ TEST_F(TagBlocks, ShortBlockIsByteExactAndReadsBack)
     EXPECT_DOUBLE_EQ(tag.start_datetime, issue_time);
     EXPECT_EQ(std::tuple(tag.alarm_max_temperature, tag.alarm_max_time, tag.alarm_min_temperature, tag.alarm_min_time),
               std::tuple(25.5F, 3, -5.5F, 7));
-    EXPECT_EQ(manifest_lines(tag), QStringList({" Fish", "Oslo"}));
+    EXPECT_EQ(user_manifest_lines(tag), QStringList({" Fish", "Oslo"}));
     EXPECT_EQ(tag.log_memory_size, 1948);
 }
 
@@ -63,7 +63,7 @@ TEST_F(TagBlocks, LongBlockIsByteExactAndAnEmptyFirstLineShiftsNothing)
 
     TAG_INFO tag = tag_of(TYPE_VT411);
     decode_long_config(block, tag);
-    EXPECT_EQ(manifest_lines(tag), QStringList({"", "two", "three", "private"}));
+    EXPECT_EQ(user_manifest_lines(tag), QStringList({"", "two", "three", "private"}));
     EXPECT_EQ(
         std::tuple(tag.delay_start_period, tag.customer_tag_number, tag.log_memory_size, tag.alarm_max_temperature),
         std::tuple(3600, 123456789, 5000, 8.0F));
