@@ -138,7 +138,7 @@ Drawing report_drawing(Chart& chart)
         const ChartLook on_screen = chart.scene().look;
         const auto restore = qScopeGuard([&] { chart.set_look(on_screen); });
         ChartLook on_paper = on_screen;
-        on_paper.font_step = 1;
+        on_paper.font_step = ChartLook().font_step;
         on_paper.line_width = ChartLook().line_width;
         chart.set_look(on_paper);
         chart.draw(painter, target, Chart::Legend::Always);

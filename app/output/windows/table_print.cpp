@@ -5,9 +5,11 @@
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/output/table_pages.h"
+#include "app/store/windows/open_record_window.h"
 #include "platform/failure.h"
 #include "platform/printer.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -129,6 +131,19 @@ void Print_File_List(const TextTable& files)
         return;
     print_pages({resource_text(1226), page_count,
                  [&](int number, int last) { return Draw_File_List_Page(files, number, last); }});
+}
+
+void Print_File_List()
+{
+    const auto* browser = find_form<frmOpen_tag_file>();
+    if (!browser)
+        return;
+    const QAbstractItemModel& list = browser->file_list();
+    Print_File_List({list.rowCount(), list.columnCount(), [&list](int row, int column) {
+                         return (row == 0 ? list.headerData(column, Qt::Horizontal)
+                                          : list.index(row - 1, column).data())
+                             .toString();
+                     }});
 }
 
 } // namespace zento

@@ -43,5 +43,7 @@ void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, in
 
 /// Prints the record browser's list.
 void Print_File_List(const TextTable& files);
+/// The same for the browser that is open.
+void Print_File_List();
 
 } // namespace zento

@@ -1,11 +1,196 @@
 #include "app/shell/windows/commands.h"
 
+#include "app/core/log.h"
+#include "app/core/settings.h"
+#include "app/graph/windows/graph_window.h"
+#include "app/graph/windows/readings_view.h"
+#include "app/loggers/device_collection.h"
+#include "app/output/tag_csv.h"
+#include "app/output/windows/graph_export.h"
+#include "app/output/windows/table_print.h"
 #include "app/shell/windows/main_window.h"
+#include "app/tag_report/windows/report_commands.h"
+#include "app/tag_report/windows/report_window.h"
+#include "platform/chart.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 
 namespace zento {
+namespace {
 
-void route_export_commands(frmVT450&) {}
+using enum MenuItem;
 
-void print_command() {}
+/// Greys menu items out while their command runs.
+class ItemsDisabled {
+public:
+    Q_DISABLE_COPY_MOVE(ItemsDisabled)
+    ItemsDisabled(std::initializer_list<MenuItem> items) : items_(items) { enable(false); }
+    ~ItemsDisabled() { enable(true); }
+
+private:
+    void enable(bool enabled) const
+    {
+        for (const MenuItem item : items_)
+            shell().action(item).setEnabled(enabled);
+    }
+
+    std::vector<MenuItem> items_;
+};
+
+/// The chart of the first of these windows that is open.
+Chart* first_chart(const QStringList& windows)
+{
+    for (const QString& name : windows) {
+        if (const auto* window = qobject_cast<ChartWindow*>(find_form(name)))
+            return &window->chart();
+    }
+    return nullptr;
+}
+
+Chart* chart_to_export()
+{
+    return first_chart({"frmNewGraph", "frmOverlayGraph"});
+}
+
+/// What the File menu copies and mails; the overlay has no such picture.
+std::optional<QImage> picture_on_show()
+{
+    if (const auto* report = find_form<frmGraphRpt>())
+        return Capture_Window(*report->picGraph_Area);
+    if (const auto* graph = find_form<frmNewGraph>())
+        return graph->chart().picture(graph->chart().size());
+    return std::nullopt;
+}
+
+void export_data()
+{
+    if (chart_to_export())
+        shell().popup(mnuPopExport);
+    else
+        Export_Tag_File_CSV();
+}
+
+void route_file_menu(frmVT450& window)
+{
+    window.route(mnu_Export_File, export_data);
+    window.route(mnuEmail_Graph, [] {
+        if (const auto picture = picture_on_show())
+            email_picture(*picture);
+    });
+    window.route(mnuPaste_To_Clipboard, [] {
+        const ItemsDisabled busy{mnuPaste_To_Clipboard};
+        if (const auto picture = picture_on_show())
+            copy_picture(*picture);
+    });
+}
+
+void route_picture_exports(frmVT450& window)
+{
+    QObject::connect(window.action(mnuPopExport).menu(), &QMenu::aboutToShow, &window, Setup_Export_Paths);
+    for (const auto& [item, format] : {std::pair(mnuMulti_ExportJPG, PictureFormat::Jpeg),
+                                       {mnuMulti_ExportBMP, PictureFormat::Bitmap},
+                                       {mnuMulti_ExportMETA, PictureFormat::Metafile}}) {
+        window.route(item, [format = format] {
+            if (Chart* chart = chart_to_export())
+                export_picture(*chart, format);
+        });
+    }
+    window.route(mnuSpecialExport, [] {
+        if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
+            export_custom_picture(*chart);
+    });
+}
+
+void route_to_graph(frmVT450& window, MenuItem item, void (*command)(const frmNewGraph&))
+{
+    window.route(item, [command] {
+        if (const auto* graph = find_form<frmNewGraph>())
+            command(*graph);
+    });
+}
+
+void route_multi_trace_exports(frmVT450& window)
+{
+    route_to_graph(window, mnuMulti_ExportCSV, [](const frmNewGraph& graph) {
+        if (const auto path = ask_table_export_path())
+            graph.transfer_Table_to_CSV(*path);
+    });
+    route_to_graph(window, mnuMulti_ExportEMAIL, [](const frmNewGraph& graph) {
+        email_picture(graph.chart().picture(graph.chart().size(), Chart::Legend::Always));
+    });
+    route_to_graph(window, mnuMulti_PrintCSV, [](const frmNewGraph& graph) {
+        Print_Multi_Graph_Table(graph.readings_table(), graph.chart().scene().title, shown_logger()->logger_type);
+    });
+    route_to_graph(window, mnuCopyToClipboard, [](const frmNewGraph& graph) {
+        QGuiApplication::clipboard()->setText(graph.readings_view().selected_text());
+    });
+}
+
+void choose_table_print(bool whole)
+{
+    Software_Settings.print_table = true;
+    Software_Settings.print_whole_table = whole;
+}
+
+void print_report_graph()
+{
+    const ItemsDisabled busy{mnuPrint_Graph, mnuPrint_Whole_Table, ButtonPrint};
+    Print_Tag_Graph();
+}
+
+void print_report_table()
+{
+    const ItemsDisabled busy{mnuPrint_Graph, mnuPrint_Whole_Table, mnuPrint_Selected_Table, ButtonPrint};
+    Print_Data_Table();
+}
+
+void route_report_prints(frmVT450& window)
+{
+    window.route(mnuPrint_Graph, [] {
+        Software_Settings.print_graph = true;
+        Software_Settings.print_table = false;
+        print_report_graph();
+    });
+    window.route(mnuPop_Print_Graph, [] { Software_Settings.print_graph = true; });
+
+    for (const bool whole : {true, false}) {
+        window.route(whole ? mnuPrint_Whole_Table : mnuPrint_Selected_Table, [whole] {
+            Table_On();
+            choose_table_print(whole);
+            print_report_table();
+        });
+        window.route(whole ? mnuPop_Print_Whole_Table : mnuPop_Print_Selected_Table,
+                     [whole] { choose_table_print(whole); });
+    }
+}
+
+} // namespace
+
+void route_export_commands(frmVT450& window)
+{
+    route_file_menu(window);
+    route_picture_exports(window);
+    route_multi_trace_exports(window);
+    route_report_prints(window);
+}
+
+void print_command()
+{
+    Append_Log_Line("Print Actioned");
+    Software_Settings.print_graph = Software_Settings.print_table = false;
+    Software_Settings.print_whole_table = true;
+
+    shell().action(mnuPop_Print_Whole_Table).setVisible(Software_Settings.show_table);
+    shell().action(mnuPop_Print_Selected_Table).setVisible(report_has_marked_rows());
+    shell().popup(mnuPopUP_Print);
+
+    if (Software_Settings.print_graph)
+        print_report_graph();
+    else if (Software_Settings.print_table)
+        print_report_table();
+}
 
 } // namespace zento

@@ -4,17 +4,35 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/graph/windows/graph_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/shell/windows/main_window.h"
+#include "app/tag_report/windows/analyse.h"
+#include "app/tag_report/windows/report_commands.h"
+#include "app/tag_report/windows/report_window.h"
 #include "controls/colour_picker/tintra.h"
+#include "platform/chart.h"
 #include "platform/colours.h"
 #include "platform/user_settings.h"
+
+#include <QAction>
 
 namespace zento {
 
 void route_graph_commands(frmVT450& window)
 {
     window.route(MenuItem::mnuClose_Tag_Graph, close_graph_windows);
+    window.route(MenuItem::mnuGraph_Info, show_logger_information);
+    window.route(MenuItem::mnuChangeLogDescriptor, change_log_descriptor);
+    window.route(MenuItem::mnuSet_Yaxis, set_report_axis);
+    window.route(MenuItem::mnuChangeTraceColor, choose_report_trace_colour);
+
+    const auto route_switch = [&window](MenuItem item, void (*command)(bool)) {
+        window.route(item, [item, command] { command(shell().action(item).isChecked()); });
+    };
+    route_switch(MenuItem::mnuShow_Table, set_table_shown);
+    route_switch(MenuItem::mnuReadingMarkers, set_reading_markers);
+    route_switch(MenuItem::mnuShow_Process_Logger_electrical, set_electrical_units);
 }
 
 bool show_graph_window(GraphWindow window)
@@ -22,9 +40,11 @@ bool show_graph_window(GraphWindow window)
     Graph_Load_Failed = false;
     switch (window) {
     case GraphWindow::MultiTrace:
+        return show_multi_trace_graph();
     case GraphWindow::Overlay:
-    case GraphWindow::TagReport:
         break;
+    case GraphWindow::TagReport:
+        return analyse_legacy_download();
     }
     return false;
 }
@@ -34,11 +54,18 @@ bool close_graph_windows()
     return unload_form("frmGraphRpt") && unload_form("frmNewGraph") && unload_form("frmOverlayGraph");
 }
 
-void unzoom_command() {}
+void unzoom_command()
+{
+    if (Is_Form_Loaded("frmGraphRpt"))
+        UnZoom_Tag_Graph();
+    else if (auto* graph = find_form<frmNewGraph>())
+        graph->chart().undo_zoom();
+}
 
 bool is_report_zoomed()
 {
-    return false;
+    const auto* report = find_form<frmGraphRpt>();
+    return report && report->is_zoomed();
 }
 
 std::optional<QColor> pick_trace_colour(const QColor& preset, const QPoint& position)
@@ -62,6 +89,7 @@ std::optional<QColor> pick_trace_colour(const QColor& preset, const QPoint& posi
     }
     Software_Settings.trace_colour = to_stored_colour(colour);
     set_user_setting("TraceColors", "Trace0", QString::number(Software_Settings.trace_colour));
+    Redraw_Tag_Graph();
     return colour;
 }
 

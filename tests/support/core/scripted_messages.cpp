@@ -57,7 +57,7 @@ ScriptedMessages::Step ScriptedMessages::next_step(Kind kind, const QString& tex
         ADD_FAILURE() << "Unexpected dialog: " << text.toStdString();
         return {kind, {}, Answer::Cancel, std::nullopt};
     }
-    Step step = std::move(script_.front());
+    Step step = script_.front();
     script_.pop_front();
     return step;
 }
