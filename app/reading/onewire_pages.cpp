@@ -1,6 +1,5 @@
 #include "app/reading/onewire_pages.h"
 
-#include "app/loggers/block_codecs.h"
 #include "controls/onewire/blank_page.h"
 #include "controls/onewire/types.h"
 #include "platform/bytes.h"
@@ -8,9 +7,9 @@
 
 namespace zento {
 
-QString sram_page_to_text(const QByteArray& page)
+QString SRAM_Bytes_To_Text(const QByteArray& page)
 {
-    return onewire::is_blank(page.trimmed()) ? QString() : SRAM_Bytes_To_Text(page).replace(u'\0', u' ').trimmed();
+    return onewire::is_blank(page.trimmed()) ? QString() : from_windows_1252(page).replace(u'\0', u' ').trimmed();
 }
 
 QByteArray text_to_sram_page(const QString& text)

@@ -9,7 +9,7 @@
 namespace zento {
 
 /// Without the blanks around it. A page that was never written is empty.
-QString sram_page_to_text(const QByteArray& page);
+QString SRAM_Bytes_To_Text(const QByteArray& page);
 
 /// Right-aligned; of a longer text the end remains.
 QByteArray text_to_sram_page(const QString& text);
