@@ -1,7 +1,7 @@
 #include "app/loggers/channel_scaling.h"
 
 #include "app/loggers/vt9000_logger.h"
-#include "controls/vt9000/input_types.h"
+#include "controls/vt9000/electrical_range.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,26 +11,9 @@ namespace {
 
 using namespace vt9000;
 
-struct Range {
-    float lo;
-    float hi;
-};
-
-Range electrical_range(int input_type)
+ValueRange range_of(const EngineeringScale& scale)
 {
-    switch (input_type) {
-    case FREQUENCY:
-        return {0, 65535};
-    case CURRENT_4_20mA:
-        return {4, 20};
-    case VOLTAGE_0_100mV:
-    case Slidewire:
-        return {0, 100};
-    case VOLTAGE_0_10V:
-        return {0, 10};
-    default:
-        return {0, 1};
-    }
+    return electrical_range(scale.input_type).value_or(ValueRange{0, 1});
 }
 
 /// The power to which the square root of the normalised value is raised; nothing for a linear law.
@@ -95,7 +78,7 @@ std::optional<EngineeringScale> engineering_scale(const Logger& logger, int chan
 
 float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value)
 {
-    auto [lo, hi] = electrical_range(scale.input_type);
+    auto [lo, hi] = range_of(scale);
     double electrical = value;
     if (const auto power = root_power(scale.lin)) {
         const double root = std::sqrt(Normalise_To_Unit_Range(lo, hi, value));
@@ -106,7 +89,7 @@ float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value
 
 float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value)
 {
-    auto [lo, hi] = electrical_range(scale.input_type);
+    auto [lo, hi] = range_of(scale);
     if (scale.eng_lo == scale.eng_hi)
         return lo;
 
