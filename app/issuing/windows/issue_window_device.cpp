@@ -8,6 +8,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/older_tag_issue.h"
+#include "app/issuing/windows/mk3_issue_window.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
@@ -52,8 +53,9 @@ void frmIssue_Tag::cmdUpdate_Data_Click()
 
 void frmIssue_Tag::read_logger()
 {
-    const bool mk3_answered = Read_Tag_Configuration();
-    if (!mk3_answered && Tag_Command_Status.error_text.isEmpty())
+    if (Read_Tag_Configuration())
+        open_mk3_issue_window();
+    else if (Tag_Command_Status.error_text.isEmpty())
         fill(describe_older_tag());
 }
 

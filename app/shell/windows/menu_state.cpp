@@ -172,6 +172,9 @@ void apply_window_closing(MainMenus& menus, const QString& window)
     } else if (window == "frmGraphRpt" || window == "frmNewGraph" || window == "frmOverlayGraph") {
         if (!Is_Form_Loaded("frmConfig"))
             apply(menus, NothingOpen);
+    } else if (window == "frmIssue_Tag" && Is_Form_Loaded("frmIssueVT45xMk3Tag")) {
+        // It has handed over to the window of the tag that it found.
+        apply(menus, Locked);
     } else if (is_logger_tool(window)) {
         // A report that stays, because its save question was cancelled, keeps its own commands.
         apply(menus, unload_form("frmGraphRpt") ? NothingOpen : ReportOpen);

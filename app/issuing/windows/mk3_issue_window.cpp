@@ -1,0 +1,187 @@
+#include "app/issuing/windows/mk3_issue_window.h"
+
+#include "app/core/command_status.h"
+#include "app/core/local_dates.h"
+#include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/issuing/issue_mk3.h"
+#include "app/issuing/mission_summary.h"
+#include "app/issuing/mk3_description.h"
+#include "app/issuing/sample_rates.h"
+#include "app/issuing/windows/general_page.h"
+#include "app/issuing/windows/manifest_boxes.h"
+#include "app/issuing/windows/mk3_alarm_page.h"
+#include "app/issuing/windows/mk3_start_page.h"
+#include "app/issuing/windows/page_widgets.h"
+#include "app/reading/mk3_port.h"
+#include "app/reading/service_dates.h"
+#include "app/reading/windows/life_window.h"
+#include "app/reading/windows/mk3_read.h"
+#include "platform/clock.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace zento {
+namespace {
+
+constexpr auto caption_interval = 1000ms;
+constexpr QColor light_red(255, 150, 150);
+constexpr std::array manifest_widths{mk3::manifest_line_length, mk3::manifest_line_length};
+
+QString form_text(const char* key)
+{
+    return language_text("VT450_ISSUE_FORM", key);
+}
+
+bool Fill_Mk3_Issue_Window()
+{
+    return run_guarded([] { load_form<frmIssueVT45xMk3Tag>(*shown_logger_as<VT45xMk3TagClass>()); });
+}
+
+} // namespace
+
+frmIssueVT45xMk3Tag::frmIssueVT45xMk3Tag(const VT45xMk3TagClass& tag) : IssueWindow("frmIssueVT45xMk3Tag"), tag_(tag)
+{
+    const LoggerOnReader logger = describe_mk3_tag(tag);
+    setWindowTitle(resource_text(405) + "  " + logger.model);
+    setWindowIcon(QIcon(":/icons/issue.svg"));
+
+    general_ = new GeneralPage(logger);
+    fill_general_page(logger.mission);
+    alarms_ = new Mk3AlarmPage(logger.mission, checks());
+    start_ = new Mk3StartPage(logger.mission, checks(), [this] { return general_->sample_seconds().value_or(0); });
+    tabs().addTab(general_, resource_text(431));
+    tabs().addTab(alarms_, resource_text(432));
+    tabs().addTab(start_, form_text("START_METHOD"));
+    tabs().addTab(manifest_page(logger), resource_text(434));
+    connect(general_, &GeneralPage::sample_rate_changed, this, &frmIssueVT45xMk3Tag::update_captions,
+            Qt::QueuedConnection);
+}
+
+void frmIssueVT45xMk3Tag::fill_general_page(const Mission& last)
+{
+    general_->factory_information().setCurrentIndex(first_use_entry);
+    general_->set_sample_rates(sample_rates(last.logger_type));
+    general_->select_sample_rate(last.sample_seconds);
+    general_->set_log_size(last.log_size,
+                           last.logger_type == TYPE_VT451_MK3 ? std::optional(last.log_size) : std::nullopt);
+    add_calibration_due();
+
+    auto* life =
+        named<QPushButton>("cmdLife_VT451T", QIcon(":/icons/hourglass.svg"), language_text("LOGGER_LIFE", "TITLE"));
+    connect(life, &QPushButton::clicked, this, [this] { frmVT451T_Life(tag_, false).show_modal(); });
+    general_->logger_form().addRow(QString(), life);
+}
+
+void frmIssueVT45xMk3Tag::add_calibration_due()
+{
+    const std::optional<int> days = days_until_calibration(tag_);
+    if (!days)
+        return;
+    const bool overdue = *days < 1;
+    QLabel* due = value_label("lblCalibrationDue");
+    due->setText(overdue ? resource_text(571) : QString::number(*days) + resource_text(639));
+    due->setWordWrap(overdue);
+
+    QPalette colours = due->palette();
+    const QColor in_time = *days <= calibration_notice_days ? Qt::yellow : Qt::white;
+    colours.setColor(QPalette::Window, overdue ? light_red : in_time);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    due->setPalette(colours);
+    due->setAutoFillBackground(true);
+    general_->logger_form().addRow(resource_text(638), due);
+}
+
+QWidget* frmIssueVT45xMk3Tag::manifest_page(const LoggerOnReader& logger)
+{
+    manifest_ = new ManifestLines(manifest_widths, logger.mission.manifest, checks());
+    auto* owner = new QGroupBox(form_text("OWNER_MANIFEST"));
+    owner->setLayout(row_of({owner_manifest_box(logger.owner_manifest)}, true));
+    owner->layout()->setContentsMargins({});
+    return page_of({manifest_, owner});
+}
+
+void frmIssueVT45xMk3Tag::on_load()
+{
+    IssueWindow::on_load();
+    unload_form("frmNewGraph");
+    Append_Log_Line("VT45x Mk3 Tag Issue Form Loaded");
+    begin_editing(caption_interval);
+}
+
+Mission frmIssueVT45xMk3Tag::mission() const
+{
+    Mission mission;
+    mission.logger_type = tag_.logger_type;
+    mission.sample_seconds = general_->sample_seconds().value_or(sampling_disabled);
+    mission.log_size = general_->log_size();
+    mission.tag_number = general_->tag_number();
+    mission.manifest = manifest_->lines();
+    alarms_->add_to(mission);
+    start_->add_to(mission);
+    return mission;
+}
+
+void frmIssueVT45xMk3Tag::update_captions()
+{
+    start_->tick();
+
+    const QString unknown =
+        tag_.logger_type == TYPE_VT450_MK3 ? language_text("VT410_ISSUE_FORM", "NA") : form_text("NA");
+    const int interval = general_->sample_seconds().value_or(sampling_disabled);
+    const DayNumber now = the_clock().now();
+    const DayNumber full = add_seconds(now, double(interval) * general_->log_size());
+    general_->show_duration(interval == sampling_disabled ? unknown : Format_Date_Difference(full, now));
+    if (interval == sampling_disabled || start_->trigger_start()) {
+        const QString start = interval == sampling_disabled ? unknown : form_text("TRIGGER_START");
+        general_->show_start(start, start);
+        general_->show_end(unknown, unknown);
+    } else {
+        general_->show_start(Format_Local_Date(now, false), format_local_time(now));
+        general_->show_end(Format_Local_Date(full, false), format_local_time(full));
+    }
+}
+
+bool frmIssueVT45xMk3Tag::check_mission()
+{
+    const bool start_good = start_->check();
+    const bool alarms_good = alarms_->check();
+    const bool rate_chosen = general_->sample_seconds().has_value();
+    if (!rate_chosen) {
+        show_warning(form_text("CHOOSE_SAMPLE_RATE"));
+        tabs().setCurrentWidget(general_);
+    }
+    return start_good && alarms_good && rate_chosen;
+}
+
+QString frmIssueVT45xMk3Tag::summary(const Mission& mission) const
+{
+    return build_mk3_issue_summary(mission);
+}
+
+void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
+{
+    const QString failure = Issue_Mk3_Tag(mission, tag_, progress).message();
+    if (failure.isEmpty())
+        return;
+    progress.withdraw();
+    show_warning(failure);
+}
+
+void open_mk3_issue_window()
+{
+    const Mk3Session session;
+    QString& reason = Tag_Command_Status.error_text;
+    if (!Read_Mk3_Tag(Mk3ReadMode::Issue))
+        reason = resource_text(319) + "\n\n" + reason;
+    else if (!Fill_Mk3_Issue_Window())
+        reason = "Error loading issue form";
+}
+
+} // namespace zento

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/issuing/windows/issue_window_base.h"
+
+namespace zento {
+
+class GeneralPage;
+class ManifestLines;
+class Mk3AlarmPage;
+class Mk3StartPage;
+
+/// Sets up and starts a new mission of the VT45x Mk3 tag that has just been read.
+class frmIssueVT45xMk3Tag : public IssueWindow {
+    Q_OBJECT
+
+public:
+    explicit frmIssueVT45xMk3Tag(const VT45xMk3TagClass& tag);
+
+    Mission mission() const override;
+    void update_captions() override;
+
+protected:
+    void on_load() override;
+    bool check_mission() override;
+    QString summary(const Mission& mission) const override;
+    void issue(const Mission& mission, IssueProgress& progress) override;
+
+private:
+    void fill_general_page(const Mission& last);
+    void add_calibration_due();
+    QWidget* manifest_page(const LoggerOnReader& logger);
+
+    VT45xMk3TagClass tag_;
+    GeneralPage* general_;
+    Mk3AlarmPage* alarms_;
+    Mk3StartPage* start_;
+    ManifestLines* manifest_;
+};
+
+/// Reads the Mk3 tag on the reader and opens its issue window. When the read fails, the reason is in the `error_text`
+/// of `Tag_Command_Status`.
+void open_mk3_issue_window();
+
+} // namespace zento

@@ -1,0 +1,174 @@
+#include "app/issuing/windows/mk3_issue_window.h"
+
+#include "app/core/command_status.h"
+#include "app/issuing/windows/summary_window.h"
+#include "controls/mk3_tag/codes.h"
+#include "tests/support/loggers/mk3_reader_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zento::test {
+namespace {
+
+using sim::Mk3Tag;
+
+class Mk3IssueWindow : public Mk3ReaderTest {
+protected:
+    Mk3IssueWindow()
+    {
+        Software_Settings.tag_passcode = factory_passcode();
+        tag.log_since(90, 10);
+    }
+
+    void open()
+    {
+        open_mk3_issue_window();
+        window = find_form<frmIssueVT45xMk3Tag>();
+        ASSERT_TRUE(window);
+    }
+
+    template <class Widget>
+    Widget& field(const char* name)
+    {
+        return *window->findChild<Widget*>(name);
+    }
+
+    void click(const char* name) { field<QAbstractButton>(name).click(); }
+
+    void type(const char* name, const QString& text)
+    {
+        field<QLineEdit>(name).selectAll();
+        QTest::keyClicks(&field<QLineEdit>(name), text);
+    }
+
+    frmIssueVT45xMk3Tag* window = nullptr;
+};
+
+TEST_F(Mk3IssueWindow, ShowsTheTagsMissionInTheScaleInForce)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    tag.config.high_alarm = 25;
+    tag.config.low_alarm_period = 3;
+    tag.config.led_rate = 600;
+    tag.start.by_level = true;
+    tag.user_manifest.replace(64, 4, "Lyon");
+    open();
+
+    EXPECT_EQ(reader.count_of(mk3::DUMP_LOG_USING_ADDRESS), 0);
+    EXPECT_EQ(field<QComboBox>("cmbSample_Rate").count(), 84);
+    EXPECT_EQ(field<QComboBox>("cmbFactory_Info").currentText(), "Date of first use:  15/06/2026");
+    EXPECT_EQ(field<QLineEdit>("txtHigh_Alarm_Point").text(), "77");
+    EXPECT_EQ(field<QLineEdit>("txtLevelStartLow").text(), "-22");
+    EXPECT_EQ(field<QLabel>("lblRead_Start_Date").text(), "Trigger start");
+
+    const Mission mission = window->mission();
+    EXPECT_EQ(mission.sample_seconds, 120);
+    EXPECT_EQ(mission.high, (Alarm{25, 1}));
+    EXPECT_EQ(mission.low.delay, 3);
+    EXPECT_EQ(mission.led_seconds, 60);
+    EXPECT_TRUE(mission.level_start && !mission.magnetic_start);
+    EXPECT_EQ(mission.manifest, QStringList({"", "Lyon"}));
+}
+
+TEST_F(Mk3IssueWindow, NewVt450IsDisabledAndStartsOnlyAtOnce)
+{
+    tag = Mk3Tag(Mk3Tag::VT450T);
+    tag.user_manifest.fill('x');
+    open();
+    EXPECT_EQ(field<QComboBox>("cmbSample_Rate").count(), 256);
+    EXPECT_EQ(field<QComboBox>("cmbSample_Rate").currentText(), "Disabled");
+    EXPECT_EQ(field<QLabel>("lblLog_Length").text(), "N/A");
+    EXPECT_EQ(field<QLineEdit>("txtOwner_Manifest").text(), "Not Set");
+    EXPECT_EQ(window->mission().manifest, QStringList({"", ""}));
+
+    click("optTrigger_Start");
+    EXPECT_TRUE(field<QRadioButton>("optImmediate_Start").isChecked());
+    EXPECT_FALSE(field<QRadioButton>("optTrigger_Start").isChecked() || window->mission().magnetic_start);
+}
+
+TEST_F(Mk3IssueWindow, TriggersFollowOneAnother)
+{
+    tag.log_since(seconds_per_hour, 1);
+    open();
+    click("optTrigger_Start");
+    click("chkDelayed_Start");
+    EXPECT_TRUE(window->mission().magnetic_start);
+    clock.advance(5min);
+    window->update_captions();
+    EXPECT_EQ(seconds_between(clock.now(), window->mission().delayed_start.value_or(0)), 600);
+
+    messages.expect("Sample rate > Delayed Start Period");
+    click("chkLevel_Start");
+    EXPECT_FALSE(window->mission().level_start);
+
+    click("chkMagnetic_Start");
+    click("chkDelayed_Start");
+    EXPECT_TRUE(field<QRadioButton>("optImmediate_Start").isChecked());
+    EXPECT_FALSE(window->mission().delayed_start);
+}
+
+TEST_F(Mk3IssueWindow, AlarmsAreSetTogetherAndInOrder)
+{
+    open();
+    type("txtHigh_Alarm_Point", "85");
+    EXPECT_EQ(window->mission().high, (Alarm{8, 1}));
+    EXPECT_EQ(window->mission().low, (Alarm{-40, 1}));
+
+    type("txtLow_Alarm_Point", "8");
+    messages.expect("must be greater");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(field<QLineEdit>("txtHigh_Alarm_Point").text(), "60");
+
+    main_window.dialogs.expect<frmIssue_Summary>();
+    click("cmdIssue_Tag");
+
+    QTest::keyClick(&field<QComboBox>("cmbLow_Alarm_Period"), Qt::Key_Up);
+    main_window.dialogs.expect<frmIssue_Summary>();
+    click("cmdIssue_Tag");
+    EXPECT_EQ(window->mission().high, Alarm{});
+    EXPECT_EQ(tag.state, Mk3Tag::Logging);
+}
+
+TEST_F(Mk3IssueWindow, MissingRateOrLevelIsRefusedBeforeTheTagIsTouched)
+{
+    tag.log_since(seconds_per_day, 1);
+    open();
+    reader.requests.clear();
+    click("optTrigger_Start");
+    field<QLineEdit>("txtLevelStartHigh").setText("-");
+    messages.expect("must be a number");
+    messages.expect("choose a sample rate");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(reader.requests.empty());
+    EXPECT_TRUE(window->is_loaded());
+}
+
+TEST_F(Mk3IssueWindow, FailedIssueIsShownOnceAndClosesTheWindow)
+{
+    open();
+    refuse(mk3::SET_CONFIG_DATA);
+    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("[set CONFIG]");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(loaded_forms().isEmpty());
+}
+
+TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
+{
+    refuse(mk3::READ_CONFIG_DATA);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        messages.expect("Unknown Error");
+    open_mk3_issue_window();
+    EXPECT_EQ(Tag_Command_Status.error_text, "Tag message time out.\n\nAccess Denied");
+    EXPECT_TRUE(loaded_forms().isEmpty());
+    EXPECT_TRUE(Is_Reader_Port_Open());
+}
+
+} // namespace
+} // namespace zento::test

@@ -1,0 +1,50 @@
+#include "app/core/settings.h"
+#include "app/issuing/windows/summary_window.h"
+#include "app/loggers/device_collection.h"
+#include "platform/ports.h"
+#include "sim/mk3_reader.h"
+#include "tests/support/shell/main_window_test.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+
+namespace zento::test {
+namespace {
+
+using Mk3Journey = MainWindowTest;
+
+TEST_F(Mk3Journey, TagIsIssuedReadAndSaved)
+{
+    sim::Mk3Reader reader;
+    assign_com_port(3, reader.port());
+    configure("MAIN_CONFIG", "LOGGER_TYPE", "21");
+    configure("MAIN_CONFIG", "SERIAL_PORT", "3");
+    ASSERT_TRUE(start());
+
+    choose(MenuItem::mnuIssue_Tag);
+    ASSERT_EQ(loaded_forms().size(), 1);
+    Form* issue_window = find_form("frmIssueVT45xMk3Tag");
+    ASSERT_TRUE(issue_window);
+    EXPECT_FALSE(is_available(MenuItem::mnuRead_Tag));
+    auto* rates = issue_window->findChild<QComboBox*>("cmbSample_Rate");
+    rates->setCurrentIndex(rates->findData(seconds_per_hour));
+    dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("issued");
+    issue_window->findChild<QPushButton*>("cmdIssue_Tag")->click();
+
+    clock.advance(48h);
+    choose(MenuItem::mnuRead_Tag);
+    ASSERT_TRUE(Is_Form_Loaded("frmNewGraph"));
+    EXPECT_EQ(shown_logger()->log_summary().readings, 48);
+
+    messages.expect("Save Graph now?", Answer::Yes);
+    messages.expect("Data Saved");
+    choose(MenuItem::mnuClose_Tag_Graph);
+    EXPECT_EQ(QDir(Software_Settings.logger_file_folder).entryList({"*.SDB"}).size(), 1);
+    EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
+}
+
+} // namespace
+} // namespace zento::test
