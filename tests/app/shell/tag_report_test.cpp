@@ -90,6 +90,15 @@ protected:
     FilePrinter printer{sandbox.path("print.pdf")};
 };
 
+TEST_F(TagReport, ThePrintButtonOffersTheManifestLabel)
+{
+    show_fresh_download(TYPE_VT451_V2);
+    choose_from_next_popup(mnuPop_Print_Label);
+    choose(ButtonPrint);
+    EXPECT_EQ(printer.title, "VT451T Manifest Label");
+    EXPECT_TRUE(printer.pages().value(0).contains(Current_Tag_Info.manufacturer_serial_no));
+}
+
 TEST_F(TagReport, ASavedDownloadOpensIntoTheReport)
 {
     store_a_download();
