@@ -62,11 +62,11 @@ bool Save_Tag_File_Command()
     Form* graph = find_form("frmNewGraph");
     bool saved = false;
     run_guarded([&] { saved = graph ? save_graph(*graph) : save_legacy_tag(); });
+    set_enabled(locked_while_saving, true);
 
     auto* observer = dynamic_cast<SaveObserver*>(graph ? graph : find_form("frmGraphRpt"));
     if (saved && observer)
         observer->download_saved();
-    set_enabled(locked_while_saving, true);
     return saved;
 }
 
