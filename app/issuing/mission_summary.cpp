@@ -1,5 +1,6 @@
 #include "app/issuing/mission_summary.h"
 
+#include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
@@ -84,6 +85,11 @@ QString build_mk3_issue_summary(const Mission& mission)
     text += "\n " + resource_text(1416) + interval + " ";
     text += form_text("TAG_WILL_STORE") + " " + QLocale().toString(mission.log_size) + " " + form_text("READINGS");
     return text + "\n\n" + alarms_text(mission.high.delay != 0 || mission.low.delay != 0) + "\n";
+}
+
+QString factory_date_text(DayNumber date)
+{
+    return date == 0 ? resource_text(353) : Format_Local_Date(date, false);
 }
 
 } // namespace zento

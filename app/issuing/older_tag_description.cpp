@@ -1,7 +1,7 @@
 #include "app/issuing/older_tag_issue.h"
 
-#include "app/core/local_dates.h"
 #include "app/core/texts.h"
+#include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/tag_blocks.h"
 #include "platform/numbers.h"
@@ -16,11 +16,9 @@ Alarm alarm_of(float set_point, int delay)
 
 QStringList factory_information(const TAG_INFO& tag)
 {
-    const auto date_text = [](DayNumber date) {
-        return date == 0 ? resource_text(353) : Format_Local_Date(date, false);
-    };
-    return {resource_text(227) + date_text(tag.date_of_manufacture), resource_text(228) + tag.software_version,
-            resource_text(245) + date_text(tag.date_of_calibration), resource_text(tag.tag_security != 0 ? 240 : 241)};
+    return {resource_text(227) + factory_date_text(tag.date_of_manufacture), resource_text(228) + tag.software_version,
+            resource_text(245) + factory_date_text(tag.date_of_calibration),
+            resource_text(tag.tag_security != 0 ? 240 : 241)};
 }
 
 Mission last_mission(const TAG_INFO& tag)

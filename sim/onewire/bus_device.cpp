@@ -35,7 +35,8 @@ QString BusDevice::engraved_id() const
 void BusDevice::set_present(bool present)
 {
     present_ = present;
-    phase_ = Phase::Asleep;
+    if (!present)
+        phase_ = Phase::Asleep;
 }
 
 bool BusDevice::reset()

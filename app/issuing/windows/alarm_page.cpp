@@ -9,6 +9,7 @@
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/rate_options.h"
 #include "app/loggers/legacy_tag.h"
+#include "controls/onewire/vt61t.h"
 #include "platform/numbers.h"
 
 #include <QBoxLayout>
@@ -130,7 +131,7 @@ bool AlarmPage::check_set_point(const Side& side)
     }
 
     if (is_onewire_type(type_)) {
-        value = round_half_even(*value * 2) / 2;
+        value = onewire::VT61T::Convert_to_Half_DegC_Resolution(side.set_point->text());
         side.set_value(*value);
     }
     if (!check_range(side, *value))

@@ -5,12 +5,17 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_progress.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/older_tag_issue.h"
+#include "app/issuing/onewire_issue.h"
 #include "app/issuing/windows/mk3_issue_window.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_command.h"
 
 namespace zento {
@@ -18,8 +23,21 @@ namespace {
 
 void report_failed_read(const QString& reason)
 {
-    if (reason != resource_text(226))
+    if (is_onewire_type(Software_Settings.reader_type))
+        show_1wire_failure(reason);
+    else if (reason != resource_text(226))
         show_warning(reason);
+}
+
+void report_1wire_issue(bool issued, IssueProgress& progress)
+{
+    if (!issued)
+        return show_warning(resource_text(564));
+
+    const QString outcome = resource_text(onewire_control().RTCenabled() ? 563 : 1653);
+    progress.complete();
+    progress.print(outcome + u' ');
+    show_information(outcome);
 }
 
 } // namespace
@@ -53,6 +71,12 @@ void frmIssue_Tag::cmdUpdate_Data_Click()
 
 void frmIssue_Tag::read_logger()
 {
+    if (is_onewire_type(Software_Settings.reader_type)) {
+        if (const std::optional<ButtonSnapshot> button = Read_iButton_Logger(ButtonReadMode::Settings))
+            fill(describe_button(*button));
+        return;
+    }
+
     if (Read_Tag_Configuration())
         open_mk3_issue_window();
     else if (Tag_Command_Status.error_text.isEmpty())
@@ -61,7 +85,9 @@ void frmIssue_Tag::read_logger()
 
 void frmIssue_Tag::issue(const Mission& mission, IssueProgress& progress)
 {
-    if (type() == TYPE_VT450_MK1)
+    if (is_onewire_type(type()))
+        report_1wire_issue(Issue_iButton_Logger(logger_.serial_no, mission, progress), progress);
+    else if (type() == TYPE_VT450_MK1)
         Issue_VT450_Mk1_Tag(mission, progress);
     else if (is_inductive_type(type()) || is_infrared_type(type()))
         Issue_Mk2_Family_Tag(mission, progress);

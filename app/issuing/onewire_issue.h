@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/issuing/mission.h"
+
+namespace zento {
+
+class IssueProgress;
+struct ButtonSnapshot;
+
+/// A 1-Wire logger as its issue window starts from it.
+LoggerOnReader describe_button(const ButtonSnapshot& button);
+
+/// Starts the mission on the 1-Wire logger with this serial number, and on no other. False when that failed; the
+/// reason has then been shown. The logger on hand is forgotten either way.
+bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress);
+
+} // namespace zento

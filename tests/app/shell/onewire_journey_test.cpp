@@ -1,0 +1,175 @@
+#include "app/core/settings.h"
+#include "app/graph/windows/graph_window.h"
+#include "app/issuing/windows/summary_window.h"
+#include "app/loggers/device_collection.h"
+#include "app/output/return_records.h"
+#include "app/store/open_tag_file.h"
+#include "platform/ini.h"
+#include "platform/ports.h"
+#include "sim/onewire/ds1921.h"
+#include "sim/onewire/ds1922.h"
+#include "sim/onewire/ds9097u.h"
+#include "tests/support/shell/main_window_test.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zento::test {
+namespace {
+
+using namespace onewire;
+using testing::FloatNear;
+using testing::Pointwise;
+
+class OneWireJourney : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        assign_com_port(3, adapter.port());
+        configure("MAIN_CONFIG", "LOGGER_TYPE", "11");
+        configure("ONEWIRE", "ADAPTER", "5");
+        configure("ONEWIRE", "PORT", "3");
+        ASSERT_TRUE(start());
+    }
+
+    template <class Widget>
+    static Widget& issue_part(const char* name)
+    {
+        return *find_form("frmIssue_Tag")->findChild<Widget*>(name);
+    }
+
+    /// `meanwhile` happens while the summary is on show.
+    void press_issue(const std::function<void()>& meanwhile = [] {})
+    {
+        dialogs.expect<frmIssue_Summary>([=](frmIssue_Summary& summary) {
+            meanwhile();
+            summary.accept();
+        });
+        issue_part<QPushButton>("cmdIssue_Tag").click();
+    }
+
+    static QString recorded(const sim::Button& chip, int type, const char* section, const char* key)
+    {
+        return IniFile::load(Open_RMA_Record(chip.engraved_id(), type)).value(section, key).value_or("missing");
+    }
+
+    static QByteArray page(const sim::Button& chip, int number) { return chip.peek(number * page_size, page_size); }
+
+    sim::Ds9097u adapter;
+};
+
+TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1923);
+    chip.temperature = [](int reading) { return 10 + reading / 2.0; };
+
+    choose(MenuItem::mnuIssue_Tag);
+    ASSERT_TRUE(Is_Form_Loaded("frmIssue_Tag"));
+    auto& rates = issue_part<QComboBox>("cmbSample_Rate");
+    rates.setCurrentIndex(rates.findData(seconds_per_hour));
+    issue_part<QLineEdit>("txtHigh_Alarm_Point").setText("15");
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+    EXPECT_EQ(page(chip, OWNER_NAME_BLOCK), QByteArray("Not Set").rightJustified(page_size));
+    EXPECT_EQ(recorded(chip, DS1923, "ISSUE_HISTORY1", "SAMPLERATE"), "3600");
+
+    clock.advance(23h + 30min);
+    messages.expect("An alarm occurred");
+    choose(MenuItem::mnuRead_Tag);
+    const frmNewGraph* graph = find_form<frmNewGraph>();
+    ASSERT_TRUE(graph);
+    const std::vector<DayNumber> times = graph->sample_times();
+    const std::vector<float> temperatures = graph->subset_values(0);
+    ASSERT_EQ(times.size(), 24U);
+    EXPECT_EQ(temperatures.back(), 21.5F);
+    EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
+    EXPECT_FALSE(shown_logger()->Graph_Info[1].AlarmOccured);
+    EXPECT_EQ(recorded(chip, DS1923, "READ_HISTORY1", "TEMP_MAX"), "21.5");
+
+    messages.expect("Save Graph now?", Answer::Yes);
+    messages.expect("Data Saved");
+    choose(MenuItem::mnuClose_Tag_Graph);
+    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_THAT(Device_Readings[0].channel_values[0], Pointwise(FloatNear(0.02F), temperatures));
+    EXPECT_THAT(Device_Readings[0].reading_dates, Pointwise(testing::DoubleNear(1e-7), times));
+    EXPECT_EQ(Device_Readings[0].channel_values[3].size(), 24U);
+}
+
+TEST_F(OneWireJourney, ALoggerLiftedDuringTheDownloadGivesAMessageAndNoGraph)
+{
+    messages.expect("No logger found");
+    choose(MenuItem::mnuRead_Tag);
+
+    auto& chip = adapter.attach<sim::Ds1921>();
+    chip.run_mission({.readings = 2000});
+    Open_RMA_Record(chip.engraved_id(), DS1921G_F5);
+    adapter.set_fault_plan([&](int reply, QByteArray&) {
+        chip.set_present(reply < 80);
+        return sim::Fault::None;
+    });
+    messages.expect("could not be read to the end");
+    choose(MenuItem::mnuRead_Tag);
+
+    EXPECT_TRUE(loaded_forms().isEmpty());
+    EXPECT_FALSE(shown_logger());
+    EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
+    EXPECT_EQ(recorded(chip, DS1921G_F5, "LAST_UPDATE", "TYPE"), "ERROR");
+}
+
+TEST_F(OneWireJourney, ASwappedLoggerIsNotWrittenTo)
+{
+    auto& first = adapter.attach<sim::Ds1921>();
+    auto& second = adapter.attach<sim::Ds1921>(0x77);
+    second.set_present(false);
+    choose(MenuItem::mnuIssue_Tag);
+
+    messages.expect("Logger Issue Failed.");
+    press_issue([&] {
+        first.set_present(false);
+        second.set_present(true);
+    });
+    EXPECT_THAT(messages.panels, testing::ElementsAre("Serial number mis-match"));
+    EXPECT_EQ(page(second, OWNER_NAME_BLOCK), QByteArray(page_size, '\0'));
+}
+
+TEST_F(OneWireJourney, AnIssueCutShortAnywhereIsAFailureAndKeepsTheOwner)
+{
+    auto& chip = adapter.attach<sim::Ds1921>();
+    const QByteArray owner = QByteArray("Acme").rightJustified(page_size);
+    chip.poke(OWNER_NAME_BLOCK * page_size, owner);
+    const auto issue_until = [&](int last_reply) {
+        chip.set_present(true);
+        chip.run_mission({});
+        adapter.set_fault_plan({});
+        choose(MenuItem::mnuIssue_Tag);
+        press_issue([&] {
+            adapter.set_fault_plan([&chip, last_reply](int reply, QByteArray&) {
+                chip.set_present(reply < last_reply);
+                return sim::Fault::None;
+            });
+        });
+    };
+
+    // Only a logger's first issue writes its calibration, so the second shows how long the later ones are.
+    for (int issue = 0; issue < 2; ++issue) {
+        messages.expect("Logger Issued and Logging.");
+        issue_until(INT_MAX);
+    }
+    const int replies = adapter.reply_count();
+
+    for (int last_reply = 1; last_reply < replies; last_reply += 9) {
+        SCOPED_TRACE(last_reply);
+        messages.expect("Logger Issue Failed.");
+        issue_until(last_reply);
+        EXPECT_EQ(page(chip, OWNER_NAME_BLOCK), owner);
+    }
+}
+
+} // namespace
+} // namespace zento::test
