@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 
 #include <algorithm>
@@ -22,6 +23,13 @@ void check_printer(bool done)
     const QPrinter& printer = program_printer();
     if (!done || printer.printerState() == QPrinter::Error)
         throw Failure(EIO, "Printer", "Printer error: " + printer_name());
+}
+
+/// The dialog hands a free list of pages ("1,4-6") to the spooler, which then needs all of them to choose from.
+bool spooler_chooses_pages(const QPrinter& printer)
+{
+    constexpr auto spooler_options = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+    return printer.printEngine()->property(spooler_options).toStringList().contains("page-ranges");
 }
 
 bool run_dialog(const QString& title, int page_count)
@@ -68,7 +76,7 @@ std::optional<PageRange> choose_print(const QString& title, int page_count)
         return std::nullopt;
 
     const QPrinter& printer = program_printer();
-    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() == 0)
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() == 0 || spooler_chooses_pages(printer))
         return PageRange{1, page_count};
     const int last = std::clamp(printer.toPage(), 1, page_count);
     return PageRange{std::clamp(printer.fromPage(), 1, last), last};

@@ -140,6 +140,19 @@ TEST_F(TagReport, ARedrawKeepsTheUnsavedDownloadAndRefillsTheReadings)
     EXPECT_TRUE(is_available(mnuOpen_Tag_File));
 }
 
+TEST_F(TagReport, TheConfigurationsOkRebuildsItWithoutAQuestion)
+{
+    show_fresh_download(TYPE_VT410);
+    choose(mnuConfig);
+    Form& configuration = *find_form("frmConfig");
+    configuration.findChild<QAbstractButton*>("chkHeavy_Trace")->setChecked(true);
+    configuration.findChild<QAbstractButton*>("cmdOK_Form")->click();
+
+    ASSERT_TRUE(Is_Form_Loaded("frmGraphRpt"));
+    EXPECT_GT(scene().look.line_width, ChartLook().line_width);
+    EXPECT_TRUE(is_available(ButtonSave));
+}
+
 TEST_F(TagReport, ZoomsTakesAnAxisAndGoesBack)
 {
     show_fresh_download(TYPE_VT410);
