@@ -27,7 +27,7 @@ QString lethality_text(float minutes)
 }
 
 std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelStatistics& statistics,
-                                        const std::optional<ChartRange>& view)
+                                        const ChartRange* view)
 {
     const int scale = trace.info->GraphScale;
     const float maximum = to_shown(scale, statistics.maximum);
@@ -59,9 +59,9 @@ std::vector<std::optional<StatisticsTexts>> statistics_in_view(const GraphData& 
     std::vector<std::optional<StatisticsTexts>> texts(data.traces.size());
     for (std::size_t subset = 0; subset < texts.size(); ++subset) {
         const GraphTrace& trace = data.traces[subset];
-        const std::optional<ChartRange> view = zoom ? zoom->values.at(trace.axis) : std::nullopt;
-        if (zoom && !view)
+        if (zoom && !zoom->values.at(trace.axis))
             continue;
+        const ChartRange* view = zoom ? &*zoom->values[trace.axis] : nullptr;
         if (const auto statistics = Calculate_Channel_Statistics(first, last, {trace.readings, false, minutes},
                                                                  trace.measures_temperature(), settings))
             texts[subset] = texts_of(trace, *statistics, view);

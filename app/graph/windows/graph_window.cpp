@@ -16,6 +16,8 @@
 #include "app/graph/windows/channel_tree.h"
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/alarm_warning.h"
+#include "app/output/picture_file.h"
+#include "app/output/return_records.h"
 #include "app/store/unsaved_download.h"
 #include "platform/chart.h"
 #include "platform/failure.h"
@@ -28,6 +30,7 @@ namespace zento {
 namespace {
 
 constexpr int no_such_item = 5;
+constexpr QSize service_picture_size(2000, 1000);
 
 void report_failed_load(const std::exception& error)
 {
@@ -77,6 +80,7 @@ void frmNewGraph::on_load()
     shell().Set_Main_Menu_State(name(), false);
     shell().action(MenuItem::mnu_Export_File).setEnabled(false);
     show_save_state();
+    Save_Graph_Snapshot_For_Service();
     if (Form* read_window = find_form("frmRead_Tag"))
         read_window->hide();
 
@@ -178,6 +182,19 @@ void frmNewGraph::show_save_state()
     bar().action(GraphCommand::Save).setEnabled(!stored || Software_Settings.annotations_allowed);
     if (stored)
         shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
+}
+
+void frmNewGraph::Save_Graph_Snapshot_For_Service()
+try {
+    const int type = data_->logger.logger_type;
+    if (Software_Settings.data_in_file || !is_onewire_type(type) || type == TYPE_VT66T)
+        return;
+    const QString record = Open_RMA_Record(data_->logger.Serial_No, button_type_of(type));
+    if (!record.isEmpty())
+        write_picture(file_beside_record(record, "jpg"), chart().picture(service_picture_size), PictureFormat::Jpeg);
+} catch (const std::exception& failure) {
+    // The download matters more than its picture.
+    show_failure(failure, Icon::Warning, "NewGraph - Load");
 }
 
 void frmNewGraph::download_saved()

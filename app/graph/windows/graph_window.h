@@ -51,6 +51,7 @@ private:
     void fill_chart();
     void show_alarm_levels_as_preferred();
     void show_save_state();
+    void Save_Graph_Snapshot_For_Service();
 
     // The bar
     void run_command(GraphCommand command) override;

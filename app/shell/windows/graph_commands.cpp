@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/graph/windows/palette_captions.h"
 #include "app/loggers/device_collection.h"
 #include "app/shell/windows/main_window.h"
 #include "app/tag_report/windows/analyse.h"
@@ -71,10 +72,7 @@ bool is_report_zoomed()
 std::optional<QColor> pick_trace_colour(const QColor& preset, const QPoint& position)
 {
     auto& picker = shell().hosted<colour_picker::Tintra>();
-    picker.SystemColorsCaption = resource_text(1623);
-    picker.DefaultCaption = resource_text(1624);
-    picker.NormalColorsCaption = resource_text(1625);
-    picker.MoreColorsCaption = resource_text(1626);
+    load_palette_captions(picker);
     picker.DefaultColor = colour_picker::from_qcolor(preset);
     picker.set_Color(picker.DefaultColor);
     picker.move(position);

@@ -1,0 +1,144 @@
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/graph/windows/graph_window.h"
+#include "app/shell/windows/look.h"
+#include "app/shell/windows/main_window.h"
+#include "bench/bench.h"
+#include "platform/chart.h"
+#include "tests/support/loggers/sample_loggers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace zento::bench {
+namespace {
+
+constexpr int full_log = 129'000;
+constexpr int runs = 9;
+constexpr QSize screen(1280, 720);
+
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+}
+
+void fill_bare(QCustomPlot& plot, const DEVICE_READINGS& readings)
+{
+    const QList<double> dates(readings.reading_dates.begin(), readings.reading_dates.end());
+    for (const std::vector<float>& values : readings.channel_values) {
+        if (!values.empty())
+            plot.addGraph()->setData(dates, QList<double>(values.begin(), values.end()), true);
+    }
+    plot.rescaleAxes();
+    plot.resize(screen);
+    plot.show();
+    settle();
+}
+
+/// Replaces the graph on show, and gives the seconds from its load to its first paint.
+double open_graph(int logger_type, int readings)
+{
+    unload_form<frmNewGraph>();
+    delete_unloaded_forms();
+    clear_loggers();
+    settle();
+    test::add_sample_logger(logger_type, readings);
+    Software_Settings.data_in_file = true;
+    return best_seconds(1, [] {
+        show_multi_trace_graph();
+        settle();
+    });
+}
+
+double zoom_seconds()
+{
+    Chart& chart = find_form<frmNewGraph>()->chart();
+    const ChartRange dates = chart.scene().shown_dates();
+    ChartZoom zoom{{dates.low + dates.size() / 20, dates.high - dates.size() / 20}, {}};
+    for (int axis = 0; axis < std::ssize(chart.scene().axes); ++axis)
+        zoom.values.emplace_back(chart.scene().shown_values(axis));
+    return best_seconds(runs, [&] {
+        chart.zoom_to(zoom);
+        settle();
+    });
+}
+
+double read_out_seconds()
+{
+    constexpr int moves = 200;
+    Chart& chart = find_form<frmNewGraph>()->chart();
+    const double seconds = best_seconds(runs, [&] {
+        for (int step = 0; step < moves; ++step) {
+            const QPointF point(200 + 4 * step, 200);
+            QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, {}, {});
+            QApplication::sendEvent(&chart, &move);
+            QApplication::processEvents();
+        }
+    });
+    return seconds / moves;
+}
+
+double export_seconds()
+{
+    const QString path = QDir(qEnvironmentVariable("ZENTO_HOME")).filePath("export.csv");
+    return best_seconds(3, [&] { find_form<frmNewGraph>()->transfer_Table_to_CSV(path); });
+}
+
+void measure_logger(const QString& name, int logger_type)
+{
+    const DEVICE_READINGS readings = test::sample_download(logger_type, full_log).readings;
+    const double bare_load = best_seconds(runs, [&] {
+        QCustomPlot plot;
+        fill_bare(plot, readings);
+    });
+    const double bare_replot = [&] {
+        QCustomPlot plot;
+        fill_bare(plot, readings);
+        return best_seconds(runs, [&] {
+            plot.replot(QCustomPlot::rpQueuedRefresh);
+            settle();
+        });
+    }();
+
+    open_graph(logger_type, full_log / 10);
+    const double short_read_out = read_out_seconds();
+    const double short_export = export_seconds();
+
+    double load = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run)
+        load = std::min(load, open_graph(logger_type, full_log));
+    const double read_out = read_out_seconds();
+
+    report(name + ".load", load / bare_load, 3);
+    report(name + ".zoom", zoom_seconds() / bare_replot, 3);
+    report(name + ".read_out", read_out / bare_replot, 0.2);
+    report(name + ".read_out_tenfold", read_out / short_read_out, 1.25);
+    report(name + ".csv_tenfold", export_seconds() / short_export, 12);
+}
+
+void measure()
+{
+    install_language_files();
+    Init_Config();
+    Software_Settings.lethality_enabled = true;
+    apply_program_look();
+    frmVT450 window;
+    window.resize(screen);
+    window.show();
+
+    measure_logger("graph.one_channel", TYPE_VT61T);
+    measure_logger("graph.five_channels", TYPE_VT9000);
+    report("graph.megabytes", peak_megabytes(), 200);
+}
+
+const Suite suite("graph", measure);
+
+} // namespace
+} // namespace zento::bench

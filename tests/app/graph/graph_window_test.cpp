@@ -1,0 +1,273 @@
+#include "app/core/ini_values.h"
+#include "app/output/return_records.h"
+#include "tests/app/graph/graph_test.h"
+#include "tests/support/paper.h"
+
+#include <QTimer>
+
+namespace zento::test {
+namespace {
+
+using enum GraphCommand;
+
+TEST_F(GraphTest, SubsetsGoByAxisAndTheSaveGetsTheReadingsAsDownloaded)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    const Logger& logger = add_sample_logger(TYPE_VT64TH);
+    values(1)[0] = -17.777F;
+    const DEVICE_READINGS downloaded = Device_Readings.front();
+    add_sample_logger(TYPE_VT61T);
+    show();
+
+    EXPECT_EQ(Device_Collection.size(), 1U);
+    EXPECT_TRUE(Device_Readings.front().reading_dates.empty());
+    EXPECT_EQ(logger.Graph_Info[2].SubSet, 1); // The dew point shares the temperature axis.
+    EXPECT_EQ(scene().axes[0].title, "Temperature (°F)");
+    EXPECT_EQ(scene().shown_values(1), (ChartRange{-10, 110}));
+    EXPECT_FLOAT_EQ(scene().traces[1].values->front(), 24.8F);
+    EXPECT_FALSE(window->in_fahrenheit());
+    for (int channel = 0; channel < 4; ++channel)
+        EXPECT_EQ(window->subset_values(logger.Graph_Info[channel].SubSet), downloaded.channel_values[channel]);
+}
+
+TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
+{
+    Software_Settings.checksum_failed = true; // Left by an earlier file.
+    add_sample_logger(TYPE_VT9000).Graph_Info[5].YaxisIndex = 0;
+    show();
+    EXPECT_FALSE(scene().title.contains("CheckSum"));
+    EXPECT_EQ(scene().subtitle, "Location: Cold room 2");
+    EXPECT_EQ(cell(2, ChannelTree::InputType), "0 to 10 bar[4-20 mA,  Linear]");
+    EXPECT_EQ(window->channel_tree().header_text("SAMPLE_RATE"), "Store rate: 00:01:00");
+    EXPECT_FALSE(window->bar().action(ReaderLog).isVisible());
+    EXPECT_EQ(scene().axes[scene().traces.back().axis].title, "Resistance (Ω)");
+}
+
+TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)
+{
+    Software_Settings.data_in_file = Software_Settings.checksum_failed = true;
+    Software_Settings.graph_title = "Batch 7";
+    add_sample_logger(TYPE_VT9000);
+    show();
+    EXPECT_TRUE(scene().title.endsWith("   [CheckSum Failure!]"));
+    EXPECT_EQ(scene().subtitle, "Batch 7");
+    EXPECT_EQ(cell(0, window->channel_tree().alarm_column()), "Bad Checksum");
+    EXPECT_FALSE(window->bar().action(Save).isEnabled());
+
+    messages.expect("CHECKSUM ERROR", Answer::Cancel);
+    press(Export);
+    EXPECT_TRUE(shell.popups.empty());
+}
+
+TEST_F(GraphTest, AnAlarmRowRestsThenLightsUp)
+{
+    add_temperatures({1, 20}).Graph_Info[0].AlarmOccured = true;
+    messages.expect("CH1");
+    show();
+    auto& timer = *window->channel_tree().findChild<QTimer*>({}, Qt::FindDirectChildrenOnly);
+    const auto tick = [&] {
+        QTimerEvent event(timer.timerId());
+        QCoreApplication::sendEvent(&timer, &event);
+        return std::pair(timer.interval(), window->channel_tree().channel_row(0).background(0).color() == Qt::blue);
+    };
+    timer.start(333);
+    EXPECT_EQ(tick(), std::pair(2000, false));
+    EXPECT_EQ(tick(), std::pair(100, true));
+    EXPECT_EQ(tick(), std::pair(2000, false));
+}
+
+TEST_F(GraphTest, MissingReadingsEndTheLoadWithAMessageAndNothingLeft)
+{
+    add_sample_logger(TYPE_VT9000);
+    values(5).resize(3);
+    messages.expect("channel 5");
+    EXPECT_FALSE(show_multi_trace_graph());
+    EXPECT_TRUE(Graph_Load_Failed);
+    EXPECT_FALSE(Is_Form_Loaded("frmNewGraph"));
+    EXPECT_TRUE(Device_Collection.empty());
+}
+
+TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
+{
+    Software_Settings.lethality_enabled = Software_Settings.time_above_enabled = true;
+    for (const int readings : {0, 1, 2, 10, 24, -1}) {
+        Logger& logger = add_temperatures(std::vector<float>(std::abs(readings), 100));
+        logger.Graph_Info[0].ShowOnGraph = readings >= 0;
+        logger.Graph_Info[0].Comment1 = "Door";
+        Software_Settings.data_in_file = true;
+        show();
+        for (const GraphCommand command : {Measure, Points, Monochrome, AlarmLevels, Unzoom, Table, Table}) {
+            press(command);
+            move_to({400, 200});
+            window->grab();
+        }
+        EXPECT_GT(scene().shown_values(0).size(), 0);
+        if (readings >= 0) {
+            press(Channel1);
+            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100");
+        }
+        ASSERT_TRUE(window->unload());
+        clear_loggers();
+    }
+}
+
+TEST_F(GraphTest, StatisticsFollowTheZoom)
+{
+    Software_Settings.lethality_enabled = true;
+    Software_Settings.lethality_type = LETHALITY_A0;
+    Write_Ini_String(Main_Ini_File(), "GRAPH_CALCULATIONS", "MINIMUM_DEGC", "65,0");
+    add_sample_logger(TYPE_VT64TH, 8);
+    values(1) = {20, 20, 20, 80, 80, 80, 80, 20};
+    show();
+    EXPECT_EQ(cell(0, ChannelTree::Mean), "50");
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "180");
+    EXPECT_EQ(cell(1, ChannelTree::Mkt), "N/A");
+
+    drag(at(3.5, 85), at(5.5, 60));
+    EXPECT_TRUE(window->GraphIsZoomed());
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80");
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120");
+    EXPECT_EQ(cell(1, ChannelTree::Maximum), "N/A"); // Below the zoom.
+    EXPECT_EQ(cell(2, ChannelTree::Maximum), "N/A"); // In another band.
+
+    press(Unzoom);
+    EXPECT_EQ(cell(0, ChannelTree::Deviation), "60");
+    EXPECT_EQ(scene().shown_values(1), (ChartRange{0, 100}));
+}
+
+TEST_F(GraphTest, CursorsMeasureBetweenWhereTheyAreDropped)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    Software_Settings.lethality_enabled = Software_Settings.time_above_enabled = true;
+    Software_Settings.time_above_degc = 121;
+    add_temperatures({20, 121.11F, 121.11F, 121.11F, 121.11F, 121.11F, 20, 20});
+    show();
+    const auto column = [&] {
+        QStringList texts;
+        for (const auto& row : scene().table)
+            texts << row.at(2).text;
+        return texts;
+    };
+
+    press(Measure);
+    EXPECT_EQ(column(), (QStringList{"CH1", "68", "68", "0", "4m 0s", "4m 0s [PASS]"}));
+    EXPECT_EQ(scene().table[5][0].text, "Time >= 249.8°F");
+
+    drag(at(7, 100), at(3.5, 100));
+    EXPECT_EQ(column(), (QStringList{"CH1", "68", "249.998", "181.998", "2m 0s", "2m 0s [FAIL]"}));
+    EXPECT_EQ(cell(0, ChannelTree::Cursor), "249.998");
+
+    drag(at(0, 100), at(3.8, 100));
+    EXPECT_EQ(column().mid(4), (QStringList{"n/a", "0m 0s [FAIL]"}));
+
+    press(Measure);
+    EXPECT_TRUE(scene().table.empty() && scene().cursors.empty());
+}
+
+TEST_F(GraphTest, AlarmLevelsBelongToALoneTraceAndHidingTheLastBringsAllBack)
+{
+    Logger& logger = add_sample_logger(TYPE_VT64TH);
+    show();
+    EXPECT_FALSE(window->bar().action(AlarmLevels).isEnabled());
+    for (const int channel : {2, 3, 4})
+        press(channel_command(channel));
+    EXPECT_EQ(caption(channel_command(2)), "Show CH2");
+    EXPECT_EQ(scene().levels.size(), 2U);
+    EXPECT_EQ(scene().shown_values(0), (ChartRange{-1, 11}));
+
+    press(channel_command(3));
+    EXPECT_TRUE(scene().levels.empty());
+    EXPECT_LT(scene().shown_values(0).low, -8);
+
+    press(channel_command(3));
+    press(Channel1);
+    EXPECT_EQ(std::ranges::count(logger.Graph_Info, true, &Graph_Information::HIDE), 0);
+    EXPECT_EQ(caption(Channel1), "Hide CH1");
+}
+
+TEST_F(GraphTest, AlarmLevelsShowAtLoadOnlyWhenCrossedOrPreferred)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    Software_Settings.data_in_file = true;
+    const auto levels_at_load = [&](float highest) {
+        unload_form<frmNewGraph>();
+        clear_loggers();
+        add_temperatures({2, highest});
+        show();
+        return scene().levels.size();
+    };
+    EXPECT_EQ(levels_at_load(11), 2U);
+    EXPECT_EQ(scene().levels[0].value, 50);
+    EXPECT_EQ(levels_at_load(9), 0U);
+    press(AlarmLevels);
+    EXPECT_EQ(caption(AlarmLevels), "Hide Alarm Levels");
+    EXPECT_EQ(levels_at_load(9), 2U);
+}
+
+TEST_F(GraphTest, LineThicknessCyclesAndIsRemembered)
+{
+    Write_Ini_String(Main_Ini_File(), "MULTI_GRAPH", "LINE_THICKNESS", "thick");
+    add_sample_logger(TYPE_VT61T);
+    show();
+    QStringList stored;
+    for (int i = 0; i <= 6; ++i, press(GraphCommand::LineThickness))
+        stored << Read_Ini_String(Main_Ini_File(), "MULTI_GRAPH", "LINE_THICKNESS");
+    EXPECT_EQ(stored.join(' '), "0 9 5 10 6 11 0");
+}
+
+TEST_F(GraphTest, ADoubleClickOnAChannelRecoloursItsTrace)
+{
+    add_sample_logger(TYPE_VT64TH);
+    show();
+    shell.colour_choice = QColor(Qt::darkCyan);
+    ChannelTree& tree = window->channel_tree();
+    const QPoint row = tree.visualItemRect(&tree.channel_row(2)).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(scene().traces[2].colour, QColor(Qt::darkCyan));
+}
+
+TEST_F(GraphTest, ManifestAndReaderLogOfEveryOneWireType)
+{
+    add_sample_logger(TYPE_VT66T).UserManifestText = QString("Vaccines").leftJustified(32) + "Pallet 4";
+    show();
+    messages.expect("Vaccines\nPallet 4");
+    press(Manifest);
+    messages.expect(" 02)   03/01/2024 08:00:00,       Quality.");
+    press(ReaderLog);
+}
+
+TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
+{
+    add_sample_logger(TYPE_VT64TH).Graph_Info[0].Comment1 = "Door opened";
+    show();
+    const FilePrinter printer(sandbox.path("print.pdf"));
+    press(StandardPrint);
+    const QStringList pages = printer.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
+    EXPECT_EQ(caption(Legend), "Hide Legend");
+}
+
+TEST_F(GraphTest, AFreshOneWireDownloadLeavesItsPictureBesideTheReturnRecord)
+{
+    const Logger& logger = add_sample_logger(TYPE_VT62T);
+    show();
+    const QString record = Open_RMA_Record(logger.Serial_No, button_type_of(TYPE_VT62T));
+    EXPECT_EQ(QImage(file_beside_record(record, "jpg")).size(), QSize(2000, 1000));
+}
+
+TEST_F(GraphTest, AnUnsavedDownloadIsOnlyDroppedOnNo)
+{
+    add_sample_logger(TYPE_VT61T);
+    show();
+    messages.expect("Save Graph now?", Answer::Cancel);
+    EXPECT_FALSE(window->unload());
+    EXPECT_EQ(window->sample_times().size(), 60U);
+    messages.expect("Save Graph now?", Answer::No);
+    EXPECT_TRUE(window->unload());
+    EXPECT_FALSE(Software_Settings.annotations_allowed);
+}
+
+} // namespace
+} // namespace zento::test

@@ -1,0 +1,97 @@
+#include "app/graph/windows/readings_view.h"
+#include "platform/files.h"
+#include "tests/app/graph/graph_test.h"
+
+#include <cerrno>
+
+namespace zento::test {
+namespace {
+
+class ReadingsTableTest : public GraphTest {
+protected:
+    QString row(int number) const
+    {
+        QStringList cells;
+        for (int column = 0; column < window->readings_table().columns; ++column)
+            cells << window->readings_table().text(number, column);
+        return cells.join('|');
+    }
+
+    QStringList exported_lines() const
+    {
+        EXPECT_TRUE(window->transfer_Table_to_CSV(sandbox.path("export.csv")));
+        return QString::fromUtf8(read_file(sandbox.path("export.csv"))).split("\r\n");
+    }
+};
+
+TEST_F(ReadingsTableTest, ChannelsComeInOrderThenLethalityThenSumsAndOnlyTemperaturesAreConverted)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    Software_Settings.lethality_enabled = true;
+    Software_Settings.lethality_units = "F0";
+    add_sample_logger(TYPE_VT9000, 3);
+    values(1) = {111.11F, 111.11F, 131.11F};
+    values(2) = {50, 50, 50.126F};
+    values(5) = {1, 1, 1.234567F};
+    values(6) = {100, 100, 100};
+    values(9) = {0.4F, 0.5F, 11};
+    show();
+    EXPECT_EQ(row(0), "|Date / Time|Channel1|Channel2|Channel5|Channel6|Channel9|Channel1:F0|Channel9:SUM");
+    EXPECT_EQ(row(1), "1|01/01/2024 08:01:00|232|50|1|100|0.4|0|0.4");
+    EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268|50.13|1.234567|100|11|1.1|11.9");
+}
+
+TEST_F(ReadingsTableTest, AColdLogGetsNoLethalityColumnInFahrenheitEither)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    Software_Settings.lethality_enabled = true;
+    add_temperatures({20, 69});
+    show();
+    EXPECT_EQ(window->readings_table().columns, 3);
+}
+
+TEST_F(ReadingsTableTest, TheExportHasEveryReadingUnderItsHeader)
+{
+    add_temperatures(std::vector<float>(70'000, 4.5F));
+    show();
+    const QStringList lines = exported_lines();
+    EXPECT_EQ(lines.mid(4, 7),
+              (QStringList{"Readings,70000", "", "Logger,Description,Input Type,", "Channel 1,CH1,Temperature,", "",
+                           ",Date / Time,Channel1,", "1,01/01/2024 08:01:00,4.5,"}));
+    EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"70000,18/02/2024 22:40:00,4.5,", "", "End of file", ""}));
+}
+
+TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFile)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Software_Settings.decimal_char = ',';
+    Software_Settings.data_in_file = Software_Settings.checksum_failed = true;
+    add_temperatures({4.5F});
+    show();
+    const QStringList lines = exported_lines();
+    EXPECT_EQ(lines.count(" [Bad Checksum!]"), 5);
+    EXPECT_TRUE(lines.contains("1;01.01.2024 08:01:00;4,5; [Bad Checksum!];"));
+
+    set_file_fault_hook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
+    messages.expect("space");
+    EXPECT_FALSE(window->transfer_Table_to_CSV(sandbox.path("export.csv")));
+    EXPECT_EQ(read_file(sandbox.path("export.csv")), lines.join("\r\n").toUtf8());
+}
+
+TEST_F(ReadingsTableTest, TheSearchAsksAgainUntilItGetsADate)
+{
+    add_temperatures({1, 2, 3, 4, 5});
+    show();
+    press(GraphCommand::Table);
+    ReadingsView& view = window->readings_view();
+    messages.expect_input("Enter Date/Time", "soon");
+    messages.expect("Cancel", Answer::No);
+    messages.expect_input("Enter Date/Time", "01/01/2024 08:02:30");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(view.selected_text(), "01/01/2024 08:03:00\t3");
+}
+
+} // namespace
+} // namespace zento::test

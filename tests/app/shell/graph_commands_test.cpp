@@ -1,0 +1,87 @@
+#include "app/core/settings.h"
+#include "app/graph/comments.h"
+#include "app/graph/level_lines.h"
+#include "app/graph/windows/graph_window.h"
+#include "app/store/open_tag_file.h"
+#include "platform/chart.h"
+#include "platform/files.h"
+#include "tests/support/loggers/sample_loggers.h"
+#include "tests/support/shell/main_window_test.h"
+
+#include <QAction>
+
+#include <cerrno>
+
+namespace zento::test {
+namespace {
+
+class GraphCommandsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(start());
+        Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+        add_sample_logger(TYPE_VT9000);
+        ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
+    }
+
+    static frmNewGraph& graph() { return *find_form<frmNewGraph>(); }
+    static QAction& save_item() { return graph().bar().action(GraphCommand::Save); }
+
+    static void fill_the_disk()
+    {
+        set_file_fault_hook(
+            [](FileOperation operation, const QString&) { return operation == FileOperation::Rename ? ENOSPC : 0; });
+    }
+};
+
+TEST_F(GraphCommandsTest, CommentsAndLinesSurviveSaveAndReopen)
+{
+    messages.expect("Data Saved");
+    save_item().trigger();
+    EXPECT_EQ(save_item().text(), "Save Changes");
+
+    Comment comment(*shown_logger(), 1);
+    comment.write("Door | open", false);
+    comment.point_at({sample_issue_time + 0.01, 41});
+    comment.place_label({sample_issue_time + 0.02, 50});
+    HorizontalLine(*shown_logger(), 2).show({77, "Limit", 255, true});
+    messages.expect("Changes saved.");
+    save_item().trigger();
+
+    choose(MenuItem::mnuClose_Tag_Graph);
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(Software_Settings.opened_file_path, 1));
+    ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
+
+    const ChartScene& scene = graph().chart().scene();
+    ASSERT_EQ(scene.notes.size(), 1U);
+    EXPECT_EQ(scene.notes[0].text, "Door | open");
+    EXPECT_EQ(scene.notes[0].point.y(), 41);
+    EXPECT_EQ(scene.notes[0].label_place->y(), 50);
+    ASSERT_EQ(scene.levels.size(), 1U);
+    EXPECT_EQ(scene.levels[0].label, "Limit [77] ");
+    EXPECT_TRUE(save_item().isEnabled());
+}
+
+TEST_F(GraphCommandsTest, AFailedSaveNeverLooksDoneAndKeepsTheDownload)
+{
+    fill_the_disk();
+    messages.expect("Save Graph now?", Answer::Yes);
+    messages.expect("No space left");
+    messages.expect("Error adding data");
+    choose(MenuItem::mnuClose_Tag_Graph);
+    ASSERT_TRUE(Is_Form_Loaded("frmNewGraph"));
+    EXPECT_EQ(save_item().text(), "Save");
+
+    set_file_fault_hook({});
+    messages.expect("Data Saved");
+    save_item().trigger();
+    fill_the_disk();
+    messages.expect("No space left");
+    messages.expect("Save error");
+    save_item().trigger();
+}
+
+} // namespace
+} // namespace zento::test
