@@ -154,7 +154,7 @@ bool frmIssueVT45xMk3Tag::check_mission()
     const bool alarms_good = alarms_->check();
     const bool rate_chosen = general_->sample_seconds().has_value();
     if (!rate_chosen) {
-        show_warning(form_text("CHOOSE_SAMPLE_RATE"));
+        show_warning(language_text("ISSUE_BUTTONS", "SAMPLE_RATE_NEEDED"));
         tabs().setCurrentWidget(general_);
     }
     return start_good && alarms_good && rate_chosen;

@@ -143,7 +143,7 @@ TEST_F(Mk3IssueWindow, MissingRateOrLevelIsRefusedBeforeTheTagIsTouched)
     click("optTrigger_Start");
     field<QLineEdit>("txtLevelStartHigh").setText("-");
     messages.expect("must be a number");
-    messages.expect("choose a sample rate");
+    messages.expect("sample rate");
     click("cmdIssue_Tag");
     EXPECT_TRUE(reader.requests.empty());
     EXPECT_TRUE(window->is_loaded());
