@@ -88,7 +88,7 @@ std::optional<DayNumber> parse_local_date(const QString& text)
 {
     // Date and time are read apart, since a QDateTime refuses the hour that summer time skips. Either may hold blanks.
     const QLocale locale;
-    const QStringList words = text.trimmed().split(' ');
+    const QStringList words = text.trimmed().split(' ', Qt::SkipEmptyParts);
     for (qsizetype count = 1; count <= words.size(); ++count) {
         const QDate date = locale.toDate(words.first(count).join(' '), local_date_pattern());
         const QString rest = words.sliced(count).join(' ');

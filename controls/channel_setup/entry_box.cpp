@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -54,7 +55,10 @@ void EntryBox::set_text(const QString& text)
 
 void EntryBox::set_number(float value)
 {
-    set_text(single_text(value));
+    // A small offset reads better as 0.00008, and an exponent cannot be typed.
+    const QString text = single_text(value);
+    const QString in_full = QString::number(parse_number(text).value_or(0), 'f', QLocale::FloatingPointShortest);
+    set_text(text.contains("E-0") ? QString(in_full).replace('.', locale_decimal_mark()) : text);
 }
 
 std::optional<float> EntryBox::number() const

@@ -21,6 +21,17 @@
 namespace zento {
 namespace {
 
+/// A question can come up in the middle of work that shows the hourglass.
+int wait_for_user(QDialog& dialog)
+{
+    if (!QGuiApplication::overrideCursor())
+        return dialog.exec();
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    QGuiApplication::restoreOverrideCursor();
+    return result;
+}
+
 constexpr int icon_size = 48;
 constexpr int ok_text = 1800;
 constexpr int cancel_text = 162;
@@ -62,8 +73,8 @@ std::vector<Button> buttons_of(Buttons buttons)
 void set_icon(QMessageBox& box, Icon icon)
 {
     constexpr std::pair<Icon, const char*> pictures[] = {
-        {Icon::Information, ":/icons/info.svg"}, {Icon::Question, ":/icons/question.svg"},
-        {Icon::Warning, ":/icons/warning.svg"},  {Icon::Error, ":/icons/error.svg"},
+        {Icon::Information, ":/icons/info.svg"},        {Icon::Question, ":/icons/question.svg"},
+        {Icon::Warning, ":/icons/warning.svg"},         {Icon::Error, ":/icons/error.svg"},
         {Icon::Battery, ":/icons/battery_warning.svg"},
     };
     for (const auto& [kind, path] : pictures) {
@@ -110,7 +121,7 @@ public:
                 box.hide();
             });
         }
-        box.exec();
+        wait_for_user(box);
 
         for (const Button& button : buttons) {
             if (!timed_out && box.clickedButton() == box.button(button.standard))
@@ -131,7 +142,7 @@ public:
         if (auto* box = dialog.findChild<QLineEdit*>(); box && request.maximum_length > 0)
             box->setMaxLength(request.maximum_length);
 
-        if (dialog.exec() != QDialog::Accepted)
+        if (wait_for_user(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();
     }
@@ -145,11 +156,12 @@ public:
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                              [&dialog](const QString& filter) { dialog.setDefaultSuffix(extension_of(filter)); });
         } else {
-            dialog.setFileMode(request.kind == PathRequest::Folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+            dialog.setFileMode(request.kind == PathRequest::Folder ? QFileDialog::Directory
+                                                                   : QFileDialog::ExistingFile);
             dialog.setOption(QFileDialog::ShowDirsOnly, request.kind == PathRequest::Folder);
         }
 
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (wait_for_user(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }

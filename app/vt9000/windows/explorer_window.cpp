@@ -138,6 +138,7 @@ void frmUSB_MAP::route_popup_commands()
                 resume();
         });
     };
+    route(MenuItem::mnuVT9000_Config, [this] { configure_logger(*this, RealTimeSerial); });
     route(MenuItem::mnuVT9000_Download, [this] { download_logger(*this, RealTimeSerial); });
     route(MenuItem::mnuVT9000_RealTime, [this] { frmRealTime(RealTimeSerial).show_modal(); });
     route(MenuItem::mnuVT9000_Manifest, [this] { show_manifest_text(RealTimeSerial); });

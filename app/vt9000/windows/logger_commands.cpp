@@ -3,12 +3,16 @@
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/form_registry.h"
+#include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/core/windows/password_prompt.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/vt9000/config_texts.h"
+#include "app/vt9000/windows/config/config_window.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
@@ -16,9 +20,16 @@
 namespace zento {
 namespace {
 
+constexpr int cancelled_text = 183;
+
+QString error_text(vt9000::FT_ERRORS status)
+{
+    return "FT Error = " + QString::number(status);
+}
+
 QString download_error_text(vt9000::FT_ERRORS status)
 {
-    const QString code = "FT Error = " + QString::number(status);
+    const QString code = error_text(status);
     if (status == vt9000::FT_TIMEOUT)
         return code + ", (TIMEOUT)";
     return status == vt9000::FT_DEVICE_NOT_FOUND ? code + ", (DEVICE NOT FOUND)" : code;
@@ -57,6 +68,26 @@ void download_logger(frmUSB_MAP& explorer, const QString& serial)
     explorer.resume();
     explorer.show_problem(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(serial));
     show_message(download_error_text(status), Icon::None, Buttons::Ok, "Download");
+}
+
+void configure_logger(frmUSB_MAP& explorer, const QString& serial)
+{
+    const bool guarded = Get_Security_Level() != SECURITY_OFF;
+    if (guarded && !ask_software_password()) {
+        show_information(resource_text(cancelled_text));
+        return;
+    }
+    if (const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration)) {
+        explorer.resume();
+        show_message(error_text(status));
+        return;
+    }
+
+    const VT9000_Class& logger = *shown_logger_as<VT9000_Class>();
+    const QString title = (guarded ? logger.TypeString : Get_Branded_Model_Name(logger.TypeString)) + "       [" +
+                          config_text("SOFTWARE_VERSION") + ' ' + logger.SoftwareVersion + ']';
+    if (auto* window = show_form<frmNew_Config>())
+        window->setWindowTitle(title);
 }
 
 void show_manifest_text(const QString& serial)

@@ -1,0 +1,166 @@
+#include "app/vt9000/issue_sequence.h"
+
+#include "app/core/messages.h"
+#include "app/vt9000/first_issue.h"
+#include "controls/vt9000/ctl_vt9000.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+
+#include <array>
+
+namespace zento {
+namespace {
+
+using namespace vt9000;
+
+constexpr auto time_to_stop = 1300ms;
+constexpr auto time_to_store = 10ms;
+constexpr auto time_to_settle = 500ms;
+constexpr auto time_to_change_state = 150ms;
+
+/// The logger takes a second of its own to start.
+int start_delay(const std::optional<DayNumber>& start)
+{
+    if (!start)
+        return 0;
+    return std::max(0, round_to_int(static_cast<double>(seconds_between(the_clock().now(), *start) - 1)));
+}
+
+class Sequence {
+public:
+    Sequence(const Vt9000Issue& issue, ctlVT9000& control) : issue_(issue), serial_(issue.serial), control_(control) {}
+
+    FT_ERRORS run(const std::function<void(int)>& progress)
+    {
+        struct Step {
+            FT_ERRORS (Sequence::*send)();
+            Clock::Duration pause_after{};
+        };
+        static constexpr std::array steps{
+            Step{&Sequence::read_clock},
+            Step{&Sequence::read_firmware_reference},
+            Step{&Sequence::stop_logging},
+            Step{&Sequence::check_stopped},
+            Step{&Sequence::settle_owner_and_passcode},
+            Step{&Sequence::Send_VT9000_Channel_Setup, time_to_store},
+            Step{&Sequence::Send_VT9000_Log_Parameters, time_to_store},
+            Step{&Sequence::Send_VT9000_User_Calibration, time_to_store},
+            Step{&Sequence::send_user_manifest, time_to_store},
+            Step{&Sequence::send_battery_date, time_to_settle},
+            Step{&Sequence::start_or_nap},
+            Step{&Sequence::check_final_state},
+        };
+
+        int done = 0;
+        for (const Step& step : steps) {
+            if (const FT_ERRORS status = (this->*step.send)())
+                return status;
+            if (step.pause_after > 0ms)
+                the_clock().pause(step.pause_after);
+            progress(100 * ++done / static_cast<int>(steps.size()));
+        }
+        return FT_OK;
+    }
+
+private:
+    FT_ERRORS read_clock()
+    {
+        int seconds = 0;
+        return control_.Command_READ_RTC(serial_, seconds);
+    }
+
+    FT_ERRORS read_firmware_reference() { return control_.getFirmwareReferenceCode(serial_, reference_); }
+
+    FT_ERRORS stop_logging()
+    {
+        const FT_ERRORS status = control_.Command_STOP_LOGGING(serial_, issue_.passcode);
+        if (status == FT_OK)
+            the_clock().pause(time_to_stop);
+        const bool was_not_logging = status == VT9000_COMMAND_SEQUENCE_ERROR;
+        return was_not_logging ? FT_OK : status;
+    }
+
+    FT_ERRORS check_stopped()
+    {
+        if (const FT_ERRORS status = control_.Command_READ_THIS_LOG_INFO(serial_, log_))
+            return status;
+        if (log_.System_State != sLOGGING)
+            return FT_OK;
+        show_warning("Unable to Stop logging");
+        return FT_OTHER_ERROR;
+    }
+
+    FT_ERRORS settle_owner_and_passcode()
+    {
+        // Older firmware has no state for a new logger, and naps instead.
+        const VT9000_SYSTEM_STATES unused = firmware_revision(reference_) >= first_mk2_revision ? sNEW : sNAP;
+        if (log_.System_State != unused) {
+            record_chosen_passcode(0);
+            return FT_OK;
+        }
+        QString owner = ask_owner_name();
+        const FT_ERRORS status = control_.Command_SET_OWNER_MANIFEST_TEXT(serial_, owner);
+        record_chosen_passcode(issue_.prompt_for_passcode ? choose_passcode(issue_.passcode) : issue_.passcode);
+        return status;
+    }
+
+    FT_ERRORS Send_VT9000_Channel_Setup()
+    {
+        CHANNEL_SETUP setup = issue_.setup;
+        return control_.Command_SET_CHANNEL_SETUP(serial_, setup);
+    }
+
+    FT_ERRORS Send_VT9000_Log_Parameters()
+    {
+        LOG_PARAMETERS_MK2 parameters = issue_.parameters;
+        parameters.DELAYED_START = start_delay(issue_.delayed_start);
+        return control_.Command_SET_LOG_PARAMETERS(serial_, parameters);
+    }
+
+    FT_ERRORS Send_VT9000_User_Calibration() { return control_.Command_SET_USER_CAL(serial_, issue_.calibration); }
+
+    FT_ERRORS send_user_manifest()
+    {
+        QString manifest = issue_.user_manifest;
+        return control_.Command_SET_USER_MANIFEST_TEXT(serial_, manifest);
+    }
+
+    FT_ERRORS send_battery_date()
+    {
+        return issue_.new_battery_date ? control_.command_SET_BATTERY_DATE(serial_, *issue_.new_battery_date) : FT_OK;
+    }
+
+    FT_ERRORS start_or_nap()
+    {
+        const FT_ERRORS status = issue_.logging_disabled
+                                     ? control_.command_CHANGE_MODE(serial_, sNAP)
+                                     : control_.Command_START_LOGGING(serial_, the_clock().now(), issue_.passcode);
+        if (status == FT_OK || !issue_.logging_disabled)
+            the_clock().pause(time_to_change_state);
+        return status;
+    }
+
+    FT_ERRORS check_final_state()
+    {
+        if (const FT_ERRORS status = control_.Command_READ_THIS_LOG_INFO(serial_, log_))
+            return status;
+        return log_.System_State == (issue_.logging_disabled ? sNAP : sLOGGING) ? FT_OK : FT_OTHER_ERROR;
+    }
+
+    const Vt9000Issue& issue_;
+    const QString& serial_;
+    ctlVT9000& control_;
+    QString reference_;
+    THIS_LOG log_;
+};
+
+} // namespace
+
+FT_ERRORS Issue_VT9000_Logger(const Vt9000Issue& issue, ctlVT9000& control, const std::function<void(int)>& progress)
+{
+    FT_ERRORS status = FT_OTHER_ERROR;
+    run_guarded([&] { status = Sequence(issue, control).run(progress); });
+    return status;
+}
+
+} // namespace zento

@@ -1,0 +1,293 @@
+#include "app/vt9000/windows/config/config_window.h"
+
+#include "app/core/command_status.h"
+#include "app/core/device_busy.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/shell.h"
+#include "app/core/windows/button_bar.h"
+#include "app/core/windows/named_widget.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/loggers/device_collection.h"
+#include "app/loggers/vt9000_logger.h"
+#include "app/vt9000/config_texts.h"
+#include "app/vt9000/issue_sequence.h"
+#include "app/vt9000/mission_timing.h"
+#include "app/vt9000/windows/config/calculator_window.h"
+#include "app/vt9000/windows/config/calibration_page.h"
+#include "app/vt9000/windows/config/identity_box.h"
+#include "app/vt9000/windows/config/input_page.h"
+#include "app/vt9000/windows/config/manifest_page.h"
+#include "app/vt9000/windows/config/memory_box.h"
+#include "app/vt9000/windows/config/page_parts.h"
+#include "app/vt9000/windows/config/rate_box.h"
+#include "app/vt9000/windows/config/start_box.h"
+#include "app/vt9000/windows/hosted_control.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace zento {
+namespace {
+
+using namespace vt9000_config;
+using vt9000::FT_ERRORS;
+
+constexpr auto summary_interval = 1s;
+
+bool confirm(const char* first_key, const char* second_key)
+{
+    return ask_yes_no(config_text(first_key) + "\n\n" + config_text(second_key));
+}
+
+void show_issue_error(FT_ERRORS status)
+{
+    const QString text = status == vt9000::VT9000_INCORRECT_PASSWORD ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
+                                                                     : config_text("ErrorIssuingLogger");
+    show_warning(text + "\nErr " + QString::number(status));
+}
+
+} // namespace
+
+frmNew_Config::frmNew_Config()
+    : ChildForm("frmNew_Config"), ButtonBar1(new ButtonBar), fraConfig(new QStackedWidget), identity_(new IdentityBox),
+      rates_(new RateBox), memory_(new MemoryBox), start_(new StartBox), inputs_(new InputPage),
+      manifest_(new ManifestPage), calibration_(new CalibrationPage), lblStartTime(value_label("lblStartTime")),
+      lblEndTime(value_label("lblEndTime")), progress_(new QProgressBar),
+      cmdIssue(named<QPushButton>("cmdIssue", QIcon(":/icons/issue.svg"), config_text("IssueButton"))),
+      tmrUpdate(named<QTimer>("tmrUpdate", this))
+{
+    fill_button_bar();
+    lay_out();
+    choose_item(General);
+    cmdIssue->setEnabled(false);
+    tmrUpdate->setSingleShot(true);
+    tmrUpdate->setInterval(summary_interval);
+
+    connect(ButtonBar1, &ButtonBar::ItemClick, this, &frmNew_Config::choose_item);
+    connect(start_, &StartBox::delayed_start_changed, inputs_, &InputPage::set_delayed_start);
+    connect(inputs_, &InputPage::calculator_wanted, this, &frmNew_Config::calculate_scale);
+    connect(cmdIssue, &QPushButton::clicked, this, &frmNew_Config::on_issue);
+    connect(tmrUpdate, &QTimer::timeout, this, &frmNew_Config::on_tick);
+}
+
+void frmNew_Config::fill_button_bar()
+{
+    ButtonBar1->use_large_items();
+    ButtonBar1->set_heading(config_text("ButtonBar_Setup"));
+    ButtonBar1->add_item(General, config_text("ButtonBar_General"), "settings").setCheckable(true);
+    ButtonBar1->add_item(InputSetup, config_text("ButtonBar_InputSetup"), "thermometer").setCheckable(true);
+    ButtonBar1->add_item(ManifestText, config_text("ButtonBar_ManifestText"), "notes").setCheckable(true);
+    ButtonBar1->add_item(Calibration, config_text("ButtonBar_Calibration"), "trim").setCheckable(true);
+    ButtonBar1->add_separator();
+    ButtonBar1->add_item(Exit, config_text("ButtonBar_Exit"), "exit");
+}
+
+void frmNew_Config::lay_out()
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(ButtonBar1, 0, 0, 2, 1);
+    grid->addWidget(fraConfig, 0, 1, 1, 2);
+    for (QWidget* page : std::initializer_list<QWidget*>{general_page(), inputs_, manifest_, calibration_})
+        fraConfig->addWidget(page);
+    grid->addWidget(progress_, 1, 1);
+    grid->addWidget(cmdIssue, 1, 2);
+    grid->setColumnStretch(1, 1);
+    progress_->setTextVisible(false);
+    progress_->hide();
+
+    // Return in a field must neither issue the logger nor open a question.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
+
+QWidget* frmNew_Config::general_page()
+{
+    auto* summary = new QGroupBox(config_text("GROUP_SUMMARY"));
+    auto* times = new QFormLayout(summary);
+    add_field(*times, "lblStartTimeTitle", lblStartTime);
+    add_field(*times, "lblEndTimeTitle", lblEndTime);
+
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins({});
+    grid->addWidget(identity_, 0, 0);
+    grid->addWidget(rates_, 0, 1);
+    grid->addWidget(memory_, 1, 0, 2, 1);
+    grid->addWidget(start_, 1, 1);
+    grid->addWidget(summary, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
+void frmNew_Config::choose_item(int item)
+{
+    if (item == Exit) {
+        close();
+        return;
+    }
+    fraConfig->setCurrentIndex(item);
+    for (int page = General; page < Exit; ++page)
+        ButtonBar1->item(page).setChecked(page == item);
+}
+
+void frmNew_Config::on_load()
+{
+    if (const auto* logger = shown_logger_as<VT9000_Class>())
+        run_guarded([&] { Fill_VT9000_Config_Form(*logger); });
+    shell().Set_Main_Menu_State(name(), false);
+    unload_form("frmNewGraphLoading");
+    tmrUpdate->start();
+}
+
+void frmNew_Config::Fill_VT9000_Config_Form(const VT9000_Class& logger)
+{
+    low_battery_ = logger.Low_Battery;
+    identity_->fill(logger);
+    calibration_->fill(logger);
+    rates_->fill(logger);
+    memory_->fill(logger);
+    start_->fill(logger);
+    manifest_->fill(logger);
+    // Last, because only the rows can refuse what the logger holds.
+    inputs_->fill(logger, Software_Settings.fahrenheit());
+    memory_->share_among(inputs_->enabled_channel_count());
+    show_summary();
+
+    if (logger.bad_cal)
+        show_warning(config_text("BAD_CALIBRATION"));
+    cmdIssue->setEnabled(!logger.bad_cal);
+}
+
+bool frmNew_Config::can_unload()
+{
+    return Issue_In_Progress || ask_yes_no(config_text("ExitwithoutIssue"));
+}
+
+void frmNew_Config::on_unload()
+{
+    if (!Issue_In_Progress)
+        clear_loggers();
+    shell().Set_Main_Menu_State(name(), true);
+}
+
+void frmNew_Config::calculate_scale(channel_setup::ctlChannelSetup* row)
+{
+    row->Calculate_Levels(true);
+    frmEngCalc calculator(row->Input_Type(), {row->ScaleLo(), row->ScaleHi()});
+    hide();
+    calculator.show_modal();
+    show();
+    if (const auto scale = calculator.scale()) {
+        row->set_ScaleHi(scale->hi);
+        row->set_ScaleLo(scale->lo);
+    }
+}
+
+void frmNew_Config::on_tick()
+{
+    if (!check_memory()) {
+        close();
+        return;
+    }
+    check_channels();
+    show_summary();
+    if (is_loaded() && !Issue_In_Progress)
+        tmrUpdate->start();
+}
+
+bool frmNew_Config::check_memory()
+{
+    if (!memory_->has_memory())
+        show_message("Error");
+    return memory_->has_memory();
+}
+
+/// Fits the log size to the channels. False when none was enabled; the first one is, then.
+bool frmNew_Config::check_channels()
+{
+    const bool any = inputs_->enabled_channel_count() > 0;
+    if (!any) {
+        show_message(config_text("NoChannelsEnabledWarning"));
+        inputs_->enable_first_channel();
+    }
+    memory_->share_among(inputs_->enabled_channel_count());
+    return any;
+}
+
+void frmNew_Config::show_summary()
+{
+    MissionTiming timing;
+    rates_->describe(timing);
+    memory_->describe(timing);
+    start_->describe(timing, inputs_->has_trigger());
+    const DayNumber now = the_clock().now();
+    lblStartTime->setText(start_summary(timing, now));
+    lblEndTime->setText(end_summary(timing, now));
+}
+
+void frmNew_Config::on_issue()
+{
+    if (device_busy())
+        return;
+    tmrUpdate->stop();
+    Issue_In_Progress = true;
+    if (confirm_issue()) {
+        const std::optional<Vt9000Issue> issue = checked_issue();
+        const FT_ERRORS status = issue ? send(*issue) : vt9000::FT_OTHER_ERROR;
+        Last_Comms_Error = status;
+        if (status == vt9000::FT_OK) {
+            show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
+                                                     : config_text("LoggerIssued"));
+            unload();
+            return;
+        }
+        show_issue_error(status);
+    }
+    Issue_In_Progress = false;
+    tmrUpdate->start();
+}
+
+bool frmNew_Config::confirm_issue() const
+{
+    return confirm("IssueWarning1", "IssueWarning2") &&
+           (!low_battery_ || confirm("LOW_BATTERY_WARNING", "LOW_BATTERY_WARNING2"));
+}
+
+/// Nothing when an entry will not do, which the user has been told.
+std::optional<Vt9000Issue> frmNew_Config::checked_issue()
+{
+    Vt9000Issue issue{.passcode = Software_Settings.tag_passcode,
+                      .prompt_for_passcode = Software_Settings.prompt_for_passcode};
+    if (!check_memory() || !check_channels() || !calibration_->read(issue) || !start_->read(issue))
+        return std::nullopt;
+    identity_->read(issue);
+    rates_->read(issue);
+    memory_->read(issue);
+    inputs_->read(issue);
+    manifest_->read(issue);
+    return issue;
+}
+
+FT_ERRORS frmNew_Config::send(const Vt9000Issue& issue)
+{
+    const DeviceBusy busy;
+    const WaitCursor hourglass;
+    setEnabled(false);
+    progress_->reset();
+    progress_->show();
+    const FT_ERRORS status = Issue_VT9000_Logger(issue, ctlVT90001(), [this](int done) { progress_->setValue(done); });
+    progress_->hide();
+    setEnabled(true);
+    return status;
+}
+
+} // namespace zento

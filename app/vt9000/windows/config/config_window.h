@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/core/windows/form.h"
+#include "controls/vt9000/errors.h"
+
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+namespace zento {
+
+class ButtonBar;
+struct VT9000_Class;
+struct Vt9000Issue;
+
+namespace channel_setup {
+class ctlChannelSetup;
+}
+
+namespace vt9000_config {
+class CalibrationPage;
+class IdentityBox;
+class InputPage;
+class ManifestPage;
+class MemoryBox;
+class RateBox;
+class StartBox;
+} // namespace vt9000_config
+
+/// Shows the settings of the VT9000 in `Device_Collection` for editing, and issues the logger with them.
+class frmNew_Config : public ChildForm {
+    Q_OBJECT
+
+public:
+    enum BarItem { General, InputSetup, ManifestText, Calibration, Exit };
+
+    frmNew_Config();
+
+protected:
+    void on_load() override;
+    bool can_unload() override;
+    void on_unload() override;
+
+private:
+    void lay_out();
+    QWidget* general_page();
+    void fill_button_bar();
+    void choose_item(int item);
+    void Fill_VT9000_Config_Form(const VT9000_Class& logger);
+    void calculate_scale(channel_setup::ctlChannelSetup* row);
+
+    void on_tick();
+    bool check_memory();
+    bool check_channels();
+    void show_summary();
+
+    void on_issue();
+    bool confirm_issue() const;
+    std::optional<Vt9000Issue> checked_issue();
+    vt9000::FT_ERRORS send(const Vt9000Issue& issue);
+
+    ButtonBar* ButtonBar1;
+    QStackedWidget* fraConfig;
+    vt9000_config::IdentityBox* identity_;
+    vt9000_config::RateBox* rates_;
+    vt9000_config::MemoryBox* memory_;
+    vt9000_config::StartBox* start_;
+    vt9000_config::InputPage* inputs_;
+    vt9000_config::ManifestPage* manifest_;
+    vt9000_config::CalibrationPage* calibration_;
+    QLabel* lblStartTime;
+    QLabel* lblEndTime;
+    QProgressBar* progress_;
+    QPushButton* cmdIssue;
+    QTimer* tmrUpdate;
+    bool Issue_In_Progress = false;
+    bool low_battery_ = false;
+};
+
+} // namespace zento

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QComboBox;
+
+namespace zento {
+struct MissionTiming;
+struct VT9000_Class;
+struct Vt9000Issue;
+} // namespace zento
+
+namespace zento::vt9000_config {
+
+/// How often the logger samples, stores and changes its display. Spot readings and point logging go together.
+class RateBox : public QGroupBox {
+public:
+    RateBox();
+
+    void fill(const VT9000_Class& logger);
+    void read(Vt9000Issue& issue) const;
+    void describe(MissionTiming& timing) const;
+
+private:
+    void Fill_Sample_Rate_List(int revision, int sample_seconds);
+    void Fill_Store_Rate_List();
+    void Fill_Scan_Rate_List(int scan);
+    void on_log_type_changed();
+    void on_store_rate_changed();
+
+    QComboBox* cboSampleRate;
+    QComboBox* cboLogType;
+    QComboBox* cboStoreRate;
+    QComboBox* cboScanRate;
+};
+
+} // namespace zento::vt9000_config
