@@ -71,7 +71,6 @@ frmRealTime::frmRealTime(const QString& serial)
     ListView1->setHeaderLabels({text("CHANNEL"), text("DESCRIPTOR"), text("PROCESS_VALUE"), text("TYPE"), {}});
 
     QHeaderView* header = ListView1->header();
-    header->setFont(font());
     header->setStretchLastSection(false);
     const int letter = QFontMetrics(large).horizontalAdvance('Z');
     header->resizeSection(Channel, 8 * letter);

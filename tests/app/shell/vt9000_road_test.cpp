@@ -46,16 +46,23 @@ struct DemoLogger {
     bool alarm;
 };
 
+void PrintTo(const DemoLogger& logger, std::ostream* stream)
+{
+    *stream << logger.name;
+}
+
 class Vt9000Road : public MainWindowTest, public testing::WithParamInterface<DemoLogger> {};
 
 INSTANTIATE_TEST_SUITE_P(, Vt9000Road,
                          testing::Values(DemoLogger{"Steriliser", 0, "QM220452", 840, 4, false},
                                          DemoLogger{"ColdRoom", 1, "QM240117", 2016, 3, true}),
-                         [](const auto& test) { return test.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_P(Vt9000Road, ADownloadIsGraphedSavedAndOpenedAgainUnchanged)
 {
     const DemoLogger& logger = GetParam();
+    // The browser also filters by the dates of the files, which come from the real clock.
+    clock.set_now(day_number(QDate::currentDate()));
     QObject devices;
     sim::start_vt9000_loggers(devices);
     configure("MAIN_CONFIG", "LOGGER_TYPE", "18");
@@ -77,7 +84,7 @@ TEST_P(Vt9000Road, ADownloadIsGraphedSavedAndOpenedAgainUnchanged)
     EXPECT_EQ(loaded_forms().size(), 1) << "the explorer and the loading window have gone";
 
     messages.expect("Data Saved");
-    choose(MenuItem::mnuSave_Graph_File);
+    find_form<frmNewGraph>()->bar().action(GraphCommand::Save).trigger();
     choose(MenuItem::mnuClose_Tag_Graph);
     EXPECT_TRUE(is_available(MenuItem::mnuVT9000_MAP));
 
