@@ -53,12 +53,13 @@ void ScriptedMessages::show_panel(const QString& text, std::chrono::milliseconds
 
 ScriptedMessages::Step ScriptedMessages::next_step(Kind kind, const QString& text)
 {
+    Step step{kind, {}, Answer::Cancel, std::nullopt};
     if (script_.empty() || script_.front().kind != kind || !text.contains(script_.front().fragment)) {
         ADD_FAILURE() << "Unexpected dialog: " << text.toStdString();
-        return {kind, {}, Answer::Cancel, std::nullopt};
+    } else {
+        step = script_.front();
+        script_.pop_front();
     }
-    Step step = script_.front();
-    script_.pop_front();
     return step;
 }
 
