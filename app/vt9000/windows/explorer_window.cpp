@@ -243,7 +243,7 @@ CalibrationState frmUSB_MAP::add_row(const QString& serial, const Vt9000Listing&
     auto* row = new QTreeWidgetItem(USBListView);
     row->setData(Serial, Qt::UserRole, serial);
     row->setText(Serial, "  " + serial);
-    row->setIcon(Serial, QIcon(":/icons/usb.svg"));
+    row->setIcon(Serial, QIcon(":/icons/logger_qmx.svg"));
     row->setText(Description, Get_Branded_Model_Name(listing.identity).trimmed());
     row->setText(Location, listing.activity.parameters.LOCATION_STRING);
     show_activity(*row, listing.activity);
