@@ -109,8 +109,6 @@ void ctlChannelSetup::lay_out_fields()
     lblCoverInputType->setBackgroundRole(QPalette::Base);
     lblCoverInputType->setAutoFillBackground(true);
     lblCoverInputType->setFixedHeight(txtDescriptor->sizeHint().height());
-    // Fusion would otherwise drop all 255 periods down at once.
-    cboAlarmPeriod->setStyleSheet("combobox-popup: 0;");
 
     QIcon calculator(":/icons/calc.svg");
     calculator.addFile(":/icons/calc_off.svg", {}, QIcon::Disabled);

@@ -15,7 +15,8 @@
 namespace zento {
 namespace {
 
-/// Fusion without its own pictures on OK and Cancel, which do not match the program's icons.
+/// Fusion without its own pictures on OK and Cancel, which do not match the program's icons, and with drop-down
+/// lists that scroll instead of filling the screen.
 class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle("Fusion") {}
@@ -23,7 +24,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override
     {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+        const bool unwanted = hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_Popup;
+        return unwanted ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
     }
 };
 

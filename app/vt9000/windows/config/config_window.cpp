@@ -134,6 +134,9 @@ void frmNew_Config::choose_item(int item)
         close();
         return;
     }
+    // The field in hand checks its entry while its page is still on show.
+    if (QWidget* field = fraConfig->focusWidget())
+        field->clearFocus();
     fraConfig->setCurrentIndex(item);
     for (int page = General; page < Exit; ++page)
         ButtonBar1->item(page).setChecked(page == item);
