@@ -14,7 +14,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace zento::bench {
 namespace {
@@ -147,28 +149,38 @@ QString folder_of_files(const QString& name, int readings)
     return Software_Settings.logger_file_folder;
 }
 
-double listing_seconds(const QString& folder)
+void list(const QString& folder)
 {
-    return best_seconds(runs, [&] {
-        if (list_tag_files(folder, {formats_of_family(family_all), 0, 1e6}).downloads.size() != files)
-            qFatal("Not every file was listed");
-    });
+    if (list_tag_files(folder, {formats_of_family(family_all), 0, 1e6}).downloads.size() != files)
+        qFatal("Not every file was listed");
+}
+
+void list_bare(const QString& folder)
+{
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
+        BareFile file(entry.filePath(), SQLITE_OPEN_READONLY);
+        file.run("SELECT TypeString, Serial_No, Issued_DateTime, Last_Time_Stamp, Alarm_Flags, Location, Readings,"
+                 " User_Text FROM Logger_Table");
+        file.run("SELECT Issued_DateTime, Serial_No, GRAPH_TITLE FROM Comment_Table");
+    }
 }
 
 void measure_listing()
 {
-    const QString folder = folder_of_files("short logs", short_log);
-    const double ours = listing_seconds(folder);
-    const double bare = best_seconds(runs, [&] {
-        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
-            BareFile file(entry.filePath(), SQLITE_OPEN_READONLY);
-            file.run("SELECT TypeString, Serial_No, Issued_DateTime, Last_Time_Stamp, Alarm_Flags, Location, Readings,"
-                     " User_Text FROM Logger_Table");
-            file.run("SELECT Issued_DateTime, Serial_No, GRAPH_TITLE FROM Comment_Table");
-        }
-    });
+    const QString short_logs = folder_of_files("short logs", short_log);
+    const QString long_logs = folder_of_files("long logs", full_log);
+
+    // In turns, so that a busy spell on the machine slows all three alike.
+    double ours = std::numeric_limits<double>::max();
+    double ours_long = ours;
+    double bare = ours;
+    for (int run = 0; run < runs; ++run) {
+        ours = std::min(ours, best_seconds(1, [&] { list(short_logs); }));
+        ours_long = std::min(ours_long, best_seconds(1, [&] { list(long_logs); }));
+        bare = std::min(bare, best_seconds(1, [&] { list_bare(short_logs); }));
+    }
     report("tag_files.list", ours / bare, limit);
-    report("tag_files.list_long_logs", listing_seconds(folder_of_files("long logs", full_log)) / ours, noise);
+    report("tag_files.list_long_logs", ours_long / ours, noise);
 }
 
 void measure()
