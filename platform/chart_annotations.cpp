@@ -16,7 +16,7 @@ using chart_style::shade;
 constexpr double label_padding = 5;
 constexpr double leader = 16;
 constexpr int rows_tried = 6;
-constexpr QColor label_back(255, 255, 255, 230);
+constexpr QColor label_back(255, 255, 255, 210);
 
 QSizeF label_size(const ChartLook& look, const QString& text)
 {

@@ -147,9 +147,13 @@ void paint_axis_title(QPainter& painter, const QString& title, const ChartBand& 
     if (frame.upright_axis_titles) {
         const QRectF room = gutter.adjusted(0, -4, 0, 4);
         const int wrapped = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
-        const QRectF needed = QFontMetricsF(painter.font()).boundingRect(room, wrapped, title);
+        // A title that needs two lines breaks before its unit, not inside it.
+        const QFontMetricsF metrics(painter.font());
+        const QString lines =
+            metrics.horizontalAdvance(title) > room.width() ? QString(title).replace(" (", "\n(") : title;
+        const QRectF needed = metrics.boundingRect(room, wrapped, lines);
         if (needed.height() <= room.height() && needed.width() <= room.width())
-            painter.drawText(room, wrapped, title);
+            painter.drawText(room, wrapped, lines);
         else
             paint_text(painter, room, Qt::AlignRight, title);
         return;

@@ -63,7 +63,7 @@ void ChartWindow::arrange(QWidget* upper, QWidget* lower)
 void ChartWindow::prefer_upper_height(int height)
 {
     const int whole = shell().workspace().height();
-    const int upper = std::clamp(height, whole / 4, whole / 3);
+    const int upper = height <= whole * 3 / 8 ? std::max(height, whole / 4) : whole / 3;
     splitter_->setSizes({upper, whole - upper});
 }
 

@@ -29,7 +29,7 @@ protected:
 
     /// Lays the window out, once the bar has its items. `lower` is the chart, or a widget that holds it.
     void arrange(QWidget* upper, QWidget* lower);
-    /// Gives the upper panel this height, but between a quarter and a third of the window.
+    /// Gives the upper panel this height: at least a quarter of the window, and a third when it asks for much more.
     void prefer_upper_height(int height);
 
     /// Runs the shared commands. A window handles its own and passes the rest on.
