@@ -1,17 +1,11 @@
 #include "app/core/settings.h"
-#include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
-#include "app/shell/windows/look.h"
-#include "app/shell/windows/main_window.h"
 #include "bench/bench.h"
+#include "bench/charts.h"
 #include "platform/chart.h"
 #include "tests/support/loggers/sample_loggers.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
-
-#include <qcustomplot.h>
 
 #include <algorithm>
 #include <ctime>
@@ -20,28 +14,7 @@
 namespace zento::bench {
 namespace {
 
-constexpr int full_log = 129'000;
 constexpr int runs = 9;
-constexpr QSize screen(1280, 720);
-
-void settle()
-{
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-}
-
-void fill_bare(QCustomPlot& plot, const DEVICE_READINGS& readings)
-{
-    const QList<double> dates(readings.reading_dates.begin(), readings.reading_dates.end());
-    for (const std::vector<float>& values : readings.channel_values) {
-        if (!values.empty())
-            plot.addGraph()->setData(dates, QList<double>(values.begin(), values.end()), true);
-    }
-    plot.rescaleAxes();
-    plot.resize(screen);
-    plot.show();
-    settle();
-}
 
 /// Replaces the graph on show, and gives the seconds from its load to its first paint.
 double open_graph(int logger_type, int readings)
@@ -71,21 +44,6 @@ double zoom_seconds()
     });
 }
 
-double read_out_seconds()
-{
-    constexpr int moves = 200;
-    Chart& chart = find_form<frmNewGraph>()->chart();
-    const double seconds = best_seconds(runs, [&] {
-        for (int step = 0; step < moves; ++step) {
-            const QPointF point(200 + 4 * step, 200);
-            QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, {}, {});
-            QApplication::sendEvent(&chart, &move);
-            QApplication::processEvents();
-        }
-    });
-    return seconds / moves;
-}
-
 /// Processor time, because waiting for the disk does not grow with the log.
 double export_seconds()
 {
@@ -101,45 +59,28 @@ double export_seconds()
 
 void measure_logger(const QString& name, int logger_type)
 {
-    const DEVICE_READINGS readings = test::sample_download(logger_type, full_log).readings;
-    const double bare_load = best_seconds(runs, [&] {
-        QCustomPlot plot;
-        fill_bare(plot, readings);
-    });
-    const double bare_replot = [&] {
-        QCustomPlot plot;
-        fill_bare(plot, readings);
-        return best_seconds(runs, [&] {
-            plot.replot(QCustomPlot::rpQueuedRefresh);
-            settle();
-        });
-    }();
+    const BarePlot bare = measure_bare_plot({test::sample_download(logger_type, full_log).readings}, runs);
 
     open_graph(logger_type, full_log / 10);
-    const double short_read_out = read_out_seconds();
+    const double short_read_out = read_out_seconds(runs);
     const double short_export = export_seconds();
 
     double load = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run)
         load = std::min(load, open_graph(logger_type, full_log));
-    const double read_out = read_out_seconds();
+    const double read_out = read_out_seconds(runs);
 
-    report(name + ".load", load / bare_load, 3);
-    report(name + ".zoom", zoom_seconds() / bare_replot, 3);
-    report(name + ".read_out", read_out / bare_replot, 0.2);
+    report(name + ".load", load / bare.load, 3);
+    report(name + ".zoom", zoom_seconds() / bare.replot, 3);
+    report(name + ".read_out", read_out / bare.replot, 0.2);
     report(name + ".read_out_tenfold", read_out / short_read_out, 1.25);
     report(name + ".csv_tenfold", export_seconds() / short_export, 12);
 }
 
 void measure()
 {
-    install_language_files();
-    Init_Config();
+    const auto window = show_main_window();
     Software_Settings.lethality_enabled = true;
-    apply_program_look();
-    frmVT450 window;
-    window.resize(screen);
-    window.show();
 
     measure_logger("graph.one_channel", TYPE_VT61T);
     measure_logger("graph.five_channels", TYPE_VT9000);

@@ -12,7 +12,7 @@ constexpr double least_date_span = 1.0 / 1440;
 
 void widen(std::optional<ChartRange>& range, const ChartRange& by)
 {
-    range = range ? ChartRange{std::min(range->low, by.low), std::max(range->high, by.high)} : by;
+    range = range ? range->united(by) : by;
 }
 
 ChartRange opened_up(const ChartRange& range)

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ struct ChartRange {
 
     double size() const { return high - low; }
     bool contains(double value) const { return value >= low && value <= high; }
+    ChartRange united(const ChartRange& other) const { return {std::min(low, other.low), std::max(high, other.high)}; }
     bool operator==(const ChartRange&) const = default;
 };
 

@@ -81,6 +81,11 @@ std::optional<ChartRange> fixed_axis_range(int scale, const std::optional<ChartR
     return std::nullopt;
 }
 
+std::optional<ChartRange> unzoomed_axis_range(int scale)
+{
+    return scale == scale_humidity ? std::optional(ChartRange{0, 100}) : std::nullopt;
+}
+
 QColor Get_Trace_Color(int trace)
 {
     constexpr std::array<int, 16> colours{0xFF0000, 0x009B00, 0x0000FF, 0xFF00FF,

@@ -22,6 +22,8 @@ int axis_decimals(int scale);
 
 /// The range that a channel with these extremes gives its axis; nothing for an axis that fits its traces.
 std::optional<ChartRange> fixed_axis_range(int scale, const std::optional<ChartRange>& extremes);
+/// The range that such an axis goes to when the zoom is undone.
+std::optional<ChartRange> unzoomed_axis_range(int scale);
 
 QColor Get_Trace_Color(int trace);
 /// The colour, darkened where it would be too pale for text on white.

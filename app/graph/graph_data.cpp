@@ -77,7 +77,7 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
 
     std::optional<ChartRange>& range = axes[axis].range;
     if (const auto wanted = fixed_axis_range(info.GraphScale, extremes))
-        range = range ? ChartRange{std::min(range->low, wanted->low), std::max(range->high, wanted->high)} : wanted;
+        range = range ? range->united(*wanted) : wanted;
 
     auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
     traces.push_back({channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet)});

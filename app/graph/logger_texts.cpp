@@ -108,11 +108,16 @@ QString alarm_state_text(const Graph_Information& channel)
     return channel.AlarmOccured ? "True" : "";
 }
 
+QString checksum_remark()
+{
+    return Software_Settings.checksum_failed ? "   [CheckSum Failure!]" : "";
+}
+
 QString graph_title_text(const Logger& logger, const QString& serial_no)
 {
     const QString model = logger.logger_type == TYPE_VT9000 ? logger.TypeString : Get_Model_Name(logger.logger_type);
     return Get_Branded_Model_Name(model) + ",  " + language_text("MULTI_GRAPH", "SERIAL") + ' ' + serial_no +
-           (Software_Settings.checksum_failed ? "   [CheckSum Failure!]" : "");
+           checksum_remark();
 }
 
 QString location_text(const Logger& logger)

@@ -23,6 +23,8 @@ QString input_type_text(const Logger& logger, int channel);
 QString Get_Input_Range_Text(const Logger& logger, int channel);
 
 QString alarm_state_text(const Graph_Information& channel);
+/// What a title ends with when the readings on show failed their checksum.
+QString checksum_remark();
 QString graph_title_text(const Logger& logger, const QString& serial_no);
 /// Empty unless the logger is a VT9000 with a location.
 QString location_text(const Logger& logger);

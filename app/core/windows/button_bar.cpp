@@ -80,6 +80,14 @@ void ButtonBar::add_separator()
     column_->addWidget(line);
 }
 
+void ButtonBar::add_widget(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    widget->setSizePolicy(policy);
+    column_->addWidget(widget);
+}
+
 void ButtonBar::set_item(int id, const QString& caption, const QString& icon)
 {
     item(id).setText(QString(caption).replace('&', "&&"));
@@ -98,8 +106,9 @@ void ButtonBar::make_room_for(const QString& caption)
 void ButtonBar::fit_width()
 {
     const QScrollBar& scroll_bar = *verticalScrollBar();
-    setFixedWidth(icon_size() + caption_width_ + room_beside_caption +
-                  (scroll_bar.maximum() > 0 ? scroll_bar.sizeHint().width() : 0));
+    const int content = icon_size() + caption_width_ + room_beside_caption;
+    widget()->setFixedWidth(content);
+    setFixedWidth(content + (scroll_bar.maximum() > 0 ? scroll_bar.sizeHint().width() : 0));
 }
 
 } // namespace zento

@@ -22,6 +22,8 @@ public:
     /// `icon` names a file in resources/icons. The action enables, shows, checks and triggers the item.
     QAction& add_item(int id, const QString& caption, const QString& icon);
     void add_separator();
+    /// Puts something other than a command in the column. It gets the width of the bar.
+    void add_widget(QWidget* widget);
     QAction& item(int id) const { return *items_.at(id); }
     void set_item(int id, const QString& caption, const QString& icon);
     /// Makes room for a caption that an item will take later, so that the bar keeps its width.

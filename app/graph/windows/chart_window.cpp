@@ -1,11 +1,17 @@
 #include "app/graph/windows/chart_window.h"
 
 #include "app/core/local_dates.h"
+#include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/core/windows/graph_loading_window.h"
+#include "app/core/windows/wait_cursor.h"
+#include "app/loggers/device_collection.h"
 #include "app/output/windows/graph_export.h"
 #include "platform/chart.h"
+#include "platform/failure.h"
 #include "platform/printer.h"
 
 #include <QAction>
@@ -27,6 +33,26 @@ int font_step_for(int window_width)
     return window_width < 700 ? 0 : window_width < 900 ? 1 : 2;
 }
 
+void report_failed_load(const std::exception& error)
+{
+    const QString title = "NewGraph - Load Data Info Graph";
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    const QString number = QString::number(failure ? failure->number() : 0);
+    const QString description = QString::fromUtf8(error.what());
+    Append_Log_Line("Err= " + description + '[' + number + "] " + title);
+    show_warning(description + "  -  " + number, title);
+}
+
+bool filled(const std::function<void()>& fill)
+try {
+    const WaitCursor waiting;
+    fill();
+    return true;
+} catch (const std::exception& error) {
+    report_failed_load(error);
+    return false;
+}
+
 } // namespace
 
 ChartWindow::ChartWindow(const QString& name, const QString& settings_section)
@@ -37,6 +63,32 @@ ChartWindow::ChartWindow(const QString& name, const QString& settings_section)
     chart_->set_time_axis(language_text("MULTI_GRAPH", "TIMEDATE"),
                           [](double date) { return Format_Local_Date(date, false); });
     connect(bar_, &ButtonBar::ItemClick, this, [this](int id) { ButtonBar1_ItemClick(GraphCommand(id)); });
+}
+
+bool ChartWindow::load_guarded(const std::function<void()>& fill)
+{
+    if (Is_Form_Loaded("frmUSB_MAP"))
+        show_form<frmNewGraphLoading>();
+    Graph_Load_Failed = !filled(fill);
+    unload_form<frmNewGraphLoading>();
+    if (Graph_Load_Failed) {
+        Software_Settings.data_in_file = true; // There is nothing to save.
+        unload();
+        return false;
+    }
+
+    shell().Set_Main_Menu_State(name(), false);
+    if (Form* read_window = find_form("frmRead_Tag"))
+        read_window->hide();
+    return true;
+}
+
+void ChartWindow::on_unload()
+{
+    chart_->clear();
+    clear_device_readings();
+    Software_Settings.annotations_allowed = false;
+    shell().Set_Main_Menu_State(name(), true);
 }
 
 void ChartWindow::arrange(QWidget* upper, QWidget* lower)

@@ -27,6 +27,11 @@ protected:
     /// `settings_section` of the main INI file holds the window's line thickness.
     ChartWindow(const QString& name, const QString& settings_section);
 
+    /// Runs `fill`, and sets the main window's menus for this window. When `fill` raises a failure, that is shown, the
+    /// window unloads and the result is false.
+    bool load_guarded(const std::function<void()>& fill);
+    void on_unload() override;
+
     /// Lays the window out, once the bar has its items. `lower` is the chart, or a widget that holds it.
     void arrange(QWidget* upper, QWidget* lower);
     /// Gives the upper panel this height: at least a quarter of the window, and a third when it asks for much more.

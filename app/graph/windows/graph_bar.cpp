@@ -35,6 +35,7 @@ constexpr Item items[] = {
     {GraphCommand::ReaderLog, {"READER_LOG", "notes"}},
     {GraphCommand::Manifest, {"MANIFEST", "notes"}},
     {GraphCommand::Measure, {"MEASURE", "measure_off"}, {"NO_MEASURE", "measure_on"}},
+    {GraphCommand::SyncTraces, {"SYNC_TRACES", "sync_traces"}},
     {GraphCommand::Channel1, {"SHOW", "trace_hidden"}, {"HIDE", "trace_shown"}},
 };
 

@@ -24,6 +24,7 @@ enum class GraphCommand {
     ReaderLog,
     Manifest,
     Measure,
+    SyncTraces,
     Channel1, ///< The other channels follow it.
 };
 

@@ -7,8 +7,6 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
-#include "app/core/windows/graph_loading_window.h"
-#include "app/core/windows/wait_cursor.h"
 #include "app/graph/axes.h"
 #include "app/graph/level_lines.h"
 #include "app/graph/logger_texts.h"
@@ -31,16 +29,6 @@ namespace {
 
 constexpr int no_such_item = 5;
 constexpr QSize service_picture_size(2000, 1000);
-
-void report_failed_load(const std::exception& error)
-{
-    const QString title = "NewGraph - Load Data Info Graph";
-    const auto* failure = dynamic_cast<const Failure*>(&error);
-    const QString number = QString::number(failure ? failure->number() : 0);
-    const QString description = QString::fromUtf8(error.what());
-    Append_Log_Line("Err= " + description + '[' + number + "] " + title);
-    show_warning(description + "  -  " + number, title);
-}
 
 } // namespace
 
@@ -67,22 +55,12 @@ frmNewGraph::frmNewGraph()
 
 void frmNewGraph::on_load()
 {
-    if (Is_Form_Loaded("frmUSB_MAP"))
-        show_form<frmNewGraphLoading>();
-    Graph_Load_Failed = !Load_Data_Into_Graph();
-    unload_form<frmNewGraphLoading>();
-    if (Graph_Load_Failed) {
-        Software_Settings.data_in_file = true; // There is nothing to save.
-        unload();
+    if (!load_guarded([this] { Load_Data_Into_Graph(); }))
         return;
-    }
 
-    shell().Set_Main_Menu_State(name(), false);
     shell().action(MenuItem::mnu_Export_File).setEnabled(false);
     show_save_state();
     Save_Graph_Snapshot_For_Service();
-    if (Form* read_window = find_form("frmRead_Tag"))
-        read_window->hide();
 
     connect(&chart(), &Chart::zoom_changed, this, &frmNewGraph::Update_Channel_Statistics);
     connect(&chart(), &Chart::pointer_moved, this, &frmNewGraph::show_values_at);
@@ -94,9 +72,8 @@ void frmNewGraph::on_load()
     connect_annotations();
 }
 
-bool frmNewGraph::Load_Data_Into_Graph()
-try {
-    const WaitCursor waiting;
+void frmNewGraph::Load_Data_Into_Graph()
+{
     log_separator();
     Append_Log_Line("Load Data into graph- start");
     if (!shown_logger())
@@ -128,10 +105,6 @@ try {
 
     Append_Log_Line("Load Data into graph- end");
     log_separator();
-    return true;
-} catch (const std::exception& error) {
-    report_failed_load(error);
-    return false;
 }
 
 void frmNewGraph::fill_bar()
@@ -207,14 +180,6 @@ void frmNewGraph::download_saved()
 bool frmNewGraph::can_unload()
 {
     return may_close_download();
-}
-
-void frmNewGraph::on_unload()
-{
-    chart().clear();
-    clear_device_readings();
-    Software_Settings.annotations_allowed = false;
-    shell().Set_Main_Menu_State(name(), true);
 }
 
 } // namespace zento

@@ -45,8 +45,7 @@ private:
     // Loading and closing
     void on_load() override;
     bool can_unload() override;
-    void on_unload() override;
-    bool Load_Data_Into_Graph();
+    void Load_Data_Into_Graph();
     void fill_bar();
     void fill_chart();
     void show_alarm_levels_as_preferred();

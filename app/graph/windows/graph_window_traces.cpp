@@ -1,6 +1,7 @@
 // Which traces the graph window draws, on what scale, and what it reads from them.
 
 #include "app/core/shell.h"
+#include "app/graph/axes.h"
 #include "app/graph/channel_statistics.h"
 #include "app/graph/level_lines.h"
 #include "app/graph/windows/channel_tree.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr QColor first_cursor_colour(100, 60, 0);
 constexpr QColor second_cursor_colour(0, 60, 100);
-constexpr ChartRange whole_humidity_range{0, 100};
 
 } // namespace
 
@@ -58,10 +58,8 @@ void frmNewGraph::unzoom()
         Set_Random_Subsets();
     } else {
         show_alarm_levels(nullptr);
-        for (int axis = 0; axis < std::ssize(data_->axes); ++axis) {
-            const bool humidity = data_->axes[axis].scale == scale_humidity;
-            chart().set_axis_range(axis, humidity ? std::optional(whole_humidity_range) : std::nullopt);
-        }
+        for (int axis = 0; axis < std::ssize(data_->axes); ++axis)
+            chart().set_axis_range(axis, unzoomed_axis_range(data_->axes[axis].scale));
     }
     chart().undo_zoom();
 }

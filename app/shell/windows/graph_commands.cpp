@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/graph/windows/overlay_window.h"
 #include "app/graph/windows/palette_captions.h"
 #include "app/loggers/device_collection.h"
 #include "app/shell/windows/main_window.h"
@@ -43,7 +44,7 @@ bool show_graph_window(GraphWindow window)
     case GraphWindow::MultiTrace:
         return show_multi_trace_graph();
     case GraphWindow::Overlay:
-        break;
+        return show_overlay_graph();
     case GraphWindow::TagReport:
         return analyse_legacy_download();
     }
