@@ -37,6 +37,15 @@ mode_t mode_of(FileAccess access)
     return access == FileAccess::OwnerOnly ? 0600 : 0666;
 }
 
+/// Replacing a file must not open it to people who could not read it.
+mode_t replacement_mode(const QString& target, FileAccess access)
+{
+    struct stat status;
+    if (::stat(native(target), &status) != 0)
+        return mode_of(access);
+    return mode_of(access) & (status.st_mode | S_IRUSR | S_IWUSR);
+}
+
 /// An open file. Unlike QFile it has no buffer, and tells the system's reason for a failure.
 class Descriptor {
 public:
@@ -229,7 +238,7 @@ StagedFile::StagedFile(const QString& target, FileAccess access)
                 .arg(QFileInfo(target_).path(), QString::number(QRandomGenerator::system()->generate64(), 16)))
 {
     try {
-        Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, mode_of(access));
+        Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, replacement_mode(target_, access));
     } catch (const Failure& failure) {
         raise(failure.number(), target); // The name that the user knows.
     }

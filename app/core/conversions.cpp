@@ -102,9 +102,4 @@ float Apply_Adaptive_Filter(float strength, int divisor, float value, float prev
     return to_two_places(previous + step / (1 + static_cast<double>(strength) / divisor / std::abs(step)));
 }
 
-std::optional<double> Convert_Point_Text_To_Number(const QString& text)
-{
-    return parse_number(text);
-}
-
 } // namespace zento

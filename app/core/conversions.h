@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace zento {
 
 float Convert_C_To_F(float celsius);
@@ -28,8 +26,5 @@ float Calculate_Absolute_Humidity(float celsius, float relative_humidity);
 
 /// Smooths a step from `previous` to `value`: the smaller the step, the more it is damped.
 float Apply_Adaptive_Filter(float strength, int divisor, float value, float previous);
-
-/// The number in a text that was written with a decimal point, whatever the user's locale.
-std::optional<double> Convert_Point_Text_To_Number(const QString& text);
 
 } // namespace zento

@@ -49,9 +49,10 @@ std::optional<double> stored_number(const QString& text)
     return parse_number(text);
 }
 
-void warn_settings_not_saved()
+void warn_settings_not_saved(const QString& file)
 {
-    show_warning(resource_text(1806) + "\n\n" + Main_Ini_File());
+    constexpr int not_saved_text = 1806;
+    show_warning(resource_text(not_saved_text) + "\n\n" + file);
 }
 
 } // namespace zento

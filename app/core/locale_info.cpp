@@ -14,12 +14,6 @@ QString date_pattern(const QLocale& locale)
     return locale.dateFormat(QLocale::ShortFormat).replace(day, "dd").replace(month, "MM").replace(year, "yyyy");
 }
 
-/// The character that follows the first of `fields` in a pattern.
-QString separator_after(const QString& fields, const QString& pattern)
-{
-    return QRegularExpression(QString("[%1]+([^%1])").arg(fields)).match(pattern).captured(1);
-}
-
 QString language_name(const QLocale& locale)
 {
     const QString language = QLocale::languageToString(locale.language());
@@ -55,24 +49,9 @@ QString Get_System_Short_Date_Format()
     return date_pattern(QLocale::system()).toUpper();
 }
 
-QString Get_Locale_Date_Separator()
-{
-    return separator_after("dMy", local_date_pattern());
-}
-
-QString Get_Locale_Time_Separator()
-{
-    return separator_after("hH", Get_Locale_Time_Format());
-}
-
 QString Get_Locale_Decimal_Char()
 {
     return QLocale().decimalPoint();
-}
-
-QString Get_Locale_Thousand_Separator()
-{
-    return QLocale().groupSeparator();
 }
 
 QString Get_Locale_English_Language_Name()
@@ -90,11 +69,6 @@ QString Get_Locale_English_Country_Name()
     return QLocale::territoryToString(QLocale().territory());
 }
 
-QString Get_Locale_Native_Country_Name()
-{
-    return QLocale().nativeTerritoryName();
-}
-
 QString Get_User_Language_Name()
 {
     return language_name(QLocale());
@@ -105,11 +79,6 @@ QString Get_System_Language_Name()
     return language_name(QLocale::system());
 }
 
-bool Is_Decimal_Point_Locale()
-{
-    return Get_Locale_Decimal_Char() == ".";
-}
-
 bool Is_Locale_Switzerland()
 {
     return QLocale().territory() == QLocale::Switzerland;
@@ -117,7 +86,7 @@ bool Is_Locale_Switzerland()
 
 bool Is_Single_Byte_Code_Page()
 {
-    // Those texts are Windows-1252 on every computer.
+    // The loggers' texts are Windows-1252 on every computer.
     return true;
 }
 

@@ -15,20 +15,15 @@ QString Get_Locale_Time_Format();
 QString Get_User_Short_Date_Format();
 QString Get_System_Short_Date_Format();
 
-QString Get_Locale_Date_Separator();
-QString Get_Locale_Time_Separator();
 QString Get_Locale_Decimal_Char();
-QString Get_Locale_Thousand_Separator();
 QString Get_Locale_English_Language_Name();
 QString Get_Locale_Native_Language_Name();
 QString Get_Locale_English_Country_Name();
-QString Get_Locale_Native_Country_Name();
 
 /// Such as "English (United Kingdom)".
 QString Get_User_Language_Name();
 QString Get_System_Language_Name();
 
-bool Is_Decimal_Point_Locale();
 /// Exports choose their separators by this.
 bool Is_Locale_Switzerland();
 /// Whether every byte is a character of its own in the code page of the loggers' texts.

@@ -2,9 +2,8 @@
 
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
-#include "app/core/texts.h"
+#include "app/core/text_viewer.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -38,8 +37,7 @@ void reset_log()
 
 void show_log()
 {
-    if (!open_file(log_file_path()))
-        show_message(resource_text(348) + "\n\nFileName = " + log_file_path());
+    show_text_file(log_file_path(), "\n\nFileName = " + log_file_path());
 }
 
 void clear_log()

@@ -7,6 +7,8 @@
 namespace zento {
 namespace {
 
+constexpr int error_text = 1113;
+
 constexpr int longest_timed_box = 30;
 constexpr int usual_timed_box = 5;
 
@@ -80,7 +82,7 @@ void Show_Message_Box_With_Icon(const QString& text, const QString& title)
 
 void show_status_panel(const QString& text, std::chrono::milliseconds duration)
 {
-    prompter().show_panel(text.trimmed().isEmpty() ? resource_text(1113) : text, duration);
+    prompter().show_panel(text.trimmed().isEmpty() ? resource_text(error_text) : text, duration);
 }
 
 void show_failure(const std::exception& failure, Icon icon, const QString& title)
@@ -90,8 +92,7 @@ void show_failure(const std::exception& failure, Icon icon, const QString& title
         show_message(QString::fromUtf8(failure.what()), icon, Buttons::Ok, title);
         return;
     }
-    show_message(raised->text(), icon, Buttons::Ok,
-                 title.isEmpty() ? raised->source() : title);
+    show_message(raised->text(), icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
 }
 
 std::optional<QString> ask_text(TextRequest request)
@@ -107,17 +108,7 @@ std::optional<QString> ask_text(const QString& prompt, const QString& title, con
 
 std::optional<QString> ask_save_path(const QString& title, const QString& start_path, const QString& filter)
 {
-    return prompter().ask_path({PathRequest::SaveFile, title, start_path, filter});
-}
-
-std::optional<QString> ask_open_path(const QString& title, const QString& start_path, const QString& filter)
-{
-    return prompter().ask_path({PathRequest::OpenFile, title, start_path, filter});
-}
-
-std::optional<QString> ask_folder(const QString& title, const QString& start_path)
-{
-    return prompter().ask_path({PathRequest::Folder, title, start_path});
+    return prompter().ask_path({title, start_path, filter});
 }
 
 } // namespace zento

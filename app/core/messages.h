@@ -32,8 +32,6 @@ struct TextRequest {
 };
 
 struct PathRequest {
-    enum Kind { SaveFile, OpenFile, Folder };
-    Kind kind = SaveFile;
     QString title = {};
     QString start_path = {};
     QString filter = {}; ///< In Qt's form: "Pictures (*.jpg);;Text (*.txt)".
@@ -91,10 +89,8 @@ bool run_guarded(Work&& work, Icon icon = Icon::Warning, const QString& title = 
 std::optional<QString> ask_text(TextRequest request);
 std::optional<QString> ask_text(const QString& prompt, const QString& title, const QString& preset = {});
 
-/// File dialogs; nothing when cancelled. Saving asks before overwriting and adds the chosen filter's extension to a
-/// name that has none.
+/// A save dialog; nothing when cancelled. It asks before overwriting and adds the chosen filter's extension to a name
+/// that has none.
 std::optional<QString> ask_save_path(const QString& title, const QString& start_path, const QString& filter);
-std::optional<QString> ask_open_path(const QString& title, const QString& start_path, const QString& filter);
-std::optional<QString> ask_folder(const QString& title, const QString& start_path);
 
 } // namespace zento

@@ -51,7 +51,8 @@ float Convert_Hex_To_Single(const QString& hex)
     // Tags know neither subnormal numbers nor infinities: every exponent is an ordinary one.
     const bool negative = pattern >> 31;
     const int exponent = static_cast<int>(pattern >> fraction_bits & 0xFF);
-    const double magnitude = std::ldexp(pattern % implicit_one + implicit_one, exponent - exponent_bias - fraction_bits);
+    const double magnitude =
+        std::ldexp(pattern % implicit_one + implicit_one, exponent - exponent_bias - fraction_bits);
     if (magnitude <= std::numeric_limits<float>::max())
         return static_cast<float>(negative ? -magnitude : magnitude);
     if (negative)

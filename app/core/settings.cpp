@@ -32,6 +32,8 @@ constexpr const char* passcode_key = "PASSCODE";
 constexpr int widest_trace = 10;
 constexpr int longest_file_period = 120;
 constexpr int shortest_name = 2;
+constexpr int vt61_enclosure = 61;
+constexpr int vt63_enclosure = 63;
 
 struct Field {
     const char* section;
@@ -151,7 +153,7 @@ void keep_within_limits(Settings& settings)
     settings.hor_line_b_comment = settings.hor_line_b_comment.trimmed();
     if (settings.onewire_adapter == 0)
         settings.onewire_adapter = ADAPTER_DS9490R;
-    if (settings.enclosure_correction != 61 && settings.enclosure_correction != 63)
+    if (settings.enclosure_correction != vt61_enclosure && settings.enclosure_correction != vt63_enclosure)
         settings.enclosure_correction = 0;
 }
 

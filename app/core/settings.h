@@ -67,8 +67,7 @@ struct SOFTWARE_SETTINGS {
     // The machine, as found at start-up.
     int decimal_char = '.';
     bool single_byte_code_page = true; ///< The degree sign may be shown.
-    bool uac_virtualised = false;
-    QString graph_engine_lang_dll; ///< The chart's language, empty for English.
+    QString graph_engine_lang_dll;     ///< The chart's language, empty for English.
 
     // The data on show.
     bool data_in_file = false; ///< It is held in a tag file, or must not be saved.

@@ -27,6 +27,12 @@ Shell* Shell::instance()
     return current_shell;
 }
 
+void Shell::show_reader(const QString& text, PortPicture picture)
+{
+    set_status(StatusPanel::Reader, text);
+    set_port_picture(picture);
+}
+
 void Shell::release_windows_and_controls()
 {
     delete_all_forms();

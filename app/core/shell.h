@@ -46,10 +46,12 @@ public:
     /// Sets the menus and the toolbar for a window that loads or unloads.
     virtual void Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded = true) = 0;
     /// Rewrites the title, the menus and the tool tips for the language and the company name in force.
-    virtual void refresh_captions() = 0;
+    virtual void Load_Resource_Captions() = 0;
 
     virtual void set_status(StatusPanel panel, const QString& text) = 0;
     virtual void set_port_picture(PortPicture picture) = 0;
+    /// Sets the text and the picture of the reader panel.
+    void show_reader(const QString& text, PortPicture picture);
 
     virtual void Run_Main_Command(MainCommand command) = 0;
     /// Shows the download that is in memory. False when the window could not be loaded.

@@ -1,5 +1,6 @@
 #include "app/core/system_info.h"
 
+#include "controls/wininfo/win_info.h"
 #include "platform/account.h"
 
 #include <QSysInfo>
@@ -9,13 +10,14 @@ namespace zento {
 QString Get_Windows_Version_Info(WINDOWS_VERSION& info)
 {
     const QString kernel = QSysInfo::kernelVersion();
-    info = {.name = QSysInfo::prettyProductName(), .version = kernel.section('.', 0, 1), .build = kernel.section('.', 2)};
+    info = {
+        .name = QSysInfo::prettyProductName(), .version = kernel.section('.', 0, 1), .build = kernel.section('.', 2)};
     return info.name;
 }
 
 QString Get_Windows_Bitness_Text()
 {
-    return QString::number(QSysInfo::WordSize) + "bit";
+    return wininfo::VelWinInfo::GetWindows_32or64_bit_String();
 }
 
 QString operating_system_line()
@@ -28,11 +30,6 @@ QString operating_system_line()
 QString Get_Network_User_Name()
 {
     return login_name();
-}
-
-QString Get_Computer_Name()
-{
-    return QSysInfo::machineHostName();
 }
 
 QString Get_Registered_Owner()

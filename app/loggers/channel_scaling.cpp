@@ -1,5 +1,6 @@
 #include "app/loggers/channel_scaling.h"
 
+#include "app/core/channel_values.h"
 #include "app/loggers/vt9000_logger.h"
 #include "controls/vt9000/electrical_range.h"
 
@@ -105,11 +106,7 @@ float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value
 
 bool Is_Temperature_Input(int input_type, int lin)
 {
-    if (input_type == RTD || input_type == RTD_NARROW)
-        return lin != OHMS;
-    if (input_type == THERMOCOUPLE)
-        return lin != TC_mV;
-    return input_type == Thermistor || input_type == GENERIC_TEMPERATURE || input_type == GENERIC_DEW_POINT;
+    return Is_Temperature_Channel(All_Input_Types(input_type), All_Input_Linearisation(lin), false, Default);
 }
 
 bool Is_Temperature_Or_Humidity_Input(int input_type, int lin)

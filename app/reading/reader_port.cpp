@@ -18,6 +18,11 @@
 namespace zento {
 namespace {
 
+constexpr int is_open_text = 395;
+constexpr int port_error_text = 396;
+constexpr int cannot_open_before_text = 397;
+constexpr int cannot_open_after_text = 398;
+
 constexpr int baud_rate = 9600;
 constexpr int open_tries = 3;
 constexpr auto pause_between_tries = 50ms;
@@ -40,12 +45,6 @@ bool uses_inductive_reader(int type)
     return is_inductive_type(type) || is_mk3_type(type);
 }
 
-void show_port_status(const QString& text, PortPicture picture)
-{
-    shell().set_status(StatusPanel::Reader, text);
-    shell().set_port_picture(picture);
-}
-
 void hold(Clock::Duration length)
 {
     const DeviceBusy busy;
@@ -62,12 +61,12 @@ bool open_configured_port()
         MSComm1().open(com_port_device(Software_Settings.serial_port), baud_rate);
     }
     if (!Is_Reader_Port_Open()) {
-        show_port_status(resource_text(396), PortPicture::Port_Closed);
+        shell().show_reader(resource_text(port_error_text), PortPicture::Port_Closed);
         Append_Log_Line("Failed to open Com " + number);
         Append_Log_Line(MSComm1().error_text());
         return false;
     }
-    show_port_status("Com" + number + resource_text(395), PortPicture::Port_Open);
+    shell().show_reader("Com" + number + resource_text(is_open_text), PortPicture::Port_Open);
     Append_Log_Line("Com" + number + " Open");
     return true;
 }
@@ -97,7 +96,8 @@ void Open_Reader_Port()
 
     for (const MenuItem button : {MenuItem::ButtonRead, MenuItem::ButtonIssue, MenuItem::ButtonNetwork})
         shell().action(button).setEnabled(false);
-    show_information(resource_text(397) + QString::number(Software_Settings.serial_port) + resource_text(398));
+    show_information(resource_text(cannot_open_before_text) + QString::number(Software_Settings.serial_port) +
+                     resource_text(cannot_open_after_text));
 }
 
 void Reopen_Reader_Port()
@@ -112,7 +112,7 @@ void Close_Reader_Port()
 
 void show_port_closed()
 {
-    show_port_status("Port Closed", PortPicture::Port_Closed);
+    shell().show_reader("Port Closed", PortPicture::Port_Closed);
 }
 
 void Reader_Power_On()
@@ -149,10 +149,10 @@ void Reader_Power_Off()
         Close_Reader_Port();
         onewire_control().ClosePort();
         shell().set_status(StatusPanel::ReaderState, {});
-        show_port_status({}, PortPicture::Port_Closed);
+        shell().show_reader({}, PortPicture::Port_Closed);
     } else if (type == TYPE_VT9000) {
         Close_Reader_Port();
-        show_port_status("VT9000 USB", PortPicture::USB);
+        shell().show_reader("VT9000 USB", PortPicture::USB);
     }
     Append_Log_Line("Turn Reader OFF");
 }

@@ -8,6 +8,12 @@
 #include <QDir>
 
 namespace zento {
+namespace {
+
+constexpr int already_open_text = 341;
+constexpr int will_close_text = 342;
+
+} // namespace
 
 InstanceLock::InstanceLock() : file_(program_folder() + "/Zento.lock")
 {
@@ -21,7 +27,7 @@ bool InstanceLock::take()
         return true;
 
     if (file_.error() == QLockFile::LockFailedError)
-        show_information(resource_text(341) + "\n\n" + resource_text(342));
+        show_information(resource_text(already_open_text) + "\n\n" + resource_text(will_close_text));
     else
         warn_no_write_access(program_folder());
     return false;

@@ -8,12 +8,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QThread>
+#include <QScopedValueRollback>
 
 #include <cstdlib>
 
 namespace zento {
 namespace {
+
+thread_local int events_in_hand = 0;
 
 /// Shows a failure that no event handler caught, so that it does not take an unsaved download down with it.
 class Application : public QApplication {
@@ -22,6 +24,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const QScopedValueRollback handling(events_in_hand, events_in_hand + 1);
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& failure) {
@@ -31,11 +34,12 @@ public:
     }
 };
 
-/// When the outermost event loop has nothing to do, no code of any window is running.
+/// A device wait also lets the event loop block, at the same loop level, with a window's code still on the stack. Only
+/// outside every event is none of it running.
 void delete_unloaded_forms_when_idle(frmVT450& window)
 {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window, [] {
-        if (QThread::currentThread()->loopLevel() == 1)
+        if (events_in_hand == 0)
             delete_unloaded_forms();
     });
 }

@@ -13,6 +13,8 @@
 namespace zento {
 namespace {
 
+constexpr int no_logger_folder_text = 333;
+
 void remove_files(QDir folder, const QStringList& patterns)
 {
     for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden))
@@ -27,23 +29,28 @@ void create_data_folders()
         make_folder(program_folder() + '/' + name);
 }
 
+QString scratch_folder()
+{
+    return program_folder() + "/TEMP";
+}
+
 void reset_scratch_folders()
 {
     const QDir program(program_folder());
     program.mkpath("Res");
-    program.mkpath("TEMP");
+    program.mkpath(scratch_folder());
     QDir().mkpath(documents_folder() + "/Data Logger PDF Prints");
 
     remove_files(program, {"ZYNTRA.TXT", "TOC.TXT"});
     remove_files(program.filePath("Res"), {"graph.emf", "System.emf", "*.sbk"});
-    remove_files(program.filePath("TEMP"), {"*"});
+    remove_files(scratch_folder(), {"*"});
 }
 
 void create_default_logger_folders()
 {
     const QDir folder(default_logger_file_folder());
     if (!folder.mkpath(folder.path()))
-        show_warning(resource_text(333));
+        show_warning(resource_text(no_logger_folder_text));
     Append_Log_Line("Logger files folder check");
     for (const char* name : {"Archive", "Temp", "Bad Files"})
         folder.mkpath(name);

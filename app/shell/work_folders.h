@@ -7,6 +7,9 @@ namespace zento {
 /// Creates the folders of the settings and records, or raises a Failure.
 void create_data_folders();
 
+/// The folder that every start empties.
+QString scratch_folder();
+
 /// Clears away the scratch files of the last run and creates the folders that output goes to.
 void reset_scratch_folders();
 

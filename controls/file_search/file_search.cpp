@@ -55,8 +55,7 @@ QStringList sorted_entries(const QDir& folder, QDir::Filters kind)
 
 } // namespace
 
-VelSearch::VelSearch(QObject* parent)
-    : QObject(parent), ctl_ParentFolder(data_folder() + "/Velmarant Ltd/Zyntra/RMA/")
+VelSearch::VelSearch(QObject* parent) : QObject(parent), ctl_ParentFolder(data_folder() + "/Velmarant Ltd/Zyntra/RMA/")
 {
 }
 

@@ -115,7 +115,7 @@ void ctlVelPrinter::Scan()
 
 void ctlVelPrinter::fill_lists()
 {
-    const QScopedValueRollback matching(matching_, true);
+    const QScopedValueRollback matching(Matching, true);
     const auto lists = {cboDevices, cboPageSize, cboBin};
 
     // Asking a print server can take seconds.
@@ -137,7 +137,7 @@ void ctlVelPrinter::fill_lists()
 
 void ctlVelPrinter::cboDevices_Click()
 {
-    if (matching_)
+    if (Matching)
         return;
     if (const auto defaults = printers_.defaults_of(cboDevices->currentText())) {
         current_ = *defaults;
@@ -147,7 +147,7 @@ void ctlVelPrinter::cboDevices_Click()
 
 void ctlVelPrinter::show_current()
 {
-    const QScopedValueRollback matching(matching_, true);
+    const QScopedValueRollback matching(Matching, true);
     (current_.orientation == Orientation::Portrait ? optPortrait : optLandscape)->setChecked(true);
     select_or_last(*cboPageSize, cboPageSize->findData(static_cast<int>(current_.paper)));
     select_or_last(*cboBin, cboBin->findData(static_cast<int>(current_.bin)));
@@ -155,7 +155,7 @@ void ctlVelPrinter::show_current()
 
 bool ctlVelPrinter::apply_selection()
 {
-    if (matching_)
+    if (Matching)
         return true;
 
     const PrinterChoice choice{cboDevices->currentText(), deviceOrientation(), devicePaperSize(), SelectedBin()};

@@ -53,7 +53,7 @@ private:
 
     const Printers& printers_;
     PrinterChoice current_;
-    bool matching_ = false; ///< The control is selecting entries itself, which must apply nothing.
+    bool Matching = false; ///< The control is selecting entries itself, which must apply nothing.
     QString unsupported_message_;
 
     QLabel* lblDeviceTitle;

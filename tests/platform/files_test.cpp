@@ -29,6 +29,14 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoLitter)
     }
 }
 
+TEST_F(Files, APrivateFileStaysPrivateWhenReplaced)
+{
+    const QString path = sandbox.path("settings.ini");
+    write_file(path, "old", FileAccess::OwnerOnly);
+    write_file(path, "new");
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
 TEST_F(Files, MovingNeverOverwritesAndCrossesFileSystemsByCopy)
 {
     const QString source = sandbox.path("a");

@@ -1,5 +1,6 @@
 #include "app/core/windows/dialog_prompter.h"
 
+#include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -150,16 +151,10 @@ public:
     std::optional<QString> ask_path(const PathRequest& request) override
     {
         QFileDialog dialog(owner(), request.title, request.start_path, request.filter);
-        if (request.kind == PathRequest::SaveFile) {
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(extension_of(request.filter));
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                             [&dialog](const QString& filter) { dialog.setDefaultSuffix(extension_of(filter)); });
-        } else {
-            dialog.setFileMode(request.kind == PathRequest::Folder ? QFileDialog::Directory
-                                                                   : QFileDialog::ExistingFile);
-            dialog.setOption(QFileDialog::ShowDirsOnly, request.kind == PathRequest::Folder);
-        }
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(extension_of(request.filter));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& filter) { dialog.setDefaultSuffix(extension_of(filter)); });
 
         if (wait_for_user(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
@@ -168,6 +163,7 @@ public:
 
     void show_panel(const QString& text, std::chrono::milliseconds duration) override
     {
+        const DeviceBusy busy; // The pause runs the event loop in the middle of the caller's work.
         const QPointer<frmMessagePanel> panel = load_form<frmMessagePanel>();
         panel->set_message(text);
         panel->show();

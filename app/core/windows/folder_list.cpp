@@ -102,7 +102,8 @@ void FolderList::showEvent(QShowEvent* event)
 void FolderList::choose(const QString& path)
 {
     set_path(path);
-    QMetaObject::invokeMethod(this, [this] { emit path_changed(path_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit path_changed(path_); }, Qt::QueuedConnection);
 }
 
 void FolderList::choose_drive()

@@ -4,6 +4,7 @@
 #include "app/core/shell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QScopeGuard>
@@ -136,6 +137,9 @@ bool DialogForm::show_modal()
             exec();
         }
         unload();
+        // When a dialog closes right after a box of its own, some window managers leave the keyboard with no window.
+        if (parentWidget() && !QApplication::activeModalWidget())
+            parentWidget()->activateWindow();
     }
     return result() == Accepted;
 }

@@ -25,6 +25,12 @@ QString text_after_typing(const QLineEdit& box, int key)
     return box.text().replace(position, box.selectionLength(), QChar(key));
 }
 
+/// A number may begin with its sign and its decimal mark: dropping them would turn -.5 into 5.
+bool is_number_so_far(const QString& text)
+{
+    return parse_number(text) || parse_number(text + '0');
+}
+
 bool takes_minus(QLineEdit& box)
 {
     if (box.selectionLength() == box.text().size())
@@ -59,7 +65,7 @@ private:
 
 int Filter_Numeric_Key(int key, QLineEdit& box, double lowest, double highest, bool decimals_allowed)
 {
-    if (box.text() != "-" && !parse_number(box.text()))
+    if (!is_number_so_far(box.text()))
         box.clear();
 
     bool passes = key == backspace;
@@ -67,7 +73,7 @@ int Filter_Numeric_Key(int key, QLineEdit& box, double lowest, double highest, b
         const std::optional<double> value = parse_number(text_after_typing(box, key));
         passes = box.text().isEmpty() || (value && *value >= lowest && *value <= highest);
     } else if (key == Software_Settings.decimal_char) {
-        passes = decimals_allowed && !box.text().contains(QChar(key));
+        passes = decimals_allowed && text_after_typing(box, key).count(QChar(key)) == 1;
     } else if (key == '-') {
         passes = takes_minus(box);
     }

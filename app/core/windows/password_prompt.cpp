@@ -1,6 +1,8 @@
 #include "app/core/windows/password_prompt.h"
 
 #include "app/core/log.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
 #include "app/core/windows/password_window.h"
 
 namespace zento {
@@ -12,7 +14,12 @@ bool ask_software_password()
 
 bool pass_security(SecurityLevel guarded_from)
 {
-    return Get_Security_Level() < guarded_from || ask_software_password();
+    constexpr int cancelled_text = 183;
+
+    if (Get_Security_Level() < guarded_from || ask_software_password())
+        return true;
+    show_information(resource_text(cancelled_text));
+    return false;
 }
 
 bool ask_new_software_password()

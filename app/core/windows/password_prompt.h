@@ -7,7 +7,8 @@ namespace zento {
 /// Asks for the software password. The answer is also left in `password_accepted`.
 bool ask_software_password();
 
-/// Asks for the software password when the security level is `guarded_from` or higher; true when the user may go on.
+/// Asks for the software password when the security level is `guarded_from` or higher. False, after telling the user
+/// that the operation is cancelled, when it was not given.
 bool pass_security(SecurityLevel guarded_from);
 
 /// Has the user choose a new software password; false when it could not be stored, which they have been told.

@@ -17,6 +17,15 @@
 namespace zento {
 namespace {
 
+constexpr int choose_password_text = 125;
+constexpr int too_short_text = 128;
+constexpr int must_match_text = 129;
+constexpr int enter_again_text = 130;
+constexpr int password_set_text = 131;
+constexpr int enter_password_text = 171;
+constexpr int case_sensitive_text = 172;
+constexpr int incorrect_text = 173;
+
 QString entry(const QLineEdit* box)
 {
     return box->text().trimmed();
@@ -68,8 +77,9 @@ void frmSoftware_Password::build_layout()
     auto* picture = new QLabel;
     picture->setPixmap(QIcon(":/icons/lock.svg").pixmap(48));
 
-    auto* prompt =
-        new QLabel(Screen_Type == SetPassword ? resource_text(125) : resource_text(171) + '\n' + resource_text(172));
+    auto* prompt = new QLabel(Screen_Type == SetPassword
+                                  ? resource_text(choose_password_text)
+                                  : resource_text(enter_password_text) + '\n' + resource_text(case_sensitive_text));
     prompt->setWordWrap(true);
     prompt->setMinimumWidth(340);
 
@@ -121,7 +131,7 @@ bool frmSoftware_Password::eventFilter(QObject* watched, QEvent* event)
         // A box cannot be shown while the focus is still on its way.
         QTimer::singleShot(0, box, [box] {
             box->setFocus();
-            show_warning(resource_text(128));
+            show_warning(resource_text(too_short_text));
         });
     }
     return DialogForm::eventFilter(watched, event);
@@ -140,7 +150,7 @@ void frmSoftware_Password::check_password()
         accept();
         return;
     }
-    show_warning(resource_text(173));
+    show_warning(resource_text(incorrect_text));
     txtPassword->setFocus();
     txtPassword->clear();
 }
@@ -148,12 +158,12 @@ void frmSoftware_Password::check_password()
 void frmSoftware_Password::store_password()
 {
     if (entry(txtNew_Password) != entry(txtPassword)) {
-        show_warning(resource_text(129) + "\n\n" + resource_text(130));
+        show_warning(resource_text(must_match_text) + "\n\n" + resource_text(enter_again_text));
         txtPassword->setFocus();
         txtNew_Password->clear();
         txtPassword->clear();
     } else if (Save_Software_Password(entry(txtPassword))) {
-        show_information(resource_text(131));
+        show_information(resource_text(password_set_text));
         accept();
     } else {
         warn_settings_not_saved();

@@ -82,6 +82,9 @@ void frmNewGraph::Load_Data_Into_Graph()
     Append_Log_Line(QString("Number of Scales = %1").arg(Count_Graph_Scales(*shown_logger())));
     Append_Log_Line(QString("Number of Profiles = %1").arg(Count_Graph_Profiles(*shown_logger())));
 
+    const QString& language = Software_Settings.graph_engine_lang_dll;
+    Append_Log_Line(language.isEmpty() ? "No language set for graph engine" : "graph engine set to:" + language);
+
     if (!Software_Settings.data_in_file) {
         Software_Settings.checksum_failed = false;
         Software_Settings.annotations_allowed = true;

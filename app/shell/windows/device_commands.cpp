@@ -3,11 +3,10 @@
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
-#include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
-#include "app/reading/onewire_port.h"
 #include "app/issuing/manifest_label.h"
 #include "app/issuing/windows/issue_window.h"
+#include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
 #include "app/shell/windows/main_window.h"
@@ -35,17 +34,14 @@ bool is_reader_ready()
 
 bool pass_issue_security()
 {
-    const bool passed = pass_security(SECURITY_CONFIGURATION_AND_ISSUE);
-    if (!passed)
-        show_information(resource_text(183));
-    return passed;
+    return pass_security(SECURITY_CONFIGURATION_AND_ISSUE);
 }
 
 void start_onewire_reader()
 {
     // USB adapters are counted from 0; for the others that means no port.
     const bool has_port = Software_Settings.onewire_adapter == ADAPTER_DS9490R || Software_Settings.onewire_port != 0;
-    show_reader("VT6x", PortPicture::None);
+    shell().show_reader("VT6x", PortPicture::None);
     if (has_port)
         show_onewire_adapter(Software_Settings.onewire_adapter);
     enable_read_and_issue(has_port);

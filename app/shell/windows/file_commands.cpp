@@ -1,8 +1,6 @@
 #include "app/shell/windows/commands.h"
 
-#include "app/core/messages.h"
 #include "app/core/settings.h"
-#include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/shell/windows/config/config_window.h"
 #include "app/shell/windows/main_window.h"
@@ -32,11 +30,8 @@ void save_command()
 
 void configuration_command()
 {
-    if (!pass_security(SECURITY_CONFIGURATION)) {
-        show_information(resource_text(183));
-        return;
-    }
-    show_form<frmConfig>();
+    if (pass_security(SECURITY_CONFIGURATION))
+        show_form<frmConfig>();
 }
 
 } // namespace zento

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/text_viewer.h"
 #include "app/core/texts.h"
 #include "app/output/windows/return_request_window.h"
 #include "app/shell/windows/about_window.h"
@@ -36,8 +37,7 @@ void Open_Web_Address(const QString& address)
 
 void show_release_history()
 {
-    if (!open_file(installed_data_folder() + "/release/Zento-Release.txt"))
-        show_message(resource_text(348));
+    show_text_file(installed_data_folder() + "/release/Zento-Release.txt");
 }
 
 void show_logger_file_folder()

@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
+#include "app/core/ini_edit.h"
 #include "app/core/ini_values.h"
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
@@ -30,23 +31,26 @@
 namespace zento {
 namespace {
 
+constexpr int database_busy_text = 343;
+constexpr int wait_for_graph_text = 1160;
+
 constexpr auto splash_time = 500ms;
 
 /// An unreadable file raises a Failure: running on without it would put the next download in the wrong folder.
-void record_start_in_main_ini()
+/// One that cannot be written gives false, and keeps nobody from their stored downloads.
+bool record_start_in_main_ini()
 {
-    IniFile ini = IniFile::load(Main_Ini_File());
-    if (ini.is_damaged())
+    if (IniFile::load(Main_Ini_File()).is_damaged())
         show_warning(language_text("GENERIC_ERRORS", "SETTINGS_DAMAGED") + "\n\n" + Main_Ini_File());
 
-    const DayNumber now = the_clock().now();
-    if (ini.value("CONFIG", "PROMPT_FOR_PASSCODE").value_or("").isEmpty())
-        ini.set_value("CONFIG", "PROMPT_FOR_PASSCODE", "0");
-    ini.set_value("LAST_OPENED", "DATE", Format_Local_Date(now, false));
-    ini.set_value("LAST_OPENED", "TIME", time_of(now).toString("HH:mm:ss"));
-    ini.set_value("LAST_OPENED", "USER", Get_Network_User_Name().trimmed());
-    ini.set_value("APPLICATION", "VERSION", 'V' + zento_version().toString());
-    ini.save(Main_Ini_File());
+    return edit_ini_file(Main_Ini_File(), [now = the_clock().now()](IniFile& ini) {
+        if (ini.value("CONFIG", "PROMPT_FOR_PASSCODE").value_or("").isEmpty())
+            ini.set_value("CONFIG", "PROMPT_FOR_PASSCODE", "0");
+        ini.set_value("LAST_OPENED", "DATE", Format_Local_Date(now, false));
+        ini.set_value("LAST_OPENED", "TIME", time_of(now).toString("HH:mm:ss"));
+        ini.set_value("LAST_OPENED", "USER", Get_Network_User_Name().trimmed());
+        ini.set_value("APPLICATION", "VERSION", 'V' + zento_version().toString());
+    });
 }
 
 void set_run_time_defaults(frmVT450& window)
@@ -92,23 +96,23 @@ bool check_date_format()
     return false;
 }
 
-void prepare_files(frmVT450& window)
+void prepare_files()
 {
     create_data_folders();
     reset_log();
     if (!install_language_files())
         show_warning("The language files could not be installed in\n" + program_folder() + "/Lang");
-    record_start_in_main_ini();
-    set_run_time_defaults(window);
     reset_scratch_folders();
-    log_installation();
-    log_driver_versions();
 }
 
 bool run_start_up(frmVT450& window)
 {
-    prepare_files(window);
-    window.refresh_captions();
+    prepare_files();
+    set_run_time_defaults(window);
+    log_installation();
+    log_driver_versions();
+    const bool start_recorded = record_start_in_main_ini();
+    window.Load_Resource_Captions();
     show_splash();
     if (!check_date_format())
         return false;
@@ -121,9 +125,9 @@ bool run_start_up(frmVT450& window)
     Append_Log_Line("Main Form Shown");
     set_up_software_password();
     Get_Security_Level(); // Stores the level when it is missing.
-    if (!Init_Config())
+    if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
-    window.refresh_captions();
+    window.Load_Resource_Captions();
     if (!check_logger_file_folder())
         return false;
 
@@ -148,11 +152,11 @@ bool start_up(frmVT450& window)
 bool shut_down()
 {
     if (Software_Settings.db_busy) {
-        show_information(resource_text(343));
+        show_information(resource_text(database_busy_text));
         return false;
     }
     if (Is_Form_Loaded("frmAnalysis")) {
-        show_information(resource_text(1160));
+        show_information(resource_text(wait_for_graph_text));
         return false;
     }
     if (device_busy() || !close_graph_windows())

@@ -24,6 +24,10 @@
 namespace zento {
 namespace {
 
+constexpr int out_of_memory_text = 194;
+constexpr int restart_text = 195;
+constexpr int title_for_text = 1580;
+
 constexpr QSize restored_size(1280, 720);
 constexpr QColor workspace_colour(0x80, 0x80, 0x80);
 
@@ -67,7 +71,7 @@ void dispatch(MainCommand command)
 
 [[noreturn]] void end_for_lack_of_memory()
 {
-    show_error(resource_text(194) + "\n\n" + resource_text(195));
+    show_error(resource_text(out_of_memory_text) + "\n\n" + resource_text(restart_text));
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -157,10 +161,11 @@ void frmVT450::Set_Main_Menu_State(const QString& window, bool closing, bool onl
         apply_window_opening(menus_, window);
 }
 
-void frmVT450::refresh_captions()
+void frmVT450::Load_Resource_Captions()
 {
     const QString company = Software_Settings.company_name.trimmed();
-    setWindowTitle(company.isEmpty() ? program_title : program_title + ' ' + resource_text(1580) + ' ' + company);
+    setWindowTitle(company.isEmpty() ? program_title
+                                     : program_title + ' ' + resource_text(title_for_text) + ' ' + company);
     menus_.load_captions();
     StatusBar1->load_captions();
     translate_toolkit_texts();

@@ -27,7 +27,7 @@ public:
     QAction& action(MenuItem item) override { return menus_.action(item); }
     void popup(MenuItem menu) override;
     void Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded = true) override;
-    void refresh_captions() override;
+    void Load_Resource_Captions() override;
     void set_status(StatusPanel panel, const QString& text) override;
     void set_port_picture(PortPicture picture) override;
     void Run_Main_Command(MainCommand command) override;

@@ -40,36 +40,36 @@ struct Row {
 
 // clang-format off
 constexpr Row rows[] = {
-    //                                   nothing locked report    graph   overlay after configuration
-    {ButtonOpen,                        {on,     off,   off,      off,    off,    off}},
-    {ButtonSave,                        {off,    off,   if_new,   off,    off,    if_new}},
-    {ButtonRead,                        {if_tag, off,   off,      off,    off,    off}},
-    {ButtonIssue,                       {if_tag, off,   off,      off,    off,    off}},
-    {ButtonNetwork,                     {if_usb, off,   off,      off,    off,    keep}},
-    {ButtonPrint,                       {off,    off,   on,       off,    off,    on}},
-    {ButtonUnZoom,                      {off,    off,   off,      off,    off,    if_zoom}},
-    {ButtonConfiguration,               {on,     off,   keep,     off,    off,    on}},
-    {mnuTag_Commands_Top_Level,         {on,     off,   keep,     off,    off,    keep}},
-    {mnuView_Top_Level,                 {off,    keep,  on,       keep,   keep,   keep}},
-    {mnuOpen_Tag_File,                  {shown,  gone,  gone,     gone,   gone,   gone}},
-    {mnuClose_Tag_Graph,                {gone,   off,   shown,    shown,  shown,  shown}},
-    {mnuSave_Graph_File,                {gone,   off,   show_new, if_new, on,     show_new}},
-    {mnu_Export_File,                   {gone,   off,   shown,    gone,   gone,   shown}},
-    {mnuPrint_Graph,                    {gone,   off,   shown,    gone,   gone,   shown}},
-    {mnuPrint_Whole_Table,              {gone,   off,   shown,    gone,   gone,   shown}},
-    {mnuPrint_Selected_Table,           {gone,   off,   keep,     gone,   gone,   keep}},
-    {mnuEmail_Graph,                    {gone,   off,   shown,    on,     on,     shown}},
-    {mnuPaste_To_Clipboard,             {gone,   off,   shown,    on,     on,     shown}},
-    {mnuRead_Tag,                       {if_tag, off,   off,      off,    off,    off}},
-    {mnuIssue_Tag,                      {if_tag, off,   off,      off,    off,    off}},
-    {mnuVT9000_MAP,                     {if_usb, off,   off,      off,    off,    keep}},
-    {mnuConfig,                         {on,     off,   keep,     off,    off,    on}},
-    {mnuShow_Table,                     {gone,   off,   shown,    gone,   gone,   shown}},
-    {mnuGraph_Info,                     {gone,   off,   shown,    gone,   gone,   shown}},
-    {mnuUnZoom_Graph,                   {gone,   off,   off,      gone,   gone,   show_zoom}},
-    {mnuPOP_UNZOOM,                     {off,    off,   off,      off,    off,    if_zoom}},
-    {mnuChangeLogDescriptor,            {gone,   off,   show_new, gone,   gone,   show_new}},
-    {mnuShow_Process_Logger_electrical, {gone,   off,   shown,    gone,   gone,   shown}},
+    //                                   nothing locked report    graph     overlay after configuration
+    {ButtonOpen,                        {on,     off,   off,      off,      off,    off}},
+    {ButtonSave,                        {off,    off,   if_new,   off,      off,    if_new}},
+    {ButtonRead,                        {if_tag, off,   off,      off,      off,    off}},
+    {ButtonIssue,                       {if_tag, off,   off,      off,      off,    off}},
+    {ButtonNetwork,                     {if_usb, off,   off,      off,      off,    keep}},
+    {ButtonPrint,                       {off,    off,   on,       off,      off,    on}},
+    {ButtonUnZoom,                      {off,    off,   off,      off,      off,    if_zoom}},
+    {ButtonConfiguration,               {on,     off,   keep,     off,      off,    on}},
+    {mnuTag_Commands_Top_Level,         {on,     off,   keep,     off,      off,    keep}},
+    {mnuView_Top_Level,                 {off,    keep,  on,       keep,     keep,   keep}},
+    {mnuOpen_Tag_File,                  {shown,  gone,  gone,     gone,     gone,   gone}},
+    {mnuClose_Tag_Graph,                {gone,   off,   shown,    shown,    shown,  shown}},
+    {mnuSave_Graph_File,                {gone,   off,   show_new, show_new, on,     show_new}},
+    {mnu_Export_File,                   {gone,   off,   shown,    gone,     gone,   shown}},
+    {mnuPrint_Graph,                    {gone,   off,   shown,    gone,     gone,   shown}},
+    {mnuPrint_Whole_Table,              {gone,   off,   shown,    gone,     gone,   shown}},
+    {mnuPrint_Selected_Table,           {gone,   off,   keep,     gone,     gone,   keep}},
+    {mnuEmail_Graph,                    {gone,   off,   shown,    shown,    on,     shown}},
+    {mnuPaste_To_Clipboard,             {gone,   off,   shown,    shown,    on,     shown}},
+    {mnuRead_Tag,                       {if_tag, off,   off,      off,      off,    off}},
+    {mnuIssue_Tag,                      {if_tag, off,   off,      off,      off,    off}},
+    {mnuVT9000_MAP,                     {if_usb, off,   off,      off,      off,    keep}},
+    {mnuConfig,                         {on,     off,   keep,     off,      off,    on}},
+    {mnuShow_Table,                     {gone,   off,   shown,    gone,     gone,   shown}},
+    {mnuGraph_Info,                     {gone,   off,   shown,    gone,     gone,   shown}},
+    {mnuUnZoom_Graph,                   {gone,   off,   off,      gone,     gone,   show_zoom}},
+    {mnuPOP_UNZOOM,                     {off,    off,   off,      off,      off,    if_zoom}},
+    {mnuChangeLogDescriptor,            {gone,   off,   show_new, gone,     gone,   show_new}},
+    {mnuShow_Process_Logger_electrical, {gone,   off,   shown,    gone,     gone,   shown}},
 };
 // clang-format on
 
@@ -124,10 +124,18 @@ bool is_logger_tool(const QString& window)
     return QStringList{"frmIssue_Tag", "frmIssueVT45xMk3Tag", "frmNew_Config", "frmUSB_MAP"}.contains(window);
 }
 
+/// A graph that stays open must go on locking out the commands that would replace its data.
+State state_without_tool_window()
+{
+    if (Is_Form_Loaded("frmNewGraph"))
+        return GraphOpen;
+    return Is_Form_Loaded("frmOverlayGraph") ? OverlayOpen : NothingOpen;
+}
+
 void apply_configuration_closing(MainMenus& menus)
 {
     auto* report = qobject_cast<ChildForm*>(find_form("frmGraphRpt"));
-    apply(menus, report ? ReportAfterConfiguration : NothingOpen);
+    apply(menus, report ? ReportAfterConfiguration : state_without_tool_window());
     if (report)
         report->frame().showMaximized();
 }
@@ -166,7 +174,7 @@ void apply_window_opening(MainMenus& menus, const QString& window)
 void apply_window_closing(MainMenus& menus, const QString& window)
 {
     if (window == "frmOpen_tag_file") {
-        apply(menus, NothingOpen);
+        apply(menus, state_without_tool_window());
     } else if (window == "frmConfig") {
         apply_configuration_closing(menus);
     } else if (window == "frmGraphRpt" || window == "frmNewGraph" || window == "frmOverlayGraph") {
@@ -177,7 +185,7 @@ void apply_window_closing(MainMenus& menus, const QString& window)
         apply(menus, Locked);
     } else if (is_logger_tool(window)) {
         // A report that stays, because its save question was cancelled, keeps its own commands.
-        apply(menus, unload_form("frmGraphRpt") ? NothingOpen : ReportOpen);
+        apply(menus, unload_form("frmGraphRpt") ? state_without_tool_window() : ReportOpen);
     } else if (window == "frmRead_Tag") {
         apply_read_closing(menus);
     } else if (window == "Clear_Admin_Warning_LockOut") {

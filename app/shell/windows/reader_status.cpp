@@ -7,23 +7,17 @@
 
 namespace zento {
 
-void show_reader(const QString& text, PortPicture picture)
-{
-    shell().set_status(StatusPanel::Reader, text);
-    shell().set_port_picture(picture);
-}
-
 void show_onewire_adapter(int adapter)
 {
     if (adapter == ADAPTER_DS9490R)
-        show_reader("VT6x USB", PortPicture::USB);
+        shell().show_reader("VT6x USB", PortPicture::USB);
     else if (const QString name = onewire_adapter_name(adapter); name != "?")
-        show_reader("VT6x: " + name, PortPicture::None);
+        shell().show_reader("VT6x: " + name, PortPicture::None);
 }
 
 void show_vt9000_reader()
 {
-    show_reader("VT9000 USB", PortPicture::USB);
+    shell().show_reader("VT9000 USB", PortPicture::USB);
 }
 
 void enable_read_and_issue(bool enabled)

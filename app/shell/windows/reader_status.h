@@ -5,8 +5,6 @@
 /// How the main window shows the configured reader.
 namespace zento {
 
-void show_reader(const QString& text, PortPicture picture);
-
 /// Names a 1-Wire adapter in the status bar. An unknown one leaves the bar as it is.
 void show_onewire_adapter(int adapter);
 void show_vt9000_reader();

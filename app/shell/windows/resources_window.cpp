@@ -5,11 +5,11 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/system_info.h"
+#include "app/core/text_viewer.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "controls/onewire/vt61t.h"
 #include "controls/vt9000/ctl_vt9000.h"
-#include "platform/desktop.h"
 #include "platform/printer.h"
 #include "platform/version.h"
 
@@ -126,10 +126,8 @@ void frmResources::print()
 
 void frmResources::open_main_ini()
 {
-    if (open_file(Main_Ini_File()))
+    if (show_text_file(Main_Ini_File()))
         accept();
-    else
-        show_message(resource_text(348));
 }
 
 } // namespace zento

@@ -20,8 +20,6 @@
 namespace zento {
 namespace {
 
-constexpr int cancelled_text = 183;
-
 QString error_text(vt9000::FT_ERRORS status)
 {
     return "FT Error = " + QString::number(status);
@@ -73,10 +71,8 @@ void download_logger(frmUSB_MAP& explorer, const QString& serial)
 void configure_logger(frmUSB_MAP& explorer, const QString& serial)
 {
     const bool guarded = Get_Security_Level() != SECURITY_OFF;
-    if (guarded && !ask_software_password()) {
-        show_information(resource_text(cancelled_text));
+    if (!pass_security(SECURITY_CONFIGURATION))
         return;
-    }
     if (const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration)) {
         explorer.resume();
         show_message(error_text(status));

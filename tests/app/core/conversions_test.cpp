@@ -47,7 +47,8 @@ TEST_F(Conversions, ChannelValuesDependOnTheInput)
 
 TEST_F(Conversions, SinglesInHex)
 {
-    const std::pair<float, const char*> cases[] = {{1, "3F800000"}, {-10, "C1200000"}, {121.11F, "42F23852"}, {0, "00000000"}};
+    const std::pair<float, const char*> cases[] = {
+        {1, "3F800000"}, {-10, "C1200000"}, {121.11F, "42F23852"}, {0, "00000000"}};
     for (const auto& [value, hex] : cases) {
         EXPECT_EQ(Convert_Single_To_Hex(value), hex);
         EXPECT_EQ(Convert_Hex_To_Single(hex), value);

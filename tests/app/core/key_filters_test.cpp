@@ -16,8 +16,9 @@ TEST(KeyFilters, ANumericBoxStaysWithinItsRange)
         bool decimals;
         const char *typed, *kept;
     } cases[] = {
-        {1, 16, false, "176", "16"}, {1, 5, false, "9", "9"}, {-40, 85, true, "-1.5.x2-", "-1.52"},
-        {0, 99, false, "1.5", "15"}, {-40, 85, true, "-41", "-4"}, {0, 1, true, "0.5", "0.5"},
+        {1, 16, false, "176", "16"},   {1, 5, false, "9", "9"},      {-40, 85, true, "-1.5.x2-", "-1.52"},
+        {0, 99, false, "1.5", "15"},   {-40, 85, true, "-41", "-4"}, {0, 1, true, "0.5", "0.5"},
+        {-40, 85, true, "-.5", "-.5"}, {0, 1, true, ".5", ".5"},
     };
     QLineEdit box;
     for (const auto& test : cases) {
@@ -26,6 +27,10 @@ TEST(KeyFilters, ANumericBoxStaysWithinItsRange)
         QTest::keyClicks(&box, test.typed);
         EXPECT_EQ(box.text(), test.kept) << test.typed;
     }
+
+    box.selectAll();
+    QTest::keyClicks(&box, ".2");
+    EXPECT_EQ(box.text(), ".2");
 
     box.selectAll();
     QTest::keyClicks(&box, "-");

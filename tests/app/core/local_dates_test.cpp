@@ -16,7 +16,8 @@ TEST_F(LocalDates, HaveCenturyAndSecondsAndReadBack)
     EXPECT_EQ(Format_Local_Date(moment, false), "05.03.2024");
     EXPECT_FALSE(parse_local_date("31.02.2024"));
 
-    for (const char* name : {"C", "en_US", "de_DE", "nl_NL", "fr_CA", "pt_BR", "fi_FI", "hu_HU", "ko_KR", "th_TH", "zh_TW"}) {
+    for (const char* name :
+         {"C", "en_US", "de_DE", "nl_NL", "fr_CA", "pt_BR", "fi_FI", "hu_HU", "ko_KR", "th_TH", "zh_TW"}) {
         QLocale::setDefault(QLocale(name));
         EXPECT_EQ(parse_local_date(Format_Local_Date(moment, true)), moment) << name;
         EXPECT_EQ(parse_local_date(Format_Local_Date(moment, false)), std::floor(moment)) << name;
@@ -45,8 +46,8 @@ TEST_F(LocalDates, DifferencesTakeTheLargestFittingUnits)
 TEST_F(LocalDates, IntervalsAreOneNumberAndAWord)
 {
     const std::pair<int, const char*> cases[] = {
-        {-1, "0 Sec"}, {180, "180 Secs"}, {181, "3.02 Mins"}, {3600, "1 Hour"}, {5400, "1.5 Hours"},
-        {86400, "1 Day"}, {86401, "1 Days"}, {47304000, "1.5 Years"},
+        {-1, "0 Sec"},       {180, "180 Secs"}, {181, "3.02 Mins"}, {3600, "1 Hour"},
+        {5400, "1.5 Hours"}, {86400, "1 Day"},  {86401, "1 Days"},  {47304000, "1.5 Years"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Format_Seconds_Interval_Text(seconds), text);

@@ -38,7 +38,8 @@ TEST_F(Messages, FillInTitlesTimesAndTexts)
 TEST_F(Messages, TheRealBoxGivesItsButtonOrClosesItself)
 {
     QTimer::singleShot(0, [] {
-        QAbstractButton* button = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Retry);
+        QAbstractButton* button =
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Retry);
         EXPECT_EQ(button->text(), "Begin");
         button->click();
     });
@@ -58,7 +59,8 @@ TEST_F(Messages, ClearingTheLogAsksFirst)
 
     messages.expect("Delete current data in log file?", Answer::Yes);
     clear_log();
-    EXPECT_THAT(read_file(log_file_path()).toStdString(), testing::MatchesRegex("[0-9/: ]{19} \\*{3}    Log File Created\r\n"));
+    EXPECT_THAT(read_file(log_file_path()).toStdString(),
+                testing::MatchesRegex("[0-9/: ]{19} \\*{3}    Log File Created\r\n"));
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
 
 TEST_F(Security, APasswordThatWasNotStoredIsNotCalledSet)
 {
-    set_file_fault_hook([](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
+    set_file_fault_hook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
     messages.expect("could not be saved");
     shell.dialogs.expect<frmSoftware_Password>([](auto& dialog) { enter(dialog, "Secret", "Secret"); });
     EXPECT_FALSE(ask_new_software_password());
@@ -97,6 +98,7 @@ TEST_F(Security, AMasterCodeWorksOnlyWhenSetAndIsLogged)
     const auto enter_code = [](frmSoftware_Password& dialog) { enter(dialog, "86421357"); };
     messages.expect("Incorrect software password");
     shell.dialogs.expect<frmSoftware_Password>(enter_code);
+    messages.expect("Operation Cancelled.");
     EXPECT_FALSE(pass_security(SECURITY_CONFIGURATION));
 
     Write_Ini_String(config_folder() + "/keys.ini", "SECURITY", "MASTER_CODE", "86421357");

@@ -25,7 +25,8 @@ protected:
     }
     static void fail_on(FileOperation failing)
     {
-        set_file_fault_hook([failing](FileOperation operation, const QString&) { return operation == failing ? EIO : 0; });
+        set_file_fault_hook(
+            [failing](FileOperation operation, const QString&) { return operation == failing ? EIO : 0; });
     }
 
     SOFTWARE_SETTINGS& settings = Software_Settings;

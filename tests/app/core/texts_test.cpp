@@ -43,7 +43,8 @@ TEST_F(Texts, AllFiveLanguagesHoldTheSameTexts)
         ASSERT_FALSE(english.empty());
         for (const Language& language : languages) {
             std::vector<std::string> differences;
-            std::ranges::set_symmetric_difference(english, outline(path.arg(language.code)), std::back_inserter(differences));
+            std::ranges::set_symmetric_difference(english, outline(path.arg(language.code)),
+                                                  std::back_inserter(differences));
             EXPECT_THAT(differences, testing::IsEmpty()) << language.name;
         }
     }

@@ -159,6 +159,11 @@ TEST_F(ConfigWindow, StaysOpenWhenItCannotStore)
     messages.expect("You do not have write access");
     click("cmdOK_Form");
 
+    // Every start empties this one.
+    find<FolderList>().set_path(program_folder() + "/TEMP");
+    messages.expect("This path is not allowed.");
+    click("cmdOK_Form");
+
     click("cmdSet_Default_Logger_Location");
     find<QLineEdit>("txtCompany_Name").setText("Acme, Inc");
     messages.expect("Invalid characters in Company name");

@@ -109,6 +109,18 @@ TEST_F(LifeCycle, DamagedSettingsAreReportedAndUnreadableOnesLeftAlone)
     EXPECT_EQ(read_file(Main_Ini_File()), before);
 }
 
+TEST_F(LifeCycle, SettingsThatCannotBeWrittenGiveOneWarning)
+{
+    ASSERT_TRUE(start());
+    clock.set_now(clock.now() + 1);
+    set_file_fault_hook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Rename && path == Main_Ini_File() ? EROFS : 0;
+    });
+    messages.expect("could not be saved");
+    EXPECT_TRUE(start_for_the_first_time());
+    EXPECT_TRUE(is_available(MenuItem::mnuOpen_Tag_File));
+}
+
 TEST_F(LifeCycle, ClosingIsRefusedBeforeTheGraphIsTouched)
 {
     ASSERT_TRUE(start());

@@ -66,6 +66,20 @@ TEST_F(MainWindow, MenusFollowTheOpenWindows)
     EXPECT_TRUE(window->toolbar().isVisible());
 }
 
+TEST_F(MainWindow, AnOpenGraphKeepsItsCommandsWhenAToolWindowCloses)
+{
+    ASSERT_TRUE(start());
+    NamedWindow graph("frmNewGraph");
+    for (const char* tool : {"frmConfig", "frmOpen_tag_file", "frmUSB_MAP"}) {
+        SCOPED_TRACE(tool);
+        NamedWindow(tool).unload();
+        for (const MenuItem item : {mnuOpen_Tag_File, mnuRead_Tag, mnuIssue_Tag})
+            EXPECT_FALSE(is_available(item));
+        for (const MenuItem item : {mnuSave_Graph_File, mnuClose_Tag_Graph, mnuEmail_Graph, mnuPaste_To_Clipboard})
+            EXPECT_TRUE(is_available(item));
+    }
+}
+
 TEST_F(MainWindow, TakesNoCommandWhileADeviceIsBusy)
 {
     ASSERT_TRUE(start());

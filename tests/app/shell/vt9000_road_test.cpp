@@ -84,7 +84,8 @@ TEST_P(Vt9000Road, ADownloadIsGraphedSavedAndOpenedAgainUnchanged)
     EXPECT_EQ(loaded_forms().size(), 1) << "the explorer and the loading window have gone";
 
     messages.expect("Data Saved");
-    find_form<frmNewGraph>()->bar().action(GraphCommand::Save).trigger();
+    choose(MenuItem::mnuSave_Graph_File);
+    EXPECT_FALSE(is_available(MenuItem::mnuSave_Graph_File));
     choose(MenuItem::mnuClose_Tag_Graph);
     EXPECT_TRUE(is_available(MenuItem::mnuVT9000_MAP));
 

@@ -35,8 +35,14 @@ protected:
 TEST_F(FileSearch, OnlyOuterStarsCountAndTheyStandForSomething)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"*", "a.ini catalog log Log.ini"}, {"*LOG*", "catalog Log.ini"}, {"log*", "Log.ini"}, {"*log", "catalog"},
-        {"log", ""}, {"l*g", ""}, {"", ""}, {"*.ini;;a*", "a.ini Log.ini"},
+        {"*", "a.ini catalog log Log.ini"},
+        {"*LOG*", "catalog Log.ini"},
+        {"log*", "Log.ini"},
+        {"*log", "catalog"},
+        {"log", ""},
+        {"l*g", ""},
+        {"", ""},
+        {"*.ini;;a*", "a.ini Log.ini"},
     };
     for (const auto& [patterns, found] : cases)
         EXPECT_EQ(find(patterns), found) << patterns;

@@ -26,7 +26,7 @@ public:
 
     QMdiArea& workspace() override { return workspace_; }
     QAction& action(MenuItem item) override { return actions_[item]; }
-    void refresh_captions() override { ++caption_refreshes; }
+    void Load_Resource_Captions() override { ++caption_refreshes; }
     void set_status(StatusPanel panel, const QString& text) override { status[panel] = text; }
     void set_port_picture(PortPicture picture) override { port_picture = picture; }
     std::optional<QColor> Show_Colour_Picker(const QColor&, const QPoint&) override { return colour_choice; }

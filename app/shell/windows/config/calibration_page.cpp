@@ -16,6 +16,17 @@
 namespace zento {
 namespace {
 
+constexpr int passcode_warning_text = 256;
+constexpr int go_on_text = 257;
+constexpr int not_changed_text = 258;
+constexpr int enter_passcode_text = 259;
+constexpr int nine_digits_text = 260;
+constexpr int passcode_title_text = 261;
+constexpr int invalid_passcode_text = 262;
+constexpr int digits_only_text = 263;
+constexpr int repeat_passcode_text = 1807;
+constexpr int passcodes_differ_text = 1808;
+
 constexpr int passcode_digits = 9;
 
 struct Interval {
@@ -26,7 +37,10 @@ constexpr Interval intervals[] = {{6, 1489}, {12, 1490}, {18, 1491}, {24, 1492},
 
 QString ask_passcode(const QString& prompt)
 {
-    const TextRequest request{.prompt = prompt, .title = resource_text(261), .maximum_length = passcode_digits, .masked = true};
+    const TextRequest request{.prompt = prompt,
+                              .title = resource_text(passcode_title_text),
+                              .maximum_length = passcode_digits,
+                              .masked = true};
     return ask_text(request).value_or(QString()).left(passcode_digits);
 }
 
@@ -81,19 +95,20 @@ void CalibrationPage::store(SOFTWARE_SETTINGS& settings) const
 
 void CalibrationPage::change_passcode()
 {
-    const QString not_changed = resource_text(258);
-    if (!ask_yes_no(resource_text(256) + "\n\n" + resource_text(257), Icon::Warning))
+    const QString not_changed = resource_text(not_changed_text);
+    if (!ask_yes_no(resource_text(passcode_warning_text) + "\n\n" + resource_text(go_on_text), Icon::Warning))
         return show_information(not_changed);
 
-    const QString entry = ask_passcode(resource_text(259) + "\n\n" + resource_text(260));
+    const QString entry = ask_passcode(resource_text(enter_passcode_text) + "\n\n" + resource_text(nine_digits_text));
     if (entry.isEmpty())
         return show_information(not_changed);
     if (!is_digits(entry))
-        return show_information(resource_text(262) + "\n\n" + resource_text(263));
+        return show_information(resource_text(invalid_passcode_text) + "\n\n" + resource_text(digits_only_text));
 
-    const QString repeated = ask_passcode(resource_text(1807));
+    const QString repeated = ask_passcode(resource_text(repeat_passcode_text));
     if (repeated != entry)
-        return show_information(repeated.isEmpty() ? not_changed : resource_text(1808) + "\n\n" + not_changed);
+        return show_information(repeated.isEmpty() ? not_changed
+                                                   : resource_text(passcodes_differ_text) + "\n\n" + not_changed);
     new_passcode_ = entry.toInt();
 }
 

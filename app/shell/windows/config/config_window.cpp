@@ -52,8 +52,9 @@ void frmConfig::on_load()
     shell().Set_Main_Menu_State(name(), false);
     add_pages();
     build_layout();
-    load_captions();
-    for (const char* line : {"Load Resource Strings", "Set default cal period", "Set default file filter period", "Set VT60 correction"})
+    Load_Resource_Captions();
+    for (const char* line :
+         {"Load Resource Strings", "Set default cal period", "Set default file filter period", "Set VT60 correction"})
         Append_Log_Line(line);
 
     // Enter belongs to the box or the tree that is being edited.
@@ -90,7 +91,7 @@ void frmConfig::add_pages()
     };
     follow_family();
     connect(device_page_, &DevicePage::family_changed, this, follow_family);
-    connect(language_page, &LanguagePage::language_changed, this, &frmConfig::load_captions);
+    connect(language_page, &LanguagePage::language_changed, this, &frmConfig::Load_Resource_Captions);
     connect(file_page_, &FilePage::archive_requested, this, &frmConfig::show_archive);
 }
 
@@ -114,7 +115,7 @@ QList<ConfigPage*> frmConfig::pages() const
     return pages;
 }
 
-void frmConfig::load_captions()
+void frmConfig::Load_Resource_Captions()
 {
     setWindowTitle(resource_text(139));
     cmdExit_Form->setText(resource_text(1110));
@@ -123,7 +124,7 @@ void frmConfig::load_captions()
         SSTab1->setTabText(index, resource_text(first_page_title + index));
         page->load_captions();
     }
-    shell().refresh_captions();
+    shell().Load_Resource_Captions();
 }
 
 bool frmConfig::store_settings()
@@ -146,7 +147,7 @@ bool frmConfig::store_settings()
     unless_saved.commit();
 
     if (!device_page_->store_button_type())
-        show_warning(resource_text(1806) + "\n\n" + Get_Language_Ini_Path());
+        warn_settings_not_saved(Get_Language_Ini_Path());
     return true;
 }
 
@@ -170,8 +171,9 @@ void frmConfig::cancel()
 
 void frmConfig::on_unload()
 {
-    Load_Config();
-    shell().refresh_captions();
+    if (!Load_Config())
+        warn_settings_not_saved();
+    shell().Load_Resource_Captions();
     shell().Set_Main_Menu_State(name(), true);
     show_stored_reader();
 }

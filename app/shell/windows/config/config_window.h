@@ -27,7 +27,7 @@ private:
     void add_pages();
     void build_layout();
     QList<ConfigPage*> pages() const;
-    void load_captions();
+    void Load_Resource_Captions();
     bool store_settings();
     void confirm();
     void cancel();

@@ -19,6 +19,11 @@
 namespace zento {
 namespace {
 
+constexpr int inductive_reader_text = 1433;
+constexpr int serial_adapter_text = 1444;
+constexpr int usb_adapter_text = 1445;
+constexpr int usb_port_text = 1447;
+
 constexpr int usb_adapter_ports = 16;
 constexpr int picture_size = 100;
 
@@ -154,7 +159,8 @@ void DevicePage::Show_Reader_Interfaces()
         else if (type == TYPE_VT9000)
             cmbReaderType->addItem(language_text("ZYNTRA_CONFIG", "VT9000_READER_TYPE"));
         else
-            cmbReaderType->addItem(is_inductive_type(type) ? resource_text(1433) : "KPX-COM Interface");
+            cmbReaderType->addItem(is_inductive_type(type) ? resource_text(inductive_reader_text)
+                                                           : "KPX-COM Interface");
     }
     fill_port_list();
 }
@@ -162,8 +168,8 @@ void DevicePage::Show_Reader_Interfaces()
 void DevicePage::Fill_OneWire_Adapter_List()
 {
     if (optLogger_Type->checkedId() != onewire_usb_button)
-        cmbReaderType->addItem(resource_text(1444), ADAPTER_DS9097U);
-    cmbReaderType->addItem(resource_text(1445), ADAPTER_DS9490R);
+        cmbReaderType->addItem(resource_text(serial_adapter_text), ADAPTER_DS9097U);
+    cmbReaderType->addItem(resource_text(usb_adapter_text), ADAPTER_DS9490R);
     select_value_or_last(*cmbReaderType, Software_Settings.onewire_adapter);
     show_onewire_adapter(cmbReaderType->currentData().toInt());
 }
@@ -179,7 +185,7 @@ void DevicePage::fill_port_list()
         cmbSerial_Port->addItem("USB", 0);
     } else if (adapter == ADAPTER_DS9490R) {
         for (int port = 0; port < usb_adapter_ports; ++port)
-            cmbSerial_Port->addItem(resource_text(1447) + QString::number(port), port);
+            cmbSerial_Port->addItem(resource_text(usb_port_text) + QString::number(port), port);
     } else {
         Fill_Serial_Port_List(*cmbSerial_Port);
         if (is_onewire_type(type))

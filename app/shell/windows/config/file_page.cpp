@@ -6,16 +6,26 @@
 #include "app/core/texts.h"
 #include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
+#include "app/shell/work_folders.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zento {
+namespace {
+
+constexpr int path_not_allowed_text = 252;
+constexpr int drive_not_ready_text = 253;
+constexpr int no_such_path_text = 254;
+constexpr int check_settings_text = 255;
+
+} // namespace
 
 FilePage::FilePage()
     : fraFolder(new QGroupBox), folders_(new FolderList),
@@ -28,7 +38,7 @@ FilePage::FilePage()
 
     connect(folders_, &FolderList::path_changed, this, &FilePage::refuse_reserved_folder);
     connect(folders_, &FolderList::drive_not_ready, this, [this] {
-        show_warning(resource_text(253));
+        show_warning(resource_text(drive_not_ready_text));
         folders_->set_path(default_logger_file_folder());
     });
     connect(cmdSet_Default_Logger_Location, &QPushButton::clicked, this,
@@ -67,8 +77,8 @@ void FilePage::show_stored_folder()
 {
     QString& stored = Software_Settings.logger_file_folder;
     if (!FolderList::can_enter(stored)) {
-        show_warning(resource_text(254) + "\n\n" + stored + "\n\nPath reset to default folder, " +
-                     default_logger_file_folder() + "\n\n" + resource_text(255));
+        show_warning(resource_text(no_such_path_text) + "\n\n" + stored + "\n\nPath reset to default folder, " +
+                     default_logger_file_folder() + "\n\n" + resource_text(check_settings_text));
         stored = default_logger_file_folder();
     }
     folders_->set_path(stored);
@@ -79,7 +89,7 @@ void FilePage::refuse_reserved_folder(const QString& path)
     if (path.compare(program_folder() + "/HS", Qt::CaseInsensitive) != 0)
         return;
     folders_->set_path(Software_Settings.logger_file_folder);
-    show_warning(resource_text(252));
+    show_warning(resource_text(path_not_allowed_text));
 }
 
 void FilePage::load_captions()
@@ -95,11 +105,16 @@ void FilePage::load_captions()
         const QString unit = language_text("ZYNTRA_CONFIG", months == 1 ? "MONTH" : "MONTHS");
         cboDefaultFilePeriod->addItem(QString::number(months) + ' ' + unit, months);
     }
-    select_value_or_last(*cboDefaultFilePeriod, chosen.isValid() ? chosen.toInt() : Software_Settings.default_file_period);
+    select_value_or_last(*cboDefaultFilePeriod,
+                         chosen.isValid() ? chosen.toInt() : Software_Settings.default_file_period);
 }
 
 bool FilePage::validate()
 {
+    if (QDir(folders_->path()) == QDir(scratch_folder())) {
+        show_warning(resource_text(path_not_allowed_text));
+        return false;
+    }
     const bool writable = Test_Folder_Write_Access(folders_->path());
     if (!writable)
         show_warning("You do not have write access to the selected drive or folder");

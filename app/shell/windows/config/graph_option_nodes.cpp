@@ -9,6 +9,10 @@
 namespace zento {
 namespace {
 
+constexpr int energy_out_of_range_text = 1326;
+constexpr int energy_limits_text = 1327;
+constexpr int energy_not_numeric_text = 1328;
+
 using enum GraphOptionNode::Kind;
 
 QString config_text(const char* key)
@@ -51,7 +55,8 @@ constexpr GraphOptionNode nodes[] = {
     {"TIMEABOVETEMP", "CBtat_enable", Check, [] { return config_text("ENABLED"); }},
     {"TIMEABOVETEMP", "tat_temptitle", Title, required_temperature},
     {"tat_temptitle", "TXtat_temperature", Value},
-    {"TIMEABOVETEMP", "tat_timetitle", Title, [] { return language_text("MULTI_GRAPH", "REQUIRED_TIME").append(" (Sec)"); }},
+    {"TIMEABOVETEMP", "tat_timetitle", Title,
+     [] { return language_text("MULTI_GRAPH", "REQUIRED_TIME").append(" (Sec)"); }},
     {"tat_timetitle", "TXtat_time", Value},
 
     {"chk", "CALCULATIONS", Title, [] { return QString("Calculations"); }},
@@ -109,13 +114,15 @@ std::optional<QString> accept_number(const NumberRule& rule, const QString& type
     const bool is_energy = rule.key == QLatin1String("TXmkt_energy");
     const std::optional<double> number = parse_number(typed);
     if (!number) {
-        show_warning(is_energy ? resource_text(1328) : "Must be a numeric value");
+        show_warning(is_energy ? resource_text(energy_not_numeric_text) : "Must be a numeric value");
         return std::nullopt;
     }
 
     const double value = rule.places ? round_half_even(*number, *rule.places) : *number;
     if (value < rule.lowest || value > rule.highest) {
-        show_warning(is_energy ? resource_text(1326).append('\n').append(resource_text(1327)) : "Out of Range");
+        show_warning(
+            is_energy ? resource_text(energy_out_of_range_text).append('\n').append(resource_text(energy_limits_text))
+                      : "Out of Range");
         return std::nullopt;
     }
     return rule.places ? double_text(value) : typed;

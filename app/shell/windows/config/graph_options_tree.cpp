@@ -99,7 +99,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         // A warning must wait until the editor has closed: losing the focus to it would commit the text again.
-        const auto check = [model, node = QPersistentModelIndex(index), typed = static_cast<QLineEdit*>(editor)->text()] {
+        const auto check = [model, node = QPersistentModelIndex(index),
+                            typed = static_cast<QLineEdit*>(editor)->text()] {
             if (const std::optional<QString> text = accept_graph_option(node.data(key_role).toString(), typed))
                 model->setData(node, *text);
         };
@@ -262,7 +263,8 @@ void GraphOptionsTree::change_temperature_scale()
 {
     // Custom values that were typed but not stored yet are converted like the others.
     const auto convert = is_on("OBtempdegF") ? Convert_C_To_F : Convert_F_To_C;
-    for (const char* key : {"TXtat_temperature", "HOrzLine_LineA_Value", "HOrzLine_LineB_Value", "TXRefTemp", "TXminTemp"})
+    for (const char* key :
+         {"TXtat_temperature", "HOrzLine_LineA_Value", "HOrzLine_LineB_Value", "TXRefTemp", "TXminTemp"})
         set_text(key, two_places(convert(number_in(text(key)))));
 
     Software_Settings.temperature_scale = is_on("OBtempdegF") ? SCALE_FAHRENHEIT : SCALE_CELSIUS;
@@ -298,7 +300,8 @@ void GraphOptionsTree::set_on(const QString& key, bool on)
 {
     QTreeWidgetItem* item = node(key);
     item->setData(0, on_role, on);
-    item->setIcon(0, QIcon(QString(":/icons/%1%2.svg").arg(kind_of(item) == Kind::Option ? "opt" : "chk", on ? "on" : "off")));
+    item->setIcon(
+        0, QIcon(QString(":/icons/%1%2.svg").arg(kind_of(item) == Kind::Option ? "opt" : "chk", on ? "on" : "off")));
 }
 
 void GraphOptionsTree::select_option(const QString& key)

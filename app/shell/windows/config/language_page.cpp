@@ -17,13 +17,17 @@
 namespace zento {
 namespace {
 
+constexpr int invalid_characters_text = 265;
+constexpr int no_commas_or_quotes_text = 266;
+
 constexpr int longest_company_name = 28;
 
 struct Option {
     int text_id;
     std::optional<LanguageOffset> offset; ///< None: there is no translation, and the option is disabled.
 };
-constexpr Option options[] = {{952, ENGLISH}, {953, FRENCH}, {954, GERMAN}, {955, {}}, {1654, PORTUGUESE}, {1487, DUTCH}};
+constexpr Option options[] = {{952, ENGLISH}, {953, FRENCH},      {954, GERMAN},
+                              {955, {}},      {1654, PORTUGUESE}, {1487, DUTCH}};
 constexpr int option_count = std::size(options);
 
 int option_of(int offset)
@@ -49,10 +53,13 @@ LanguagePage::LanguagePage()
     txtCompany_Name->setMaxLength(longest_company_name);
     txtCompany_Name->setText(Software_Settings.company_name.trimmed());
     txtCompany_Name->installEventFilter(this);
-    connect(txtCompany_Name, &QLineEdit::editingFinished, this, [this] {
-        if (isVisible() && validate())
-            store(Software_Settings);
-    }, Qt::QueuedConnection);
+    connect(
+        txtCompany_Name, &QLineEdit::editingFinished, this,
+        [this] {
+            if (isVisible() && validate())
+                store(Software_Settings);
+        },
+        Qt::QueuedConnection);
 
     auto* company = new QVBoxLayout(fraCompany_Name);
     company->addWidget(lblCompanyName_Info);
@@ -109,7 +116,7 @@ bool LanguagePage::validate()
     static const QRegularExpression forbidden("[\",']");
     if (!txtCompany_Name->text().contains(forbidden))
         return true;
-    show_warning(resource_text(265) + '\n' + resource_text(266));
+    show_warning(resource_text(invalid_characters_text) + '\n' + resource_text(no_commas_or_quotes_text));
     txtCompany_Name->setFocus();
     return false;
 }

@@ -1,7 +1,6 @@
 #include "app/shell/windows/config/reader_changes.h"
 
 #include "app/core/device_busy.h"
-#include "app/core/form_registry.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -10,10 +9,11 @@
 
 #include <QAction>
 
-#include <algorithm>
-
 namespace zento {
 namespace {
+
+constexpr int port_not_selected_text = 246;
+constexpr int port_closed_text = 248;
 
 bool uses_serial_reader()
 {
@@ -37,8 +37,8 @@ void restart_serial_reader()
 
 void report_no_port(const QString& status)
 {
-    show_reader(status, PortPicture::Port_Closed);
-    show_information(resource_text(246));
+    shell().show_reader(status, PortPicture::Port_Closed);
+    show_information(resource_text(port_not_selected_text));
 }
 
 } // namespace
@@ -47,8 +47,6 @@ void apply_reader_settings()
 {
     if (uses_serial_reader() && !port_not_set()) {
         restart_serial_reader();
-        const QStringList busy_windows{"frmGraphRpt", "frmIssue_Tag", "frmRead_Tag", "frmOpen_tag_file"};
-        enable_read_and_issue(std::ranges::none_of(busy_windows, Is_Form_Loaded));
         return;
     }
 
@@ -59,7 +57,7 @@ void apply_reader_settings()
         Close_Reader_Port();
     }
     if (uses_serial_reader())
-        report_no_port(resource_text(248));
+        report_no_port(resource_text(port_closed_text));
 }
 
 void restore_reader()
