@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zento {
 namespace {
@@ -91,9 +92,9 @@ const Family& family_of(int type)
     return found == std::end(families) ? families[0] : *found;
 }
 
-bool is_older_vt450(int type)
+bool is_older_vt451(int type)
 {
-    return type == TYPE_VT450_MK1 || type == TYPE_VT450_MK2;
+    return type == TYPE_VT451_V1 || type == TYPE_VT451_V2;
 }
 
 bool is_thermistor_type(int type)
@@ -117,6 +118,15 @@ DayNumber latest_start_day(int type)
 {
     const QDate today = date_of(the_clock().now());
     return day_number(type == TYPE_VT61T ? today.addDays(45) : today.addMonths(12));
+}
+
+bool can_wait_until(int type, DayNumber start)
+{
+    // Its 16-bit count of minutes runs out after 45 and a half days, which can be before the last day is over.
+    constexpr double vt61t_most_minutes = 0xFFFF;
+    if (type == TYPE_VT61T && (start - the_clock().now()) * minutes_per_day > vt61t_most_minutes)
+        return false;
+    return std::floor(start) <= latest_start_day(type);
 }
 
 Range alarm_range(int type, const QString& thermistor_name, bool fahrenheit)

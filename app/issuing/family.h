@@ -28,8 +28,8 @@ const Family& family_of(int type);
 
 inline constexpr int smallest_log_size = 100;
 
-/// A VT450 Mk1 or Mk2.
-bool is_older_vt450(int type);
+/// A VT451 from before the Mk3.
+bool is_older_vt451(int type);
 /// A tag that takes a thermistor table.
 bool is_thermistor_type(int type);
 /// A 1-Wire logger other than the VT61T: it has two resolutions, rates in seconds and a start on alarm.
@@ -40,6 +40,8 @@ int onewire_log_size(int type, bool high_resolution, bool humidity_enabled);
 
 /// The last day on which a delayed start may lie.
 DayNumber latest_start_day(int type);
+/// Whether `start` lies by that day, and no further ahead than the logger can count.
+bool can_wait_until(int type, DayNumber start);
 
 struct Range {
     float low;

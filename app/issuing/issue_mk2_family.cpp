@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/tag_sequence.h"
 #include "app/loggers/block_codecs.h"
@@ -37,10 +38,11 @@ bool check_calibration(IssueProgress& progress)
 {
     const std::optional<int> days = days_until_tag_calibration();
     if (days && *days < 1) {
-        insist_on_calibration(571);
+        insist_on_calibration(issue_text::calibration_due);
     } else if (days && *days < calibration_notice_days &&
-               !ask_yes_no(resource_text(638) + " " + QString::number(*days) + two_paragraphs(639, 640))) {
-        show_information(resource_text(637));
+               !ask_yes_no(resource_text(issue_text::calibration_due_in) + " " + QString::number(*days) +
+                           two_paragraphs(issue_text::days_stop, issue_text::continue_question))) {
+        show_information(resource_text(issue_text::issue_declined));
         return false;
     }
     print_calibration_line(days, progress);
@@ -50,19 +52,22 @@ bool check_calibration(IssueProgress& progress)
 QString security_line(int type)
 {
     if (Current_Tag_Info.tag_security != 0)
-        return " " + resource_text(type == TYPE_VT451_V1 || type == TYPE_VT451_V2 ? 388 : 387);
-    return resource_text(1639) + Get_Branded_Model_Name(Get_Model_Name(type)) + resource_text(1640);
+        return " " + resource_text(is_older_vt451(type) ? issue_text::secure_vt451_detected
+                                                        : issue_text::secure_vt450_detected);
+    return resource_text(issue_text::standard) + Get_Branded_Model_Name(Get_Model_Name(type)) +
+           resource_text(issue_text::detected);
 }
 
 bool check_clock(IssueProgress& progress)
 {
     if (!Send_Tag_Command(READ_RTC)) {
         const QString reason = Tag_Command_Status.error_text;
-        show_issue_failure(reason.isEmpty() ? resource_text(568) : reason, progress);
+        show_issue_failure(reason.isEmpty() ? resource_text(issue_text::clock_unread) : reason, progress);
         return false;
     }
     if (Bytes_To_Long(0, Reply_Data) < least_clock_count) {
-        show_warning(resource_text(565) + "\n" + two_paragraphs(566, 567));
+        show_warning(resource_text(issue_text::internal_fault) + "\n" +
+                     two_paragraphs(issue_text::return_to_supplier, issue_text::code_rtc_low));
         return false;
     }
     return true;
@@ -75,43 +80,45 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
     return run_sequence(progress, [&] {
         require_fits_vt450(mission);
         if (require_issued_state())
-            progress.print(resource_text(1073));
+            progress.print(resource_text(issue_text::passcode_already_set));
         else if (!choose_first_passcode(mission.logger_type))
             throw SequenceEnd{};
-        progress.step(4, resource_text(1014));
-        require_same_tag_awake(second_wake_tries, 569);
+        progress.step(4, resource_text(issue_text::passcode_requested));
+        require_same_tag_awake(second_wake_tries, issue_text::no_response);
 
-        progress.print(resource_text(Send_Tag_Command(STOP_LOGGING) ? 1075 : 1074));
+        progress.print(
+            resource_text(Send_Tag_Command(STOP_LOGGING) ? issue_text::log_stopped : issue_text::not_logging));
         configure_vt450(mission, progress);
 
         int passcode = issuing_passcode();
         if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress))
             throw SequenceEnd{Tag_Command_Status.error_text};
-        progress.step(2, resource_text(1071));
+        progress.step(2, resource_text(issue_text::initialising_memory));
     });
 }
 
 bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
 {
     const int type = mission.logger_type;
-    check_battery_age(most_battery_weeks(type), " " + resource_text(572), 573, progress);
+    check_battery_age(most_battery_weeks(type), " " + resource_text(issue_text::battery_age_passed),
+                      issue_text::tag_too_old, progress);
     if (!check_calibration(progress))
         return false;
     progress.step(4, security_line(type));
 
     Reader_Power_On();
     the_clock().pause(reader_settle_time);
-    if (!run_sequence(progress, [type] { require_same_tag_awake(first_wake_tries(type), 569); }))
+    if (!run_sequence(progress, [type] { require_same_tag_awake(first_wake_tries(type), issue_text::no_response); }))
         return false;
 
     const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;
     if (!check_clock(progress) || !program(mission, progress)) {
-        show_warning(resource_text(564));
+        show_warning(resource_text(issue_text::issue_failed));
         return false;
     }
 
     const bool sleeping = mission.sample_seconds == sampling_disabled;
-    const QString outcome = resource_text(sleeping ? 1653 : 563);
+    const QString outcome = resource_text(sleeping ? issue_text::issued_and_sleeping : issue_text::issued_and_logging);
     progress.complete();
     progress.print(" " + outcome);
     show_message(outcome, sleeping ? Icon::None : Icon::Information);

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_progress.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/reading/mk3_port.h"
 #include "app/reading/service_dates.h"
@@ -123,12 +124,13 @@ public:
         if (mission_.sample_seconds == sampling_disabled)
             return announce(mk3::LSS_SLEEP);
         if (runtime.passcode_set)
-            report(1073);
+            report(issue_text::passcode_already_set);
         else if (!prepare_first_issue())
             return;
 
         require(control_.Command_Set_Config(config_), "Communication Error [set CONFIG]");
-        for (const int text : {1062, 1268, 1064})
+        for (const int text :
+             {issue_text::setting_sample_rate, issue_text::setting_log_size, issue_text::setting_alarms})
             report(text);
         write_user_manifest();
         announce(start_logging());
@@ -160,7 +162,7 @@ private:
     void stop_logging(mk3::VT45x_Mk3_SYSTEM_STATES state)
     {
         if (state == mk3::LSS_SLEEP)
-            return report(1074);
+            return report(issue_text::not_logging);
         mk3::TAG_ERRORS result = mk3::NO_REPLY;
         for (int attempt = 0; attempt < tries && result != mk3::ALL_OK; ++attempt) {
             the_clock().pause(command_pause);
@@ -168,14 +170,14 @@ private:
             the_clock().pause(command_pause);
         }
         require(result);
-        report(1075);
+        report(issue_text::log_stopped);
     }
 
     /// False when the user gave no pass-code.
     bool prepare_first_issue()
     {
         if (Software_Settings.prompt_for_passcode)
-            progress_.print(resource_text(1014));
+            progress_.print(resource_text(issue_text::passcode_requested));
         if (!choose_first_passcode(tag_.logger_type))
             return false;
         QString owner = wants_owner_manifest() ? progress_.ask_owner_manifest(owner_manifest_length) : QString();
@@ -183,7 +185,7 @@ private:
         // The questions can take long, and what follows is written once and for good.
         check_identity();
         require(control_.Command_Set_Owner(owner), "Communication Error");
-        report(1078);
+        report(issue_text::owner_manifest_set);
         return true;
     }
 
@@ -210,7 +212,7 @@ private:
         const std::int64_t delay = seconds_between(start_.start_time, mission_.delayed_start.value_or(0));
         start_.delayed_start_period = std::int32_t(std::max<std::int64_t>(delay, 0));
         require(control_.Command_Start_Logging_with_data(start_, issuing_passcode()), failure);
-        report(1063);
+        report(issue_text::setting_issue_time);
         the_clock().pause(command_pause);
 
         mk3::TAG_SYSTEM system;
@@ -234,7 +236,7 @@ QString Mk3IssueResult::message() const
     if (!text.isEmpty())
         return (Mk3_Error_Text(code) + "\n\n" + text).trimmed();
     const QString wording = mk3::VT45xMk3Tag::Get_Error_String(code);
-    return wording.isEmpty() && code != 0 ? resource_text(564) : wording;
+    return wording.isEmpty() && code != 0 ? resource_text(issue_text::issue_failed) : wording;
 }
 
 Mk3IssueResult Issue_Mk3_Tag(const Mission& mission, const VT45xMk3TagClass& tag, IssueProgress& progress)

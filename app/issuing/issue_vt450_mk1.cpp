@@ -3,6 +3,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/tag_sequence.h"
 #include "app/loggers/legacy_tag.h"
@@ -34,36 +35,37 @@ bool Login_With_Default_Passcode()
 void set_first_passcode(IssueProgress& progress)
 {
     if (Current_Tag_Info.watchdog_flag || Current_Tag_Info.factory_flag_4) {
-        show_warning(two_paragraphs(1127, 1128) + "\n\n" + resource_text(1129));
+        show_warning(two_paragraphs(issue_text::watchdog_fault, issue_text::cannot_continue) + "\n\n" +
+                     resource_text(issue_text::code_watchdog));
         throw SequenceEnd{"Tag Error Flag"};
     }
 
     Reader_Power_Off();
     if (!choose_first_passcode(TYPE_VT450_MK1))
         throw SequenceEnd{};
-    progress.step(4, resource_text(1014));
+    progress.step(4, resource_text(issue_text::passcode_requested));
     Reader_Power_On();
-    require_same_tag_awake(second_wake_tries, 974);
+    require_same_tag_awake(second_wake_tries, issue_text::no_communication);
 
     if (!Login_With_Default_Passcode())
-        throw SequenceEnd{resource_text(1053)};
-    require(SET_PASSCODE, number_block(issuing_passcode()), 976);
-    progress.step(4, resource_text(1054));
+        throw SequenceEnd{resource_text(issue_text::already_has_passcode)};
+    require(SET_PASSCODE, number_block(issuing_passcode()), issue_text::first_passcode_not_set);
+    progress.step(4, resource_text(issue_text::setting_passcode));
 }
 
 void stop_issued_tag(IssueProgress& progress)
 {
     if (!Login_With_Passcode())
-        throw SequenceEnd{resource_text(1055)};
-    require(STOP_LOGGING, {}, 1057);
-    progress.print(resource_text(1058));
+        throw SequenceEnd{resource_text(issue_text::incorrect_passcode)};
+    require(STOP_LOGGING, {}, issue_text::stop_failed);
+    progress.print(resource_text(issue_text::mk1_log_stopped));
 
-    require(READ_FACTORY_DATA, {}, 1059);
+    require(READ_FACTORY_DATA, {}, issue_text::factory_data_unread);
     if (Reply_Data.size() != factory_data_size)
-        throw SequenceEnd{resource_text(1060)};
+        throw SequenceEnd{resource_text(issue_text::bad_reply)};
     Decode_Mk1_Factory_Data(Reply_Data, Current_Tag_Info);
     if (tag_mode(Current_Tag_Info) == unusable_mode)
-        throw SequenceEnd{resource_text(1061)};
+        throw SequenceEnd{resource_text(issue_text::wrong_mode)};
     if (tag_mode(Current_Tag_Info) != configurable_mode) {
         show_error("You shouldn't ever get this error message!!  mmmmm");
         throw SequenceEnd{"Oh NO"};
@@ -74,7 +76,7 @@ void check_calibration(IssueProgress& progress)
 {
     const std::optional<int> days = days_until_tag_calibration();
     if (days && *days < 1)
-        insist_on_calibration(1038);
+        insist_on_calibration(issue_text::mk1_calibration_due);
     print_calibration_line(days, progress);
 }
 
@@ -90,30 +92,32 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
             stop_issued_tag(progress);
 
         if (!Login_With_Passcode())
-            throw SequenceEnd{resource_text(1065)};
+            throw SequenceEnd{resource_text(issue_text::invalid_passcode)};
         configure_vt450(mission, progress);
-        require(START_LOGGING, {}, 1070);
-        progress.step(2, resource_text(1071) + " Initialising Logger Memory");
+        require(START_LOGGING, {}, issue_text::start_failed);
+        progress.step(2, resource_text(issue_text::initialising_memory) + " Initialising Logger Memory");
     });
 }
 
 bool Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
 {
-    check_battery_age(most_battery_weeks, resource_text(1035), 1034, progress);
+    check_battery_age(most_battery_weeks, resource_text(issue_text::mk1_battery_age_passed),
+                      issue_text::mk1_tag_too_old, progress);
     check_calibration(progress);
-    progress.step(4, resource_text(Current_Tag_Info.tag_security != 0 ? 1042 : 1041));
+    progress.step(4, resource_text(Current_Tag_Info.tag_security != 0 ? issue_text::mk1_secure_detected
+                                                                      : issue_text::mk1_standard_detected));
 
     Reader_Power_On();
-    if (!run_sequence(progress, [] { require_same_tag_awake(first_wake_tries, 569); }))
+    if (!run_sequence(progress, [] { require_same_tag_awake(first_wake_tries, issue_text::no_response); }))
         return false;
     if (!Program_VT450_Mk1_Tag(mission, progress)) {
-        show_warning(resource_text(1051));
+        show_warning(resource_text(issue_text::mk1_issue_failed));
         return false;
     }
 
     progress.complete();
-    progress.print(resource_text(1052));
-    show_information(resource_text(1052));
+    progress.print(resource_text(issue_text::mk1_issued_and_logging));
+    show_information(resource_text(issue_text::mk1_issued_and_logging));
     return true;
 }
 

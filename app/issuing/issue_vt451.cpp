@@ -6,11 +6,14 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/tag_link.h"
+#include "platform/bytes.h"
 #include "platform/numbers.h"
+
+#include <cmath>
 
 namespace zento {
 namespace {
@@ -35,13 +38,14 @@ QString prepare_first_issue(int type, IssueProgress& progress)
 void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
 {
     if (type == TYPE_VT451_V1) {
-        progress.print(resource_text(Send_Tag_Command(STOP_LOGGING) ? 1075 : 1074));
+        progress.print(
+            resource_text(Send_Tag_Command(STOP_LOGGING) ? issue_text::log_stopped : issue_text::not_logging));
     } else if (issued) {
         if (!send_with_passcode(STOP_LOGGING_WITH_PASSCODE, passcode, progress)) {
             progress.print(Tag_Command_Status.error_text);
             throw SequenceEnd{Tag_Command_Status.error_text};
         }
-        progress.print(resource_text(1075));
+        progress.print(resource_text(issue_text::log_stopped));
     }
 }
 
@@ -49,11 +53,16 @@ void report_battery(IssueProgress& progress)
 {
     if (!Send_Tag_Command(READ_BATTERY_LEVEL))
         return;
-    const double volts = round_half_even(Bytes_To_Single(0, Reply_Data, ByteOrder::LowFirst), 2);
-    const QString line = resource_text(1567) + double_text(volts) + resource_text(1568);
+    const float level = read_value<float>(Reply_Data, 0, ByteOrder::LowFirst);
+    if (!std::isfinite(level))
+        return;
+    const double volts = round_half_even(level, 2);
+    const QString line =
+        resource_text(issue_text::battery_level_is) + double_text(volts) + resource_text(issue_text::volts);
     progress.print(line);
     if (volts < low_battery_volts) {
-        show_information(two_paragraphs(1571, 1569) + "\n" + resource_text(1570) + "\n" + line);
+        show_information(two_paragraphs(issue_text::warning, issue_text::battery_low) + "\n" +
+                         resource_text(issue_text::arrange_replacement) + "\n" + line);
         require_same_tag();
     }
 }
@@ -91,28 +100,28 @@ void set_up_sensor(const Mission& mission, IssueProgress& progress)
         progress.print(" Thermistor linearisation set");
     } else if (is_process_type(mission.logger_type)) {
         if (!Write_Engineering_Block(mission.engineering))
-            throw SequenceEnd{resource_text(1565)};
-        progress.print(resource_text(1566));
+            throw SequenceEnd{resource_text(issue_text::engineering_not_set)};
+        progress.print(resource_text(issue_text::engineering_set));
     }
 }
 
 void write_configuration(const Mission& mission, IssueProgress& progress)
 {
     const Family& family = family_of(mission.logger_type);
-    progress.step(2, resource_text(1062));
-    progress.step(2, resource_text(1063));
+    progress.step(2, resource_text(issue_text::setting_sample_rate));
+    progress.step(2, resource_text(issue_text::setting_issue_time));
     if (family.custom_log_size)
-        progress.print(resource_text(1267));
+        progress.print(resource_text(issue_text::setting_led));
     if (mission.logger_type != TYPE_VT451_V1)
-        progress.print(resource_text(1268));
+        progress.print(resource_text(issue_text::setting_log_size));
     if (family.bleeper)
-        progress.print(resource_text(mission.bleep_seconds != 0 ? 1562 : 1563));
+        progress.print(resource_text(mission.bleep_seconds != 0 ? issue_text::bleeper_set : issue_text::bleeper_off));
     else
-        progress.print(resource_text(1564));
-    progress.step(2, resource_text(1064));
+        progress.print(resource_text(issue_text::no_bleeper));
+    progress.step(2, resource_text(issue_text::setting_alarms));
 
-    require(SET_CONFIG_BLOCK, encode_long_config(tag_configuration(mission)), 1066);
-    progress.print(resource_text(1067));
+    require(SET_CONFIG_BLOCK, encode_long_config(tag_configuration(mission)), issue_text::configuration_not_set);
+    progress.print(resource_text(issue_text::configuration_set));
 }
 
 /// `owner` is given at a first issue only.
@@ -120,15 +129,15 @@ void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& pr
 {
     if (!owner) {
         if (!Send_Tag_Command(PASSWORD_CHECK))
-            progress.print(resource_text(1079));
+            progress.print(resource_text(issue_text::owner_manifest_already_set));
         return;
     }
     // The start would close the one chance to write it, so a failed check must not be passed over.
     if (require_issued_state())
         return;
-    require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), 1077);
+    require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), issue_text::owner_manifest_not_set);
     Current_Tag_Info.owner_manifest_text = *owner;
-    progress.print(resource_text(1078));
+    progress.print(resource_text(issue_text::owner_manifest_set));
 }
 
 void program(const Mission& mission, IssueProgress& progress)
@@ -137,11 +146,11 @@ void program(const Mission& mission, IssueProgress& progress)
     const bool issued = require_issued_state();
     std::optional<QString> owner;
     if (issued)
-        progress.print(resource_text(1073));
+        progress.print(resource_text(issue_text::passcode_already_set));
     else
         owner = prepare_first_issue(type, progress);
-    progress.step(4, resource_text(1014));
-    require_same_tag_awake(wake_tries(type), 569);
+    progress.step(4, resource_text(issue_text::passcode_requested));
+    require_same_tag_awake(wake_tries(type), issue_text::no_response);
 
     int passcode = issuing_passcode();
     stop_log(type, issued, passcode, progress);
@@ -152,12 +161,12 @@ void program(const Mission& mission, IssueProgress& progress)
 
     if (mission.sample_seconds != sampling_disabled) {
         write_owner_manifest(owner, progress);
-        progress.step(2, resource_text(1069));
+        progress.step(2, resource_text(issue_text::setting_tag_number));
         if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress,
                                 " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE"))
             throw SequenceEnd{Tag_Command_Status.error_text};
     }
-    progress.step(2, resource_text(1071));
+    progress.step(2, resource_text(issue_text::initialising_memory));
 }
 
 } // namespace

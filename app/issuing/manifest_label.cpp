@@ -4,6 +4,7 @@
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/issuing/family.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
@@ -34,11 +35,6 @@ constexpr int row_pitch = 60;
 constexpr int columns[] = {30, 500, 1030, 1500};
 constexpr int right_margin = 1980;
 
-bool is_vt451(const TAG_INFO& tag)
-{
-    return tag.logger_type == TYPE_VT451_V1 || tag.logger_type == TYPE_VT451_V2;
-}
-
 QString label_set_point(float set_point, int delay)
 {
     if (delay == 0)
@@ -50,7 +46,7 @@ QString label_set_point(float set_point, int delay)
 
 QString owner_text(const TAG_INFO& tag)
 {
-    if (!is_vt451(tag))
+    if (!is_older_vt451(tag.logger_type))
         return "Not supported";
     const QString owner = tag.owner_manifest_text.trimmed();
     return is_unwritten(owner) ? not_set_text() : owner;
@@ -67,9 +63,9 @@ std::vector<QStringList> label_rows(const TAG_INFO& tag)
         {"Owner Manifest: ", owner_text(tag)},
     };
     const QStringList lines = user_manifest_lines(tag);
-    for (int line = 0; line < (is_vt451(tag) ? 3 : 2); ++line)
-        rows.push_back(
-            {QString("User Manifest %1: ").arg(line + 1), is_vt451(tag) ? lines[line].trimmed() : lines[line]});
+    const bool vt451 = is_older_vt451(tag.logger_type);
+    for (int line = 0; line < (vt451 ? 3 : 2); ++line)
+        rows.push_back({QString("User Manifest %1: ").arg(line + 1), vt451 ? lines[line].trimmed() : lines[line]});
     return rows;
 }
 
@@ -119,7 +115,8 @@ void Print_Manifest_Label()
 {
     Software_Settings.print_graph = false;
     Software_Settings.print_table = false;
-    const QString title = is_vt451(Current_Tag_Info) ? "VT451T Manifest Label" : "VT450T Manifest Label";
+    const QString title =
+        is_older_vt451(Current_Tag_Info.logger_type) ? "VT451T Manifest Label" : "VT450T Manifest Label";
     if (!choose_print(title, 1)) {
         show_information("Print cancelled by user.");
         return;

@@ -5,10 +5,9 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
+#include "app/issuing/issue_texts.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-
-#include <cmath>
 
 namespace zento {
 namespace {
@@ -37,12 +36,17 @@ std::optional<int> ask_passcode(const QString& prompt, const QString& title)
 
 QString not_set_text()
 {
-    return resource_text(212).trimmed();
+    return resource_text(issue_text::not_set).trimmed();
 }
 
 bool is_not_set(const QString& text)
 {
     return text.trimmed().compare(not_set_text(), Qt::CaseInsensitive) == 0;
+}
+
+QString mk3_form_text(const char* key)
+{
+    return language_text("VT450_ISSUE_FORM", key);
 }
 
 QString two_paragraphs(int first_text, int second_text)
@@ -52,16 +56,19 @@ QString two_paragraphs(int first_text, int second_text)
 
 std::optional<std::int32_t> ask_tag_number(std::int32_t current)
 {
-    const QString answer = ask_text(two_paragraphs(297, 260), {}, QString::number(current)).value_or("").trimmed();
+    const QString answer =
+        ask_text(two_paragraphs(issue_text::enter_tag_number, issue_text::nine_digits), {}, QString::number(current))
+            .value_or("")
+            .trimmed();
     if (answer.isEmpty())
         return {};
     if (!is_digits(answer)) {
-        show_information(two_paragraphs(298, 263));
+        show_information(two_paragraphs(issue_text::invalid_tag_number, issue_text::digits_only));
         return {};
     }
 
     const QString number = answer.left(most_digits);
-    if (!ask_yes_no(resource_text(299) + "\n\n\"" + number + '"', Icon::Information))
+    if (!ask_yes_no(resource_text(issue_text::confirm_tag_number) + "\n\n\"" + number + '"', Icon::Information))
         return {};
     return number.toInt();
 }
@@ -69,12 +76,14 @@ std::optional<std::int32_t> ask_tag_number(std::int32_t current)
 int ask_log_size(int largest)
 {
     const QString largest_text = QString::number(largest);
-    const QString prompt = two_paragraphs(1270, 1271) + resource_text(1632) + largest_text + ")";
+    const QString prompt = two_paragraphs(issue_text::enter_log_size, issue_text::limits) +
+                           resource_text(issue_text::from_100_to) + largest_text + ")";
     while (true) {
-        const auto size = parse_number(ask_text(prompt, resource_text(1272), largest_text).value_or(""));
+        const auto size =
+            parse_number(ask_text(prompt, resource_text(issue_text::custom_log_size), largest_text).value_or(""));
         if (size && *size >= smallest_log_size && *size <= largest)
             return round_to_int(*size);
-        show_warning(resource_text(size ? 1274 : 1273));
+        show_warning(resource_text(size ? issue_text::log_size_out_of_range : issue_text::log_size_not_numeric));
     }
 }
 
@@ -85,20 +94,31 @@ DayNumber default_delayed_start()
 
 std::optional<DayNumber> ask_delayed_start(DayNumber current, int logger_type)
 {
-    const std::optional<QString> answer = ask_text(resource_text(1643), {}, Format_Local_Date(current, true));
+    const std::optional<QString> answer =
+        ask_text(resource_text(issue_text::enter_start), {}, Format_Local_Date(current, true));
     const std::optional<DayNumber> start = parse_local_date(answer.value_or(""));
-    if (start && *start >= the_clock().now() + shortest_typed_delay &&
-        std::floor(*start) <= latest_start_day(logger_type))
+    if (start && *start >= the_clock().now() + shortest_typed_delay && can_wait_until(logger_type, *start))
         return start;
-    show_message(resource_text(1644));
+    show_message(resource_text(issue_text::invalid_start));
     return {};
 }
 
-bool check_delayed_start(const std::optional<DayNumber>& start)
+QString longest_delay_text(int logger_type)
 {
+    return resource_text(logger_type == TYPE_VT61T ? issue_text::at_most_45_days : issue_text::at_most_a_year);
+}
+
+bool check_delayed_start(const std::optional<DayNumber>& start, int logger_type)
+{
+    if (start && !can_wait_until(logger_type, *start)) {
+        show_warning(longest_delay_text(logger_type));
+        return false;
+    }
     if (!start || *start >= the_clock().now() + shortest_issued_delay)
         return true;
-    show_warning(*start < the_clock().now() ? resource_text(1415) : two_paragraphs(389, 390));
+    show_warning(*start < the_clock().now()
+                     ? resource_text(issue_text::start_has_passed)
+                     : two_paragraphs(issue_text::start_too_soon, issue_text::ten_minutes_at_least));
     return false;
 }
 
@@ -114,19 +134,21 @@ bool choose_first_passcode(int logger_type)
     if (!mk1 && !Software_Settings.prompt_for_passcode)
         return true;
 
-    const QString notice = two_paragraphs(1130, 1131) + "\n" + resource_text(1132);
+    const QString notice = two_paragraphs(issue_text::first_issue, issue_text::passcode_will_be_asked) + "\n" +
+                           resource_text(issue_text::passcode_needed);
     if (mk1) {
         show_information(notice);
-    } else if (!ask_yes_no(notice + (mk2 ? "\n\n" : "\n") + resource_text(1133))) {
+    } else if (!ask_yes_no(notice + (mk2 ? "\n\n" : "\n") + resource_text(issue_text::enter_logger_passcode))) {
         Software_Settings.run_passcode = factory_passcode();
         return true;
     }
 
-    const QString prompt = mk1 || mk2 ? two_paragraphs(1133, 1135)
-                                      : resource_text(1515) + "\n\n(note: once set this pass-code cannot be changed!)";
+    const QString prompt = mk1 || mk2 ? two_paragraphs(issue_text::enter_logger_passcode, issue_text::passcode_is_final)
+                                      : resource_text(issue_text::enter_tag_passcode) +
+                                            "\n\n(note: once set this pass-code cannot be changed!)";
     const std::optional<int> passcode = ask_passcode(prompt, mk2 ? "Passcode" : "Tag Pass-code");
     if (!passcode) {
-        show_information(mk1 ? resource_text(564) : "Tag Not Issued");
+        show_information(mk1 ? resource_text(issue_text::issue_failed) : "Tag Not Issued");
         return false;
     }
     Software_Settings.run_passcode = passcode;
@@ -135,7 +157,8 @@ bool choose_first_passcode(int logger_type)
 
 bool wants_owner_manifest()
 {
-    return ask_yes_no(two_paragraphs(1513, 1514), Icon::None);
+    return ask_yes_no(two_paragraphs(issue_text::owner_manifest_offer, issue_text::owner_manifest_question),
+                      Icon::None);
 }
 
 } // namespace zento

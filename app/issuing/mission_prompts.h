@@ -14,6 +14,9 @@ namespace zento {
 QString not_set_text();
 bool is_not_set(const QString& text);
 
+/// A text of the language file's section for the Mk3 issue window.
+QString mk3_form_text(const char* key);
+
 /// Two string-table texts with an empty line between them.
 QString two_paragraphs(int first_text, int second_text);
 
@@ -30,7 +33,10 @@ DayNumber default_delayed_start();
 std::optional<DayNumber> ask_delayed_start(DayNumber current, int logger_type);
 
 /// Whether a mission with this start may be issued now. Says why not.
-bool check_delayed_start(const std::optional<DayNumber>& start);
+bool check_delayed_start(const std::optional<DayNumber>& start, int logger_type);
+
+/// How far ahead a logger can start, in words.
+QString longest_delay_text(int logger_type);
 
 /// The pass-code for tags: the one given at a first issue in this run, or else the stored one. Never logged or shown.
 int issuing_passcode();

@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "controls/mk3_tag/records.h"
 #include "platform/numbers.h"
 
@@ -17,14 +18,14 @@ QStringList factory_information(const VT45xMk3TagClass& tag)
 {
     const bool used = date_of(tag.Date_of_first_use).year() >= first_year_of_use;
     return {
-        resource_text(227) + QLocale().toString(date_of(tag.Date_Of_Manufacture), " dd MMM yyyy"),
-        resource_text(228) + tag.Firmware,
-        resource_text(245) + Format_Local_Date(tag.Date_Of_Calibration, false),
+        resource_text(issue_text::manufactured) + QLocale().toString(date_of(tag.Date_Of_Manufacture), " dd MMM yyyy"),
+        resource_text(issue_text::software_version) + tag.Firmware,
+        resource_text(issue_text::calibrated) + Format_Local_Date(tag.Date_Of_Calibration, false),
         language_text("VT410_ISSUE_FORM", "DATE_OF_FIRST_USE") + ":  " +
             (used ? Format_Local_Date(tag.Date_of_first_use, false) : language_text("VT410_ISSUE_FORM", "NA")),
-        resource_text(tag.HighSecurity ? 240 : 241),
-        resource_text(242) + "  " + fixed_text(tag.Calibration_Low, 3),
-        resource_text(243) + "  " + fixed_text(tag.Calibration_High, 3),
+        resource_text(tag.HighSecurity ? issue_text::high_security_tag : issue_text::standard_tag),
+        resource_text(issue_text::calibration_1) + "  " + fixed_text(tag.Calibration_Low, 3),
+        resource_text(issue_text::calibration_2) + "  " + fixed_text(tag.Calibration_High, 3),
     };
 }
 

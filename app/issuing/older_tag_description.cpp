@@ -1,6 +1,7 @@
 #include "app/issuing/older_tag_issue.h"
 
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/tag_blocks.h"
@@ -16,9 +17,10 @@ Alarm alarm_of(float set_point, int delay)
 
 QStringList factory_information(const TAG_INFO& tag)
 {
-    return {resource_text(227) + factory_date_text(tag.date_of_manufacture), resource_text(228) + tag.software_version,
-            resource_text(245) + factory_date_text(tag.date_of_calibration),
-            resource_text(tag.tag_security != 0 ? 240 : 241)};
+    return {resource_text(issue_text::manufactured) + factory_date_text(tag.date_of_manufacture),
+            resource_text(issue_text::software_version) + tag.software_version,
+            resource_text(issue_text::calibrated) + factory_date_text(tag.date_of_calibration),
+            resource_text(tag.tag_security != 0 ? issue_text::high_security_tag : issue_text::standard_tag)};
 }
 
 Mission last_mission(const TAG_INFO& tag)

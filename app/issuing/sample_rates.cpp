@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission.h"
 #include "platform/numbers.h"
 
@@ -71,7 +72,7 @@ bool Offer_Extended_Sample_Rates(int type, const RateConditions& conditions)
 
 std::vector<Choice> sample_rates(int type, const RateConditions& conditions)
 {
-    const bool older_vt451 = type == TYPE_VT451_V1 || type == TYPE_VT451_V2;
+    const bool older_vt451 = is_older_vt451(type);
     std::vector<Choice> rates;
     if (is_later_onewire_type(type) || is_infrared_type(type) || older_vt451 || type == TYPE_VT451_MK3) {
         (is_onewire_type(type) ? add_fast_onewire_rates : add_fast_tag_rates)(rates, type, conditions);
@@ -84,7 +85,7 @@ std::vector<Choice> sample_rates(int type, const RateConditions& conditions)
     }
 
     if (is_thermistor_type(type) || is_process_type(type) || is_mk3_type(type))
-        rates.push_back({resource_text(1652), sampling_disabled});
+        rates.push_back({resource_text(issue_text::disabled), sampling_disabled});
     return rates;
 }
 
@@ -93,7 +94,7 @@ QStringList alarm_delay_texts(int sample_seconds)
     const int interval = sample_seconds == sampling_disabled ? day.seconds : sample_seconds;
     const int count = std::clamp((day.seconds - 1) / interval, 1, most_in_a_byte);
 
-    QStringList texts{resource_text(212).toUpper()};
+    QStringList texts{resource_text(issue_text::not_set).toUpper()};
     for (int samples = 1; samples <= count; ++samples)
         texts << Format_Day_Span_Text(static_cast<double>(samples) * interval / day.seconds).trimmed();
     return texts;

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
+#include "app/issuing/issue_texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/tag_link.h"
@@ -62,10 +63,10 @@ void require_same_tag()
 {
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        throw SequenceEnd{resource_text(569)};
+        throw SequenceEnd{resource_text(issue_text::no_response)};
     if (identity->serial_no != Current_Tag_Info.manufacturer_serial_no ||
         identity->logger_type != Current_Tag_Info.logger_type)
-        throw SequenceEnd{resource_text(1425)};
+        throw SequenceEnd{resource_text(issue_text::other_tag)};
 }
 
 void require_same_tag_awake(int tries, int silence_text)
@@ -133,15 +134,15 @@ void require_fits_vt450(const Mission& mission)
 void configure_vt450(const Mission& mission, IssueProgress& progress)
 {
     const TagConfiguration configuration = tag_configuration(mission);
-    progress.step(2, resource_text(1062));
-    progress.step(2, resource_text(1063));
+    progress.step(2, resource_text(issue_text::setting_sample_rate));
+    progress.step(2, resource_text(issue_text::setting_issue_time));
     if (configuration.high.delay != 0 || configuration.low.delay != 0)
-        progress.step(2, resource_text(1064));
-    require(SET_CONFIG_DATA, encode_short_config(configuration), 1066);
-    progress.print(resource_text(1067));
+        progress.step(2, resource_text(issue_text::setting_alarms));
+    require(SET_CONFIG_DATA, encode_short_config(configuration), issue_text::configuration_not_set);
+    progress.print(resource_text(issue_text::configuration_set));
 
-    require(SET_CUSTOMER_TAG_NUMBER, number_block(mission.tag_number), 1068);
-    progress.step(2, resource_text(1069));
+    require(SET_CUSTOMER_TAG_NUMBER, number_block(mission.tag_number), issue_text::tag_number_not_set);
+    progress.step(2, resource_text(issue_text::setting_tag_number));
 }
 
 void check_battery_age(int most_weeks, const QString& passed_line, int warning_text, IssueProgress& progress)
@@ -149,7 +150,8 @@ void check_battery_age(int most_weeks, const QString& passed_line, int warning_t
     constexpr double weeks_per_year = 52;
     const int weeks = weeks_between(date_of(Current_Tag_Info.date_of_manufacture), date_of(the_clock().now()));
     if (weeks > most_weeks) {
-        progress.print(resource_text(1032) + fixed_text(weeks / weeks_per_year, 1) + resource_text(1033));
+        progress.print(resource_text(issue_text::battery_age_is) + fixed_text(weeks / weeks_per_year, 1) +
+                       resource_text(issue_text::years_old));
         show_warning(resource_text(warning_text));
     } else {
         progress.print(passed_line);
@@ -171,8 +173,9 @@ void insist_on_calibration(int text)
 
 void print_calibration_line(std::optional<int> days, IssueProgress& progress)
 {
-    progress.step(4, days ? resource_text(1039) + " " + QString::number(*days) + resource_text(1040)
-                          : resource_text(1036));
+    progress.step(4, days ? resource_text(issue_text::calibration_line) + " " + QString::number(*days) +
+                                resource_text(issue_text::days)
+                          : resource_text(issue_text::calibration_unchecked));
 }
 
 } // namespace zento

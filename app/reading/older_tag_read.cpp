@@ -20,10 +20,13 @@ using enum TagCommand;
 constexpr int config_tries = 3;
 constexpr int owner_manifest_tries = 2;
 
-bool has_short_config(int type)
-{
-    return type == TYPE_VT450_MK1 || type == TYPE_VT450_MK2;
-}
+enum Text {
+    download_failed = 205,
+    block_unread = 473,
+    owner_manifest_unread = 972,
+    bad_reply = 1060,
+    block_undecoded = 1269,
+};
 
 bool fail(const QString& text)
 {
@@ -68,7 +71,7 @@ bool read_older_tag()
         return false;
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        return fail(resource_text(1060));
+        return fail(resource_text(bad_reply));
     adopt(*identity);
 
     const int type = identity->logger_type;
@@ -86,7 +89,7 @@ bool Read_Config_Block()
     if (!Tag_Command_Status.error_text.isEmpty())
         return fail_on_panel(Tag_Command_Status.error_text, 2s);
 
-    const bool is_short = has_short_config(Current_Tag_Info.logger_type);
+    const bool is_short = is_older_vt450(Current_Tag_Info.logger_type);
     if (!is_short && !has_long_block(Current_Tag_Info.logger_type))
         return fail_on_panel("Unknown Logger", 2s);
 
@@ -95,7 +98,7 @@ bool Read_Config_Block()
             Reply_Data.size() == (is_short ? short_config_size : long_config_size))
             return true;
     }
-    return fail_on_panel(resource_text(473), 2s);
+    return fail_on_panel(resource_text(block_unread), 2s);
 }
 
 bool Decode_Config_Block()
@@ -105,14 +108,14 @@ bool Decode_Config_Block()
 
     const int type = Current_Tag_Info.logger_type;
     if (type == TYPE_UNKNOWN)
-        return fail_on_panel(resource_text(1269), 3s);
-    const bool is_short = has_short_config(type);
+        return fail_on_panel(resource_text(block_undecoded), 3s);
+    const bool is_short = is_older_vt450(type);
     if (!is_short && !has_long_block(type))
         return true;
 
     if (Reply_Data.size() != (is_short ? short_config_size : long_config_size)) {
         Append_Log_Line("Not all Manifest Data Received");
-        return fail_on_panel(resource_text(1269), 3s);
+        return fail_on_panel(resource_text(block_undecoded), 3s);
     }
     Append_Log_Line("Got all Manifest Data");
     (is_short ? decode_short_config : decode_long_config)(Reply_Data, Current_Tag_Info);
@@ -129,7 +132,7 @@ bool Read_Owner_Manifest()
         if (!Send_Tag_Command(READ_OWNER_MANIFEST))
             continue;
         if (Reply_Data.size() != owner_manifest_size)
-            return fail_on_panel(resource_text(972), 2s);
+            return fail_on_panel(resource_text(owner_manifest_unread), 2s);
         Current_Tag_Info.owner_manifest_text = decode_owner_manifest(Reply_Data);
         break;
     }
@@ -141,7 +144,7 @@ bool Read_Owner_Manifest()
 bool Read_Engineering_Block()
 {
     if (!Send_Tag_Command(READ_ENGINEERING_BLOCK) || Reply_Data.size() != engineering_block_size)
-        return fail(resource_text(205));
+        return fail(resource_text(download_failed));
     try {
         decode_engineering_block(Reply_Data, Current_Tag_Info);
     } catch (const std::exception&) {

@@ -23,6 +23,7 @@ constexpr int delay_in_alarm = 2;
 constexpr std::uint8_t no_alarms = 128;
 constexpr std::uint8_t alarms_set = 129;
 constexpr double fixed_point_unit = 256;
+enum Text { high_out_of_range = 291, low_out_of_range = 294 };
 } // namespace short_block
 
 namespace long_block {
@@ -123,6 +124,11 @@ void store_alarms(const TagAlarm& high, const TagAlarm& low, TAG_INFO& tag)
 
 } // namespace
 
+bool is_older_vt450(int type)
+{
+    return type == TYPE_VT450_MK1 || type == TYPE_VT450_MK2;
+}
+
 QByteArray encode_short_config(const TagConfiguration& configuration)
 {
     using namespace short_block;
@@ -134,8 +140,8 @@ QByteArray encode_short_config(const TagConfiguration& configuration)
     const bool has_alarms = configuration.high.delay != 0 || configuration.low.delay != 0;
     put_byte(has_alarms ? alarms_set : no_alarms, flags, block);
     if (has_alarms) {
-        put_short_alarm(configuration.high, high_alarm, 291, block);
-        put_short_alarm(configuration.low, low_alarm, 294, block);
+        put_short_alarm(configuration.high, high_alarm, high_out_of_range, block);
+        put_short_alarm(configuration.low, low_alarm, low_out_of_range, block);
     }
     return block;
 }
@@ -248,7 +254,7 @@ int tag_mode(const TAG_INFO& tag)
 
 QStringList user_manifest_lines(const TAG_INFO& tag)
 {
-    if (tag.logger_type == TYPE_VT450_MK1 || tag.logger_type == TYPE_VT450_MK2)
+    if (is_older_vt450(tag.logger_type))
         return split_lines(tag.manifest_text, short_manifest_widths);
     return split_lines(tag.user_manifest_text, long_manifest_widths);
 }

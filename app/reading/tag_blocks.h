@@ -27,6 +27,9 @@ inline constexpr std::array<int, 4> long_manifest_widths{64, 64, 64, 258};
 inline constexpr int eng_units_length = 5;
 inline constexpr int eng_descriptor_length = 18;
 
+/// A VT450 Mk1 or Mk2, the tags with the 81-byte block.
+bool is_older_vt450(int type);
+
 struct TagAlarm {
     float set_point = 0; ///< in the tag's unit
     int delay = 0;       ///< in sample periods; 0 is off

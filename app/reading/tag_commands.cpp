@@ -19,7 +19,8 @@ using enum TagCommand;
 constexpr std::uint8_t absent = 0;
 constexpr int any_size = -1;
 constexpr int tries_for_a_whole_reply = 3;
-constexpr int passcode_incorrect_text = 1076;
+
+enum Text { timed_out = 319, bad_reply = 1060, passcode_incorrect = 1076 };
 
 struct CommandForm {
     TagCommand command;
@@ -73,7 +74,7 @@ QString reply_error(TagCommand command, TagReply::Kind kind)
     case TagReply::Done:
         return {};
     case TagReply::PasscodeRefused:
-        return resource_text(passcode_incorrect_text);
+        return resource_text(passcode_incorrect);
     case TagReply::OutOfSequence:
         // A tag that is not logging answers a stop so.
         if (is_stop(command))
@@ -86,7 +87,7 @@ QString reply_error(TagCommand command, TagReply::Kind kind)
     case TagReply::Silence:
         break;
     }
-    return resource_text(319);
+    return resource_text(timed_out);
 }
 
 QString transact(TagCommand command, const QByteArray& block)
@@ -107,7 +108,7 @@ QString transact(TagCommand command, const QByteArray& block)
             return {};
         }
     }
-    return resource_text(1060);
+    return resource_text(bad_reply);
 }
 
 } // namespace
@@ -128,7 +129,7 @@ bool Send_Tag_Command(TagCommand command, const QByteArray& block)
 
 bool passcode_was_refused()
 {
-    return Tag_Command_Status.error_text == resource_text(passcode_incorrect_text);
+    return Tag_Command_Status.error_text == resource_text(passcode_incorrect);
 }
 
 bool wake_tag(int tries)

@@ -3,6 +3,7 @@
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -51,6 +52,7 @@ AlarmBox::AlarmBox(bool temperature, FieldChecks& checks)
     : QGroupBox("Alarm Settings"), high(make_side(true)), low(make_side(false)), temperature_(temperature),
       grid_(new QGridLayout(this))
 {
+    setObjectName("fraAlarm_Settings");
     for (const Side* side : {&high, &low}) {
         const int row = side->is_high ? 0 : 1;
         side->unit->setTextFormat(Qt::PlainText);
@@ -134,7 +136,7 @@ bool AlarmBox::check()
     if (!check_number(low) || !high_good)
         return false;
     if (high.value() && low.value() && *high.value() <= *low.value()) {
-        show_information(resource_text(304));
+        show_information(resource_text(issue_text::high_not_above_low));
         reveal(*high.set_point);
         return false;
     }
@@ -145,7 +147,8 @@ bool AlarmBox::check_number(const Side& side)
 {
     if (side.value() || side.is_off())
         return true;
-    show_warning(two_paragraphs(side.is_high ? 291 : 294, 292));
+    show_warning(two_paragraphs(side.is_high ? issue_text::high_out_of_range : issue_text::low_out_of_range,
+                                issue_text::set_valid_set_point));
     show_alarm(side, {});
     reveal(*side.set_point);
     return false;

@@ -4,13 +4,13 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/sample_rates.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/rate_options.h"
 #include "app/loggers/legacy_tag.h"
 #include "controls/onewire/vt61t.h"
-#include "platform/numbers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -23,14 +23,9 @@ namespace {
 constexpr int fixed_led_seconds = 6;
 constexpr int default_led_seconds = 10;
 
-QString refusal(const char* key)
-{
-    return language_text("ISSUE_BUTTONS", key);
-}
-
 QCheckBox* start_on_alarm_box()
 {
-    return named<QCheckBox>("chkStartonAlarm", resource_text(1437));
+    return named<QCheckBox>("chkStartonAlarm", resource_text(issue_text::start_on_alarm));
 }
 
 float default_limit(const AlarmBox::Side& side)
@@ -44,13 +39,13 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
     : type_(logger.mission.logger_type),
       range_(alarm_range(type_, logger.thermistor_name, Software_Settings.fahrenheit())),
       alarms_(new AlarmBox(!is_process_type(type_), checks)), chkStartonAlarm{start_on_alarm_box()},
-      led_(new RateOptions(RateOptions::Signal::Led, {4, 6, 8, 10})),
-      bleeper_(new RateOptions(RateOptions::Signal::Bleep, {0, 6, 12, 30, 60}))
+      optLED_FLASH(new RateOptions(RateOptions::Signal::Led, {4, 6, 8, 10})),
+      optBLEEP_RATE(new RateOptions(RateOptions::Signal::Bleep, {0, 6, 12, 30, 60}))
 {
     alarms_->add_option(chkStartonAlarm.front());
     auto* column = new QVBoxLayout(this);
     column->addWidget(alarms_);
-    column->addLayout(row_of({led_, bleeper_}, true));
+    column->addLayout(row_of({optLED_FLASH, optBLEEP_RATE}, true));
     column->addStretch();
 
     const Mission& mission = logger.mission;
@@ -64,6 +59,9 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
     connect(alarms_, &AlarmBox::alarms_disabled, this, [this] { offer_start_on_alarm(false); });
 
     for (const Side* side : {&alarms_->high, &alarms_->low}) {
+        // A 1-Wire logger holds both set-points or neither; one at the end of its range reads as not set.
+        if (is_onewire_type(type_) && side->value())
+            switch_on(*side);
         checks.add(*side->set_point, [this, side] { return check_set_point(*side); });
         checks.add(*side->delay, [this, side] { return check_delay(*side); });
     }
@@ -73,16 +71,16 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
 void AlarmPage::set_up_signals()
 {
     const Family& family = family_of(type_);
-    led_->setEnabled(family.led != Led::None);
+    optLED_FLASH->setEnabled(family.led != Led::None);
     if (family.led == Led::SixSeconds)
-        led_->fix(fixed_led_seconds);
+        optLED_FLASH->fix(fixed_led_seconds);
     else if (family.led == Led::Choice)
-        led_->select(default_led_seconds);
+        optLED_FLASH->select(default_led_seconds);
 
     if (family.bleeper)
-        bleeper_->select(0);
+        optBLEEP_RATE->select(0);
     else
-        bleeper_->fix(0);
+        optBLEEP_RATE->fix(0);
 }
 
 QCheckBox* AlarmPage::mirror_start_on_alarm()
@@ -104,8 +102,8 @@ void AlarmPage::Fill_Alarm_Delay_Combos(int sample_seconds)
 
 void AlarmPage::blink()
 {
-    if (led_->isEnabled())
-        led_->blink();
+    if (optLED_FLASH->isEnabled())
+        optLED_FLASH->blink();
 }
 
 void AlarmPage::add_to(Mission& mission) const
@@ -113,45 +111,31 @@ void AlarmPage::add_to(Mission& mission) const
     mission.high = alarms_->alarm(alarms_->high);
     mission.low = alarms_->alarm(alarms_->low);
     mission.start_on_alarm = chkStartonAlarm.front()->isChecked();
-    mission.led_seconds = led_->seconds();
-    mission.bleep_seconds = bleeper_->seconds();
+    mission.led_seconds = optLED_FLASH->seconds();
+    mission.bleep_seconds = optBLEEP_RATE->seconds();
 }
 
 bool AlarmPage::check_set_point(const Side& side)
 {
-    std::optional<double> value = side.value();
-    if (!value) {
-        if (side.is_off() && alarms_->other(side).is_off()) {
-            alarms_->disable_alarms();
-            return true;
-        }
-        show_warning(refusal("NUMERIC"));
+    if (side.is_off() && alarms_->other(side).is_off()) {
+        alarms_->disable_alarms();
+        return true;
+    }
+    if (!check_is_number(*side.set_point)) {
         side.set_point->clear();
         return false;
     }
 
-    if (is_onewire_type(type_)) {
-        value = onewire::VT61T::Convert_to_Half_DegC_Resolution(side.set_point->text());
-        side.set_value(*value);
-    }
-    if (!check_range(side, *value))
+    if (is_onewire_type(type_))
+        side.set_value(onewire::VT61T::Convert_to_Half_DegC_Resolution(side.set_point->text()));
+    const QString unit = is_process_type(type_) ? QString() : Get_Temperature_Unit_Text();
+    if (!check_in_range(*side.set_point, range_, unit, side.is_high ? range_.high : range_.low))
         return false;
     switch_on(side);
     if (!check_order(side))
         return false;
     offer_start_on_alarm(true);
     return true;
-}
-
-bool AlarmPage::check_range(const Side& side, double value)
-{
-    if (range_.contains(value))
-        return true;
-    const QString unit = is_process_type(type_) ? QString() : Get_Temperature_Unit_Text();
-    show_warning(refusal("OUT_OF_RANGE") + "\n\n" + refusal("RANGE") + ": " + single_text(range_.low) + " ~ " +
-                 single_text(range_.high) + unit);
-    side.set_value(side.is_high ? range_.high : range_.low);
-    return false;
 }
 
 void AlarmPage::switch_on(const Side& side)
@@ -175,7 +159,7 @@ bool AlarmPage::check_order(const Side& side)
     if (!high || !low || *high > *low)
         return true;
 
-    show_information(resource_text(side.is_high ? 304 : 305));
+    show_information(resource_text(side.is_high ? issue_text::high_not_above_low : issue_text::low_not_below_high));
     side.set_value(side.is_high ? range_.high : default_limit(side));
     return !side.is_high;
 }
@@ -183,7 +167,7 @@ bool AlarmPage::check_order(const Side& side)
 bool AlarmPage::check_delay(const Side& side)
 {
     if (side.value() && side.delay->currentIndex() == 0) {
-        show_warning(refusal("DELAY_NEEDED"));
+        show_warning(language_text("ISSUE_BUTTONS", "DELAY_NEEDED"));
         side.delay->setCurrentIndex(1);
         return false;
     }

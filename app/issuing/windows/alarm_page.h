@@ -29,7 +29,6 @@ private:
 
     void set_up_signals();
     bool check_set_point(const Side& side);
-    bool check_range(const Side& side, double value);
     void switch_on(const Side& side);
     bool check_order(const Side& side);
     bool check_delay(const Side& side);
@@ -39,8 +38,8 @@ private:
     Range range_;
     AlarmBox* alarms_;
     QList<QCheckBox*> chkStartonAlarm;
-    RateOptions* led_;
-    RateOptions* bleeper_;
+    RateOptions* optLED_FLASH;
+    RateOptions* optBLEEP_RATE;
 };
 
 } // namespace zento

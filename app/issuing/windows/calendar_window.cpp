@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/clock.h"
@@ -109,7 +110,7 @@ bool frmCalander::check_time()
 {
     if (chosen_start())
         return true;
-    show_warning(two_paragraphs(381, 382));
+    show_warning(two_paragraphs(issue_text::invalid_time, issue_text::time_reset));
     txtTime->setText(time_of(the_clock().now()).toString(time_format));
     return false;
 }
@@ -133,7 +134,7 @@ void frmCalander::finish()
     if (!check_time())
         return;
     if (*chosen_start() < the_clock().now()) {
-        show_warning(resource_text(383));
+        show_warning(resource_text(issue_text::calendar_start_has_passed));
         show_start(default_delayed_start());
         return;
     }

@@ -27,9 +27,15 @@ QString text_of(const char* key)
     return language_text("BUTTON_CALIBRATION", key);
 }
 
-QLabel* caption(const char* key, const QString& unit = {})
+QLabel* caption(const char* key)
 {
-    return new QLabel(unit.isEmpty() ? text_of(key) : text_of(key) + " (" + unit + ")");
+    return new QLabel(text_of(key));
+}
+
+QString with_unit(const char* key, CalibrationChannel channel, const QString& temperature_unit)
+{
+    const QString unit = channel == Humidity ? language_text("ISSUE_BUTTON", "HUMIDITY_UNITS") : temperature_unit;
+    return text_of(key) + " (" + unit + ")";
 }
 
 void add_row(QGridLayout& grid, std::initializer_list<QWidget*> widgets)
@@ -62,8 +68,9 @@ bool check_new_value(QLineEdit& box, Range limits, const char* refusal, const ch
 
 CalibrationPage::CalibrationPage(const UserCalibration& current, bool has_humidity, FieldChecks& checks)
     : has_humidity_(has_humidity), humidity_choice_(named<QRadioButton>("optUserCal_RH", text_of("RH"))),
-      fraTwoPointCal(named<QGroupBox>("fraTwoPointCal")), reference_{number_box("txtUserCalRef_High", longest_number),
-                                                                     number_box("txtUserCalRef_Low", longest_number)},
+      fraTwoPointCal(named<QGroupBox>("fraTwoPointCal")), lblCal_Reference(named<QLabel>("lblCal_Reference")),
+      lblCal_Device(named<QLabel>("lblCal_Device")), reference_{number_box("txtUserCalRef_High", longest_number),
+                                                                number_box("txtUserCalRef_Low", longest_number)},
       logger_{number_box("txtUserCalDevice_High", longest_number), number_box("txtUserCalDevice_Low", longest_number)},
       txtUserCalCalc_Gain(value_label("txtUserCalCalc_Gain")),
       txtUserCalCalc_Offset(value_label("txtUserCalCalc_Offset")),
@@ -97,7 +104,7 @@ CalibrationPage::CalibrationPage(const UserCalibration& current, bool has_humidi
 void CalibrationPage::build_two_point_frame()
 {
     auto* readings = new QGridLayout;
-    add_row(*readings, {nullptr, caption("REFERENCE"), caption("LOGGER")});
+    add_row(*readings, {nullptr, lblCal_Reference, lblCal_Device});
     add_row(*readings, {caption("POINT_1"), reference_.high, logger_.high});
     add_row(*readings, {caption("POINT_2"), reference_.low, logger_.low});
     readings->addWidget(cmdGenerateUserCal, readings->rowCount(), 1, 1, 2);
@@ -136,10 +143,10 @@ QGroupBox* CalibrationPage::build_channel_frame(CalibrationChannel channel, Gain
     checks.add(*gain, [gain] { return check_new_value(*gain, typed_gain_limits, "GAIN_OUT_OF_RANGE", "1"); });
     checks.add(*offset, [=] { return check_new_value(*offset, offset_limits(channel), "OFFSET_OUT_OF_RANGE", "0"); });
 
-    auto* frame = new QGroupBox(text_of(humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));
+    auto* frame = named<QGroupBox>(humidity ? "fraRHCal" : "fraTemperatureCal",
+                                   text_of(humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));
     auto* grid = new QGridLayout(frame);
-    const QString unit = humidity ? language_text("ISSUE_BUTTON", "HUMIDITY_UNITS") : "°C";
-    add_row(*grid, {nullptr, caption("GAIN"), caption("OFFSET", unit)});
+    add_row(*grid, {nullptr, caption("GAIN"), new QLabel(with_unit("OFFSET", channel, "°C"))});
     add_row(*grid, {caption("CURRENT_CAL"), current_gain, current_offset});
     add_row(*grid, {caption("NEW_CAL"), gain, offset});
     grid->setColumnStretch(grid->columnCount(), 1);
@@ -179,6 +186,8 @@ void CalibrationPage::show_channel()
     show_generated({});
     fraTwoPointCal->setTitle(channel() == Humidity ? "Two Point Humidity Calibration"
                                                    : "Two Point Temperature Calibration");
+    lblCal_Reference->setText(with_unit("REFERENCE", channel(), Get_Temperature_Unit_Text()));
+    lblCal_Device->setText(with_unit("LOGGER", channel(), Get_Temperature_Unit_Text()));
     channel_frames_->setCurrentIndex(static_cast<int>(channel()));
 }
 

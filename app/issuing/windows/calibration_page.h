@@ -55,6 +55,8 @@ private:
     std::optional<GainAndOffset> generated_;
     QRadioButton* humidity_choice_;
     QGroupBox* fraTwoPointCal;
+    QLabel* lblCal_Reference;
+    QLabel* lblCal_Device;
     Points reference_;
     Points logger_;
     QLabel* txtUserCalCalc_Gain;

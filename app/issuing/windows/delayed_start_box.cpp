@@ -48,7 +48,7 @@ DelayedStartBox::DelayedStartBox(const QString& title, int logger_type, QLayout*
     form->addRow(resource_text(445), picTime_Now);
     form->addRow(resource_text(446), row_of({picStart_Time, cmdShow_Calander}));
     if (is_mk3_type(logger_type) || family_of(logger_type).delayed_start)
-        form->addRow(named<QLabel>("lblMaxDelayPeriod", resource_text(logger_type == TYPE_VT61T ? 1470 : 1471)));
+        form->addRow(named<QLabel>("lblMaxDelayPeriod", longest_delay_text(logger_type)));
 
     set_start({});
     show_time_now();
@@ -79,7 +79,7 @@ void DelayedStartBox::show_time_now()
 
 bool DelayedStartBox::check()
 {
-    if (check_delayed_start(start_))
+    if (check_delayed_start(start_, logger_type_))
         return true;
     reveal(*cmdShow_Calander);
     return false;

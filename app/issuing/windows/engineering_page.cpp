@@ -3,6 +3,7 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/core/windows/key_filters.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/reading/tag_blocks.h"
@@ -35,6 +36,7 @@ QLineEdit* text_box(const char* name, int length, const QString& text)
 {
     auto* box = named<QLineEdit>(name, text);
     box->setMaxLength(length);
+    accept_storable_text(*box);
     select_on_entry(*box);
     return box;
 }
@@ -50,13 +52,19 @@ EngineeringPage::EngineeringPage(const Mission& mission, FieldChecks& checks)
 {
     const EngineeringSetup& held = mission.engineering;
     const bool scaled = std::abs(held.span * (input_.nominal.high - input_.nominal.low)) >= least_engineering_span;
+    const auto guard = [&](QLineEdit* box, Range limits, float fallback) {
+        filter_numeric_keys(*box, limits.low, limits.high, true);
+        // Pasting gets round the keys' limits. What the tag itself holds may lie beyond them.
+        checks.add(*box, [=, this] {
+            return (!box->isModified() || check_in_range(*box, limits, {}, fallback)) &&
+                   Calculate_Engineering_Scaling();
+        });
+    };
     const auto show = [&](QLineEdit* electrical, QLineEdit* engineering, float input, float fallback) {
         electrical->setText(single_text(input));
         engineering->setText(double_text(scaled ? round_half_even(held.zero + held.span * input, 3) : fallback));
-        filter_numeric_keys(*electrical, input_.limits.low, input_.limits.high, true);
-        filter_numeric_keys(*engineering, engineering_limits.low, engineering_limits.high, true);
-        for (QLineEdit* box : {electrical, engineering})
-            checks.add(*box, [this] { return Calculate_Engineering_Scaling(); });
+        guard(electrical, input_.limits, input);
+        guard(engineering, engineering_limits, fallback);
     };
     show(electrical_.low, engineering_.low, input_.nominal.low, default_engineering.low);
     show(electrical_.high, engineering_.high, input_.nominal.high, default_engineering.high);
@@ -64,7 +72,7 @@ EngineeringPage::EngineeringPage(const Mission& mission, FieldChecks& checks)
     txtEng_Descriptor->setFixedWidth(2 * electrical_.low->maximumWidth());
     connect(txtEng_Units, &QLineEdit::textChanged, this, &EngineeringPage::units_changed);
 
-    auto* frame = new QGroupBox(resource_text(1524));
+    auto* frame = named<QGroupBox>("fraEngineering", resource_text(1524));
     auto* form = new QFormLayout(frame);
     form->addRow(named<QLabel>("lblElectrical_Range_Info", resource_text(input_.range_text)));
     form->addRow(resource_text(1525), row_of({electrical_.low, new QLabel(input_.unit)}));
@@ -95,7 +103,7 @@ bool EngineeringPage::check()
         return false;
     if (!units().isEmpty())
         return true;
-    show_warning(resource_text(1356));
+    show_warning(resource_text(issue_text::units_needed));
     reveal(*txtEng_Units);
     return false;
 }
@@ -115,8 +123,11 @@ bool EngineeringPage::Calculate_Engineering_Scaling()
         return defaults.high - defaults.low;
     };
 
-    const double electrical_span = span_of(electrical_, input_.nominal, input_.least_span, 1357);
-    const double span = span_of(engineering_, default_engineering, least_engineering_span, 1358) / electrical_span;
+    const double electrical_span =
+        span_of(electrical_, input_.nominal, input_.least_span, issue_text::electrical_span_too_small);
+    const double span =
+        span_of(engineering_, default_engineering, least_engineering_span, issue_text::engineering_span_too_small) /
+        electrical_span;
     span_ = static_cast<float>(span);
     zero_ = static_cast<float>(number_in(*engineering_.low, 0) - span * number_in(*electrical_.low, 0));
     return as_typed;

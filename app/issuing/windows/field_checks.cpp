@@ -1,12 +1,36 @@
 #include "app/issuing/windows/field_checks.h"
 
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "platform/encodings.h"
+#include "platform/numbers.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QValidator>
 
 namespace zento {
+namespace {
+
+class StorableText : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override
+    {
+        return from_windows_1252(to_windows_1252(text)) == text ? Acceptable : Invalid;
+    }
+};
+
+QString refusal(const char* key)
+{
+    return language_text("ISSUE_BUTTONS", key);
+}
+
+} // namespace
 
 FieldChecks::FieldChecks(QWidget& window) : window_(window)
 {
@@ -87,6 +111,29 @@ void reveal(QWidget& widget)
     widget.setFocus();
     if (auto* box = qobject_cast<QLineEdit*>(&widget))
         box->selectAll();
+}
+
+bool check_is_number(const QLineEdit& box)
+{
+    const bool numeric = parse_number(box.text()).has_value();
+    if (!numeric)
+        show_warning(refusal("NUMERIC"));
+    return numeric;
+}
+
+bool check_in_range(QLineEdit& box, Range range, const QString& unit, float instead)
+{
+    if (range.contains(parse_number(box.text()).value_or(instead)))
+        return true;
+    show_warning(refusal("OUT_OF_RANGE") + "\n\n" + refusal("RANGE") + ": " + single_text(range.low) + " ~ " +
+                 single_text(range.high) + unit);
+    box.setText(single_text(instead));
+    return false;
+}
+
+void accept_storable_text(QLineEdit& box)
+{
+    box.setValidator(new StorableText(&box));
 }
 
 void select_on_entry(QLineEdit& box)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/issuing/family.h"
+
 #include <QList>
 #include <QObject>
 
@@ -22,6 +24,9 @@ public:
     /// A click on this button checks nothing: it discards the entry, or calls settle() itself.
     void exempt(QWidget& button);
 
+    /// Has a field checked although the user has not been in it.
+    void mark(const QWidget* widget);
+
     /// Checks the fields that were entered since they last passed, the one with the focus among them.
     bool settle();
 
@@ -33,7 +38,6 @@ private:
     };
 
     void focus_moved(QWidget* to);
-    void mark(const QWidget* widget);
     bool check_all_but(const QWidget* spared);
 
     QWidget& window_;
@@ -44,6 +48,15 @@ private:
 
 /// Shows the tabs that `widget` lies on, and gives it the focus with its text selected.
 void reveal(QWidget& widget);
+
+/// Whether `box` holds a number; if not, says so.
+bool check_is_number(const QLineEdit& box);
+
+/// Whether the number in `box` lies in `range`; if not, says so and puts `instead` there.
+bool check_in_range(QLineEdit& box, Range range, const QString& unit, float instead);
+
+/// Lets only those characters be typed or pasted that a logger can store.
+void accept_storable_text(QLineEdit& box);
 
 /// Selects the text of `box` whenever it gets the focus, by the mouse as well.
 void select_on_entry(QLineEdit& box);

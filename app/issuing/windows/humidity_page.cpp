@@ -1,6 +1,5 @@
 #include "app/issuing/windows/humidity_page.h"
 
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -70,11 +69,9 @@ void HumidityPage::add_to(Mission& mission) const
 bool HumidityPage::check_set_point(QLineEdit& box)
 {
     const bool is_high = &box == txtHigh_Hum_Alarm_Point;
-    const bool numeric = parse_number(box.text()).has_value();
-    if (!numeric) {
-        show_warning(language_text("ISSUE_BUTTONS", "NUMERIC"));
+    const bool numeric = check_is_number(box);
+    if (!numeric)
         box.setText(double_text(is_high ? 99.9 : 0.1));
-    }
 
     const float high = percent_in(*txtHigh_Hum_Alarm_Point, saturated);
     const float low = percent_in(*txtLow_Hum_Alarm_Point, dry);

@@ -3,6 +3,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/issuing/sample_rates.h"
 #include "app/issuing/windows/alarm_page.h"
@@ -98,7 +99,8 @@ void frmIssue_Tag::add_memory_options()
 {
     QFormLayout& form = general_->mission_form();
     wrap_when_full_ =
-        add_option_pair(form, resource_text(1397), "optMemoryMode", resource_text(1395), resource_text(1396));
+        add_option_pair(form, resource_text(1397), "optMemoryMode", resource_text(issue_text::stop_when_full),
+                        resource_text(issue_text::wrap_when_full));
     wrap_when_full_->setEnabled(is_onewire_type(type()));
     wrap_when_full_->setChecked(logger_.mission.wrap_when_full);
     connect(wrap_when_full_, &QRadioButton::toggled, this, &frmIssue_Tag::memory_mode_changed);
@@ -235,11 +237,11 @@ void frmIssue_Tag::update_captions()
     const DayNumber end = add_seconds(start, static_cast<double>(planned.sample_seconds) * planned.log_size);
 
     if (planned.start_on_alarm)
-        general_->show_start(resource_text(1437), resource_text(1437));
+        general_->show_start(resource_text(issue_text::start_on_alarm), resource_text(issue_text::start_on_alarm));
     else
         general_->show_start(mission_date_text(start), mission_time_text(start));
     if (planned.wrap_when_full)
-        general_->show_end(resource_text(353), resource_text(353));
+        general_->show_end(resource_text(issue_text::not_applicable), resource_text(issue_text::not_applicable));
     else
         general_->show_end(mission_date_text(end), mission_time_text(end));
     general_->show_duration(log_duration_text(type(), planned.sample_seconds, planned.log_size));

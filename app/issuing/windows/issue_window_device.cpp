@@ -8,6 +8,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_progress.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/older_tag_issue.h"
 #include "app/issuing/onewire_issue.h"
@@ -25,16 +26,17 @@ void report_failed_read(const QString& reason)
 {
     if (is_onewire_type(Software_Settings.reader_type))
         show_1wire_failure(reason);
-    else if (reason != resource_text(226))
+    else if (reason != resource_text(issue_text::no_comms))
         show_warning(reason);
 }
 
 void report_1wire_issue(bool issued, IssueProgress& progress)
 {
     if (!issued)
-        return show_warning(resource_text(564));
+        return show_warning(resource_text(issue_text::issue_failed));
 
-    const QString outcome = resource_text(onewire_control().RTCenabled() ? 563 : 1653);
+    const QString outcome = resource_text(onewire_control().RTCenabled() ? issue_text::issued_and_logging
+                                                                         : issue_text::issued_and_sleeping);
     progress.complete();
     progress.print(outcome + u' ');
     show_information(outcome);
@@ -92,7 +94,7 @@ void frmIssue_Tag::issue(const Mission& mission, IssueProgress& progress)
     else if (is_inductive_type(type()) || is_infrared_type(type()))
         Issue_Mk2_Family_Tag(mission, progress);
     else
-        show_warning(two_paragraphs(210, 296));
+        show_warning(two_paragraphs(issue_text::unknown_logger_type, issue_text::issue_aborted));
 }
 
 } // namespace zento

@@ -2,6 +2,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -22,6 +23,7 @@ QLineEdit* line_box(const char* name, int width, const QString& text)
     auto* box = named<QLineEdit>(name);
     box->setMaxLength(width);
     box->setText(text);
+    accept_storable_text(*box);
     select_on_entry(*box);
     return box;
 }
@@ -31,6 +33,7 @@ QLineEdit* line_box(const char* name, int width, const QString& text)
 ManifestLines::ManifestLines(std::span<const int> widths, const QStringList& lines, FieldChecks& checks)
     : column_(new QVBoxLayout(this))
 {
+    setObjectName(widths.front() < full_line ? "fraVT450_Manifest_Text" : "fraVT451_Manifest_Text");
     for (const int width : widths) {
         const QString text = lines.value(std::ssize(texts_));
         if (width < full_line) {
@@ -60,8 +63,8 @@ void ManifestLines::add_short_line(int width, const QString& text, FieldChecks& 
     auto* title = named<QLabel>("lblManifest_Space");
     QLineEdit* box = line_box("txtManifest_Text", width, text);
     const auto show_space = [=] {
-        title->setText(resource_text(first ? 300 : 301) + QString::number(width - box->text().size()) +
-                       resource_text(302));
+        title->setText(resource_text(first ? issue_text::line_1_has_space_for : issue_text::line_2_has_space_for) +
+                       QString::number(width - box->text().size()) + resource_text(issue_text::line_space_end));
     };
     connect(box, &QLineEdit::textChanged, this, show_space);
     show_space();
@@ -69,9 +72,12 @@ void ManifestLines::add_short_line(int width, const QString& text, FieldChecks& 
     checks.add(*box, [box, first] {
         const bool quoted = box->text().contains('"');
         if (quoted)
-            show_warning(resource_text(first ? 306 : 308) + "\n" + resource_text(307));
+            show_warning(resource_text(first ? issue_text::invalid_line_1 : issue_text::invalid_line_2) + "\n" +
+                         resource_text(issue_text::no_quotes));
         return !quoted;
     });
+    if (text.contains('"'))
+        checks.mark(box);
     column_->addWidget(title);
     column_->addWidget(box);
     texts_.emplace_back([box] { return box->text(); });

@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/core/windows/key_filters.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/rate_options.h"
 #include "platform/numbers.h"
@@ -20,14 +21,14 @@ constexpr float lowest_celsius = -40;
 constexpr float highest_celsius = 60;
 constexpr int longest_delay = 255;
 
-double limit(bool high)
+float limit(bool high)
 {
-    return round_half_even(to_display_temperature(high ? highest_celsius : lowest_celsius));
+    return float(round_half_even(to_display_temperature(high ? highest_celsius : lowest_celsius)));
 }
 
 QStringList delay_texts()
 {
-    QStringList texts{resource_text(212)};
+    QStringList texts{resource_text(issue_text::not_set)};
     for (int samples = 1; samples <= longest_delay; ++samples)
         texts << QString::number(samples);
     return texts;
@@ -40,12 +41,10 @@ void filter_mk3_temperature(QLineEdit& box)
     filter_numeric_keys(box, limit(false), limit(true), true);
 }
 
-bool check_is_number(const QLineEdit& box)
+bool check_mk3_temperature(QLineEdit& box, bool is_high)
 {
-    const bool numeric = parse_number(box.text()).has_value();
-    if (!numeric)
-        show_warning(language_text("ISSUE_BUTTONS", "NUMERIC"));
-    return numeric;
+    return check_is_number(box) &&
+           check_in_range(box, {limit(false), limit(true)}, Get_Temperature_Unit_Text(), limit(is_high));
 }
 
 Mk3AlarmPage::Mk3AlarmPage(const Mission& mission, FieldChecks& checks)
@@ -95,7 +94,7 @@ bool Mk3AlarmPage::check_set_point(const Side& side)
         alarms_->disable_alarms();
         return true;
     }
-    if (!check_is_number(*side.set_point))
+    if (!check_mk3_temperature(*side.set_point, side.is_high))
         return false;
 
     side.delay->setEnabled(true);
@@ -106,7 +105,7 @@ bool Mk3AlarmPage::check_set_point(const Side& side)
     const std::optional<double> low = alarms_->low.value();
     if (!high || !low || *high > *low)
         return true;
-    show_information(resource_text(304));
+    show_information(resource_text(issue_text::high_not_above_low));
     side.set_value(limit(side.is_high));
     return false;
 }

@@ -28,7 +28,7 @@ private:
 /// Limits what is typed into `box` to the temperatures that a Mk3 tag measures, in the scale in force.
 void filter_mk3_temperature(QLineEdit& box);
 
-/// Whether `box` holds a number; if not, says so.
-bool check_is_number(const QLineEdit& box);
+/// Whether `box` holds such a temperature, which pasting or deleting can get round; if not, says so.
+bool check_mk3_temperature(QLineEdit& box, bool is_high);
 
 } // namespace zento

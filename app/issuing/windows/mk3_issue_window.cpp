@@ -6,6 +6,8 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_mk3.h"
+#include "app/issuing/issue_texts.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/issuing/mk3_description.h"
 #include "app/issuing/sample_rates.h"
@@ -34,11 +36,6 @@ constexpr auto caption_interval = 1000ms;
 constexpr QColor light_red(255, 150, 150);
 constexpr std::array manifest_widths{mk3::manifest_line_length, mk3::manifest_line_length};
 
-QString form_text(const char* key)
-{
-    return language_text("VT450_ISSUE_FORM", key);
-}
-
 bool Fill_Mk3_Issue_Window()
 {
     return run_guarded([] { load_form<frmIssueVT45xMk3Tag>(*shown_logger_as<VT45xMk3TagClass>()); });
@@ -58,7 +55,7 @@ frmIssueVT45xMk3Tag::frmIssueVT45xMk3Tag(const VT45xMk3TagClass& tag) : IssueWin
     start_ = new Mk3StartPage(logger.mission, checks(), [this] { return general_->sample_seconds().value_or(0); });
     tabs().addTab(general_, resource_text(431));
     tabs().addTab(alarms_, resource_text(432));
-    tabs().addTab(start_, form_text("START_METHOD"));
+    tabs().addTab(start_, mk3_form_text("START_METHOD"));
     tabs().addTab(manifest_page(logger), resource_text(434));
     connect(general_, &GeneralPage::sample_rate_changed, this, &frmIssueVT45xMk3Tag::update_captions,
             Qt::QueuedConnection);
@@ -86,7 +83,8 @@ void frmIssueVT45xMk3Tag::add_calibration_due()
         return;
     const bool overdue = *days < 1;
     QLabel* due = value_label("lblCalibrationDue");
-    due->setText(overdue ? resource_text(571) : QString::number(*days) + resource_text(639));
+    due->setText(overdue ? resource_text(issue_text::calibration_due)
+                         : QString::number(*days) + resource_text(issue_text::days_stop));
     due->setWordWrap(overdue);
 
     QPalette colours = due->palette();
@@ -95,13 +93,13 @@ void frmIssueVT45xMk3Tag::add_calibration_due()
     colours.setColor(QPalette::WindowText, Qt::black);
     due->setPalette(colours);
     due->setAutoFillBackground(true);
-    general_->logger_form().addRow(resource_text(638), due);
+    general_->logger_form().addRow(resource_text(issue_text::calibration_due_in), due);
 }
 
 QWidget* frmIssueVT45xMk3Tag::manifest_page(const LoggerOnReader& logger)
 {
     manifest_ = new ManifestLines(manifest_widths, logger.mission.manifest, checks());
-    auto* owner = new QGroupBox(form_text("OWNER_MANIFEST"));
+    auto* owner = new QGroupBox(mk3_form_text("OWNER_MANIFEST"));
     owner->setLayout(row_of({owner_manifest_box(logger.owner_manifest)}, true));
     owner->layout()->setContentsMargins({});
     return page_of({manifest_, owner});
@@ -133,13 +131,13 @@ void frmIssueVT45xMk3Tag::update_captions()
     start_->tick();
 
     const QString unknown =
-        tag_.logger_type == TYPE_VT450_MK3 ? language_text("VT410_ISSUE_FORM", "NA") : form_text("NA");
+        tag_.logger_type == TYPE_VT450_MK3 ? language_text("VT410_ISSUE_FORM", "NA") : mk3_form_text("NA");
     const int interval = general_->sample_seconds().value_or(sampling_disabled);
     const DayNumber now = the_clock().now();
     const DayNumber full = add_seconds(now, double(interval) * general_->log_size());
     general_->show_duration(interval == sampling_disabled ? unknown : Format_Date_Difference(full, now));
     if (interval == sampling_disabled || start_->trigger_start()) {
-        const QString start = interval == sampling_disabled ? unknown : form_text("TRIGGER_START");
+        const QString start = interval == sampling_disabled ? unknown : mk3_form_text("TRIGGER_START");
         general_->show_start(start, start);
         general_->show_end(unknown, unknown);
     } else {
@@ -179,7 +177,7 @@ void open_mk3_issue_window()
     const Mk3Session session;
     QString& reason = Tag_Command_Status.error_text;
     if (!Read_Mk3_Tag(Mk3ReadMode::Issue))
-        reason = resource_text(319) + "\n\n" + reason;
+        reason = resource_text(issue_text::timed_out) + "\n\n" + reason;
     else if (!Fill_Mk3_Issue_Window())
         reason = "Error loading issue form";
 }

@@ -23,15 +23,9 @@ namespace {
 
 constexpr int longest_level = 16;
 
-QString form_text(const char* key)
-{
-    return language_text("VT450_ISSUE_FORM", key);
-}
-
 QGroupBox* titled_frame(const char* name, const char* title_key, QLayout* contents)
 {
-    auto* frame = named<QGroupBox>(name);
-    frame->setTitle(form_text(title_key));
+    auto* frame = named<QGroupBox>(name, mk3_form_text(title_key));
     frame->setLayout(contents);
     return frame;
 }
@@ -45,15 +39,15 @@ float level_of(const QLineEdit& box)
 
 Mk3StartPage::Mk3StartPage(const Mission& mission, FieldChecks& checks, std::function<int()> sample_seconds)
     : has_triggers_(mission.logger_type == TYPE_VT451_MK3), sample_seconds_(std::move(sample_seconds)),
-      immediate_(named<QRadioButton>("optImmediate_Start", form_text("IMMEDIATE_START"))),
-      triggered_(named<QRadioButton>("optTrigger_Start", form_text("EVENT_START"))),
-      chkMagnetic_Start(named<QCheckBox>("chkMagnetic_Start", form_text("ENABLE"))),
-      chkLevel_Start(named<QCheckBox>("chkLevel_Start", form_text("ENABLE"))),
+      immediate_(named<QRadioButton>("optImmediate_Start", mk3_form_text("IMMEDIATE_START"))),
+      triggered_(named<QRadioButton>("optTrigger_Start", mk3_form_text("EVENT_START"))),
+      chkMagnetic_Start(named<QCheckBox>("chkMagnetic_Start", mk3_form_text("ENABLE"))),
+      chkLevel_Start(named<QCheckBox>("chkLevel_Start", mk3_form_text("ENABLE"))),
       chkDelayed_Start(named<QCheckBox>("chkDelayed_Start", resource_text(166))),
       txtLevelStartHigh(number_box("txtLevelStartHigh", longest_level)),
       txtLevelStartLow(number_box("txtLevelStartLow", longest_level)),
       fraDelay_Logger_Start(
-          new DelayedStartBox(form_text("DELAYED_START"), mission.logger_type, row_of({chkDelayed_Start}))),
+          new DelayedStartBox(mk3_form_text("DELAYED_START"), mission.logger_type, row_of({chkDelayed_Start}))),
       triggers_(new QWidget)
 {
     auto* grid = new QGridLayout(triggers_);
@@ -92,8 +86,8 @@ QWidget* Mk3StartPage::level_box(const Mission& mission, FieldChecks& checks)
     const auto add_level = [&](const char* title_key, QLineEdit* box, float celsius) {
         box->setText(single_text(float(round_half_even(to_display_temperature(celsius), 1))));
         filter_mk3_temperature(*box);
-        checks.add(*box, [box] { return check_is_number(*box); });
-        form->addRow(form_text(title_key), row_of({box, new QLabel(Get_Temperature_Unit_Text())}));
+        checks.add(*box, [this, box] { return check_mk3_temperature(*box, box == txtLevelStartHigh); });
+        form->addRow(mk3_form_text(title_key), row_of({box, new QLabel(Get_Temperature_Unit_Text())}));
     };
     add_level("LEVEL_HIGH", txtLevelStartHigh, mission.level_high);
     add_level("LEVEL_LOW", txtLevelStartLow, mission.level_low);

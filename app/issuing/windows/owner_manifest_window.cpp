@@ -2,6 +2,8 @@
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
+#include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
 
 #include <QGridLayout>
@@ -19,10 +21,12 @@ frmOwner_Manifest::frmOwner_Manifest(int length)
     tint_as_note(*this);
 
     txtOwner_Manifest->setMaxLength(length);
+    accept_storable_text(*txtOwner_Manifest);
     txtOwner_Manifest->setMinimumWidth(470);
     auto* lblSpace = named<QLabel>("lblSpace");
     const auto show_space = [this, lblSpace, length] {
-        lblSpace->setText(resource_text(857) + QString::number(length - text().size()) + resource_text(856));
+        lblSpace->setText(resource_text(issue_text::owner_has_space_for) + QString::number(length - text().size()) +
+                          resource_text(issue_text::owner_space_end));
     };
     connect(txtOwner_Manifest, &QLineEdit::textChanged, this, show_space);
     show_space();
@@ -44,7 +48,9 @@ QString frmOwner_Manifest::text() const
 
 void frmOwner_Manifest::confirm()
 {
-    if (ask_yes_no(resource_text(858) + "\n" + resource_text(859) + "\n\n\"" + text() + "\"\n\n" + resource_text(863)))
+    if (ask_yes_no(resource_text(issue_text::confirm_owner_manifest) + "\n" +
+                   resource_text(issue_text::owner_manifest_is_final) + "\n\n\"" + text() + "\"\n\n" +
+                   resource_text(issue_text::yes_or_correct)))
         accept();
 }
 

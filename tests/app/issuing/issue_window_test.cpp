@@ -12,6 +12,7 @@
 #include "tests/support/sandbox.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +252,42 @@ TEST_F(IssueTagWindow, TheCalendarMovesTheDayWithTheTime)
     });
     click("cmdShow_Calander");
     EXPECT_EQ(window->mission().delayed_start, day_number({2026, 6, 16}, {0, 5, 1}));
+}
+
+TEST_F(IssueTagWindow, AVt61tIsNotPromisedAStartBeyondItsCounter)
+{
+    open(TYPE_VT61T);
+    click("optDelay_Start", 1);
+    shell.dialogs.expect<frmCalander>([this](auto& calendar) {
+        clock.advance(1s);
+        calendar.template findChild<QCalendarWidget*>()->setSelectedDate(date_of(clock.now()).addDays(45));
+        part<QLineEdit>(calendar, "txtTime").setText("23:00:00");
+        part<QPushButton>(calendar, "cmdClose").click();
+    });
+    click("cmdShow_Calander");
+    messages.expect("Maximum delay period of 45 Days");
+    click("cmdIssue_Tag");
+
+    clock.advance(1h);
+    EXPECT_TRUE(summary().contains("30 Jul 2026 11:00:00 PM"));
+}
+
+TEST_F(IssueTagWindow, WhatALoggerHoldsCanBeIssuedAgainOrIsPointedOut)
+{
+    open(TYPE_VT62T, [](auto& logger) { logger.mission.high = {25, 1}; });
+    enter("txtLow_Alarm_Point", "");
+    EXPECT_EQ(window->mission().low.set_point, -40);
+
+    messages.expect("Double quotes are not allowed.");
+    open(TYPE_VT62T, [](auto& logger) { logger.mission.manifest = {"5\" pipe"}; });
+}
+
+TEST_F(IssueTagWindow, TheOwnerManifestTakesNothingThatWouldBeStoredAsAQuestionMark)
+{
+    frmOwner_Manifest dialog(32);
+    for (const QChar character : QString("Łódź €"))
+        part<QLineEdit>(dialog, "txtOwner_Manifest").insert(character);
+    EXPECT_EQ(dialog.text(), "ód €");
 }
 
 TEST_F(IssueTagWindow, AnUnansweredSummaryCancelsItselfAlsoAtMidnight)

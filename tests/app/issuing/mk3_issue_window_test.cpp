@@ -135,6 +135,21 @@ TEST_F(Mk3IssueWindow, AlarmsAreSetTogetherAndInOrder)
     EXPECT_EQ(tag.state, Mk3Tag::Logging);
 }
 
+TEST_F(Mk3IssueWindow, PastedTemperaturesAreHeldToTheTagsRange)
+{
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    open();
+    click("optTrigger_Start");
+    for (const auto& [name, pasted, corrected] :
+         {std::tuple("txtHigh_Alarm_Point", "555", "140"), {"txtLevelStartLow", "-1e30", "-40"}}) {
+        field<QLineEdit>(name).selectAll();
+        field<QLineEdit>(name).insert(pasted);
+        messages.expect("-40 ~ 140°F");
+        click("cmdIssue_Tag");
+        EXPECT_EQ(field<QLineEdit>(name).text(), corrected);
+    }
+}
+
 TEST_F(Mk3IssueWindow, MissingRateOrLevelIsRefusedBeforeTheTagIsTouched)
 {
     tag.log_since(seconds_per_day, 1);
