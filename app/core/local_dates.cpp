@@ -65,6 +65,26 @@ QString span_text(qint64 seconds)
     return counted(days % days_per_week > 4 ? weeks + 1 : weeks, weeks_text);
 }
 
+/// People leave out leading zeros.
+QDate typed_day(const QString& text)
+{
+    QString pattern = local_date_pattern();
+    const QDate day = QLocale().toDate(text, pattern);
+    return day.isValid() ? day : QLocale().toDate(text, pattern.replace("dd", "d").replace("MM", "M"));
+}
+
+/// People leave out the seconds, and the 24-hour clock is understood everywhere.
+QTime typed_time(const QString& text)
+{
+    const QLocale locale;
+    for (const QString& pattern :
+         QStringList{Get_Locale_Time_Format(), locale.timeFormat(QLocale::ShortFormat), "H:mm:ss", "H:mm"}) {
+        if (const QTime time = locale.toTime(text, pattern); time.isValid())
+            return time;
+    }
+    return {};
+}
+
 } // namespace
 
 QString Format_Local_Date(DayNumber date, bool with_time)
@@ -87,12 +107,11 @@ QString format_local_time(DayNumber date)
 std::optional<DayNumber> parse_local_date(const QString& text)
 {
     // Date and time are read apart, since a QDateTime refuses the hour that summer time skips. Either may hold blanks.
-    const QLocale locale;
     const QStringList words = text.trimmed().split(' ', Qt::SkipEmptyParts);
     for (qsizetype count = 1; count <= words.size(); ++count) {
-        const QDate date = locale.toDate(words.first(count).join(' '), local_date_pattern());
+        const QDate date = typed_day(words.first(count).join(' '));
         const QString rest = words.sliced(count).join(' ');
-        const QTime time = rest.isEmpty() ? QTime(0, 0) : locale.toTime(rest, Get_Locale_Time_Format());
+        const QTime time = rest.isEmpty() ? QTime(0, 0) : typed_time(rest);
         if (date.isValid() && time.isValid())
             return day_number(date, time);
     }

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QValidator>
 
+#include <utility>
+
 namespace zento {
 namespace {
 
@@ -23,6 +25,25 @@ public:
     {
         return from_windows_1252(to_windows_1252(text)) == text ? Acceptable : Invalid;
     }
+};
+
+class FirstClickSelects : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* box, QEvent* event) override
+    {
+        // A change of tab also brings the focus, so the click need not be the one that brings it.
+        if (event->type() == QEvent::FocusIn)
+            clicked_ = false;
+        // Later, because the click goes on to place the cursor.
+        else if (event->type() == QEvent::MouseButtonPress && !std::exchange(clicked_, true))
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(box), &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+
+    bool clicked_ = false;
 };
 
 QString refusal(const char* key)
@@ -138,11 +159,7 @@ void accept_storable_text(QLineEdit& box)
 
 void select_on_entry(QLineEdit& box)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, &box, [&box](const QWidget* from, const QWidget* to) {
-        // Later, because the click that brings the focus goes on to place the cursor.
-        if (from && to == &box && QApplication::mouseButtons() != Qt::NoButton)
-            QMetaObject::invokeMethod(&box, &QLineEdit::selectAll, Qt::QueuedConnection);
-    });
+    box.installEventFilter(new FirstClickSelects(&box));
 }
 
 } // namespace zento

@@ -58,7 +58,7 @@ bool check_in_range(QLineEdit& box, Range range, const QString& unit, float inst
 /// Lets only those characters be typed or pasted that a logger can store.
 void accept_storable_text(QLineEdit& box);
 
-/// Selects the text of `box` whenever it gets the focus, by the mouse as well.
+/// Has the first click in `box` select its text, as the Tab key does. Further clicks place the cursor.
 void select_on_entry(QLineEdit& box);
 
 } // namespace zento

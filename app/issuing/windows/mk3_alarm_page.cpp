@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/key_filters.h"
 #include "app/issuing/issue_texts.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/rate_options.h"
 #include "platform/numbers.h"
@@ -51,6 +52,7 @@ Mk3AlarmPage::Mk3AlarmPage(const Mission& mission, FieldChecks& checks)
     : alarms_(new AlarmBox(true, checks)), optLED_FLASH(new RateOptions(RateOptions::Signal::Led, {0, 4, 10, 30, 60}))
 {
     auto* column = new QVBoxLayout(this);
+    alarms_->setTitle(mk3_form_text("ALARM_SETTINGS"));
     column->addWidget(alarms_);
     column->addWidget(optLED_FLASH);
     column->addStretch();

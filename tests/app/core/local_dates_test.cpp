@@ -15,6 +15,11 @@ TEST_F(LocalDates, HaveCenturyAndSecondsAndReadBack)
     QLocale::setDefault(QLocale::German);
     EXPECT_EQ(Format_Local_Date(moment, false), "05.03.2024");
     EXPECT_FALSE(parse_local_date("31.02.2024"));
+    EXPECT_FALSE(parse_local_date("5.3.24"));
+    EXPECT_EQ(parse_local_date("5.3.2024 6:00"), day_number({2024, 3, 5}, {6, 0}));
+    QLocale::setDefault(QLocale("en_US"));
+    for (const char* typed : {"3/5/2024 6:30 PM", "03/05/2024 18:30"})
+        EXPECT_EQ(parse_local_date(typed), day_number({2024, 3, 5}, {18, 30})) << typed;
 
     for (const char* name :
          {"C", "en_US", "de_DE", "nl_NL", "fr_CA", "pt_BR", "fi_FI", "hu_HU", "ko_KR", "th_TH", "zh_TW"}) {

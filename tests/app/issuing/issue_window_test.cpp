@@ -151,6 +151,17 @@ TEST_F(IssueTagWindow, SetPointsAreCheckedWhenTheFocusLeaves)
     EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "140");
 }
 
+TEST_F(IssueTagWindow, TheFirstClickSelectsASetPointThatAlreadyHasTheFocus)
+{
+    open(TYPE_VT62T, [](auto& logger) { logger.mission.high = {8, 1}; });
+    QLineEdit& high = box("txtHigh_Alarm_Point");
+    reveal(high);
+    QTest::mouseClick(&high, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClicks(&high, "7");
+    EXPECT_EQ(high.text(), "7");
+}
+
 TEST_F(IssueTagWindow, IssueChecksTheFocusedFieldAndCancelDoesNot)
 {
     open(TYPE_VT450_MK2);
