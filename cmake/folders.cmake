@@ -23,7 +23,7 @@ function(zento_folder target folder kind)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "LINKS;USES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${target} ${kind} ${sources} ${PROJECT_BINARY_DIR}/qt_headers.cpp)
+    add_library(${target} ${kind} ${sources})
     target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM qt_headers)
     # Otherwise moc would not look at a header that the glob has newly found.
