@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zento::vt9000 {
 namespace {
@@ -51,15 +52,26 @@ struct Window {
     int count = 0;
 };
 
-/// The logger goes on writing over its oldest readings while they are fetched, so those are given up.
-Window surviving_readings(int size, const THIS_LOG& before, const THIS_LOG& after)
+/// A FIFO log goes on writing over its oldest readings while they are fetched, so those are given up.
+/// Nothing when too much has changed, as after a stalled dump; another download then gets the whole log.
+std::optional<Window> surviving_readings(const LOG_PARAMETERS_MK2& parameters, const THIS_LOG& before,
+                                         const THIS_LOG& after)
 {
+    if (!has_rolled_over(parameters, before)) {
+        // A log that came round during this very download has its newest readings in the place of its first.
+        return has_rolled_over(parameters, after) ? std::nullopt : std::optional(Window{0, before.Readings});
+    }
+
+    const int size = parameters.LOG_SIZE_IN_READINGS;
+    const int most_given_up = size / 4;
     const qint64 taken_meanwhile = qint64{after.Readings} - before.Readings;
-    const auto lost = static_cast<int>(std::min<qint64>(std::max<qint64>(taken_meanwhile, 1), size / 4));
+    if (taken_meanwhile < 0 || taken_meanwhile > most_given_up)
+        return std::nullopt;
+    const int lost = std::min(std::max(static_cast<int>(taken_meanwhile), 1), most_given_up);
 
     const int position = before.Position_of_Oldest_Reading;
     const int newest = position < 1 ? size - 1 : position > size ? 0 : position - 1;
-    return {(newest + 1 + lost) % size, size - lost};
+    return Window{(newest + 1 + lost) % size, size - lost};
 }
 
 void split(const MemoryDump::Words& words, int size, int words_per_reading, Window window,
@@ -115,21 +127,20 @@ FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& D
         return status;
 
     THIS_LOG after;
-    const FT_ERRORS status = Command_READ_THIS_LOG_INFO(dSerial, after);
-    if (rolled_over && status != FT_OK)
+    // Only this second look tells what a FIFO log has overwritten meanwhile.
+    if (const FT_ERRORS status = Command_READ_THIS_LOG_INFO(dSerial, after); status != FT_OK && parameters.FIFO_MEMORY)
         return status;
-    // A log that came round during this very download has its newest readings in the place of its first.
-    if (!rolled_over && has_rolled_over(parameters, after))
+    const std::optional<Window> window = surviving_readings(parameters, before, after);
+    if (!window)
         return FT_OTHER_ERROR;
-    const Window window = rolled_over ? surviving_readings(size, before, after) : Window{0, size};
 
     progress(maximum, 0, maximum);
     link_->debug.Write_Debug_Line("Dump Data, Attempt to resize arrays ");
     if (rolled_over)
         Dump = {};
-    split(words, size, words_per_reading, window, arrays, Dump);
+    split(words, size, words_per_reading, *window, arrays, Dump);
     link_->debug.Write_Debug_Line("Dump Data, Loop complete ");
-    describe(parameters, before, window.count, Dump_Info);
+    describe(parameters, before, window->count, Dump_Info);
     return FT_OK;
 }
 

@@ -2,10 +2,14 @@
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/vt9000/live_monitor.h"
+#include "app/vt9000/logger_records.h"
+#include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
 #include "app/vt9000/windows/read_progress.h"
 #include "controls/vt9000/command_codes.h"
 #include "tests/app/vt9000/explorer_test.h"
+#include "tests/support/mutator.h"
 
 namespace zento::test {
 namespace {
@@ -29,8 +33,13 @@ TEST_F(Vt9000Read, ADownloadEndsInDatedReadingsInTheChannelsUnits)
     logger.recorder.inputs = [](int channel, double seconds) { return channel == 9 ? 13107 : 8 + seconds / 30; };
     logger.run_mission({.channels = {{.number = 3, .name = "Core", .alarm = true, .alarm_high = 11},
                                      {.number = 5, .type = 6, .scaled = true},
-                                     {.number = 7, .type = 3, .linearisation = 0, .alarm_low = 4, .alarm_high = 12,
-                                      .scaled = true, .units = "kPa"},
+                                     {.number = 7,
+                                      .type = 3,
+                                      .linearisation = 0,
+                                      .alarm_low = 4,
+                                      .alarm_high = 12,
+                                      .scaled = true,
+                                      .units = "kPa"},
                                      {.number = 9, .scaled = true}},
                         .sample_seconds = 10,
                         .samples_per_reading = 6},
@@ -120,6 +129,29 @@ TEST_F(Vt9000Read, ALoggerWithoutASetUpGetsTheDefaults)
     logger.set_calibration_date(day_number(QDate(2020, 1, 2)));
     messages.expect("02/01/2020 expired on 02/01/2021");
     read(logger);
+}
+
+TEST_F(Vt9000Read, SoundFramesOfNonsenseCanBeListedPolledAndRead)
+{
+    logger.run_mission({.channels = {{.number = 1}, {.number = 5, .type = 3, .scaled = true}, {.number = 9}}}, 20);
+    Mutator mutator(1);
+    logger.tamper = [&](const sim::Vt9000Frame&, sim::Vt9000Frame& reply) {
+        for (qsizetype done = 0; done < reply.data.size(); done += 16)
+            reply.data = mutator.scrambled(reply.data);
+    };
+    for (int round = 0; round < 60; ++round) {
+        Vt9000Records records{.serial = logger.serial()};
+        if (read_configuration(ctlVT90001(), records, [](int) {}) == vt9000::FT_OK) {
+            EXPECT_EQ(make_logger(records, clock.now()).Graph_Info.size(), 9U) << round;
+        }
+
+        const Vt9000Activity activity{records.state, records.parameters, records.alarms};
+        EXPECT_FALSE(activity.status_text().isEmpty() || activity.readings_text().isEmpty()) << round;
+
+        LiveMonitor monitor(logger.serial());
+        monitor.Poll_RealTime_Values(ctlVT90001());
+        EXPECT_EQ(monitor.rows().size(), 9U) << round;
+    }
 }
 
 TEST(Vt9000Progress, TheRemainingTimeFollowsThePaceWithinItsBound)

@@ -7,6 +7,7 @@
 #include "sim/onewire/ds1921.h"
 #include "sim/onewire/ds1922.h"
 #include "sim/onewire/ds9097u.h"
+#include "tests/support/mutator.h"
 #include "tests/support/sandbox.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,47 @@ TEST_F(OneWire, AFaultAtAnyReplyGivesTheExactLogOrAnError)
             EXPECT_EQ(control.error_text().isEmpty(), succeeded);
             adapter.plug_in();
             chip.set_present(true);
+        }
+    }
+}
+
+TEST_F(OneWire, RandomDamageToTheAdaptersRepliesGivesTheExactLogOrAnError)
+{
+    logging<Ds1922>({.readings = 70}, Ds1922::DS1922L);
+    int successes = 0;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        adapter.set_fault_plan([mutator = Mutator(seed)](int, QByteArray& reply) mutable {
+            if (mutator.one_in(12))
+                reply = mutator.mutated(reply);
+            return sim::Fault::None;
+        });
+        ButtonLog log;
+        const bool succeeded = control.GetStatus() == DS_OK && control.download(log) == DS_OK;
+        EXPECT_EQ(log.temperature, succeeded ? readings(0, 70) : std::vector<float>()) << seed;
+        successes += succeeded;
+    }
+    EXPECT_GT(successes, 0);
+}
+
+TEST_F(OneWire, RandomRegistersGiveNoMoreReadingsThanTheLogHolds)
+{
+    constexpr int registers = 0x200, registers_size = 0x60;
+    sim::Button* chips[] = {&logging<Ds1921>({}), &logging<Ds1922>({.humidity = true}, Ds1922::DS1923)};
+    Mutator mutator(1);
+    for (sim::Button* chip : chips) {
+        for (sim::Button* other : chips)
+            other->set_present(other == chip);
+        ASSERT_EQ(control.GetStatus(), DS_OK);
+        ASSERT_EQ(control.StopMission(), DS_OK);
+
+        const QByteArray sound = chip->peek(registers, registers_size);
+        for (int round = 0; round < 40; ++round) {
+            chip->poke(registers, mutator.scrambled(mutator.scrambled(sound)));
+            ButtonLog log;
+            if (control.GetStatus() == DS_OK)
+                control.download(log);
+            EXPECT_LE(std::ssize(log.temperature), control.status().log_capacity) << round;
+            EXPECT_LE(std::ssize(log.humidity), control.status().log_capacity) << round;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/bytes.h"
 #include "tests/controls/vt9000/control_test.h"
+#include "tests/support/mutator.h"
 
 namespace zento::test {
 namespace {
@@ -100,13 +101,26 @@ TEST_P(Vt9000Download, DeliversNoReadingThatWasOverwrittenMeanwhile)
     ASSERT_EQ(download(), FT_OK);
     expect_readings(143, 97);
 
+    run_mission(240, 100, true);
+    take_readings_during_dump(25);
+    ASSERT_EQ(download(), FT_OK);
+    expect_readings(165, 75);
+
+    for (const int readings : {26, 100, 130}) {
+        run_mission(240, 100, true);
+        take_readings_during_dump(readings);
+        EXPECT_EQ(download(), FT_OTHER_ERROR) << "the dump stalled for " << readings << " readings";
+    }
+
     run_mission(99, 100, true);
     take_readings_during_dump(3);
     EXPECT_EQ(download(), FT_OTHER_ERROR) << "the log came round during the dump";
 
-    run_mission(240, 100, true);
-    tamper_with(cTHIS_LOG_INFO, [count = 0](Vt9000Frame& reply) mutable { reply.data.chop(count++); });
-    EXPECT_EQ(download(), VT9000_INVALID_PARAMETER) << "the second look at the state failed";
+    for (const auto& [readings, wraps] : {std::pair{240, true}, {99, true}, {99, false}}) {
+        run_mission(readings, 100, wraps);
+        tamper_with(cTHIS_LOG_INFO, [count = 0](Vt9000Frame& reply) mutable { reply.data.chop(count++); });
+        EXPECT_EQ(download(), wraps ? VT9000_INVALID_PARAMETER : FT_OK) << "the second look at the state failed";
+    }
 }
 
 TEST_P(Vt9000Download, RefusesCountsThatCannotBeTrue)
@@ -171,6 +185,43 @@ TEST_P(Vt9000Download, AFaultAtAnyReplyGivesTheExactLogOrAnError)
             expect_readings(31, 99);
         }
         EXPECT_EQ(successes > 0, fault != Fault::Unplug);
+    }
+}
+
+TEST_P(Vt9000Download, RandomDamageOnTheWireGivesTheExactLogOrAnError)
+{
+    control.set_MessageTimeOut(0.05f);
+    run_mission(130, 100, true);
+    int successes = 0;
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        SCOPED_TRACE(seed);
+        logger.set_fault_plan([mutator = Mutator(seed)](int, QByteArray& reply) mutable {
+            if (mutator.one_in(5))
+                reply = mutator.mutated(reply);
+            return Fault::None;
+        });
+        if (download() != FT_OK)
+            continue;
+        ++successes;
+        expect_readings(31, 99);
+    }
+    EXPECT_GT(successes, 0);
+}
+
+TEST_P(Vt9000Download, SoundFramesOfNonsenseGiveAConsistentLogOrAnError)
+{
+    logger.recorder.memory_words = 600;
+    run_mission(130, 100, true);
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        logger.tamper = [mutator = Mutator(seed)](const Vt9000Frame&, Vt9000Frame& reply) mutable {
+            if (mutator.one_in(4))
+                reply.data = mutator.mutated(reply.data).left(256).leftJustified(1);
+        };
+        info = {};
+        if (download() != FT_OK)
+            continue;
+        for (const auto array : log_arrays)
+            EXPECT_THAT(std::ssize(logs.*array), testing::AnyOf(0, 1, info.DOWNLOADED_LOG_SIZE)) << seed;
     }
 }
 

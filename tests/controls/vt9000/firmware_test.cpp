@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/secrets.h"
 #include "tests/controls/vt9000/control_test.h"
+#include "tests/support/mutator.h"
 
 namespace zento::test {
 namespace {
@@ -12,7 +13,10 @@ using testing::ElementsAre;
 
 class Vt9000Firmware : public Vt9000ControlTest {
 protected:
-    FT_ERRORS save() { return control.SaveFirmWaretoTxt(serial, path, built_in_key("VT9000", "FIRMWARE_FILE_CODE"), false); }
+    FT_ERRORS save()
+    {
+        return control.SaveFirmWaretoTxt(serial, path, built_in_key("VT9000", "FIRMWARE_FILE_CODE"), false);
+    }
 
     /// The lines of a file of three blocks, without the checksum.
     static QByteArrayList three_blocks()
@@ -74,6 +78,23 @@ TEST_F(Vt9000Firmware, NothingIsSentFromAFaultyFile)
         EXPECT_THAT(messages, ElementsAre("Firmware data missing"));
     }
     EXPECT_TRUE(logger.requests.empty());
+}
+
+TEST_F(Vt9000Firmware, ADamagedFileGivesWholeBlocksOrNone)
+{
+    const QByteArrayList sound = three_blocks();
+    const QByteArray file = sound.join("\r\n") + "\r\n#CHK(dec)=" + QByteArray::number(Checksum_Firmware_File(sound));
+    Mutator mutator(1);
+    for (int round = 0; round < 3000; ++round) {
+        const QByteArrayList lines = split_lines(mutator.mutated(file));
+        const bool checksum_holds = Checksum_Firmware_File(lines) == stated_checksum(lines);
+        const auto blocks = parse_firmware(lines);
+        if (!blocks)
+            continue;
+        EXPECT_TRUE(!checksum_holds || blocks == parse_firmware(sound)) << round;
+        for (const FirmwareBlock& block : *blocks)
+            EXPECT_EQ(block.bytes.size(), firmware_block_size) << round;
+    }
 }
 
 TEST_F(Vt9000Firmware, TheFirstFailedBlockEndsTheWrite)
