@@ -233,10 +233,13 @@ private:
 
 QString Mk3IssueResult::message() const
 {
-    if (!text.isEmpty())
-        return (Mk3_Error_Text(code) + "\n\n" + text).trimmed();
-    const QString wording = mk3::VT45xMk3Tag::Get_Error_String(code);
-    return wording.isEmpty() && code != 0 ? resource_text(issue_text::issue_failed) : wording;
+    if (code == 0 && text.isEmpty())
+        return {};
+    // A reason alone, such as "Parameter Error" for a tag that has been taken away, does not say what became of the
+    // issue.
+    const QString reason =
+        text.isEmpty() ? mk3::VT45xMk3Tag::Get_Error_String(code) : Mk3_Error_Text(code) + "\n\n" + text;
+    return (resource_text(issue_text::issue_failed) + "\n\n" + reason.trimmed()).trimmed();
 }
 
 Mk3IssueResult Issue_Mk3_Tag(const Mission& mission, const VT45xMk3TagClass& tag, IssueProgress& progress)

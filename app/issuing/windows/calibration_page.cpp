@@ -21,6 +21,7 @@ namespace {
 using enum CalibrationChannel;
 
 constexpr int longest_number = 10;
+constexpr char offset_unit[] = "°C";
 
 QString text_of(const char* key)
 {
@@ -69,8 +70,9 @@ bool check_new_value(QLineEdit& box, Range limits, const char* refusal, const ch
 CalibrationPage::CalibrationPage(const UserCalibration& current, bool has_humidity, FieldChecks& checks)
     : has_humidity_(has_humidity), humidity_choice_(named<QRadioButton>("optUserCal_RH", text_of("RH"))),
       fraTwoPointCal(named<QGroupBox>("fraTwoPointCal")), lblCal_Reference(named<QLabel>("lblCal_Reference")),
-      lblCal_Device(named<QLabel>("lblCal_Device")), reference_{number_box("txtUserCalRef_High", longest_number),
-                                                                number_box("txtUserCalRef_Low", longest_number)},
+      lblCal_Device(named<QLabel>("lblCal_Device")),
+      generated_offset_title_(new QLabel), reference_{number_box("txtUserCalRef_High", longest_number),
+                                                      number_box("txtUserCalRef_Low", longest_number)},
       logger_{number_box("txtUserCalDevice_High", longest_number), number_box("txtUserCalDevice_Low", longest_number)},
       txtUserCalCalc_Gain(value_label("txtUserCalCalc_Gain")),
       txtUserCalCalc_Offset(value_label("txtUserCalCalc_Offset")),
@@ -112,7 +114,7 @@ void CalibrationPage::build_two_point_frame()
     auto* results = new QGridLayout;
     add_row(*results, {nullptr, caption("GENERATED")});
     add_row(*results, {caption("GAIN"), txtUserCalCalc_Gain});
-    add_row(*results, {caption("OFFSET"), txtUserCalCalc_Offset});
+    add_row(*results, {generated_offset_title_, txtUserCalCalc_Offset});
     add_row(*results, {nullptr, cmdApplyCal});
 
     auto* row = new QHBoxLayout(fraTwoPointCal);
@@ -146,7 +148,7 @@ QGroupBox* CalibrationPage::build_channel_frame(CalibrationChannel channel, Gain
     auto* frame = named<QGroupBox>(humidity ? "fraRHCal" : "fraTemperatureCal",
                                    text_of(humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));
     auto* grid = new QGridLayout(frame);
-    add_row(*grid, {nullptr, caption("GAIN"), new QLabel(with_unit("OFFSET", channel, "°C"))});
+    add_row(*grid, {nullptr, caption("GAIN"), new QLabel(with_unit("OFFSET", channel, offset_unit))});
     add_row(*grid, {caption("CURRENT_CAL"), current_gain, current_offset});
     add_row(*grid, {caption("NEW_CAL"), gain, offset});
     grid->setColumnStretch(grid->columnCount(), 1);
@@ -188,6 +190,7 @@ void CalibrationPage::show_channel()
                                                    : "Two Point Temperature Calibration");
     lblCal_Reference->setText(with_unit("REFERENCE", channel(), Get_Temperature_Unit_Text()));
     lblCal_Device->setText(with_unit("LOGGER", channel(), Get_Temperature_Unit_Text()));
+    generated_offset_title_->setText(with_unit("OFFSET", channel(), offset_unit));
     channel_frames_->setCurrentIndex(static_cast<int>(channel()));
 }
 

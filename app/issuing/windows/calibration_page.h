@@ -57,6 +57,7 @@ private:
     QGroupBox* fraTwoPointCal;
     QLabel* lblCal_Reference;
     QLabel* lblCal_Device;
+    QLabel* generated_offset_title_;
     Points reference_;
     Points logger_;
     QLabel* txtUserCalCalc_Gain;

@@ -164,7 +164,7 @@ TEST_F(Mk3Sequence, RefusedCommandIsNeverReportedAsIssued)
     for (const Case& refusal : cases) {
         tag.log_since(60, 10);
         refuse(refusal.command, refusal.allowed);
-        EXPECT_EQ(issue(), QString("Access Denied") + refusal.text);
+        EXPECT_EQ(issue(), QString("Logger Issue Failed.\n\nAccess Denied") + refusal.text);
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(Mk3Sequence, TagSwappedDuringTheQuestionsIsNotWrittenTo)
 {
     while_asking_owner = [&] { ++tag.made; };
     messages.expect("owner manifest", Answer::Yes);
-    EXPECT_EQ(issue(), "Serial Number does match configuration template");
+    EXPECT_EQ(issue(), "Logger Issue Failed.\n\nSerial Number does match configuration template");
     EXPECT_FALSE(tag.owner_set || tag.passcode);
 }
 
