@@ -211,15 +211,6 @@ QString Database::journal_path(const QString& path)
     return path + "-journal";
 }
 
-QStringList Database::tables() const
-{
-    QStringList names;
-    Statement query(connection_.get(), "SELECT rowid, name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
-    for (const Record& table : query.records())
-        names << table.text("name");
-    return names;
-}
-
 bool Database::has_table(const QString& table) const
 {
     return holds(connection_.get(), table, nullptr);

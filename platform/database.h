@@ -50,7 +50,6 @@ public:
 
     const QString& path() const { return path_; }
 
-    QStringList tables() const;
     bool has_table(const QString& table) const;
     QStringList columns(const QString& table) const;
 

@@ -1,6 +1,7 @@
 #include "platform/record.h"
 
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -9,8 +10,6 @@
 namespace zento {
 namespace {
 
-constexpr int overflow = 6;
-constexpr int type_mismatch = 13;
 constexpr int invalid_use_of_null = 94;
 constexpr int column_not_found = 3265;
 

@@ -2,13 +2,12 @@
 
 #include "app/core/packed_values.h"
 #include "platform/encodings.h"
+#include "platform/failure_numbers.h"
 
 #include <algorithm>
 
 namespace zento {
 namespace {
-
-constexpr int subscript_out_of_range = 9;
 
 void require_inside(qsizetype first, qsizetype length, const QByteArray& block)
 {

@@ -48,7 +48,7 @@ RowLayout keyed_row(DayNumber issued, const QString& serial_no)
 
 RowLayout comment_layout(RowLayout row, QString& title, std::span<Graph_Information> channels)
 {
-    row.text(title_column, title, {.trimmed = true});
+    row.text(title_column, title, trimmed_text);
     add_comment_blocks(row, channels);
     return row;
 }

@@ -14,27 +14,29 @@
 namespace zento {
 namespace {
 
+constexpr int first_version_with_comments = 4;
+constexpr int first_early_version_with_comments = 2;
+
 /// Where a download's row of one of the small tables is.
 struct StoredRow {
     TAG_FILE_CANDIDATE format;
+    QString table;
     std::int64_t id;
 };
 
 bool holds_comments(const TAG_FILE_CANDIDATE& format)
 {
     const bool early_family = format.logger_type == TYPE_VT9000 || format.logger_type == TYPE_VT64TH;
-    return format.file_version >= (early_family ? 2 : 4);
+    return format.file_version >= (early_family ? first_early_version_with_comments : first_version_with_comments);
 }
 
-std::optional<StoredRow> search(const QString& path, const QString& table, const Logger& logger)
+std::optional<StoredRow> search(const QString& path, const QString& table, const Logger& logger,
+                                const std::function<bool(const TAG_FILE_CANDIDATE&)>& has_table)
 {
-    Append_Log_Line("Search for matching start in dB, Filename = " + path +
-                    ",   Logger Type = " + QString::number(logger.logger_type));
-    const std::optional<RecognisedFile> file =
-        recognise_tag_file(path, tag_file_formats([&](const TAG_FILE_CANDIDATE& format) {
-                               return format.logger_type == logger.logger_type &&
-                                      (table == line_table ? format.holds_horizontal_lines : holds_comments(format));
-                           }));
+    const auto is_candidate = [&](const TAG_FILE_CANDIDATE& format) {
+        return format.logger_type == logger.logger_type && has_table(format);
+    };
+    const std::optional<RecognisedFile> file = recognise_tag_file(path, tag_file_formats(is_candidate));
     if (!file)
         throw Failure(database_wrong_password, "Database", "Not a valid password.");
 
@@ -42,17 +44,30 @@ std::optional<StoredRow> search(const QString& path, const QString& table, const
     if (!id)
         return std::nullopt;
     Append_Log_Line("Match Found");
-    return StoredRow{file->format, *id};
+    return StoredRow{file->format, table, *id};
 }
 
-bool rewrite_row(const QString& table, const QString& subject,
-                 const std::function<Record(Logger&, const TAG_FILE_CANDIDATE&)>& new_values)
+std::optional<StoredRow> Search_Matching_Start_Comment(const QString& path, const Logger& logger)
+{
+    log_file_step("Search for matching start in dB", path, logger.logger_type);
+    return search(path, comment_table, logger, holds_comments);
+}
+
+std::optional<StoredRow> Search_Matching_Start_HorzLine(const QString& path, const Logger& logger)
+{
+    log_file_step("Search for matching start in dB horizontal table ", path, logger.logger_type);
+    return search(path, line_table, logger, &TAG_FILE_CANDIDATE::holds_horizontal_lines);
+}
+
+bool rewrite_row(const std::function<std::optional<StoredRow>(const QString&, const Logger&)>& find,
+                 const std::function<Record(Logger&, const TAG_FILE_CANDIDATE&)>& new_values,
+                 const QString& replace_failed)
 {
     const StoreBusy busy;
     const QString path = Software_Settings.opened_file_path;
     Logger* logger = shown_logger();
     std::optional<StoredRow> row;
-    if (!logger || !run_guarded([&] { row = search(path, table, *logger); }) || !row)
+    if (!logger || !run_guarded([&] { row = find(path, *logger); }) || !row)
         return false;
 
     const bool saved = update_tag_file({
@@ -60,8 +75,8 @@ bool rewrite_row(const QString& table, const QString& subject,
         // The file can lie in any folder, whose Temp may hold tag files of the user's own.
         .staging_name = QFileInfo(path).fileName() + ".staging",
         .password = row->format.password(),
-        .replace_failed = "Error when saving " + subject + ", unable to copy temp to original",
-        .change = [&](Database& copy) { copy.update(table, row->id, new_values(*logger, row->format)); },
+        .replace_failed = replace_failed,
+        .change = [&](Database& copy) { copy.update(row->table, row->id, new_values(*logger, row->format)); },
     });
     set_read_only(path, true);
     return saved;
@@ -73,16 +88,19 @@ bool Save_Comments_Only()
 {
     log_separator();
     Append_Log_Line("Save Comments Only");
-    return rewrite_row(comment_table, "comments", [](Logger& logger, const TAG_FILE_CANDIDATE& format) {
+    const auto comments = [](Logger& logger, const TAG_FILE_CANDIDATE& format) {
         return comment_record(logger, Software_Settings.graph_title, format);
-    });
+    };
+    return rewrite_row(Search_Matching_Start_Comment, comments,
+                       "Error when saving comments, unable to copy temp to original");
 }
 
 bool Save_Horizontal_Lines_Only()
 {
     log_separator();
     Append_Log_Line("Save Horzontal Lines Only");
-    return rewrite_row(line_table, "horzline", line_record);
+    return rewrite_row(Search_Matching_Start_HorzLine, line_record,
+                       "Error when saving horzline, unable to copy temp to original");
 }
 
 } // namespace zento

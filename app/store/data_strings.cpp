@@ -7,6 +7,7 @@
 #include "platform/crc.h"
 #include "platform/encodings.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +29,6 @@ constexpr int count_digits = 2;
 constexpr int reader_name_length = 28;
 constexpr int reader_entry_digits = time_digits + 2 * reader_name_length;
 constexpr std::size_t most_reader_entries = 255;
-
-constexpr int overflow = 6;
-constexpr int subscript_out_of_range = 9;
-constexpr int type_mismatch = 13;
 
 [[noreturn]] void refuse(int number, const char* description)
 {
@@ -107,6 +104,11 @@ ChannelCoding channel_coding(const Logger& logger, int channel)
     const Graph_Information& info = logger.Graph_Info.at(static_cast<std::size_t>(channel - 1));
     const int input_type = channel == frequency_channel ? vt9000::FREQUENCY : info.InputType;
     return {input_type, info.lin, engineering_scale(logger, channel)};
+}
+
+bool is_known(const ChannelCoding& coding)
+{
+    return value_of_count(0, coding) != value_of_count(full_scale_count, coding);
 }
 
 QByteArray Encode_XData_Hex(std::span<const DayNumber> times)

@@ -27,6 +27,9 @@ struct ChannelCoding {
 /// The coding of a logger's channel, counted from 1.
 ChannelCoding channel_coding(const Logger& logger, int channel);
 
+/// False for an input type that has no range, so that its counts stand for no values.
+bool is_known(const ChannelCoding& coding);
+
 struct EncodedValues {
     QByteArray text;
     int limited = 0; ///< how many values lay outside the range of the counts, and are stored as its nearest end

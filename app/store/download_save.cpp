@@ -7,6 +7,7 @@
 #include "app/store/store_busy.h"
 #include "app/store/tag_file_formats.h"
 #include "app/store/tag_file_update.h"
+#include "platform/failure_numbers.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -15,7 +16,16 @@
 namespace zento {
 namespace {
 
-constexpr int path_not_found = 76;
+constexpr int data_saved_text = 862;
+constexpr int add_error_text = 1137;
+constexpr int add_to_damaged_file_text = 1138;
+constexpr int will_destroy_text = 1139;
+constexpr int update_error_text = 1201;
+constexpr int not_saved_text = 1202;
+constexpr int replace_in_damaged_file_text = 1203;
+constexpr int would_destroy_text = 1204;
+constexpr int select_ok_text = 1205;
+
 constexpr int new_file_box_seconds = 3;
 constexpr int existing_file_box_seconds = 2;
 
@@ -42,13 +52,20 @@ bool update(const DownloadToSave& download, const QString& path, bool is_new, st
                             .change = std::move(change)});
 }
 
+void add(const DownloadToSave& download, Database& database)
+{
+    log_file_step("Add data to temp dB", database.path(), download.logger_type);
+    download.add(database);
+}
+
 bool save_in_new_file(const DownloadToSave& download, const QString& path)
 {
+    Append_Log_Line("Create dB, Filename = " + path + ", Logger Type = " + QString::number(download.logger_type));
     bool created = false;
     const bool saved = update(download, path, true, [&](Database& database) {
         download.create_tables(database);
         created = true;
-        download.add(database);
+        add(download, database);
     });
     if (!saved)
         show_error(created ? "Error adding data to new file!" : "Error creating new file!");
@@ -71,9 +88,11 @@ bool is_unreadable(const DownloadToSave& download, const QString& path)
 
 void offer_fresh_file(const DownloadToSave& download, const QString& path, bool replacing)
 {
-    const QString question =
-        replacing ? resource_text(1203) + '\n' + resource_text(1204) + "\n\n" + resource_text(1205)
-                  : resource_text(1138) + '\n' + resource_text(1139) + "\n\nSelect 'OK' to remove current file.";
+    const QString question = replacing
+                                 ? resource_text(replace_in_damaged_file_text) + '\n' +
+                                       resource_text(would_destroy_text) + "\n\n" + resource_text(select_ok_text)
+                                 : resource_text(add_to_damaged_file_text) + '\n' + resource_text(will_destroy_text) +
+                                       "\n\nSelect 'OK' to remove current file.";
     if (!ask_ok_cancel(question) || !run_guarded([&] { move_to_bad_files(path, bad_file_target(path)); }))
         return;
     if (!update(download, path, true, download.create_tables))
@@ -83,6 +102,7 @@ void offer_fresh_file(const DownloadToSave& download, const QString& path, bool 
 void remove_earlier_copy(const DownloadToSave& download, Database& database)
 {
     Append_Log_Line("need to delete existing record first");
+    log_file_step("Delete matching record", database.path(), download.logger_type);
     try {
         download.remove(database);
     } catch (const Failure& failure) {
@@ -93,6 +113,7 @@ void remove_earlier_copy(const DownloadToSave& download, Database& database)
 
 bool save_in_existing_file(const DownloadToSave& download, const QString& path)
 {
+    log_file_step("Search for matching start in dB", path, download.logger_type);
     bool replacing = false;
     const auto search = [&] {
         replacing = download.is_stored(Database(path, download.password, Database::Access::Read));
@@ -100,21 +121,26 @@ bool save_in_existing_file(const DownloadToSave& download, const QString& path)
     const auto change = [&](Database& database) {
         if (replacing)
             remove_earlier_copy(download, database);
-        download.add(database);
+        add(download, database);
     };
     if (run_guarded(search) && update(download, path, false, change))
         return true;
 
     if (replacing)
-        show_warning(resource_text(1201) + "\n\n" + resource_text(1202));
+        warn_data_not_saved();
     else
-        show_error(resource_text(1137));
+        show_error(resource_text(add_error_text));
     if (is_unreadable(download, path))
         offer_fresh_file(download, path, replacing);
     return false;
 }
 
 } // namespace
+
+void warn_data_not_saved()
+{
+    show_warning(resource_text(update_error_text) + "\n\n" + resource_text(not_saved_text));
+}
 
 std::optional<QString> save_download(const DownloadToSave& download)
 {
@@ -128,13 +154,11 @@ std::optional<QString> save_download(const DownloadToSave& download)
 
     const QString path = path_ignoring_case(folder, download.file_name.toUpper());
     const bool exists = QFileInfo::exists(path);
-    Append_Log_Line((exists ? "Search for matching start in dB, Filename = " : "Create dB, Filename = ") + path +
-                    ", Logger Type = " + QString::number(download.logger_type));
     if (!(exists ? save_in_existing_file(download, path) : save_in_new_file(download, path)))
         return std::nullopt;
 
     Software_Settings.data_saved = true;
-    Show_Timed_Message_Box(resource_text(862), Buttons::Ok, Icon::Information,
+    Show_Timed_Message_Box(resource_text(data_saved_text), Buttons::Ok, Icon::Information,
                            exists ? existing_file_box_seconds : new_file_box_seconds);
     return path;
 }

@@ -20,6 +20,8 @@ struct DownloadToSave {
     std::function<void(Database&)> add;
 };
 
+void warn_data_not_saved();
+
 /// Saves a download in its file in the logger-file folder, in place of an earlier copy of it, and tells the user the
 /// outcome. Returns the path of the file, or nothing when the download was not saved.
 std::optional<QString> save_download(const DownloadToSave& download);

@@ -10,13 +10,22 @@
 #include "app/store/download_save.h"
 #include "app/store/row_layout.h"
 #include "platform/clock.h"
+#include "platform/failure_numbers.h"
 
 #include <utility>
 
 namespace zento {
 namespace {
 
-constexpr int invalid_argument = 5;
+constexpr int bad_log_checksum_text = 1116;
+constexpr int checksum_error_text = 1283;
+constexpr int tampered_text = 1284;
+constexpr int continue_loading_text = 1285;
+constexpr int code_page_text = 1572;
+constexpr int descriptor_question_text = 1577;
+constexpr int descriptor_purpose_text = 1578;
+constexpr int descriptor_prompt_text = 1579;
+constexpr int for_text = 1580;
 
 void ask_for_descriptor()
 {
@@ -24,11 +33,12 @@ void ask_for_descriptor()
         return;
 
     Current_Tag_Info.graph_title.clear();
-    if (!ask_yes_no(resource_text(1577) + "\n\n" + resource_text(1578)))
+    if (!ask_yes_no(resource_text(descriptor_question_text) + "\n\n" + resource_text(descriptor_purpose_text)))
         return;
-    const QString suggestion = Get_Branded_Model_Name(current_model_name()) + ' ' + resource_text(1580) + ' ' +
+    const QString suggestion = Get_Branded_Model_Name(current_model_name()) + ' ' + resource_text(for_text) + ' ' +
                                Software_Settings.company_name.trimmed();
-    const QString answer = ask_text(resource_text(1579), program_title, suggestion).value_or(QString());
+    const QString answer =
+        ask_text(resource_text(descriptor_prompt_text), program_title, suggestion).value_or(QString());
     if (!answer.trimmed().isEmpty())
         Current_Tag_Info.graph_title = answer;
 }
@@ -81,26 +91,35 @@ std::optional<std::int64_t> Search_Tag_Record(const Database& database, const TA
     return std::nullopt;
 }
 
+void Add_Tag_Record(Database& database, const LegacyDownload& download)
+{
+    database.insert(logger_table, legacy_record(download, legacy_format(download.tag.logger_type)));
+}
+
+void Delete_Tag_Record(Database& database, const TAG_INFO& tag)
+{
+    if (const std::optional<std::int64_t> row = Search_Tag_Record(database, tag))
+        database.remove(logger_table, *row);
+}
+
 bool Save_Legacy_Tag_File()
 {
     ask_for_descriptor();
 
-    const TAG_INFO& tag = Current_Tag_Info;
-    const TAG_FILE_CANDIDATE format = legacy_format(tag.logger_type);
-    const Record record = legacy_record(download_in_memory(), format);
-    std::optional<std::int64_t> earlier_copy;
+    const LegacyDownload download = download_in_memory();
+    const TAG_INFO& tag = download.tag;
+    bool replacing = false;
     const std::optional<QString> path = save_download({
         .logger_type = tag.logger_type,
         .file_name = legacy_file_name(tag),
         .staging_name = legacy_file_name(tag),
-        .password = format.password(),
+        .password = legacy_format(tag.logger_type).password(),
         .create_tables = [&](Database& database) { Create_Tag_dB(database, tag.logger_type); },
-        .is_stored =
-            [&](const Database& database) { return (earlier_copy = Search_Tag_Record(database, tag)).has_value(); },
-        .remove = [&](Database& database) { database.remove(logger_table, earlier_copy.value()); },
-        .add = [&](Database& database) { database.insert(logger_table, record); },
+        .is_stored = [&](const Database& database) { return replacing = Search_Tag_Record(database, tag).has_value(); },
+        .remove = [&](Database& database) { Delete_Tag_Record(database, tag); },
+        .add = [&](Database& database) { Add_Tag_Record(database, download); },
     });
-    if (path && earlier_copy)
+    if (path && replacing)
         Current_Tag_Info.record_checksum_failed = false;
     return path.has_value();
 }
@@ -108,13 +127,14 @@ bool Save_Legacy_Tag_File()
 bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format)
 {
     if (format.file_version == 1 && !Is_Single_Byte_Code_Page()) {
-        show_warning(resource_text(1572));
+        show_warning(resource_text(code_page_text));
         return false;
     }
 
     const bool tampered = !passes_checksum(record, format);
-    if (tampered &&
-        !ask_yes_no(resource_text(1283) + '\n' + resource_text(1284) + "\n\n" + resource_text(1285), Icon::Warning))
+    if (tampered && !ask_yes_no(resource_text(checksum_error_text) + '\n' + resource_text(tampered_text) + "\n\n" +
+                                    resource_text(continue_loading_text),
+                                Icon::Warning))
         return false;
 
     LegacyDownload download = legacy_download(record, format, Current_Tag_Info);
@@ -127,7 +147,7 @@ bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format)
     if (has_log_checksum(format)) {
         Verify_Log_Checksum();
         if (!Current_Tag_Info.log_checksum_good)
-            show_warning(resource_text(1116));
+            show_warning(resource_text(bad_log_checksum_text));
     }
     return true;
 }

@@ -11,6 +11,10 @@ void Create_Tag_dB(Database& database, int logger_type);
 /// The id of the record with the tag's serial number and exactly its start time.
 std::optional<std::int64_t> Search_Tag_Record(const Database& database, const TAG_INFO& tag);
 
+void Add_Tag_Record(Database& database, const LegacyDownload& download);
+/// Deletes the record that Search_Tag_Record() finds, if there is one.
+void Delete_Tag_Record(Database& database, const TAG_INFO& tag);
+
 /// Saves `Current_Tag_Info` and the raw byte arrays in the tag's file, and tells the user the outcome.
 bool Save_Legacy_Tag_File();
 

@@ -14,12 +14,16 @@
 namespace zento {
 namespace {
 
-const TextRule trimmed{.trimmed = true};
 const QString creation_column = QStringLiteral("RecordSet_Creation_Date");
 
 constexpr int company_name_length = 28;
 constexpr int eng_units_length = 5;
 constexpr int smallest_log_memory = 3;
+constexpr int vt450_log_memory = 1948;
+constexpr int vt430_log_memory = 8192;
+constexpr int large_log_memory = 16384;
+constexpr int reading_size = 2;
+constexpr int mk1_reading_size = 4;
 constexpr float unmeasured_internal_degc = 25;
 constexpr int checksum_modulus = 32767;
 constexpr qsizetype longest_short_count = 32767;
@@ -37,8 +41,9 @@ bool has_thermistor(const TAG_FILE_CANDIDATE& format)
 int log_memory_cap(int logger_type)
 {
     if (logger_type == TYPE_VT430_V1 || logger_type == TYPE_VT430_V2)
-        return 8192;
-    return is_infrared_type(logger_type) || logger_type == TYPE_VT451_V1 || logger_type == TYPE_VT451_V2 ? 16384 : 1948;
+        return vt430_log_memory;
+    const bool large = is_infrared_type(logger_type) || logger_type == TYPE_VT451_V1 || logger_type == TYPE_VT451_V2;
+    return large ? large_log_memory : vt450_log_memory;
 }
 
 /// Ties the columns of one format to a download.
@@ -62,7 +67,7 @@ public:
 private:
     void add_mission()
     {
-        text(legacy_serial_column, tag_.manufacturer_serial_no, trimmed);
+        text(legacy_serial_column, tag_.manufacturer_serial_no, trimmed_text);
         real(legacy_start_column(format_.file_version), tag_.start_datetime);
         real(legacy_end_column(format_.file_version), tag_.end_datetime);
         if (format_.file_version > 1)
@@ -97,7 +102,7 @@ private:
     void add_type_block()
     {
         if (has_thermistor(format_)) {
-            text("Thermistor_Name", tag_.thermistor_name, trimmed);
+            text("Thermistor_Name", tag_.thermistor_name, trimmed_text);
             number_text("Thermistor_Scaled_Int_Low", tag_.thermistor_scaled_int_low);
             number_text("Thermistor_Scaled_Int_High", tag_.thermistor_scaled_int_high);
         }
@@ -233,7 +238,8 @@ void limit_counts(LegacyDownload& download)
         bytes.truncate(held * item_size);
         return static_cast<int>(held);
     };
-    const int readings = fit(download.log_bytes, tag.temperature_log_size, tag.logger_type == TYPE_VT450_MK1 ? 4 : 2);
+    const int readings = fit(download.log_bytes, tag.temperature_log_size,
+                             tag.logger_type == TYPE_VT450_MK1 ? mk1_reading_size : reading_size);
     tag.temperature_log_size = std::min(readings, tag.log_memory_size);
     tag.reader_log_size = fit(download.reader_log_bytes, tag.reader_log_size, reader_log_entry_size);
 }

@@ -3,11 +3,11 @@
 #include "app/core/logger_types.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/family_layouts.h"
+#include "platform/failure_numbers.h"
 
 namespace zento {
 namespace {
 
-constexpr int type_mismatch = 13;
 constexpr int first_version_with_absolute_humidity = 6;
 
 /// Calls `work` with an empty logger of the format's family.

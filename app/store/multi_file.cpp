@@ -10,13 +10,12 @@
 #include "app/store/data_strings.h"
 #include "app/store/download_save.h"
 #include "app/store/logger_columns.h"
+#include "platform/failure_numbers.h"
 
 #include <algorithm>
 
 namespace zento {
 namespace {
-
-constexpr int samples_unavailable = 5;
 
 void set_data(Record& record, const QString& column, const QString& check_column, const QByteArray& text)
 {
@@ -32,7 +31,7 @@ EncodedValues encode_channel(const Logger& logger, int channel, const SampleView
     const Graph_Information& info = logger.Graph_Info[channel - 1];
     std::vector<float> values = samples.subset_values(info.SubSet);
     if (values.size() != sample_count)
-        throw Failure(samples_unavailable, program_title, QString("The graph lacks readings of CH%1").arg(channel));
+        throw Failure(invalid_argument, program_title, QString("The graph lacks readings of CH%1").arg(channel));
     if (samples.in_fahrenheit() && info.GraphScale == scale_temperature)
         std::ranges::transform(values, values.begin(), Convert_F_To_C);
     return Encode_YData_Hex(values, channel_coding(logger, channel));
@@ -51,7 +50,7 @@ DownloadRows download_rows(Logger& logger, const SampleView& samples, const QStr
 {
     const std::vector<DayNumber> times = samples.sample_times();
     if (times.empty())
-        throw Failure(samples_unavailable, program_title, "The graph holds no readings");
+        throw Failure(invalid_argument, program_title, "The graph holds no readings");
 
     DownloadRows rows{logger_record(logger, format), comment_record(logger, graph_title, format)};
     if (logger.dB_Supports_Horizontal_Lines)
@@ -100,7 +99,6 @@ void Delete_Matching_Record(Database& database, const Logger& logger)
 
 void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows)
 {
-    Append_Log_Line("Add data to temp dB, Filename =  " + database.path());
     database.insert(logger_table, rows.logger);
     database.insert(comment_table, rows.comments);
     if (rows.lines)
@@ -117,7 +115,7 @@ bool Save_Multi_dB_File(Logger& logger, const SampleView& samples)
 
     DownloadRows rows;
     if (!run_guarded([&] { rows = download_rows(logger, samples, Software_Settings.graph_title, *format); })) {
-        show_warning(resource_text(1201) + "\n\n" + resource_text(1202));
+        warn_data_not_saved();
         return false;
     }
 

@@ -77,6 +77,22 @@ bool is_intact(const Record& record, const std::vector<DataString>& strings, qsi
     });
 }
 
+/// Such a channel would be drawn as a line of zeros. True when there was one.
+bool drop_unknown_channels(Logger& logger)
+{
+    bool dropped = false;
+    for (int channel = 1; channel <= std::ssize(logger.Graph_Info); ++channel) {
+        Graph_Information& info = logger.Graph_Info[channel - 1];
+        if (!info.ShowOnGraph || is_known(channel_coding(logger, channel)))
+            continue;
+        Append_Log_Line(QString("Unknown input type, CH%1 = %2").arg(channel).arg(info.InputType));
+        info.ShowOnGraph = false;
+        info.HIDE = true;
+        dropped = true;
+    }
+    return dropped;
+}
+
 /// A Mk3 download opens unasked; its graph's title tells of the failure.
 bool accept_bad_checksum(int logger_type)
 {
@@ -147,13 +163,15 @@ bool Open_Selected_dB(const RecognisedFile& file, const Record& record)
 
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
-    Software_Settings.checksum_failed = !is_intact(record, data_strings(*logger, format), count);
+    const bool lacks_channel = drop_unknown_channels(*logger);
+    Software_Settings.checksum_failed = !is_intact(record, data_strings(*logger, format), count) || lacks_channel;
     if (Software_Settings.checksum_failed && !accept_bad_checksum(format.logger_type))
         return false;
 
     DEVICE_READINGS readings = decode(record, *logger, format, count);
     const auto held = static_cast<std::int32_t>(readings.reading_dates.size());
-    if (held < (stored_channels(format) > 1 ? 1 : 2))
+    const int fewest_readings = stored_channels(format) == 1 ? 2 : 1;
+    if (held < fewest_readings)
         return false;
     limit_reading_count(*logger, held);
 

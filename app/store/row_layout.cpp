@@ -1,5 +1,9 @@
 #include "app/store/row_layout.h"
 
+#include "platform/failure_numbers.h"
+
+#include <utility>
+
 namespace zento {
 
 Cell text_cell(const QString& text)
@@ -97,6 +101,9 @@ Record RowLayout::record() const
 {
     std::vector<Record::Entry> entries;
     for (const Field& field : fields_) {
+        const auto* whole = std::get_if<std::int64_t>(&field.value);
+        if (field.column.type == ColumnType::Byte && whole && !std::in_range<std::uint8_t>(*whole))
+            throw Failure(overflow, "Database", "Overflow: " + field.column.name);
         if (!std::holds_alternative<std::monostate>(field.value))
             entries.push_back({field.column.name, field.value});
     }

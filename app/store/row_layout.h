@@ -19,6 +19,8 @@ struct TextRule {
     QString when_blank = empty_marker;
 };
 
+inline const TextRule trimmed_text{.trimmed = true};
+
 /// The columns of a table in order, each tied to the member that it holds. One such list serves to create the table,
 /// to write a row and to read one. The members must outlive it.
 class RowLayout {
@@ -41,7 +43,7 @@ public:
     void reserve(const RowLayout& other);
 
     std::vector<Column> columns() const;
-    /// The values that the members had when they were added.
+    /// The values that the members had when they were added. Raises a `Failure` for one that would not read back.
     Record record() const;
 
     /// Raises a `Failure` at the first column that is missing, Null or of the wrong kind.

@@ -18,6 +18,10 @@
 namespace zento {
 namespace {
 
+constexpr int cancelled_text = 183;
+constexpr int high_security_warning_text = 1124;
+constexpr int continue_text = 1125;
+
 using enum MenuItem;
 
 /// These stay disabled afterwards, as they are for as long as a graph is on show.
@@ -44,8 +48,8 @@ bool save_graph(const Form& graph)
 bool save_legacy_tag()
 {
     if (Current_Tag_Info.tag_security == high_security &&
-        !ask_yes_no(resource_text(1124) + "\n\n" + resource_text(1125))) {
-        show_information(resource_text(183));
+        !ask_yes_no(resource_text(high_security_warning_text) + "\n\n" + resource_text(continue_text))) {
+        show_information(resource_text(cancelled_text));
         return false;
     }
     return Save_Legacy_Tag_File();

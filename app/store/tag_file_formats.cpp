@@ -140,8 +140,8 @@ std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vecto
 
 int verify_tag_file(const Database& database)
 {
-    for (const QString& table : database.tables()) {
-        if (table != logger_table)
+    for (const QString& table : {comment_table, line_table}) {
+        if (database.has_table(table))
             database.verify(table);
     }
     return database.verify(logger_table);

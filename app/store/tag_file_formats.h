@@ -52,7 +52,7 @@ struct RecognisedFile {
 /// a file that cannot be read for another reason raises a `Failure`.
 std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vector<TAG_FILE_CANDIDATE> candidates);
 
-/// Reads every row of every table and returns the number of downloads. Damage raises a `Failure`.
+/// Reads every row of the three tables and returns the number of downloads. Damage raises a `Failure`.
 int verify_tag_file(const Database& database);
 
 } // namespace zento

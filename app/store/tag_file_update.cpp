@@ -19,6 +19,7 @@ QString number_and_description(const Failure& failure)
 
 bool make_staging_folder(const QString& folder)
 {
+    Append_Log_Line(QFileInfo(folder).isDir() ? "Temp folder present" : "Need to create temp folder, Path=" + folder);
     try {
         make_folder(folder);
         return true;
@@ -85,6 +86,11 @@ bool put_in_place(const TagFileUpdate& update, const QString& path)
 QString staging_folder(const QString& tag_file_folder)
 {
     return tag_file_folder + "/Temp";
+}
+
+void log_file_step(const QString& step, const QString& path, int logger_type)
+{
+    Append_Log_Line(step + ", Filename = " + path + ",   Logger Type = " + QString::number(logger_type));
 }
 
 bool update_tag_file(const TagFileUpdate& update)

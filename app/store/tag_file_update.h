@@ -9,6 +9,9 @@ namespace zento {
 /// The folder, inside a folder of tag files, that holds the copies in which changes are made.
 QString staging_folder(const QString& tag_file_folder);
 
+/// Logs a step of a save together with the file and the logger type that it is about.
+void log_file_step(const QString& step, const QString& path, int logger_type);
+
 struct TagFileUpdate {
     QString tag_file;
     QString staging_name;
@@ -21,7 +24,7 @@ struct TagFileUpdate {
 /// Makes the change in a fresh copy, which is compacted, read back in full and only then renamed over the tag file.
 /// Wherever that stops, even by a power cut, the tag file is the old one or the new one.
 ///
-/// False, after telling the user the reason, when the tag file is unchanged.
+/// False when the tag file is unchanged; the reason has been shown or, for a copy that does not read back, logged.
 [[nodiscard]] bool update_tag_file(const TagFileUpdate& update);
 
 /// Whether the file opens with the password and all of its rows can be read.

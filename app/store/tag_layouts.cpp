@@ -9,7 +9,6 @@
 namespace zento {
 namespace {
 
-const TextRule trimmed{.trimmed = true};
 const TextRule onewire_manifest{.trimmed = true, .when_blank = " "};
 
 constexpr int alarm_channels = 2;
@@ -49,7 +48,7 @@ void add_channel_block(RowLayout& row, int channel, Generic_TempRHClass& sensor,
 
 void add_onewire_identity(RowLayout& row, iButton_Class& logger)
 {
-    row.text("Manufacturer_Serial_No", logger.Serial_No, trimmed);
+    row.text("Manufacturer_Serial_No", logger.Serial_No, trimmed_text);
     row.real("Date_of_Manufacture", logger.Date_Of_Manufacture);
     row.text("User_Manifest_Text", logger.UserManifestText, onewire_manifest);
     row.text("Owner_Manifest_Text", logger.OwnerManifestText, onewire_manifest);
@@ -83,7 +82,10 @@ void add_old_onewire_log(RowLayout& row, iButton_Class& logger)
     row.real("End_DateTime", log.Last_Reading);
     row.real("Sample_Rate", log.Sample_Rate);
     row.flag("RollOver_Occured", log.Roll_Over_Occured);
-    row.flag("Logger_Full", log.LoggerFull);
+    // The records of a VT61T leave it unset.
+    row.custom({"Logger_Full", ColumnType::Boolean}, {}, [&log](const Record& record, const QString& column) {
+        log.LoggerFull = record.has_value(column) && record.flag(column);
+    });
     row.integer("Memory_Useage", log.FIFO_Memory);
     row.whole("Delay_Start_Period", log.Delayed_Start_Secs);
     row.whole("Temperature_log_Size", log.Readings);
@@ -185,11 +187,11 @@ RowLayout family_layout(VT45xMk3TagClass& tag, const TAG_FILE_CANDIDATE&)
     tag.Temp_Channel.Resolution = 1;
 
     RowLayout row;
-    row.text("Manufacturer_Serial_No", tag.Serial_No, trimmed);
+    row.text("Manufacturer_Serial_No", tag.Serial_No, trimmed_text);
     add_model_name(row, tag);
     row.flag("HS_TAG", tag.HighSecurity);
     row.byte("Logger_Type", tag.logger_type);
-    row.text("Firmware", tag.Firmware, trimmed);
+    row.text("Firmware", tag.Firmware, trimmed_text);
     row.real("Date_of_Calibration", tag.Date_Of_Calibration);
     row.single("Calibration_Low", tag.Calibration_Low);
     row.single("Calibration_High", tag.Calibration_High);

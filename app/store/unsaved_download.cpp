@@ -6,13 +6,19 @@
 #include "app/store/save_command.h"
 
 namespace zento {
+namespace {
+
+constexpr int unsaved_text = 641;
+constexpr int save_now_text = 642;
+
+} // namespace
 
 bool may_close_download()
 {
     if (Software_Settings.data_in_file || Software_Settings.data_saved)
         return true;
-    const Answer answer =
-        show_message(resource_text(641) + "\n\n" + resource_text(642), Icon::Question, Buttons::YesNoCancel);
+    const Answer answer = show_message(resource_text(unsaved_text) + "\n\n" + resource_text(save_now_text),
+                                       Icon::Question, Buttons::YesNoCancel);
     return answer == Answer::No || (answer == Answer::Yes && Save_Tag_File_Command());
 }
 

@@ -4,22 +4,21 @@
 namespace zento {
 namespace {
 
-const TextRule trimmed{.trimmed = true};
 constexpr float highest_frequency_count = 65535;
 
 void add_identity(RowLayout& row, VT9000_Class& logger)
 {
-    row.text("Serial_No", logger.Serial_No, trimmed);
+    row.text("Serial_No", logger.Serial_No, trimmed_text);
     row.real("DOM", logger.Date_Of_Manufacture);
-    row.text("SW_VER", logger.SoftwareVersion, trimmed);
-    row.text("TypeString", logger.TypeString, trimmed);
+    row.text("SW_VER", logger.SoftwareVersion, trimmed_text);
+    row.text("TypeString", logger.TypeString, trimmed_text);
     row.byte("LoggerType", logger.logger_type);
     row.real("DOC", logger.Date_Of_Calibration);
     row.byte("Temp_Units", logger.TEMPERATURE_UNITS);
     row.text("Location", logger.Location, {.trimmed = true, .when_blank = " "});
     row.real("Battery_Date", logger.BatteryDate);
-    row.text("User_Text", logger.UserManifestText, trimmed);
-    row.text("Owner_Text", logger.OwnerManifestText, trimmed);
+    row.text("User_Text", logger.UserManifestText, trimmed_text);
+    row.text("Owner_Text", logger.OwnerManifestText, trimmed_text);
 }
 
 void add_log_parameters(RowLayout& row, VT9000_Log_Params_Class& log)
@@ -49,7 +48,7 @@ void add_input_block(RowLayout& row, int channel, Input& input)
     row.custom({channel_column(channel, "ID"), ColumnType::Byte}, std::int64_t{input.Channel_ID});
     row.flag(channel_column(channel, "enabled"), input.Channel_Enabled);
     row.flag(channel_column(channel, "on_LCD"), input.Visual_On);
-    row.text(channel_column(channel, "ID_string"), input.ID_String, trimmed);
+    row.text(channel_column(channel, "ID_string"), input.ID_String, trimmed_text);
     row.flag(channel_column(channel, "Trigger_Start"), input.Trigger_Start_Enabled);
     row.single(channel_column(channel, "Trigger_Hi"), input.Trigger_Hi);
     row.single(channel_column(channel, "Trigger_Lo"), input.Trigger_Lo);
@@ -73,7 +72,7 @@ void add_universal_block(RowLayout& row, int channel, UniversalInputClass& input
     add_input_block(row, channel, input);
     row.byte(channel_column(channel, "ipType"), input.ipType);
     row.byte(channel_column(channel, "ipLin"), input.ipLin);
-    add_scaling(row, channel, input, trimmed);
+    add_scaling(row, channel, input, trimmed_text);
     row.byte(channel_column(channel, "Custom_Icon"), input.Custom_Icon);
 }
 
@@ -81,7 +80,7 @@ void add_frequency_block(RowLayout& row, VT9000_Frequency_Class& input)
 {
     row.custom({channel_column(frequency_channel, "ID"), ColumnType::Byte}, std::int64_t{input.Channel_ID});
     row.flag(channel_column(frequency_channel, "enabled"), input.Channel_Enabled);
-    row.text(channel_column(frequency_channel, "ID_string"), input.ID_String, trimmed);
+    row.text(channel_column(frequency_channel, "ID_string"), input.ID_String, trimmed_text);
     add_scaling(row, frequency_channel, input, {});
 }
 

@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
+#include "platform/encodings.h"
 #include "platform/failure.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/secrets.h"
+#include "tests/support/mutator.h"
 #include "tests/support/sandbox.h"
 
 #include <QDir>
@@ -70,6 +72,25 @@ TEST(Ini, ReadsTheDialectAndKeepsWhatItDoesNotChange)
     file.set_value("main", "List", "1");
     EXPECT_EQ(file.text(),
               "; note\n[Main]\nList=1\nLIST=second\nPadded=\" x \"\nNew=\"one [Two] \"\n\n[Other]\nrubbish\n");
+}
+
+TEST(Ini, ADamagedFileStillTakesAValueAndKeepsTheOthers)
+{
+    const QByteArray sound = "; note\r\n[Main]\r\nA=1\r\nB = \" K\xC3\xBChl \"\r\n\r\n[]\n=\n[Other]\nA='\nC==[x]\n";
+    Mutator mutator(1);
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        const IniFile before(decode_text_file(mutator.mutated(mutator.mutated(sound))));
+        IniFile changed = before;
+        changed.set_value("Main", "Written", " 'value' ");
+
+        const IniFile after(changed.text());
+        ASSERT_EQ(after.value("Main", "Written"), " 'value' ");
+        for (const QString& section : before.sections()) {
+            for (const QString& key : before.keys(section))
+                ASSERT_EQ(after.value(section, key), before.value(section, key).value());
+        }
+    }
 }
 
 TEST_F(Secrets, HashesAreSaltedAndMatchOnlyTheirPassword)

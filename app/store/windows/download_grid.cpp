@@ -39,6 +39,7 @@ DownloadGrid::DownloadGrid() : downloads_(new DownloadListModel(this))
     setAlternatingRowColors(true);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle); // A path keeps its file name.
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + row_padding);

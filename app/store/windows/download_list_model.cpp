@@ -11,6 +11,11 @@
 namespace zento {
 namespace {
 
+constexpr int low_alarm_text = 1573;
+constexpr int high_alarm_text = 1574;
+constexpr int both_alarms_text = 1575;
+constexpr int unknown_alarm_text = 1576;
+
 using Field = DownloadListModel::Field;
 
 /// The resource texts of the headings from `Model` to `RecordNumber`.
@@ -22,13 +27,13 @@ QString alarm_text(ListedAlarm alarm)
     case ListedAlarm::None:
         break;
     case ListedAlarm::Low:
-        return resource_text(1573);
+        return resource_text(low_alarm_text);
     case ListedAlarm::High:
-        return resource_text(1574);
+        return resource_text(high_alarm_text);
     case ListedAlarm::LowAndHigh:
-        return resource_text(1575);
+        return resource_text(both_alarms_text);
     case ListedAlarm::Unknown:
-        return resource_text(1576);
+        return resource_text(unknown_alarm_text);
     case ListedAlarm::Occurred:
         return language_text("FILE_OPEN", "ALARM_OCCURED");
     }
@@ -130,7 +135,8 @@ QString DownloadListModel::text(const Row& row, int column)
 QVariant DownloadListModel::data(const QModelIndex& index, int role) const
 {
     const Row& row = rows_.at(index.row());
-    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == Path))
+    const bool may_be_long = index.column() == Descriptor || index.column() == Manifest || index.column() == Path;
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && may_be_long))
         return text(row, index.column());
     if (role == Qt::TextAlignmentRole && index.column() == Mark)
         return Qt::AlignCenter;

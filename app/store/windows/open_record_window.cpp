@@ -31,6 +31,15 @@
 namespace zento {
 namespace {
 
+constexpr int nothing_marked_text = 311;
+constexpr int open_error_text = 312;
+constexpr int invalid_folder_text = 313;
+constexpr int cancel_text = 520;
+constexpr int standard_files_text = 854;
+constexpr int open_file_text = 1506;
+constexpr int location_text = 1539;
+constexpr int filter_text = 1633;
+
 constexpr int picture_size = 32;
 constexpr int lower_row_lines = 11;
 constexpr int help_text_length = 512;
@@ -71,8 +80,8 @@ QPushButton* button(const QString& name, const QString& text, const QString& ico
 frmOpen_tag_file::frmOpen_tag_file()
     : ChildForm("frmOpen_tag_file", Frame::Maximised), cmbShow_Files(named<QComboBox>("cmbShow_Files")),
       datStart(date_picker("datStart")), datStop(date_picker("datStop")), grid_(new DownloadGrid),
-      folders_(new FolderList), cmdOpenFiles(button("cmdOpenFiles", resource_text(1506), "open")),
-      cmdExit_From(button("cmdExit_From", resource_text(520), "cancel"))
+      folders_(new FolderList), cmdOpenFiles(button("cmdOpenFiles", resource_text(open_file_text), "open")),
+      cmdExit_From(button("cmdExit_From", resource_text(cancel_text), "cancel"))
 {
     setWindowTitle("Open Record");
 
@@ -107,7 +116,7 @@ QWidget* frmOpen_tag_file::build_filter()
     QPushButton* cmdApplyFilter = button("cmdApplyFilter", caption("APPLY_FILTER"), "refresh");
     connect(cmdApplyFilter, &QPushButton::clicked, this, &frmOpen_tag_file::apply_filter);
 
-    auto* fraFilter = new QGroupBox(resource_text(1633));
+    auto* fraFilter = new QGroupBox(resource_text(filter_text));
     auto* row = new QHBoxLayout(fraFilter);
     row->addWidget(picture("filter"));
     row->addWidget(new QLabel(caption("DISPLAY_SELECTED_FILES")));
@@ -129,7 +138,7 @@ void frmOpen_tag_file::Add_Model_Filter_Entry(const QString& name, FileFamily fa
 
 QWidget* frmOpen_tag_file::build_location()
 {
-    auto* fraLocal_File_Location = new QGroupBox(resource_text(1539));
+    auto* fraLocal_File_Location = new QGroupBox(resource_text(location_text));
     folders_->setFixedHeight(lower_row_lines * fontMetrics().height());
     (new QVBoxLayout(fraLocal_File_Location))->addWidget(folders_);
     return fraLocal_File_Location;
@@ -200,7 +209,7 @@ void frmOpen_tag_file::show_logger_folder()
 {
     QString folder = Software_Settings.logger_file_folder.trimmed();
     if (!FolderList::can_enter(folder)) {
-        show_warning(resource_text(313));
+        show_warning(resource_text(invalid_folder_text));
         folder = program_folder() + "/Logger Files";
     }
     folders_->set_path(folder);
@@ -264,7 +273,7 @@ Listing frmOpen_tag_file::scan(const ListingFilter& filter)
         if ((number - 1) % files_between_repaints != 0)
             return;
         const WaitCursor hourglass;
-        progress->set_count_text(QString(" %1 of %2").arg(number).arg(count) + resource_text(854));
+        progress->set_count_text(QString(" %1 of %2").arg(number).arg(count) + resource_text(standard_files_text));
         progress->set_file_name(' ' + path);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
@@ -276,7 +285,7 @@ void frmOpen_tag_file::open_marked_rows()
     Software_Settings.data_saved = true;
     const std::vector<ListedDownload> marked = grid_->downloads().Get_Marked_Rows();
     if (marked.empty()) {
-        show_warning(resource_text(311));
+        show_warning(resource_text(nothing_marked_text));
         return;
     }
 
@@ -294,7 +303,7 @@ bool frmOpen_tag_file::open_all(const std::vector<ListedDownload>& downloads)
     for (const ListedDownload& download : downloads) {
         if (!Open_Tag_File(download.path, download.record_number)) {
             Software_Settings.data_in_file = false;
-            show_information(resource_text(312));
+            show_information(resource_text(open_error_text));
             return false;
         }
         if (downloads.size() > 1 && !is_current_family(Software_Settings.opened_file_type)) {

@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "tests/support/mutator.h"
 #include "tests/support/sandbox.h"
 
 #include <QLocale>
@@ -158,6 +159,23 @@ TEST_F(Settings, MissingValuesReadAsAQuestionMark)
     put("A", "B", "-12.7 mm");
     EXPECT_EQ(Read_Ini_String(Main_Ini_File(), "A", "B", 4), "-12");
     EXPECT_EQ(Read_Ini_Number(Main_Ini_File(), "A", "B"), 12);
+}
+
+TEST_F(Settings, ADamagedFileStillGivesALanguageAndItsTexts)
+{
+    ASSERT_TRUE(Init_Config());
+    const QByteArray sound = read_file(Main_Ini_File());
+    Mutator mutator(2);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray damaged;
+        for (const QByteArray& line : sound.split('\n'))
+            damaged += (mutator.one_in(4) ? mutator.mutated(line) : line) + '\n';
+        write_file(Main_Ini_File(), damaged);
+
+        EXPECT_TRUE(Init_Config());
+        EXPECT_NE(language_text("FILE_OPEN", "APPLY_FILTER"), missing_value);
+    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
-#include "app/store/annotation_rows.h"
 #include "app/store/annotations.h"
-#include "app/store/logger_columns.h"
-#include "controls/vt9000/input_types.h"
+#include "app/store/legacy_file.h"
 #include "tests/app/store/store_test.h"
+
+#include <QScopedValueRollback>
 
 namespace zento::test {
 namespace {
@@ -146,6 +146,18 @@ TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
     EXPECT_TRUE(open(mk3) && Software_Settings.checksum_failed);
 }
 
+TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeIsReportedAndLeftOut)
+{
+    const QString path = save(sample_download(18));
+    tamper(path, *current_format(18), "CH6_InputType", std::int64_t{77});
+    messages.expect("File Checksum bad");
+    messages.expect("Continue to open occurpted file?", Answer::Yes);
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_logger()->Graph_Info[5].ShowOnGraph);
+    EXPECT_THAT(Device_Readings[0].channel_values[5], ElementsAre());
+    EXPECT_EQ(Device_Readings[0].channel_values[4].size(), 60U);
+}
+
 TEST_F(SaveAndOpen, RefusesWhatCannotBeGraphed)
 {
     EXPECT_FALSE(open(save(sample_download(11, 1))));
@@ -184,23 +196,38 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
 
 TEST_F(SaveAndOpen, AVersionTwoTemperatureLogCountsBackFromItsEnd)
 {
-    const TAG_FILE_CANDIDATE version_2{11, 2};
-    Record record = logger_record(*sample_download(11, 3).logger, version_2);
-    record.set("Temperature_log", QByteArray("00008000FFFF"));
-    record.set("End_DateTime", 45000.5);
-    std::vector<Column> columns = logger_table_columns(version_2);
-    columns.push_back({"Temperature_log", ColumnType::Memo});
-    const QString path = folder + "/old.SDB";
-    {
-        Database database(path, version_2.password(), Database::Access::Create);
-        database.create_table(logger_table, columns, "Main Index", "Start_DateTime");
-        database.insert(logger_table, record);
-    }
+    load_sample_tag(3, 3);
+    Raw_Log_Bytes = QByteArray::fromHex("00008000FFFF");
+    Current_Tag_Info.end_datetime = 45000.5;
+    Current_Tag_Info.logger_full = true;
+    for (const int type : {11, 12}) {
+        SCOPED_TRACE(type);
+        Current_Tag_Info.logger_type = type;
+        const TAG_FILE_CANDIDATE version_2 = legacy_format(type);
+        const QString path = folder + '/' + legacy_file_name(Current_Tag_Info);
+        Database(path, version_2.password(), Database::Access::Create)
+            .create_table(logger_table, legacy_table_columns(version_2), "Main Index", "Start_DateTime");
+        messages.expect("Data Saved");
+        ASSERT_TRUE(Save_Legacy_Tag_File());
 
-    ASSERT_TRUE(open(path));
-    EXPECT_THAT(Device_Readings[0].channel_values[0], ElementsAre(-200, 100, 400));
-    EXPECT_EQ(time_of(Device_Readings[0].reading_dates[0]), QTime(11, 58));
-    EXPECT_EQ(shown_logger_as<iButton_Class>()->Log_Params.Memory_Size_In_Readings, 2048);
+        const QScopedValueRollback keep_for_next_type(Raw_Log_Bytes);
+        ASSERT_TRUE(open(path));
+        EXPECT_THAT(Device_Readings[0].channel_values[0], ElementsAre(-200, 100, 400));
+        EXPECT_EQ(time_of(Device_Readings[0].reading_dates[0]), QTime(11, 58));
+        const iButton_Log_Params_Class& log = shown_logger_as<iButton_Class>()->Log_Params;
+        EXPECT_EQ(log.Memory_Size_In_Readings, type == 11 ? 2048 : 0);
+        EXPECT_EQ(log.LoggerFull, type == 12);
+    }
+}
+
+TEST_F(SaveAndOpen, ARecordThatWouldNotOpenIsNotSaved)
+{
+    const SampleDownload download = sample_download(18);
+    download.logger->as<VT9000_Class>()->Log_Params.StoreMultiplier = 256;
+    messages.expect("StoreMultiplier");
+    messages.expect("Data not saved.");
+    EXPECT_FALSE(try_to_save(download));
+    EXPECT_THAT(files_in(""), ElementsAre());
 }
 
 TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)

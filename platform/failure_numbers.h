@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zento {
+
+/// The numbers of the failures that are not particular to one part of the program. Messages end with them.
+enum FailureNumber : int {
+    invalid_argument = 5,
+    overflow = 6,
+    subscript_out_of_range = 9,
+    type_mismatch = 13,
+    path_not_found = 76,
+};
+
+} // namespace zento
