@@ -220,6 +220,7 @@ CalibrationState frmUSB_MAP::List_USB_Loggers()
     const auto end_of_wait = qScopeGuard([] { unload_form<frmPleaseWait>(); });
 
     USBListView->clear();
+    USBListView->viewport()->update(); // Or the old rows stay on the screen for as long as the scan takes.
     CalibrationState most_urgent = CalibrationState::Valid;
     QStringList silent;
     const std::vector<vt9000::FT_Device_Class> USB_Device_Map = ctlVT90001().Get_FT_Map();
