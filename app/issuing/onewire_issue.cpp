@@ -22,6 +22,8 @@ namespace {
 using namespace onewire;
 
 enum Text {
+    manufactured_title = 227,
+    calibrated_title = 245,
     initialising_memory = 1071,
     other_logger = 1425,
     no_communication = 1459,
@@ -113,8 +115,8 @@ public:
         refresh_status(no_communication_after_start);
         if (!control_.OnGoingMission())
             throw Stopped{resource_text(start_failed)};
-        write_text(MANIFEST_A, mission_.manifest.value(0), manifest_failed);
-        write_text(MANIFEST_B, mission_.manifest.value(1), manifest_failed);
+        Write_Owner_Name_Page(MANIFEST_A, mission_.manifest.value(0), manifest_failed);
+        Write_Owner_Name_Page(MANIFEST_B, mission_.manifest.value(1), manifest_failed);
         progress_.step(step_percent, resource_text(manifest_set));
     }
 
@@ -150,7 +152,7 @@ private:
         return result;
     }
 
-    void write_text(SRAM_PAGES page, const QString& text, Text failure)
+    void Write_Owner_Name_Page(SRAM_PAGES page, const QString& text, Text failure)
     {
         require(control_.Write_SRAM_Page(VT61T::engineering_password(), page, text_to_sram_page(text)), failure);
     }
@@ -184,7 +186,8 @@ private:
             return;
 
         const bool wanted = ask_yes_no(two_paragraphs(owner_manifest_offer, owner_manifest_question));
-        write_text(OWNER_NAME_BLOCK, wanted ? progress_.ask_owner_manifest(page_size) : not_set_text(), owner_failed);
+        Write_Owner_Name_Page(OWNER_NAME_BLOCK, wanted ? progress_.ask_owner_manifest(page_size) : not_set_text(),
+                              owner_failed);
     }
 
     void stop_and_clear()
@@ -248,8 +251,8 @@ private:
 
 QStringList factory_information(const ButtonSnapshot& button)
 {
-    return {resource_text(227) + factory_date_text(button.manufactured),
-            resource_text(245) + factory_date_text(button.calibrated),
+    return {resource_text(manufactured_title) + factory_date_text(button.manufactured),
+            resource_text(calibrated_title) + factory_date_text(button.calibrated),
             resource_text(total_samples).trimmed() + u' ' + QString::number(button.status.readings_since_new)};
 }
 

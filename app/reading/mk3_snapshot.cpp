@@ -1,6 +1,7 @@
 #include "app/reading/mk3_snapshot.h"
 
 #include "app/core/log.h"
+#include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
@@ -10,6 +11,8 @@
 
 namespace zento {
 namespace {
+
+constexpr int other_logger_text = 1425;
 
 [[noreturn]] void fail(int code, const QString& text)
 {
@@ -33,6 +36,15 @@ QString read_user_manifest(mk3::VT45xMk3Tag& control, const QString& firmware)
         manifest += part;
     }
     return manifest;
+}
+
+/// A request names no tag, so one that was exchanged during the read has simply answered in place of the first.
+void require_same_tag(mk3::VT45xMk3Tag& control, const Mk3Snapshot& tag)
+{
+    mk3::TAG_FACTORY factory;
+    require(control.Command_Read_Factory(factory));
+    if (factory.Serial != tag.factory.Serial)
+        fail(mk3::UNSPECIFIED_ERROR, resource_text(other_logger_text));
 }
 
 void note_next_reading(Mk3Snapshot& tag)
@@ -108,6 +120,7 @@ void download_mk3_log(mk3::VT45xMk3Tag& control, QString reader_name, Mk3Snapsho
         mk3::ReaderLOG& entry = log.reader_log.emplace_back();
         require(control.Command_Read_Reader_Log_BY_INDEX(entry.nName, entry.nDate, index));
     }
+    require_same_tag(control, tag);
 
     tag.runtime = runtime;
     tag.download = std::move(log);

@@ -44,7 +44,7 @@ iButton_Log_Params_Class log_parameters(const ButtonSnapshot& button)
     const ButtonStatus& status = button.status;
     // The stamp is that of the first reading, so no start delay is left to add to it.
     return {.Issued_Time_Stamp = status.mission_stamp,
-            .Start_Time_Stamp = status.mission_stamp,
+            .Start_Time_Stamp = button.log.first_reading,
             .Last_Reading = button.date_of_reading(button.reading_count() - 1),
             .Sample_Rate = add_seconds(0, status.mission.SampleRate),
             .Readings = button.reading_count(),
@@ -75,8 +75,8 @@ Generic_TempRHClass humidity_channel(const ButtonStatus& status)
             .Channel_Enabled = true,
             .Resolution = status.humidity_resolution,
             .Alarm_Enabled = status.mission.HumidityAlarmsEnabled,
-            .Alarm_Hi = float(round_half_even(status.mission.HumAlarmHigh, 1)),
-            .Alarm_Lo = float(round_half_even(status.mission.HumAlarmLow, 1)),
+            .Alarm_Hi = status.mission.HumAlarmHigh,
+            .Alarm_Lo = status.mission.HumAlarmLow,
             .Alarm_Time = 1,
             .Alarm_Time2 = 1};
 }

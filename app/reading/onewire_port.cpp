@@ -30,20 +30,20 @@ constexpr std::pair<DS_ERRORS, int> state_texts[] = {
     {DS_UNSUPPORTED_LOGGER, 1454},  {DS_NO_LOGGER, 1455},
 };
 
-QString failure_text(DS_ERRORS state)
-{
-    for (const auto& [known, text] : state_texts) {
-        if (known == state)
-            return resource_text(text);
-    }
-    return onewire_control().error_text();
-}
-
 } // namespace
 
 VT61T& onewire_control()
 {
     return shell().hosted<VT61T>();
+}
+
+QString onewire_failure_text(DS_ERRORS code)
+{
+    for (const auto& [known, text] : state_texts) {
+        if (known == code)
+            return resource_text(text);
+    }
+    return onewire_control().error_text();
 }
 
 QString onewire_adapter_name(int adapter)
@@ -68,7 +68,7 @@ QString Search_1Wire_Adapter()
     if (state != DS_OK) {
         Append_Log_Line(control.error_text());
         control.ClosePort();
-        return failure_text(state);
+        return onewire_failure_text(state);
     }
     shell().set_port_picture(PortPicture::Port_Open);
     return {};
@@ -81,7 +81,7 @@ QString Check_1Wire_Logger()
     if (state != DS_OK) {
         record_1wire_error();
         control.ClosePort();
-        return failure_text(state);
+        return onewire_failure_text(state);
     }
     Current_Tag_Info.manufacturer_serial_no = control.romID();
     return {};

@@ -7,6 +7,9 @@ namespace zento {
 
 onewire::VT61T& onewire_control();
 
+/// Why the control's latest command failed with this code, in the user's language where there is a text for it.
+QString onewire_failure_text(onewire::DS_ERRORS code);
+
 /// The name of a `OneWireAdapter`; "?" for another code.
 QString onewire_adapter_name(int adapter);
 

@@ -12,6 +12,17 @@
 namespace zento {
 namespace {
 
+enum Text {
+    internal_fault = 206,
+    return_to_supplier = 207,
+    calibration_due_in = 214,
+    clock_low_code = 225,
+    calibration_overdue = 571,
+    days_suffix = 639,
+    battery_age_before = 1032,
+    battery_age_after = 1033,
+};
+
 constexpr int months_per_year = 12;
 constexpr int shelf_months = 36;
 constexpr int operational_months = 48;
@@ -54,7 +65,8 @@ OperationalLife operational_life(const VT45xMk3TagClass& tag, QDate today)
 
 QString clock_fault_text()
 {
-    return resource_text(206) + "\n" + resource_text(207) + "\n\n" + resource_text(225);
+    return resource_text(internal_fault) + "\n" + resource_text(return_to_supplier) + "\n\n" +
+           resource_text(clock_low_code);
 }
 
 void warn_of_calibration(const Logger& logger)
@@ -64,9 +76,10 @@ void warn_of_calibration(const Logger& logger)
         return;
     const QString serial = "\n\n" + language_text("MULTI_GRAPH", "SERIAL") + " " + logger.Serial_No;
     if (*days < 1)
-        show_warning(resource_text(571) + serial);
+        show_warning(resource_text(calibration_overdue) + serial);
     else
-        show_information(resource_text(214) + QString::number(*days) + resource_text(639) + serial);
+        show_information(resource_text(calibration_due_in) + QString::number(*days) + resource_text(days_suffix) +
+                         serial);
 }
 
 void warn_of_battery_age(const VT45xMk3TagClass& tag)
@@ -76,7 +89,7 @@ void warn_of_battery_age(const VT45xMk3TagClass& tag)
     if (!has_been_used(tag) || months <= limit)
         return;
     const double years = round_half_even(double(months) / months_per_year, 1);
-    show_warning(resource_text(1032) + double_text(years) + resource_text(1033));
+    show_warning(resource_text(battery_age_before) + double_text(years) + resource_text(battery_age_after));
 }
 
 } // namespace zento

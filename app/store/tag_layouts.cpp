@@ -166,7 +166,9 @@ void complete(iButton_Class& logger, const TAG_FILE_CANDIDATE& format)
 {
     iButton_Log_Params_Class& log = logger.Log_Params;
     logger.TypeString = Get_Model_Name(logger.logger_type);
-    log.Start_Time_Stamp = log.Issued_Time_Stamp;
+    // A log that has wrapped no longer begins with the mission's first reading.
+    const bool wrapped = log.Roll_Over_Occured && log.Readings > 0 && log.Delayed_Start_Secs == 0;
+    log.Start_Time_Stamp = wrapped ? log.Last_Reading - (log.Readings - 1) * log.Sample_Rate : log.Issued_Time_Stamp;
     if (has_old_temperature_log(format))
         complete_old_record(logger);
 

@@ -17,8 +17,7 @@ constexpr int reader_name_offset = 4;
 
 bool is_printable(char byte)
 {
-    const auto code = std::uint8_t(byte);
-    return code >= 32 && code != 127 && code != 255;
+    return std::uint8_t(byte) >= ' ' && byte != '\x7F' && byte != '\xFF';
 }
 
 char filler(qsizetype index)

@@ -102,6 +102,14 @@ int humidity_code(double percent)
     return std::clamp(round_to_int((percent * volts_per_percent + dry_volts) * 256 / full_scale_volts), 0, 0xFF);
 }
 
+/// A limit is kept in steps of 0.64 %. The whole percentage with the same code, if there is one, is what was set.
+float humidity_limit(const Registers& registers, Register address)
+{
+    const double exact = percent(registers.bytes(address, 1));
+    const int whole = round_to_int(exact);
+    return float(humidity_code(whole) == registers.byte(address) ? whole : round_half_even(exact, 1));
+}
+
 int reading_size(const Registers& registers, MissionBits logged, MissionBits wide)
 {
     return registers.flag(MissionControl, logged) ? 1 + registers.flag(MissionControl, wide) : 0;
@@ -128,8 +136,8 @@ MissionSettings mission_of(const Registers& registers)
         .DS1923TempLogEnabled = registers.flag(MissionControl, LogTemperature),
         .DS1923HumLogEnabled = registers.flag(MissionControl, LogHumidity),
         .HumidityAlarmsEnabled = registers.flag(HumidityAlarms, Low | High),
-        .HumAlarmLow = float(percent(registers.bytes(LowHumidityAlarm, 1))),
-        .HumAlarmHigh = float(percent(registers.bytes(HighHumidityAlarm, 1))),
+        .HumAlarmLow = humidity_limit(registers, LowHumidityAlarm),
+        .HumAlarmHigh = humidity_limit(registers, HighHumidityAlarm),
     };
 }
 

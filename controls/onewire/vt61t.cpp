@@ -139,14 +139,15 @@ DS_ERRORS VT61T::attempt(const std::function<void()>& operation)
     });
 
     try {
+        error_code_ = DS_OK;
         error_text_.clear();
         operation();
-        return DS_OK;
     } catch (const BusFault& fault) {
+        error_code_ = fault.code;
         error_text_ = fault.text;
         write_error_file(fault.text);
-        return fault.code;
     }
+    return error_code_;
 }
 
 DS_ERRORS VT61T::with_logger(const std::function<void(Session&)>& operation)

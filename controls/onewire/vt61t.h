@@ -54,6 +54,7 @@ public:
     bool OnGoingMission() const { return status_.mission_runs; }
     bool RTCenabled() const { return status_.oscillator_runs; }
     int Get_Total_Samples_Since_New() const { return status_.readings_since_new; }
+    DS_ERRORS error_code() const { return error_code_; }
     QString error_text() const { return error_text_; }
 
     DS_ERRORS StopMission();
@@ -99,6 +100,7 @@ private:
     QByteArray rom_;
     BUTTON_TYPES type_ = UNKNOWN;
     ButtonStatus status_;
+    DS_ERRORS error_code_ = DS_OK;
     QString error_text_;
 };
 

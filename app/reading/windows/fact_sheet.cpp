@@ -11,6 +11,7 @@
 namespace zento {
 namespace {
 
+constexpr int close_text = 1560;
 constexpr int icon_size = 32;
 constexpr int column_gap = 16;
 
@@ -48,7 +49,7 @@ void lay_out_fact_sheet(QDialog& window, const QString& icon_name, const QString
     }
     layout->addLayout(rows);
 
-    auto* close = new QPushButton(resource_text(1560));
+    auto* close = new QPushButton(resource_text(close_text));
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, &window, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);

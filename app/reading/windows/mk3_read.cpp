@@ -15,6 +15,7 @@
 namespace zento {
 namespace {
 
+constexpr int logger_error_text = 224;
 constexpr int attempts = 3;
 constexpr auto pause_between_attempts = 100ms;
 constexpr auto port_settling_time = 2000ms;
@@ -63,7 +64,7 @@ std::optional<Mk3Snapshot> try_read(Mk3ReadMode mode)
 void warn_of_ailments(const mk3::TAG_SYSTEM& system, const VT45xMk3TagClass& tag)
 {
     if (system.RTC_secs < sound_clock_seconds)
-        show_warning(clock_fault_text(), resource_text(224));
+        show_warning(clock_fault_text(), resource_text(logger_error_text));
     frmVT451T_Life(tag, true).show_modal();
     warn_of_calibration(tag);
     warn_of_battery_age(tag);

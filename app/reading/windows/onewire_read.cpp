@@ -35,7 +35,7 @@ bool download(VT61T& control, frmRead_Tag& window, ButtonSnapshot& button)
 
 std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
 {
-    frmRead_Tag& window = *show_form<frmRead_Tag>();
+    frmRead_Tag& window = show_read_window();
     forget_shown_data();
     Tag_Command_Status.error_text = Check_1Wire_Logger();
     if (!Tag_Command_Status.error_text.isEmpty())
@@ -46,7 +46,8 @@ std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
     std::optional<ButtonSnapshot> button = read_button_snapshot(control);
     if (!button || (mode == ButtonReadMode::Download && !download(control, window, *button))) {
         record_1wire_error();
-        Tag_Command_Status.error_text = language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" + control.error_text();
+        Tag_Command_Status.error_text =
+            language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" + onewire_failure_text(control.error_code());
         return std::nullopt;
     }
 

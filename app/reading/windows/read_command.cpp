@@ -7,8 +7,8 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
-#include "app/reading/onewire_port.h"
 #include "app/reading/older_tag_read.h"
+#include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/mk3_read.h"
@@ -142,13 +142,6 @@ void download_1wire_logger()
         show_downloaded_graph();
     else
         explain_missing_graph(*button);
-}
-
-void show_read_window()
-{
-    unload_form<frmTag_Info>();
-    Tag_Command_Status.error_text.clear();
-    show_form<frmRead_Tag>();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/reading/windows/read_window.h"
 
+#include "app/core/command_status.h"
 #include "app/core/local_dates.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -16,6 +17,7 @@
 namespace zento {
 namespace {
 
+constexpr int analysing_text = 355;
 constexpr int bar_width = 420;
 constexpr int picture_size = 48;
 constexpr int filling_steps = 40;
@@ -59,7 +61,7 @@ void frmRead_Tag::show_download_progress(int readings_done, int readings_in_all,
 
 void frmRead_Tag::finish_progress()
 {
-    setWindowTitle(resource_text(355));
+    setWindowTitle(resource_text(analysing_text));
     QProgressBar& bar = *prgRead_Progress;
     const int step = std::max(1, round_to_int(double(bar.maximum() - bar.minimum()) / filling_steps));
     while (bar.value() < bar.maximum()) {
@@ -71,6 +73,13 @@ void frmRead_Tag::finish_progress()
 void frmRead_Tag::on_unload()
 {
     shell().Set_Main_Menu_State(name(), true);
+}
+
+frmRead_Tag& show_read_window()
+{
+    unload_form("frmTag_Info");
+    Tag_Command_Status.error_text.clear();
+    return *show_form<frmRead_Tag>();
 }
 
 void Step_Mk3_Progress(int maximum, int minimum, int value)

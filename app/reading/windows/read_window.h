@@ -29,6 +29,9 @@ private:
     QLabel* const status_;
 };
 
+/// Begins a read: what the last one left on show, and its error, go.
+frmRead_Tag& show_read_window();
+
 /// Sets the bar of the read window, if that is loaded.
 void Step_Mk3_Progress(int maximum, int minimum, int value);
 

@@ -13,12 +13,27 @@
 namespace zento {
 namespace {
 
+enum Text {
+    type_title = 151,
+    serial_title = 184,
+    tag_number_title = 185,
+    sample_rate_title = 186,
+    delayed_start_title = 188,
+    next_reading_title = 189,
+    high_alarm_title = 192,
+    low_alarm_title = 193,
+    not_set = 212,
+    issued_title = 392,
+    owner_title = 393,
+    manifest_title = 394,
+};
+
 constexpr int manifest_line_length = 64;
 
 QString set_point_text(const Graph_Information& channel, float celsius)
 {
     if (!channel.AlarmsEnabled)
-        return resource_text(212);
+        return resource_text(not_set);
     return fixed_text(to_display_temperature(celsius), 1) + " " + Get_Temperature_Unit_Text();
 }
 
@@ -36,22 +51,23 @@ frmTag_Info::frmTag_Info(const Logger& logger, const PendingMission& mission) : 
 
     const QString unknown = language_text("VT410_ISSUE_FORM", "NA");
     const QString delayed_start =
-        mission.delayed_start ? Format_Local_Date(*mission.delayed_start, true) : resource_text(212);
+        mission.delayed_start ? Format_Local_Date(*mission.delayed_start, true) : resource_text(not_set);
     const Graph_Information& channel = logger.Graph_Info.front();
     lay_out_fact_sheet(
         *this, "info", mission.reason,
         {
-            {resource_text(151), Get_Branded_Model_Name(logger.TypeString)},
-            {resource_text(184), logger.Serial_No},
-            {resource_text(185), mission.tag_number ? QString::number(*mission.tag_number) : unknown},
-            {resource_text(392), mission.issued != 0 ? Format_Local_Date(mission.issued, true) : unknown},
-            {resource_text(188), delayed_start},
-            {resource_text(186), Format_Seconds_Interval_Text(mission.sample_seconds)},
-            {resource_text(189), mission.next_reading ? Format_Local_Date(*mission.next_reading, true) : unknown},
-            {resource_text(192), set_point_text(channel, channel.AlarmHi)},
-            {resource_text(193), set_point_text(channel, channel.AlarmLo)},
-            {resource_text(393), logger.OwnerManifestText},
-            {resource_text(394), manifest_text(logger.UserManifestText)},
+            {resource_text(type_title), Get_Branded_Model_Name(logger.TypeString)},
+            {resource_text(serial_title), logger.Serial_No},
+            {resource_text(tag_number_title), mission.tag_number ? QString::number(*mission.tag_number) : unknown},
+            {resource_text(issued_title), mission.issued != 0 ? Format_Local_Date(mission.issued, true) : unknown},
+            {resource_text(delayed_start_title), delayed_start},
+            {resource_text(sample_rate_title), Format_Seconds_Interval_Text(mission.sample_seconds)},
+            {resource_text(next_reading_title),
+             mission.next_reading ? Format_Local_Date(*mission.next_reading, true) : unknown},
+            {resource_text(high_alarm_title), set_point_text(channel, channel.AlarmHi)},
+            {resource_text(low_alarm_title), set_point_text(channel, channel.AlarmLo)},
+            {resource_text(owner_title), logger.OwnerManifestText},
+            {resource_text(manifest_title), manifest_text(logger.UserManifestText)},
         });
 }
 

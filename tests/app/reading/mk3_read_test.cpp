@@ -152,6 +152,23 @@ TEST_F(Mk3Read, FailureAfterTheDownloadCostsAnAttemptAndNoReadings)
     EXPECT_EQ(logger().READERLOG.size(), 2U);
 }
 
+TEST_F(Mk3Read, ReadingsOfATagExchangedMidwayAreNotMixedIn)
+{
+    Mk3Tag other(Mk3Tag::VT451T);
+    other.made -= 1000;
+    other.temperature = [](std::int64_t) { return -20.0; };
+    other.log_since(interval, 70);
+    reader.intercept = [&](const sim::Mk3Message&) -> std::optional<sim::Mk3Message> {
+        if (reader.count_of(mk3::DUMP_LOG_USING_ADDRESS) == 2)
+            tag = other;
+        return std::nullopt;
+    };
+    expect_failed_attempts(1);
+    read();
+    EXPECT_EQ(logger().Serial_No, QString::number(other.made));
+    EXPECT_EQ(Device_Readings.at(0).channel_values[0], std::vector<float>(70, -20));
+}
+
 TEST_F(Mk3Read, AtMostSixteenReadersAreAskedFor)
 {
     tag.reader_log = QByteArrayList(20, QByteArray(32, 'r'));

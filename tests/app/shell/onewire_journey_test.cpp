@@ -50,6 +50,17 @@ protected:
         issue_part<QPushButton>("cmdIssue_Tag").click();
     }
 
+    bool save_and_open(const sim::Button& chip)
+    {
+        messages.expect("Save Graph now?", Answer::Yes);
+        messages.expect("Data Saved");
+        choose(MenuItem::mnuClose_Tag_Graph);
+        const QFileInfoList files =
+            QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+        clear_loggers();
+        return files.size() == 1 && Open_Tag_File(files[0].filePath(), 1);
+    }
+
     static QString recorded(const sim::Button& chip, int type, const char* section, const char* key)
     {
         return IniFile::load(Open_RMA_Record(chip.engraved_id(), type)).value(section, key).value_or("missing");
@@ -89,16 +100,32 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
     EXPECT_FALSE(shown_logger()->Graph_Info[1].AlarmOccured);
     EXPECT_EQ(recorded(chip, DS1923, "READ_HISTORY1", "TEMP_MAX"), "21.5");
 
-    messages.expect("Save Graph now?", Answer::Yes);
-    messages.expect("Data Saved");
-    choose(MenuItem::mnuClose_Tag_Graph);
-    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*.SDB"});
-    ASSERT_EQ(files.size(), 1);
-    clear_loggers();
-    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    ASSERT_TRUE(save_and_open(chip));
     EXPECT_THAT(Device_Readings[0].channel_values[0], Pointwise(FloatNear(0.02F), temperatures));
     EXPECT_THAT(Device_Readings[0].reading_dates, Pointwise(testing::DoubleNear(1e-7), times));
     EXPECT_EQ(Device_Readings[0].channel_values[3].size(), 24U);
+}
+
+TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSaving)
+{
+    // A steriliser's logger, and a humidity logger with that channel off.
+    for (const auto& [kind, celsius] : {std::pair{sim::Ds1922::DS1922E, 134.5F}, {sim::Ds1922::DS1923, 20.F}}) {
+        auto& chip = adapter.attach<sim::Ds1922>(kind, kind);
+        chip.temperature = [=](int) { return celsius; };
+        chip.run_mission(
+            {.readings = 5000, .rollover = true, .high_resolution = true, .low_alarm = 15, .high_alarm = celsius + 2});
+        choose(MenuItem::mnuRead_Tag);
+        ASSERT_TRUE(find_form<frmNewGraph>());
+        const DayNumber oldest = find_form<frmNewGraph>()->sample_times().front();
+        EXPECT_EQ(seconds_between(shown_logger()->log_summary().started, oldest), 0);
+
+        ASSERT_TRUE(save_and_open(chip));
+        EXPECT_EQ(seconds_between(shown_logger()->log_summary().started, oldest), 0);
+        EXPECT_EQ(seconds_between(Device_Readings[0].reading_dates.front(), oldest), 0);
+        EXPECT_THAT(Device_Readings[0].channel_values[0], Pointwise(FloatNear(0.02F), std::vector(4096, celsius)));
+        EXPECT_THAT(Device_Readings[0].channel_values[1], testing::IsEmpty());
+        chip.set_present(false);
+    }
 }
 
 TEST_F(OneWireJourney, ALoggerLiftedDuringTheDownloadGivesAMessageAndNoGraph)

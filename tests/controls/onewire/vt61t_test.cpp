@@ -234,6 +234,20 @@ TEST_F(OneWire, WhatIsProgrammedIsReadBackAndRuns)
     EXPECT_THROW(control.Mission(), Failure);
 }
 
+TEST_F(OneWire, HumidityLimitsReadBackAsTheyWereSet)
+{
+    adapter.attach<Ds1922>(Ds1922::DS1923);
+    ASSERT_EQ(control.GetStatus(), DS_OK);
+    for (const auto& limits : {std::pair{0.F, 100.F}, {35.F, 80.F}}) {
+        control.next_mission = {
+            .DS1923HumLogEnabled = true, .HumAlarmLow = limits.first, .HumAlarmHigh = limits.second};
+        control.StopMission();
+        control.Clear();
+        ASSERT_EQ(control.Mission(), DS_OK);
+        EXPECT_EQ(std::pair(control.status().mission.HumAlarmLow, control.status().mission.HumAlarmHigh), limits);
+    }
+}
+
 TEST_F(OneWire, FactoryCorrectionComesBeforeTheUserCalibration)
 {
     // The chip reads 1 degree too high at 20 and at 60 °C and is right at 40, so it is 0.25 too high at 30.
