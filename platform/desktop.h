@@ -8,6 +8,10 @@ class QUrl;
 
 namespace zento {
 
+/// False when the desktop says that it has no program for a MIME type. Its launchers find that out too late to ask
+/// them.
+bool desktop_has_program_for(const QString& mime_type);
+
 /// Shows a file or a folder in the program that the desktop has for it. False when it is missing or nothing started.
 bool open_file(const QString& path);
 bool open_folder(const QString& path);

@@ -1,5 +1,6 @@
 #include "platform/mail.h"
 
+#include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 
@@ -44,14 +45,20 @@ QString lasting_copy(const QString& path, const QString& folder)
     return copy.fileName();
 }
 
+/// The launcher takes these for its own options wherever they stand, and then ends happily without a message.
+QString disarmed(const QString& text)
+{
+    return text == "--help" || text == "--manual" || text == "--version" ? text + ' ' : text;
+}
+
 QStringList launcher_arguments(const MailMessage& message, const QString& keep_folder)
 {
     QStringList arguments{"--utf8"};
     if (!message.subject.isEmpty())
-        arguments << "--subject" << message.subject;
+        arguments << "--subject" << disarmed(message.subject);
     // The launcher turns every line feed into CR LF by itself.
     if (const QString text = QString(message.text).remove('\r'); !text.trimmed().isEmpty())
-        arguments << "--body" << text;
+        arguments << "--body" << disarmed(text);
     for (const QString& path : message.attachments)
         arguments << "--attach" << lasting_copy(path, keep_folder);
     return arguments << message.address;
@@ -83,7 +90,9 @@ void launch(const QStringList& arguments)
 
 bool mail_program_available()
 {
-    return !launcher().isEmpty();
+    // The launcher prefers the program that MAILER names.
+    return !launcher().isEmpty() &&
+           (!qEnvironmentVariableIsEmpty("MAILER") || desktop_has_program_for("x-scheme-handler/mailto"));
 }
 
 bool is_mail_address(const QString& address)

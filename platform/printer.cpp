@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/page.h"
 
 #include <QApplication>
@@ -18,11 +19,10 @@ namespace {
 std::unique_ptr<QPrinter> the_printer;
 PrintDialog scripted_dialog;
 
-void check_printer(bool done)
+/// The print engine reports no failure to write, so a full disk shows only in a file that lacks its end.
+bool is_whole_document(const QString& path)
 {
-    const QPrinter& printer = program_printer();
-    if (!done || printer.printerState() == QPrinter::Error)
-        throw Failure(EIO, "Printer", "Printer error: " + printer_name());
+    return read_file(path).trimmed().endsWith("%%EOF");
 }
 
 /// The dialog hands a free list of pages ("1,4-6") to the spooler, which then needs all of them to choose from.
@@ -93,29 +93,52 @@ void set_print_dialog(PrintDialog dialog)
     the_printer.reset();
 }
 
-PrintJob::PrintJob(const QString& name)
+PrintJob::PrintJob(const QString& name) : destination_(printer_name())
 {
     QPrinter& printer = program_printer();
-    if (printer_name().isEmpty())
+    if (destination_.isEmpty())
         throw Failure(ENODEV, "Printer", "No printer is set up");
     printer.setDocName(name);
     // The caller draws only the chosen pages; a range left here would make the spooler choose among them again.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    check_printer(painter_.begin(&printer));
+
+    if (!printer.outputFileName().isEmpty()) {
+        staged_ = std::make_unique<StagedFile>(destination_);
+        printer.setOutputFileName(staged_->path());
+    }
+    if (!painter_.begin(&printer)) {
+        end();
+        check(false);
+    }
 }
 
 PrintJob::~PrintJob()
 {
     if (painter_.isActive())
         program_printer().abort();
+    end();
+}
+
+bool PrintJob::end()
+{
+    const bool ended = painter_.isActive() && painter_.end();
+    if (staged_)
+        program_printer().setOutputFileName(destination_);
+    return ended;
+}
+
+void PrintJob::check(bool done) const
+{
+    if (!done || program_printer().printerState() == QPrinter::Error)
+        throw Failure(EIO, "Printer", "Printer error: " + destination_);
 }
 
 QRectF PrintJob::begin_sheet()
 {
     QPrinter& printer = program_printer();
     if (sheets_++ > 0)
-        check_printer(printer.newPage());
+        check(printer.newPage());
     return printer.paperRect(QPrinter::DevicePixel);
 }
 
@@ -126,7 +149,11 @@ void PrintJob::add_page(const QPicture& page)
 
 void PrintJob::finish()
 {
-    check_printer(painter_.end());
+    check(end());
+    if (staged_) {
+        check(is_whole_document(staged_->path()));
+        staged_->commit();
+    }
 }
 
 } // namespace zento

@@ -5,12 +5,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPicture;
 class QPrinter;
 
 namespace zento {
+
+class StagedFile;
 
 /// The printer of the whole program: what one print dialog chose, the next one starts from.
 QPrinter& program_printer();
@@ -37,7 +40,7 @@ using PrintDialog = std::function<bool(QPrinter& printer, const QString& title, 
 void set_print_dialog(PrintDialog dialog);
 
 /// One document on the program's printer. Every step raises a `Failure` when the printer fails;
-/// a document that is not finished is withdrawn.
+/// a print to a file replaces an older file only when it is complete.
 class PrintJob {
 public:
     explicit PrintJob(const QString& name);
@@ -54,6 +57,12 @@ public:
     void finish();
 
 private:
+    /// Closes the document and gives the printer its own file name back.
+    bool end();
+    void check(bool done) const;
+
+    QString destination_; ///< the printer's name or the file
+    std::unique_ptr<StagedFile> staged_;
     QPainter painter_;
     int sheets_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
+#include "app/output/text_ids.h"
 #include "platform/numbers.h"
 
 #include <QStringList>
@@ -12,31 +13,17 @@
 namespace zento {
 namespace {
 
-enum Label : int {
-    type_label = 151,
-    serial_label = 184,
-    tag_number_label = 185,
-    rate_label = 186,
-    samples_label = 406,
-    issued_label = 407,
-    first_reading_label = 408,
-    last_reading_label = 409,
-    manifest_label = 375,
-    high_alarm_label = 416,
-    low_alarm_label = 417,
-};
-
 constexpr int vt450_capacity = 1948;
 constexpr int vt451_capacity = 16384;
 
 const QString short_pattern = QStringLiteral("d MMM yyyy  @  h:mm:ss AP");
 
-QString line(Label label, const QString& value)
+QString line(int label, const QString& value)
 {
     return resource_text(label) + ' ' + value;
 }
 
-QString date_line(Label label, DayNumber moment)
+QString date_line(int label, DayNumber moment)
 {
     return line(label, date_text(moment, "dddd " + short_pattern));
 }
@@ -59,24 +46,24 @@ QString interval_text(const TAG_INFO& tag)
     if (!has_long_block(tag.logger_type) || (seconds >= seconds_per_minute && seconds < seconds_per_hour))
         return minutes_text(tag.sample_rate);
     if (seconds < seconds_per_minute)
-        return counted_text(seconds, seconds_unit, seconds_unit);
+        return counted_text(seconds, text_id::seconds, text_id::seconds);
     if (seconds < seconds_per_day)
-        return counted_text(seconds / seconds_per_hour, hour_unit, hours_unit);
-    return counted_text(seconds / seconds_per_day, day_unit, days_unit);
+        return counted_text(seconds / seconds_per_hour, text_id::hour, text_id::hours);
+    return counted_text(seconds / seconds_per_day, text_id::day, text_id::days);
 }
 
 QString first_reading_line(const TAG_INFO& tag)
 {
     const DayNumber first = add_seconds(tag.start_datetime, tag.delay_start_period) + tag.sample_rate;
-    return tag.delay_start_period != 0 ? line(first_reading_label, date_text(first, short_pattern))
-                                       : date_line(first_reading_label, first);
+    return tag.delay_start_period != 0 ? line(text_id::first_reading, date_text(first, short_pattern))
+                                       : date_line(text_id::first_reading, first);
 }
 
 QString samples_text(const TAG_INFO& tag)
 {
     const int capacity = has_long_block(tag.logger_type) ? vt451_capacity : vt450_capacity;
     const bool full = is_inductive_type(tag.logger_type) && tag.temperature_log_size == capacity;
-    return QString::number(tag.temperature_log_size) + (full ? resource_text(273) : QString());
+    return QString::number(tag.temperature_log_size) + (full ? resource_text(text_id::log_full) : QString());
 }
 
 QStringList manifest_lines(const TAG_INFO& tag)
@@ -95,7 +82,7 @@ QStringList manifest_lines(const TAG_INFO& tag)
 QString alarm_line(const TAG_INFO& tag, float set_point, int delay)
 {
     if (delay == 0)
-        return resource_text(212);
+        return resource_text(text_id::not_set);
     return Software_Settings.temperature_readings ? set_point_text(tag, set_point, 1, {}) : single_text(set_point);
 }
 
@@ -107,13 +94,13 @@ QString Build_Email_Body(const Logger& logger, bool checksum_failed)
     const auto* vt9000 = logger.as<VT9000_Class>();
     const qint64 interval = vt9000 ? vt9000->Log_Params.Sample_Rate : seconds_between(0, log.interval_days);
 
-    QStringList lines{line(type_label, Get_Branded_Model_Name(logger.TypeString))};
+    QStringList lines{line(text_id::type, Get_Branded_Model_Name(logger.TypeString))};
     if (checksum_failed)
         lines << "Checksum failed on this file.";
-    lines << line(serial_label, Remove_Nul_Chars(logger.Serial_No))
-          << line(rate_label, "(hh:mm:ss) :" + clock_text(interval)) << date_line(issued_label, log.issued)
-          << date_line(first_reading_label, log.started) << date_line(last_reading_label, log.last_reading)
-          << line(samples_label, QString::number(log.readings) + ' ');
+    lines << line(text_id::serial_number, Remove_Nul_Chars(logger.Serial_No))
+          << line(text_id::sample_rate, "(hh:mm:ss) :" + clock_text(interval)) << date_line(text_id::issued, log.issued)
+          << date_line(text_id::first_reading, log.started) << date_line(text_id::last_reading, log.last_reading)
+          << line(text_id::samples, QString::number(log.readings) + ' ');
     return joined(lines);
 }
 
@@ -121,19 +108,20 @@ QString Build_Email_Body(const TAG_INFO& tag)
 {
     const QString rule(66, '-');
     QStringList lines{
-        line(type_label, branded_model(tag.logger_type)),
-        line(serial_label, Remove_Nul_Chars(tag.manufacturer_serial_no)),
-        line(tag_number_label, QString::number(tag.customer_tag_number)),
-        line(rate_label, interval_text(tag)),
-        date_line(issued_label, tag.start_datetime),
+        line(text_id::type, branded_model(tag.logger_type)),
+        line(text_id::serial_number, Remove_Nul_Chars(tag.manufacturer_serial_no)),
+        line(text_id::tag_number, QString::number(tag.customer_tag_number)),
+        line(text_id::sample_rate, interval_text(tag)),
+        date_line(text_id::issued, tag.start_datetime),
         first_reading_line(tag),
-        date_line(last_reading_label, tag.end_datetime),
-        line(samples_label, samples_text(tag)),
+        date_line(text_id::last_reading, tag.end_datetime),
+        line(text_id::samples, samples_text(tag)),
     };
-    lines << QStringList{{}, {}, rule, resource_text(manifest_label), {}} << manifest_lines(tag)
+    lines << QStringList{{}, {}, rule, resource_text(text_id::manifest_heading), {}} << manifest_lines(tag)
           << QStringList{rule, {}, {}};
-    lines << resource_text(high_alarm_label) << alarm_line(tag, tag.alarm_max_temperature, tag.alarm_max_time)
-          << resource_text(low_alarm_label) << alarm_line(tag, tag.alarm_min_temperature, tag.alarm_min_time);
+    lines << resource_text(text_id::high_alarm_heading)
+          << alarm_line(tag, tag.alarm_max_temperature, tag.alarm_max_time) << resource_text(text_id::low_alarm_heading)
+          << alarm_line(tag, tag.alarm_min_temperature, tag.alarm_min_time);
     return joined(lines);
 }
 

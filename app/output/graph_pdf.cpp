@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zento {
 namespace {
@@ -85,18 +86,35 @@ void draw_logger_information(PdfDocument& pdf, const GraphReport& report)
     pdf.text(left, top + 3 * step, report.sample_rate);
 }
 
-constexpr std::array statistics_edges{125, 285, 475, 1025, 1175, 1325, 1475, 1625, 1725, 1825, 1925};
+using ColumnEdges = std::vector<int>;
 
-int statistics_columns(const QStringList& cells)
+/// The last column is the alarm state. When that reports a bad checksum it is too long to narrow and stay legible, so
+/// it borrows room from the input type.
+ColumnEdges statistics_edges(const PdfDocument& pdf, const GraphReport& report)
 {
-    return static_cast<int>(std::min(cells.size(), std::ssize(statistics_edges) - qsizetype{1}));
+    constexpr std::array usual{125, 285, 475, 1025, 1175, 1325, 1475, 1625, 1725, 1825, 1925};
+    constexpr int input_type_end = 3;
+    constexpr int alarm_room = 100 - 2 * cell_padding;
+    constexpr int most_borrowed = 200;
+
+    int borrowed = 0;
+    for (const StatisticsRow& channel : report.channels) {
+        const auto needed = static_cast<int>(std::ceil(pdf.text_width(channel.cells.last())));
+        borrowed = std::clamp(needed - alarm_room, borrowed, most_borrowed);
+    }
+
+    ColumnEdges edges(usual.begin(), usual.end());
+    edges.resize(std::min<std::size_t>(edges.size(), report.statistics_headings.size() + 1));
+    for (int edge = input_type_end; edge < std::ssize(edges) - 1; ++edge)
+        edges[edge] -= borrowed;
+    return edges;
 }
 
-void draw_statistics_texts(PdfDocument& pdf, const QStringList& cells, int y)
+void draw_statistics_texts(PdfDocument& pdf, const ColumnEdges& edges, const QStringList& cells, int y)
 {
-    for (int column = 0; column < statistics_columns(cells); ++column) {
-        const int room = statistics_edges[column + 1] - statistics_edges[column] - 2 * cell_padding;
-        pdf.text(statistics_edges[column] + cell_padding, y, cells[column], room);
+    for (int column = 0; column < std::ssize(edges) - 1; ++column) {
+        const int room = edges[column + 1] - edges[column] - 2 * cell_padding;
+        pdf.text(edges[column] + cell_padding, y, cells.value(column), room);
     }
 }
 
@@ -109,15 +127,16 @@ void draw_statistics(PdfDocument& pdf, const GraphReport& report)
     constexpr int room = signature_boxes_top - 2 * text_inset - boxes_top;
 
     pdf.set_font(table_points);
-    draw_statistics_texts(pdf, report.statistics_headings, heading_y);
+    const ColumnEdges edges = statistics_edges(pdf, report);
+    draw_statistics_texts(pdf, edges, report.statistics_headings, heading_y);
 
     const int step = std::min(tallest_row, room / std::max(1, static_cast<int>(report.channels.size())));
     int top = boxes_top;
     for (const StatisticsRow& channel : report.channels) {
         pdf.set_font(table_points, Weight::Regular, channel.colour);
-        draw_statistics_texts(pdf, channel.cells, top + text_inset);
-        for (int column = 0; column < statistics_columns(channel.cells); ++column)
-            pdf.rectangle(statistics_edges[column], top, statistics_edges[column + 1], top + step);
+        draw_statistics_texts(pdf, edges, channel.cells, top + text_inset);
+        for (int column = 0; column < std::ssize(edges) - 1; ++column)
+            pdf.rectangle(edges[column], top, edges[column + 1], top + step);
         top += step;
     }
 }

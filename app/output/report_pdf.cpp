@@ -11,6 +11,7 @@
 #include "app/loggers/logger.h"
 #include "app/loggers/safe_file_name.h"
 #include "app/output/output_texts.h"
+#include "app/output/text_ids.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
@@ -27,7 +28,6 @@ constexpr int middle = PdfDocument::width / 2;
 constexpr int right_edge = PdfDocument::width - Pdf_Side_Margin;
 constexpr int footer_y = PdfDocument::height - Pdf_Bottom_Margin;
 constexpr int frame_points = 8;
-constexpr int not_set_text = 212;
 
 QString printing_text(const char* key)
 {
@@ -117,7 +117,7 @@ void Draw_Pdf_Header(PdfDocument& pdf, int page, int total_pages, const QString&
         QString("%1 %3 %2 %4.").arg(printing_text("PAGE"), printing_text("OF")).arg(page).arg(total_pages));
 
     const QString title = Remove_Nul_Chars(owner_manifest);
-    if (!title.isEmpty() && !title.contains(resource_text(not_set_text), Qt::CaseInsensitive))
+    if (!title.isEmpty() && !title.contains(resource_text(text_id::not_set), Qt::CaseInsensitive))
         draw_title(pdf, title, Pdf_Side_Margin + pdf.text_width(created + "  "));
 }
 

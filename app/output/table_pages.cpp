@@ -2,6 +2,7 @@
 
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
+#include "app/output/text_ids.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int column_gap = 20;
 constexpr int footer_y = 4360;
+constexpr int page_number_x = 1900;
 
 QString page_number_text(int number, int last_page)
 {
@@ -49,7 +51,6 @@ void draw_row(Page& page, const TextTable& readings, int row, int y)
 
 namespace file_list_page {
 
-constexpr int title_text = 1236;
 constexpr std::array column_edges{0, 300, 700, 1200, 1700, 2100, 2300, 2550, 2800, page_units.width()};
 
 constexpr int date_y = 150;
@@ -72,7 +73,7 @@ void draw_row(Page& page, const TextTable& files, int row, int y)
 void draw_page_number(Page& page, int number, int last_page)
 {
     page.set_font(value_font);
-    page.text(1900, footer_y, page_number_text(number, last_page));
+    page.text(page_number_x, footer_y, page_number_text(number, last_page));
 }
 
 QPicture Render_Table_Print_Page(const TextTable& readings, const QString& title, int number, int last_page)
@@ -104,7 +105,7 @@ QPicture Draw_File_List_Page(const TextTable& files, int number, int last_page)
 
     Page page;
     page.set_font(title_font);
-    page.text(0, 0, resource_text(title_text));
+    page.text(0, 0, resource_text(text_id::file_list_title));
     page.set_font(label_font);
     page.text(0, date_y, date_text(the_clock().now(), "dddd d MMM yyyy  'at'  h:mm:ss AP"));
     draw_row(page, files, 0, headings_y);

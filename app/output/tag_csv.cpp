@@ -8,6 +8,7 @@
 #include "app/loggers/safe_file_name.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
+#include "app/output/text_ids.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -20,11 +21,11 @@ QStringList identity_lines(const TAG_INFO& tag)
 {
     return {
         "Logger Type: " + branded_model(tag.logger_type),
-        resource_text(1369) + Remove_Nul_Chars(tag.manufacturer_serial_no),
-        resource_text(1378) + Format_Local_Date(tag.start_datetime, true),
-        resource_text(436) + QString::number(tag.customer_tag_number),
-        resource_text(1323) + " = " + Format_Local_Date(tag.date_of_manufacture, false),
-        resource_text(215) + " = " + Format_Local_Date(tag.date_of_calibration, false),
+        resource_text(text_id::summary_serial) + Remove_Nul_Chars(tag.manufacturer_serial_no),
+        resource_text(text_id::summary_issued) + Format_Local_Date(tag.start_datetime, true),
+        resource_text(text_id::customer_tag_number) + QString::number(tag.customer_tag_number),
+        resource_text(text_id::manufactured) + " = " + Format_Local_Date(tag.date_of_manufacture, false),
+        resource_text(text_id::last_calibration) + " = " + Format_Local_Date(tag.date_of_calibration, false),
     };
 }
 
@@ -33,8 +34,10 @@ QStringList manifest_lines(const TAG_INFO& tag)
     const bool long_block = has_long_block(tag.logger_type);
     const bool has_owner = long_block || is_onewire_type(tag.logger_type);
     return {
-        resource_text(394) + '=' + Remove_Nul_Chars(long_block ? tag.user_manifest_text : tag.manifest_text),
-        resource_text(1381) + '=' + (has_owner ? Remove_Nul_Chars(tag.owner_manifest_text) : " Not Supported"),
+        resource_text(text_id::user_manifest) + '=' +
+            Remove_Nul_Chars(long_block ? tag.user_manifest_text : tag.manifest_text),
+        resource_text(text_id::owner_manifest) + '=' +
+            (has_owner ? Remove_Nul_Chars(tag.owner_manifest_text) : " Not Supported"),
     };
 }
 
@@ -46,7 +49,7 @@ QString set_point_line(const TAG_INFO& tag, int label, float set_point, int dela
 QString value_heading(const TAG_INFO& tag)
 {
     if (Software_Settings.temperature_readings)
-        return resource_text(271) + shown_unit(tag);
+        return resource_text(text_id::temperature_heading) + shown_unit(tag);
     if (!Software_Settings.electrical_units)
         return "Process Variable (" + shown_unit(tag) + ')';
     return tag.logger_type == TYPE_VT410I || tag.logger_type == TYPE_VT411I ? "Current mA" : "Voltage";
@@ -58,12 +61,17 @@ QString tag_csv_text(const TAG_INFO& tag, std::span<const TAG_READING> readings)
 {
     const QChar separator = Software_Settings.decimal_char == ',' ? ';' : ',';
 
-    QStringList lines{
-        "Zento file export", {}, resource_text(1510) + Format_Local_Date(the_clock().now(), true), {}, {}};
+    QStringList lines{"Zento file export",
+                      {},
+                      resource_text(text_id::created_on) + Format_Local_Date(the_clock().now(), true),
+                      {},
+                      {}};
     lines << identity_lines(tag) << manifest_lines(tag) << QString()
-          << set_point_line(tag, 193, tag.alarm_min_temperature, tag.alarm_min_time)
-          << set_point_line(tag, 1408, tag.alarm_max_temperature, tag.alarm_max_time) << QString()
-          << QStringList{resource_text(726), resource_text(727), value_heading(tag), " Alarm Info; "}.join(separator);
+          << set_point_line(tag, text_id::low_set_point, tag.alarm_min_temperature, tag.alarm_min_time)
+          << set_point_line(tag, text_id::high_set_point, tag.alarm_max_temperature, tag.alarm_max_time) << QString()
+          << QStringList{resource_text(text_id::index_heading), resource_text(text_id::date_heading),
+                         value_heading(tag), " Alarm Info; "}
+                 .join(separator);
 
     int number = 0;
     for (const TAG_READING& reading : readings) {
@@ -71,7 +79,7 @@ QString tag_csv_text(const TAG_INFO& tag, std::span<const TAG_READING> readings)
                              value_text(shown_value(reading)), alarm_text(reading)}
                      .join(separator);
     }
-    lines << QString() << QString() << resource_text(1229) << QString();
+    lines << QString() << QString() << resource_text(text_id::end_of_file) << QString();
     return lines.join("\r\n");
 }
 
@@ -86,9 +94,9 @@ void Export_Tag_File_CSV()
     const auto path = ask_save_path({}, Get_Desktop_Folder() + '/' + safe_file_name(name),
                                     "Comma Seperated Values (*.csv *.CSV);;All Files (*)");
     if (!path)
-        show_information(resource_text(1126));
+        show_information(resource_text(text_id::export_cancelled));
     else if (Write_Tag_CSV(*path))
-        show_information(resource_text(1230));
+        show_information(resource_text(text_id::csv_exported));
 }
 
 } // namespace zento

@@ -4,12 +4,12 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
+#include "app/output/text_ids.h"
 #include "platform/numbers.h"
 
 namespace zento {
 namespace {
 
-constexpr double thousandths = 1000;
 constexpr int reading_decimals = 2;
 constexpr int electrical_decimals = 3;
 constexpr int engineering_decimals = 6;
@@ -88,13 +88,13 @@ QString alarm_text(const TAG_READING& reading)
 
     switch (reading.alarm_flags) {
     case below_low_set_point:
-        return resource_text(1231);
+        return resource_text(text_id::below_low);
     case below_low_set_point | low_alarm_triggered:
-        return resource_text(1232);
+        return resource_text(text_id::low_triggered);
     case above_high_set_point:
-        return resource_text(1233);
+        return resource_text(text_id::above_high);
     case above_high_set_point | high_alarm_triggered:
-        return resource_text(1234);
+        return resource_text(text_id::high_triggered);
     default:
         return {};
     }
@@ -102,7 +102,8 @@ QString alarm_text(const TAG_READING& reading)
 
 QString minutes_text(double interval)
 {
-    return counted_text(seconds_between(0, interval) % seconds_per_day / seconds_per_minute, minute_unit, minutes_unit);
+    return counted_text(seconds_between(0, interval) % seconds_per_day / seconds_per_minute, text_id::minute,
+                        text_id::minutes);
 }
 
 QString counted_text(qint64 count, int one_text, int many_text)

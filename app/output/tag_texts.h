@@ -12,6 +12,8 @@ namespace zento {
 bool has_long_block(int logger_type);
 
 inline constexpr int manifest_line_length = 64;
+/// The `value` of a reading of one whole unit.
+inline constexpr double thousandths = 1000;
 
 /// The two lines of the oldest tags' manifest, and the first three of the long block's.
 QStringList short_manifest_lines(const TAG_INFO& tag);
@@ -38,16 +40,5 @@ QString minutes_text(double interval);
 
 /// A count with the singular or the plural of two resource texts.
 QString counted_text(qint64 count, int one_text, int many_text);
-
-/// Resource texts of the interval units.
-enum IntervalText : int {
-    seconds_unit = 373,
-    minute_unit = 354,
-    minutes_unit = 223,
-    hour_unit = 369,
-    hours_unit = 370,
-    day_unit = 371,
-    days_unit = 372,
-};
 
 } // namespace zento

@@ -15,12 +15,13 @@ constexpr QColor marked_background(0xe8, 0xee, 0xf5);
 
 } // namespace
 
-void TagReadingsModel::set_readings(std::vector<TAG_READING> readings, const QString& value_heading)
+void TagReadingsModel::set_readings(std::vector<TAG_READING> readings, const TAG_INFO& tag)
 {
     beginResetModel();
     readings_ = std::move(readings);
     marked_.assign(readings_.size(), false);
-    value_heading_ = value_heading;
+    value_heading_ = value_heading(tag);
+    unit_ = shown_unit(tag);
     endResetModel();
 }
 
@@ -78,7 +79,8 @@ QVariant TagReadingsModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation == Qt::Vertical || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     constexpr const char* keys[ColumnCount] = {"DATE", "TIME", "VALUE", "ALARMS"};
-    return report_text(keys[section]);
+    const QString heading = report_text(keys[section]);
+    return section == Value && !unit_.isEmpty() ? heading + " (" + unit_ + ')' : heading;
 }
 
 QString TagReadingsModel::text(int row, int column) const

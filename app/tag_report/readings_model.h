@@ -15,7 +15,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     /// Drops the marks.
-    void set_readings(std::vector<TAG_READING> readings, const QString& value_heading);
+    void set_readings(std::vector<TAG_READING> readings, const TAG_INFO& tag);
 
     void toggle_mark(int row);
     bool has_marked_rows() const;
@@ -35,7 +35,8 @@ private:
 
     std::vector<TAG_READING> readings_;
     std::vector<bool> marked_;
-    QString value_heading_;
+    QString value_heading_; ///< on paper
+    QString unit_;
 };
 
 } // namespace zento

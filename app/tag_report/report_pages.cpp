@@ -3,6 +3,7 @@
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "app/output/table_pages.h"
+#include "app/output/text_ids.h"
 #include "platform/clock.h"
 
 #include <array>
@@ -20,9 +21,16 @@ struct Half {
 constexpr int padding = 20;
 constexpr Half left_half{50, 800, 1900};
 constexpr Half right_half{2000, 2800, page_right};
+constexpr int right_box_left = 1940;
 constexpr Half whole_width{50, 800, page_right};
 
+constexpr int subtitle_top = 150;
+constexpr int summary_box_top = 250;
+constexpr int summary_top = 300;
 constexpr int summary_pitch = 90;
+constexpr int faults_top = summary_top + 4 * summary_pitch;
+constexpr int manifests_top = 780;
+constexpr int summary_box_bottom = 1050;
 constexpr int body_top = 1540;
 
 void draw_lines(Page& page, const std::vector<LabelledText>& lines, const Half& half, int top, int pitch,
@@ -40,10 +48,18 @@ void draw_lines(Page& page, const std::vector<LabelledText>& lines, const Half& 
 
 void draw_signature_block(Page& page, int left, const Half& half, int signature_label)
 {
+    constexpr int box_top = 1100;
+    constexpr int lines_top = 1170;
+    constexpr int pitch = 120;
+    constexpr int box_bottom = 1500;
+
     const QString dots(47, '.');
-    page.box(left, 1100, half.right, 1500);
-    draw_lines(page, {{resource_text(signature_label), dots}, {resource_text(698), dots}, {resource_text(699), dots}},
-               half, 1170, 120);
+    page.box(left, box_top, half.right, box_bottom);
+    draw_lines(page,
+               {{resource_text(signature_label), dots},
+                {resource_text(text_id::print_name), dots},
+                {resource_text(text_id::signature_date), dots}},
+               half, lines_top, pitch);
 }
 
 void draw_heading(Page& page, const TAG_INFO& tag, const QString& title)
@@ -52,17 +68,20 @@ void draw_heading(Page& page, const TAG_INFO& tag, const QString& title)
     page.set_font(title_font);
     page.text(0, 0, title, page_right);
     page.set_font(label_font);
-    page.text(0, 150,
-              model_designation(tag) + ' ' + resource_text(1367) + date_text(now, " dddd d MMM yyyy ") +
-                  resource_text(1561) + date_text(now, " HH:mm:ss"));
+    page.text(0, subtitle_top,
+              model_designation(tag) + ' ' + resource_text(text_id::printed_on) + date_text(now, " dddd d MMM yyyy ") +
+                  resource_text(text_id::at_time) + date_text(now, " HH:mm:ss"));
 
-    page.box(0, 250, page_right, 1050);
-    draw_lines(page, mission_lines(tag), left_half, 300, summary_pitch);
-    draw_lines(page, alarm_lines(tag), right_half, 300, summary_pitch);
-    draw_lines(page, manifest_lines(tag), whole_width, 780, line_pitch, row_font);
+    page.box(0, summary_box_top, page_right, summary_box_bottom);
+    draw_lines(page, mission_lines(tag), left_half, summary_top, summary_pitch);
+    draw_lines(page, alarm_lines(tag), right_half, summary_top, summary_pitch);
+    draw_lines(page, manifest_lines(tag), whole_width, manifests_top, line_pitch, row_font);
+    // A page that is to be signed must not look sound when its data is not.
+    page.set_font(label_font);
+    page.text(right_half.label_x, faults_top, checksum_faults(tag), page_right - right_half.label_x - padding);
 
-    draw_signature_block(page, 0, left_half, 696);
-    draw_signature_block(page, 1940, right_half, 697);
+    draw_signature_block(page, 0, left_half, text_id::first_signature);
+    draw_signature_block(page, right_box_left, right_half, text_id::second_signature);
 }
 
 void draw_row(Page& page, const TextTable& rows, int row, int y)

@@ -6,6 +6,7 @@
 #include "app/loggers/statistics.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
+#include "app/output/text_ids.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -14,10 +15,11 @@ namespace zento {
 namespace {
 
 constexpr int most_decimals = 3;
+constexpr double minutes_per_hour = 60;
 
 QString not_set()
 {
-    return resource_text(212);
+    return resource_text(text_id::not_set);
 }
 
 QString interval_text(const TAG_INFO& tag)
@@ -28,12 +30,12 @@ QString interval_text(const TAG_INFO& tag)
     const auto seconds = static_cast<double>(seconds_between(0, tag.sample_rate));
     const int minutes = round_to_int(seconds / seconds_per_minute);
     if (seconds < seconds_per_minute)
-        return counted_text(round_to_int(seconds), seconds_unit, seconds_unit);
+        return counted_text(round_to_int(seconds), text_id::seconds, text_id::seconds);
     if (seconds < seconds_per_hour)
-        return counted_text(minutes, minute_unit, minutes_unit);
+        return counted_text(minutes, text_id::minute, text_id::minutes);
     if (seconds <= seconds_per_day)
-        return counted_text(round_to_int(minutes / 60.0), hour_unit, hours_unit);
-    return counted_text(round_to_int(seconds / seconds_per_day), day_unit, days_unit);
+        return counted_text(round_to_int(minutes / minutes_per_hour), text_id::hour, text_id::hours);
+    return counted_text(round_to_int(seconds / seconds_per_day), text_id::day, text_id::days);
 }
 
 QString alarm_value(const TAG_INFO& tag, float set_point, int delay)
@@ -47,7 +49,7 @@ QString triggered_text(const TAG_INFO& tag)
         return not_set();
     const bool triggered = (tag.alarm_min_time != 0 && Software_Settings.low_alarm_events > 0) ||
                            (tag.alarm_max_time != 0 && Software_Settings.high_alarm_events > 0);
-    return resource_text(triggered ? 1630 : 1631);
+    return resource_text(triggered ? text_id::yes : text_id::no);
 }
 
 QString calibration_due_text(const TAG_INFO& tag)
@@ -61,7 +63,7 @@ QString calibration_due_text(const TAG_INFO& tag)
 QString owner_manifest(const TAG_INFO& tag)
 {
     if (!has_long_block(tag.logger_type))
-        return resource_text(1382);
+        return resource_text(text_id::not_supported);
     const QString text = Remove_Nul_Chars(tag.owner_manifest_text);
     const bool erased = text == QString(manifest_line_length, QChar(0xFF));
     return text.isEmpty() || erased ? not_set() : text;
@@ -79,35 +81,45 @@ QString model_designation(const TAG_INFO& tag)
     const bool is_vt451 = tag.logger_type == TYPE_VT451_V1 || tag.logger_type == TYPE_VT451_V2;
     if (!is_vt451 || tag.tag_security != high_security)
         return branded_model(tag.logger_type);
-    return tag.hs_validation ? "VT451T HS " : resource_text(1365) + " VT451T HS ";
+    return tag.hs_validation ? "VT451T HS " : resource_text(text_id::non_secure) + " VT451T HS ";
+}
+
+QString checksum_faults(const TAG_INFO& tag)
+{
+    QStringList faults;
+    if (has_long_block(tag.logger_type) && !tag.log_checksum_good)
+        faults << resource_text(text_id::bad_log_checksum);
+    if (tag.record_checksum_failed)
+        faults << resource_text(text_id::bad_record_checksum);
+    return faults.join("   ");
 }
 
 std::vector<LabelledText> mission_lines(const TAG_INFO& tag)
 {
     return {
-        {resource_text(1369), Remove_Nul_Chars(tag.manufacturer_serial_no)},
-        {resource_text(1371), QString::number(tag.customer_tag_number)},
-        {resource_text(1373), interval_text(tag)},
-        {resource_text(1377), QString::number(tag.temperature_log_size)},
-        {resource_text(1378), date_text(tag.start_datetime, "d MMM yyyy - h:mm:ss AP")},
+        {resource_text(text_id::summary_serial), Remove_Nul_Chars(tag.manufacturer_serial_no)},
+        {resource_text(text_id::summary_tag_number), QString::number(tag.customer_tag_number)},
+        {resource_text(text_id::summary_rate), interval_text(tag)},
+        {resource_text(text_id::summary_readings), QString::number(tag.temperature_log_size)},
+        {resource_text(text_id::summary_issued), date_text(tag.start_datetime, "d MMM yyyy - h:mm:ss AP")},
     };
 }
 
 std::vector<LabelledText> alarm_lines(const TAG_INFO& tag)
 {
     return {
-        {resource_text(1370), alarm_value(tag, tag.alarm_min_temperature, tag.alarm_min_time)},
-        {resource_text(1372), alarm_value(tag, tag.alarm_max_temperature, tag.alarm_max_time)},
-        {resource_text(1374), triggered_text(tag)},
-        {resource_text(214), calibration_due_text(tag)},
+        {resource_text(text_id::summary_low_alarm), alarm_value(tag, tag.alarm_min_temperature, tag.alarm_min_time)},
+        {resource_text(text_id::summary_high_alarm), alarm_value(tag, tag.alarm_max_temperature, tag.alarm_max_time)},
+        {resource_text(text_id::summary_triggered), triggered_text(tag)},
+        {resource_text(text_id::calibration_due), calibration_due_text(tag)},
     };
 }
 
 std::vector<LabelledText> manifest_lines(const TAG_INFO& tag)
 {
-    std::vector<LabelledText> lines{{resource_text(1381), owner_manifest(tag)}};
+    std::vector<LabelledText> lines{{resource_text(text_id::owner_manifest), owner_manifest(tag)}};
     for (const QString& text : has_long_block(tag.logger_type) ? long_manifest_lines(tag) : short_manifest_lines(tag))
-        lines.push_back({resource_text(1383) + QString(" %1:").arg(lines.size()), text});
+        lines.push_back({resource_text(text_id::user_manifest_line) + QString(" %1:").arg(lines.size()), text});
     return lines;
 }
 
@@ -127,13 +139,13 @@ std::vector<LabelledText> statistics_lines(const TAG_INFO& tag, std::span<const 
         return lines;
 
     if (settings.graph_show_max)
-        lines.push_back({resource_text(427), quantity_text(tag, found->maximum)});
+        lines.push_back({resource_text(text_id::maximum), quantity_text(tag, found->maximum)});
     if (settings.graph_show_min)
-        lines.push_back({resource_text(428), quantity_text(tag, found->minimum)});
+        lines.push_back({resource_text(text_id::minimum), quantity_text(tag, found->minimum)});
     if (settings.graph_show_mean)
-        lines.push_back({resource_text(429), quantity_text(tag, found->mean)});
+        lines.push_back({resource_text(text_id::mean), quantity_text(tag, found->mean)});
     if (settings.graph_show_range)
-        lines.push_back({resource_text(430), distance_text(tag, found->maximum - found->minimum)});
+        lines.push_back({resource_text(text_id::range), distance_text(tag, found->maximum - found->minimum)});
     if (settings.graph_show_mkt && found->mkt)
         lines.push_back({report_text("MKT"), quantity_text(tag, to_display_temperature(*found->mkt))});
     if (settings.graph_show_ae && found->mkt)

@@ -21,6 +21,9 @@ QString report_text(const char* key);
 /// The branded model; for a high-security tag also whether its data validated.
 QString model_designation(const TAG_INFO& tag);
 
+/// The checksums that failed; empty when the data is sound.
+QString checksum_faults(const TAG_INFO& tag);
+
 /// Serial and tag number, interval, number of readings and time of issue.
 std::vector<LabelledText> mission_lines(const TAG_INFO& tag);
 /// The set-points, whether they triggered, and when the calibration is due.

@@ -1,5 +1,6 @@
 #include "app/tag_report/tag_analysis.h"
 
+#include "app/output/tag_texts.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 namespace zento {
 namespace {
 
-constexpr double thousandths = 1000;
 /// Its thousandths still fit a reading.
 constexpr double largest_value = 2e6;
 

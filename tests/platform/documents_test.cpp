@@ -7,8 +7,13 @@
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zento::test {
 namespace {
@@ -55,6 +60,29 @@ TEST_F(Documents, ThePrinterReportsTheChosenRangeAndItsFailures)
     EXPECT_THAT(printer.pages(), testing::ElementsAre("Second attempt\n"));
 }
 
+TEST_F(Documents, APrintThatDoesNotFitTheDiskFailsAndKeepsTheOlderFile)
+{
+    const FilePrinter printer(sandbox.path("print.pdf"));
+    write_file(printer.path, "older");
+    ASSERT_TRUE(choose_print("Report", 1));
+    PrintJob job("Report");
+    job.add_page(Page().finish());
+    {
+        rlimit usual;
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
+        });
+        const rlimit nearly_full{.rlim_cur = 500, .rlim_max = usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nearly_full);
+        EXPECT_THROW(job.finish(), Failure);
+    }
+    EXPECT_EQ(read_file(printer.path), "older");
+    EXPECT_EQ(printer_name(), printer.path);
+}
+
 TEST_F(Documents, ANarrowedPdfTextLosesNoCharacter)
 {
     PdfDocument pdf({.title = "Title"});
@@ -78,6 +106,17 @@ TEST_F(Documents, AnotherReaderGetsThePictureBackFromTheMetafile)
     EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == picture);
 }
 
+TEST_F(Documents, ALauncherAloneIsNoMailProgram)
+{
+    const FakeMailProgram program(sandbox.path("bin"));
+    const QString query = sandbox.path("bin/xdg-mime");
+    for (const QByteArray& handler : QByteArrayList{"", "mail.desktop"}) {
+        write_file(query, QByteArray("#!/bin/sh\necho " + handler));
+        QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(mail_program_available(), !handler.isEmpty() || !qEnvironmentVariableIsEmpty("MAILER"));
+    }
+}
+
 TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
 {
     const FakeMailProgram program(sandbox.path("bin"));
@@ -88,6 +127,9 @@ TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
     EXPECT_EQ(program.option("--subject"), "$(reboot); 'x'");
     EXPECT_EQ(program.option("--body"), "one\ntwo");
     EXPECT_EQ(read_file(program.option("--attach")), "picture");
+
+    send_mail({"qa@example.com", "--help", {}, {}}, sandbox.path("kept"));
+    EXPECT_FALSE(program.arguments().contains("--help"));
     EXPECT_EQ(program.arguments().last(), "qa@example.com");
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
+#include "app/output/text_ids.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -126,7 +127,7 @@ void frmBasicArchive::lay_out()
 
 void frmBasicArchive::Init_File_List_View()
 {
-    file_list->setHeaderLabels({resource_text(946), "Last Modified"});
+    file_list->setHeaderLabels({resource_text(text_id::file_name), "Last Modified"});
     file_list->setRootIsDecorated(false);
     file_list->header()->setStretchLastSection(false);
     file_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);

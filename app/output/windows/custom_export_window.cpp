@@ -12,6 +12,8 @@ namespace {
 
 constexpr int fewest_pixels = 200;
 constexpr int most_pixels = 8000;
+/// Makes the window wide enough for its title.
+constexpr int field_width = 280;
 
 QString caption(const char* key)
 {
@@ -36,6 +38,8 @@ frmCustom_Export::frmCustom_Export(QSize proposed)
 {
     setWindowTitle(caption("TITLE"));
     cmbFormat->addItems({"JPEG (*.jpg)", "Bitmap (*.bmp)", "Enhanced Metafile (*.emf)"}); // as in PictureFormat
+
+    cmbFormat->setMinimumWidth(field_width);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QFormLayout(this);

@@ -7,6 +7,7 @@
 #include "app/loggers/device_collection.h"
 #include "app/output/email_body.h"
 #include "app/output/tag_csv.h"
+#include "app/output/text_ids.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/mail.h"
@@ -53,17 +54,17 @@ bool refuse(const QString& reason, QWidget& field)
 
 frmEmail::frmEmail(QString picture_path)
     : DialogForm("frmEmail"), txtEmail_Address(new QLineEdit), txtSubject(new QLineEdit),
-      txtEmail_Text(new QPlainTextEdit), chkAttach_CSV_Data(new QCheckBox(resource_text(1196))),
-      cmdSend(new QPushButton(QIcon(":/icons/mail.svg"), resource_text(1191))),
-      cmdClose(new QPushButton(QIcon(":/icons/cancel.svg"), resource_text(1192))),
+      txtEmail_Text(new QPlainTextEdit), chkAttach_CSV_Data(new QCheckBox(resource_text(text_id::attach_csv))),
+      cmdSend(new QPushButton(QIcon(":/icons/mail.svg"), resource_text(text_id::send))),
+      cmdClose(new QPushButton(QIcon(":/icons/cancel.svg"), resource_text(text_id::close_mail))),
       picture_path_(std::move(picture_path))
 {
-    setWindowTitle(resource_text(1189));
+    setWindowTitle(resource_text(text_id::send_email));
     txtSubject->setMaxLength(longest_subject);
     txtEmail_Text->setTabChangesFocus(true);
     txtEmail_Text->setMinimumSize(520, 220);
 
-    auto* fraOptions = new QGroupBox(resource_text(1197));
+    auto* fraOptions = new QGroupBox(resource_text(text_id::mail_options));
     (new QVBoxLayout(fraOptions))->addWidget(chkAttach_CSV_Data);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(cmdSend, QDialogButtonBox::AcceptRole);
@@ -71,9 +72,9 @@ frmEmail::frmEmail(QString picture_path)
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    add_field(*layout, 1193, txtEmail_Address);
-    add_field(*layout, 1194, txtSubject);
-    add_field(*layout, 1195, txtEmail_Text);
+    add_field(*layout, text_id::address_prompt, txtEmail_Address);
+    add_field(*layout, text_id::subject_prompt, txtSubject);
+    add_field(*layout, text_id::message_prompt, txtEmail_Text);
     layout->addWidget(fraOptions);
     layout->addWidget(buttons);
     fraOptions->hide();
@@ -101,7 +102,8 @@ bool frmEmail::entries_are_complete()
     if (txtSubject->text().trimmed().isEmpty())
         return refuse("You must enter a subject", *txtSubject);
     if (!is_mail_address(address))
-        return refuse(resource_text(1186) + "\n\n" + resource_text(1188), *txtEmail_Address);
+        return refuse(resource_text(text_id::unknown_recipient) + "\n\n" + resource_text(text_id::refine_address),
+                      *txtEmail_Address);
     return true;
 }
 
@@ -125,9 +127,10 @@ void frmEmail::send()
                    attachments()},
                   program_folder() + "/TEMP");
     });
-    show_information(handed_over ? resource_text(1185) + "\n\n" + language_text("EMAIL", "FINISH_IN_MAIL_PROGRAM")
-                                 : resource_text(1184));
-    if (ask_yes_no(resource_text(1183)))
+    show_information(handed_over ? resource_text(text_id::message_sent) + "\n\n" +
+                                       language_text("EMAIL", "FINISH_IN_MAIL_PROGRAM")
+                                 : resource_text(text_id::message_not_sent));
+    if (ask_yes_no(resource_text(text_id::close_mail_question)))
         accept();
 }
 

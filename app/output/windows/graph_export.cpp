@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/output/text_ids.h"
 #include "app/output/windows/custom_export_window.h"
 #include "app/output/windows/email_window.h"
 #include "platform/chart.h"
@@ -124,7 +125,7 @@ void copy_picture(const QImage& picture)
         return;
     }
     QGuiApplication::clipboard()->setImage(picture);
-    show_information(resource_text(400));
+    show_information(resource_text(text_id::graph_copied));
 }
 
 QImage Capture_Window(QWidget& window)

@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/output/table_pages.h"
+#include "app/output/text_ids.h"
 #include "app/store/windows/open_record_window.h"
 #include "platform/failure.h"
 #include "platform/printer.h"
@@ -72,8 +73,8 @@ frmTable_Print::frmTable_Print() : DialogForm("frmTable_Print"), lblPrint_Info(n
 
 void frmTable_Print::show_page(int number, int last_page)
 {
-    lblPrint_Info->setText(resource_text(1025) + QString::number(number) + resource_text(1026) +
-                           QString::number(last_page));
+    lblPrint_Info->setText(resource_text(text_id::printing_page) + QString::number(number) +
+                           resource_text(text_id::of_pages) + QString::number(last_page));
     show();
     raise();
     // Input waits, or the user could close the window whose table is being printed.
@@ -82,29 +83,30 @@ void frmTable_Print::show_page(int number, int last_page)
 
 bool confirm_long_print(int page_count)
 {
-    return confirm(page_count, {resource_text(1386),
-                                resource_text(1387),
-                                {resource_text(1388), resource_text(1389), resource_text(1390)},
-                                resource_text(1391)});
+    return confirm(page_count, {resource_text(text_id::print_requires),
+                                resource_text(text_id::pages_in_total),
+                                {resource_text(text_id::paper_warning), resource_text(text_id::continue_question),
+                                 resource_text(text_id::range_hint)},
+                                resource_text(text_id::print_aborted)});
 }
 
 void print_pages(const PagedPrint& print)
 {
     const auto range = choose_print(print.title, print.page_count);
     if (!range) {
-        show_information(resource_text(1028));
+        show_information(resource_text(text_id::print_cancelled));
         return;
     }
     try {
         print_range(print, *range);
     } catch (const Failure& failure) {
-        show_error(resource_text(1027) + "\n\n" + failure.text(), failure.source());
+        show_error(resource_text(text_id::print_failed) + "\n\n" + failure.text(), failure.source());
     }
 }
 
 QString report_title(const QString& model)
 {
-    return model + resource_text(1392);
+    return model + resource_text(text_id::report_suffix);
 }
 
 void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, int logger_type)
@@ -129,7 +131,7 @@ void Print_File_List(const TextTable& files)
     const int page_count = files.page_count(files_per_page);
     if (!confirm(page_count, question))
         return;
-    print_pages({resource_text(1226), page_count,
+    print_pages({resource_text(text_id::history_report), page_count,
                  [&](int number, int last) { return Draw_File_List_Page(files, number, last); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/output/text_ids.h"
 #include "app/tag_report/report_texts.h"
 #include "app/tag_report/windows/report_tabs.h"
 #include "platform/numbers.h"
@@ -16,6 +17,8 @@
 namespace zento {
 namespace {
 
+/// Makes the window wide enough for its title.
+constexpr int field_width = 180;
 constexpr int shown_decimals = 3;
 constexpr double narrowest_range = 0.001;
 constexpr double furthest_limit = 1e12;
@@ -24,6 +27,7 @@ QLineEdit* limit_box(double limit)
 {
     auto* box = new QLineEdit(double_text(round_half_even(limit, shown_decimals)));
     box->setAlignment(Qt::AlignRight);
+    box->setMinimumWidth(field_width);
     return box;
 }
 
@@ -43,7 +47,8 @@ frmYaxis_Change::frmYaxis_Change(ChartRange present, const QString& unit)
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     int row = 0;
-    for (const auto& [caption, box] : {std::pair(427, txtMaximum), std::pair(428, txtMinimum)}) {
+    for (const auto& [caption, box] :
+         {std::pair(text_id::maximum, txtMaximum), std::pair(text_id::minimum, txtMinimum)}) {
         layout->addWidget(new QLabel(resource_text(caption)), row, 0);
         layout->addWidget(box, row, 1);
         layout->addWidget(plain_label(unit), row++, 2);

@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/output/text_ids.h"
 #include "app/tag_report/report_texts.h"
 #include "app/tag_report/windows/report_tabs.h"
 
@@ -28,10 +29,10 @@ QGroupBox* group(const QString& title, const std::vector<LabelledText>& lines)
 std::vector<LabelledText> logger_lines(const TAG_INFO& tag)
 {
     std::vector<LabelledText> lines = mission_lines(tag);
-    lines.insert(lines.begin(), {resource_text(151), model_designation(tag)});
+    lines.insert(lines.begin(), {resource_text(text_id::type), model_designation(tag)});
     if (!Tag_Readings.empty()) {
-        lines.push_back({resource_text(408), Format_Local_Date(Tag_Readings.front().date, true)});
-        lines.push_back({resource_text(409), Format_Local_Date(Tag_Readings.back().date, true)});
+        lines.push_back({resource_text(text_id::first_reading), Format_Local_Date(Tag_Readings.front().date, true)});
+        lines.push_back({resource_text(text_id::last_reading), Format_Local_Date(Tag_Readings.back().date, true)});
     }
     return lines;
 }
@@ -44,11 +45,11 @@ std::vector<LabelledText> alarm_details(const TAG_INFO& tag)
     };
     const SOFTWARE_SETTINGS& settings = Software_Settings;
     if (settings.low_alarm_events > 0)
-        lines.insert(lines.end() - 1,
-                     {resource_text(1232) + ':', counts(settings.low_alarm_events, settings.low_alarm_readings)});
+        lines.insert(lines.end() - 1, {resource_text(text_id::low_triggered) + ':',
+                                       counts(settings.low_alarm_events, settings.low_alarm_readings)});
     if (settings.high_alarm_events > 0)
-        lines.insert(lines.end() - 1,
-                     {resource_text(1234) + ':', counts(settings.high_alarm_events, settings.high_alarm_readings)});
+        lines.insert(lines.end() - 1, {resource_text(text_id::high_triggered) + ':',
+                                       counts(settings.high_alarm_events, settings.high_alarm_readings)});
     return lines;
 }
 
@@ -60,13 +61,13 @@ frmGraph_Info::frmGraph_Info() : ChildForm("frmGraph_Info")
     setWindowTitle(report_text("LOGGER_INFORMATION"));
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(resource_text(872), QDialogButtonBox::RejectRole);
+    buttons->addButton(resource_text(text_id::close), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmGraph_Info::reject);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(group(report_text("LOGGER"), logger_lines(tag)), 0, 0);
     layout->addWidget(group(report_text("ALARMS"), alarm_details(tag)), 0, 1);
-    layout->addWidget(group(resource_text(375), manifest_lines(tag)), 1, 0, 1, 2);
+    layout->addWidget(group(resource_text(text_id::manifest_heading), manifest_lines(tag)), 1, 0, 1, 2);
     layout->addWidget(buttons, 2, 0, 1, 2);
 }
 

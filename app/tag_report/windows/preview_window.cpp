@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/output/picture_file.h"
+#include "app/output/text_ids.h"
 #include "app/tag_report/paper_names.h"
 #include "app/tag_report/windows/report_tabs.h"
 #include "platform/page.h"
@@ -56,16 +57,17 @@ QGroupBox* titled(int caption, QLabel* label)
 } // namespace
 
 frmPrint_Preview::frmPrint_Preview(QPicture page)
-    : DialogForm("frmPrint_Preview"), cmdPrint(button("print", 914)), cmdPrint_Settings(button("settings", 1340)),
-      cmdExport(button("export", 1534)), cmdClose(button("cancel", 872)), lblPrinter_Name(plain_label()),
-      lblPaper_Size(plain_label()), page_(std::move(page)), preview_(new QLabel)
+    : DialogForm("frmPrint_Preview"), cmdPrint(button("print", text_id::print)),
+      cmdPrint_Settings(button("settings", text_id::printer_setup)),
+      cmdExport(button("export", text_id::export_metafile)), cmdClose(button("cancel", text_id::close)),
+      lblPrinter_Name(plain_label()), lblPaper_Size(plain_label()), page_(std::move(page)), preview_(new QLabel)
 {
-    setWindowTitle(resource_text(1537));
+    setWindowTitle(resource_text(text_id::preview_title));
     preview_->setFrameShape(QFrame::Box);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(titled(1535, lblPrinter_Name));
-    side->addWidget(titled(1536, lblPaper_Size));
+    side->addWidget(titled(text_id::printer, lblPrinter_Name));
+    side->addWidget(titled(text_id::paper_size, lblPaper_Size));
     side->addStretch();
     for (QPushButton* command : {cmdPrint, cmdPrint_Settings, cmdExport, cmdClose})
         side->addWidget(command);
@@ -110,7 +112,7 @@ void frmPrint_Preview::Print_Graph_Page()
     if (!printed)
         return;
     accept();
-    Show_Timed_Message_Box(resource_text(1140), Buttons::Ok, Icon::Information, message_seconds);
+    Show_Timed_Message_Box(resource_text(text_id::graph_printed), Buttons::Ok, Icon::Information, message_seconds);
 }
 
 void frmPrint_Preview::set_up_printer()
@@ -126,17 +128,17 @@ void frmPrint_Preview::set_up_printer()
 
 void frmPrint_Preview::export_page()
 {
-    const auto path = ask_save_path(resource_text(402), Get_Desktop_Folder() + "/graph.emf",
+    const auto path = ask_save_path(resource_text(text_id::metafile_dialog_title), Get_Desktop_Folder() + "/graph.emf",
                                     "Windows Enhanced MetaFile (*.emf);;All Files (*)");
     if (!path) {
-        show_information(resource_text(403));
+        show_information(resource_text(text_id::metafile_cancelled));
         return;
     }
     QImage sheet = sheet_with(page_, paper_millimetres() * export_dots_per_metre / 1000);
     sheet.setDotsPerMeterX(export_dots_per_metre);
     sheet.setDotsPerMeterY(export_dots_per_metre);
     if (run_guarded([&] { write_picture(*path, sheet, PictureFormat::Metafile); }))
-        show_information(resource_text(404));
+        show_information(resource_text(text_id::metafile_exported));
 }
 
 } // namespace zento

@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
+#include "app/output/text_ids.h"
 #include "app/output/windows/table_print.h"
 #include "app/tag_report/readings_model.h"
 #include "app/tag_report/report_pages.h"
@@ -41,9 +42,11 @@ QString default_title(const QString& subject)
 QString ask_table_title()
 {
     const QString preset = default_title("Table");
-    if (!ask_yes_no(resource_text(196), Icon::Question, resource_text(199)))
+    if (!ask_yes_no(resource_text(text_id::custom_title_question), Icon::Question, resource_text(text_id::table_print)))
         return preset;
-    const QString answer = ask_text(resource_text(198), resource_text(199), preset).value_or(QString()).trimmed();
+    const QString answer = ask_text(resource_text(text_id::title_prompt), resource_text(text_id::table_print), preset)
+                               .value_or(QString())
+                               .trimmed();
     return answer.isEmpty() ? preset : answer.left(longest_title).trimmed();
 }
 
@@ -136,12 +139,13 @@ void change_log_descriptor()
 
     QString& descriptor = Current_Tag_Info.graph_title;
     const QString present = Remove_Nul_Chars(descriptor);
-    const QString proposal = current_model_name() + ' ' + resource_text(1580) + ' ' + company();
-    if (const auto answer = ask_text(resource_text(1583), {}, present.isEmpty() ? proposal : present))
+    const QString proposal = current_model_name() + ' ' + resource_text(text_id::for_company) + ' ' + company();
+    if (const auto answer =
+            ask_text(resource_text(text_id::descriptor_prompt), {}, present.isEmpty() ? proposal : present))
         descriptor = answer->trimmed().left(longest_descriptor);
     Redraw_Tag_Graph();
     if (Remove_Nul_Chars(descriptor).isEmpty())
-        show_information(resource_text(1581));
+        show_information(resource_text(text_id::descriptor_not_set));
 }
 
 bool report_has_marked_rows()
@@ -161,7 +165,7 @@ void Print_Tag_Graph()
     const QPicture page = draw_graph_page(Current_Tag_Info, default_title("Graph"), graph,
                                           statistics_lines(Current_Tag_Info, Tag_Readings));
     if (page.isNull())
-        show_warning(resource_text(1364));
+        show_warning(resource_text(text_id::no_graph_page));
     else
         frmPrint_Preview(page).show_modal();
 }
@@ -176,7 +180,7 @@ void Print_Data_Table()
     const bool marked_only = !Software_Settings.print_whole_table;
     const TextTable rows = report->readings().table(marked_only);
     if (marked_only && rows.data_rows == 0) {
-        show_information(resource_text(1385));
+        show_information(resource_text(text_id::no_rows_marked));
         return;
     }
     const int page_count = rows.page_count(tag_rows_per_page);

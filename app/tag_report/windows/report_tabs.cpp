@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
+#include "app/output/text_ids.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int value_column_width = 110;
 constexpr int statistics_rows = 3;
-constexpr int first_cursor_title = 420;
-constexpr int first_division_title = 423;
 
 QLabel* title_label(const QString& text)
 {
@@ -60,9 +59,9 @@ ReportTabs::ReportTabs()
     : lblData_Security(plain_label()), lblData_Security_Method(plain_label()), lblValidated1(plain_label()),
       lblValidated_2(plain_label())
 {
-    addTab(security_page(), resource_text(1316));
-    addTab(graph_page(), resource_text(379));
-    addTab(cursor_page(), resource_text(377));
+    addTab(security_page(), resource_text(text_id::security_tab));
+    addTab(graph_page(), resource_text(text_id::graph_tab));
+    addTab(cursor_page(), resource_text(text_id::cursor_tab));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -79,7 +78,7 @@ QWidget* ReportTabs::security_page()
 {
     auto* page = new QWidget;
     QGridLayout* grid = page_grid(page, 3);
-    grid->addWidget(title_label(resource_text(411)), 0, 0);
+    grid->addWidget(title_label(resource_text(text_id::data_security)), 0, 0);
     grid->addWidget(lblData_Security, 0, 1);
     grid->addWidget(lblData_Security_Method, 0, 2);
     grid->addWidget(lblValidated1, 1, 1, 1, 2);
@@ -95,7 +94,7 @@ QWidget* ReportTabs::graph_page()
         statistics_[index] = add_field(*grid, index % statistics_rows, index / statistics_rows);
     for (int index = 0; index < std::ssize(divisions_); ++index)
         divisions_[index] =
-            add_field(*grid, index % 2, 2 + index / 2, resource_text(first_division_title + index)).value;
+            add_field(*grid, index % 2, 2 + index / 2, resource_text(text_id::first_of_division_titles + index)).value;
     return page;
 }
 
@@ -104,7 +103,7 @@ QWidget* ReportTabs::cursor_page()
     auto* page = new QWidget;
     QGridLayout* grid = page_grid(page, 3);
     for (int row = 0; row < std::ssize(cursor_times_); ++row) {
-        cursor_times_[row] = add_field(*grid, row, 0, resource_text(first_cursor_title + row)).value;
+        cursor_times_[row] = add_field(*grid, row, 0, resource_text(text_id::first_of_cursor_titles + row)).value;
         cursor_values_[row] = plain_label();
         grid->addWidget(cursor_values_[row], row, 2);
     }
@@ -123,16 +122,12 @@ void ReportTabs::show_security(const TAG_INFO& tag)
 {
     const bool high = tag.tag_security == high_security;
     lblData_Security->setText(high ? report_text(tag.hs_validation ? "HIGH_SECURITY" : "NOT_VALIDATED")
-                                   : resource_text(1591));
+                                   : resource_text(text_id::standard_security));
     lblValidated1->setText(high ? signature_text("ISSUED_BY", tag.signed_issuer) : QString());
     lblValidated_2->setText(high ? signature_text("READ_BY", tag.signed_reader) : QString());
 
-    QStringList faults;
-    if (has_long_block(tag.logger_type) && !tag.log_checksum_good)
-        faults << resource_text(1118);
-    if (tag.record_checksum_failed)
-        faults << resource_text(1283);
-    show_method(faults.join("   "), Qt::red);
+    const QString faults = checksum_faults(tag);
+    show_method(faults, Qt::red);
     // Doubt about the data is the first thing that the reader must see.
     setCurrentIndex(faults.isEmpty() && (!high || tag.hs_validation) ? GraphInfo : DataSecurity);
 }
@@ -140,10 +135,10 @@ void ReportTabs::show_security(const TAG_INFO& tag)
 void ReportTabs::show_saved(const TAG_INFO& tag)
 {
     if (tag.log_checksum_good) {
-        lblData_Security->setText(resource_text(1591));
-        show_method(resource_text(1590), Qt::blue);
+        lblData_Security->setText(resource_text(text_id::standard_security));
+        show_method(resource_text(text_id::graph_saved), Qt::blue);
     } else if (has_long_block(tag.logger_type)) {
-        show_method(resource_text(1118), Qt::red);
+        show_method(resource_text(text_id::bad_log_checksum), Qt::red);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/loggers/statistics.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
+#include "app/output/text_ids.h"
 #include "app/store/unsaved_download.h"
 #include "app/tag_report/readings_model.h"
 #include "app/tag_report/windows/report_tabs.h"
@@ -48,9 +49,11 @@ std::vector<ChartLevel> alarm_levels(const TAG_INFO& tag)
 {
     std::vector<ChartLevel> levels;
     if (tag.alarm_max_time != 0)
-        levels.push_back({0, shown_set_point(tag.alarm_max_temperature), resource_text(1408), high_alarm_colour, true});
+        levels.push_back({0, shown_set_point(tag.alarm_max_temperature), resource_text(text_id::high_set_point),
+                          high_alarm_colour, true});
     if (tag.alarm_min_time != 0)
-        levels.push_back({0, shown_set_point(tag.alarm_min_temperature), resource_text(193), low_alarm_colour, true});
+        levels.push_back({0, shown_set_point(tag.alarm_min_temperature), resource_text(text_id::low_set_point),
+                          low_alarm_colour, true});
     return levels;
 }
 
@@ -58,7 +61,7 @@ std::vector<ChartLevel> alarm_levels(const TAG_INFO& tag)
 std::optional<ChartRange> full_value_range()
 {
     const SOFTWARE_SETTINGS& settings = Software_Settings;
-    if (settings.graph_scaling != 1 || !settings.temperature_readings)
+    if (settings.graph_scaling == 0 || !settings.temperature_readings)
         return std::nullopt;
     return ChartRange{to_display_temperature(static_cast<float>(settings.graph_scale_min)),
                       to_display_temperature(static_cast<float>(settings.graph_scale_max))};
@@ -161,7 +164,7 @@ void frmGraphRpt::show_readings()
     setWindowTitle(branded_model(tag.logger_type) + " - " + Remove_Nul_Chars(tag.manufacturer_serial_no));
 
     has_table_ = Software_Settings.show_table;
-    model_->set_readings(has_table_ ? Tag_Readings : std::vector<TAG_READING>(), value_heading(tag));
+    model_->set_readings(has_table_ ? Tag_Readings : std::vector<TAG_READING>(), tag);
     FlxGrid->setVisible(has_table_);
     FlxGrid->resizeColumnsToContents();
     setFocusProxy(has_table_ ? static_cast<QWidget*>(FlxGrid) : picGraph_Area);
@@ -252,7 +255,7 @@ void frmGraphRpt::read_cursors()
     cursors.back().date = second.date;
     picGraph_Area->set_cursors(cursors);
 
-    Software_Settings.cursor_value = first.value.value_or(0) * 1000;
+    Software_Settings.cursor_value = first.value.value_or(0) * thousandths;
     Software_Settings.cursor_minutes = first.date * minutes_per_day;
     tabLogger_Info->show_cursors(Current_Tag_Info, first, second);
 }

@@ -221,6 +221,17 @@ TEST_F(TagReport, PrintsTheWholeTableAndTheMarkedRows)
     EXPECT_TRUE(is_available(ButtonPrint));
 }
 
+TEST_F(TagReport, AFailedChecksumIsPrintedOnEveryPage)
+{
+    show_fresh_download(TYPE_VT410, 50);
+    for (const bool failed : {false, true}) {
+        Current_Tag_Info.record_checksum_failed = failed;
+        messages.expect("custom page title", Answer::No);
+        choose(mnuPrint_Whole_Table);
+        EXPECT_EQ(printer.pages().filter("checksum", Qt::CaseInsensitive).size(), failed ? 2 : 0);
+    }
+}
+
 TEST_F(TagReport, ThePreviewStaysUntilThePageHasPrinted)
 {
     show_fresh_download(TYPE_VT410);
@@ -230,7 +241,7 @@ TEST_F(TagReport, ThePreviewStaysUntilThePageHasPrinted)
         messages.expect("Landscape not supported by Zento");
         preview.cmdPrint_Settings->click();
         EXPECT_EQ(preview.lblPaper_Size->text(), "A4");
-        messages.expect("Printer error");
+        messages.expect("missing/print.pdf");
         preview.cmdPrint->click();
         ASSERT_TRUE(preview.is_loaded());
 
