@@ -56,17 +56,18 @@ QString file_name(const Logger& logger, const QString& before_serial)
 
 bool name_suggests(const QString& name, const TAG_FILE_CANDIDATE& format)
 {
-    const auto begins = [&](const QString& prefix) { return name.startsWith(prefix, Qt::CaseInsensitive); };
+    // Anywhere in the name, since an archived copy has something in front of it.
+    const auto holds = [&](const QString& text) { return name.contains(text, Qt::CaseInsensitive); };
     for (const auto& [type, twin] : legacy_pairs) {
         if (type == format.logger_type) {
-            return format.file_version == legacy_version && name.contains(legacy_mark, Qt::CaseInsensitive) &&
-                   (begins(designation(type)) || begins(designation(twin)));
+            return format.file_version == legacy_version && holds(legacy_mark) &&
+                   (holds(designation(type)) || holds(designation(twin)));
         }
     }
     const QString prefix = version_prefix(format.file_version);
     // The VT9000 family has a dozen designations.
-    return begins(prefix) &&
-           begins(prefix + (format.logger_type == TYPE_VT9000 ? "QMX" : designation(format.logger_type)));
+    return holds(prefix) &&
+           holds(prefix + (format.logger_type == TYPE_VT9000 ? "QMX" : designation(format.logger_type)));
 }
 
 } // namespace
