@@ -1,5 +1,6 @@
 #include "app/graph/logger_texts.h"
 
+#include "app/core/factory_dates.h"
 #include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
@@ -71,7 +72,7 @@ std::vector<HeaderRow> header_rows(const Logger& logger, int reading_count)
         {"TYPE", tree_text("Type") + ' ' + Get_Branded_Model_Name(logger.TypeString).trimmed().toUpper()},
         {"SERIAL", tree_text("SERIAL_NUMBER") + ' ' + logger.Serial_No.trimmed().toUpper()},
         {"READINGS", tree_text("READINGS") + ' ' + QString::number(reading_count)},
-        {"DATEOFCAL", tree_text("DATE_OF_CALIBRATION") + ' ' + Format_Local_Date(logger.Date_Of_Calibration, false)}};
+        {"DATEOFCAL", tree_text("DATE_OF_CALIBRATION") + ' ' + factory_date_text(logger.Date_Of_Calibration)}};
     std::ranges::copy(manifest_rows(logger), std::back_inserter(rows));
     rows.push_back({"SAMPLE_RATE", tree_text("STORE_RATE") + ' ' + interval_text(logger.log_summary().interval_days)});
     return rows;

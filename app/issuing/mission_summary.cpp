@@ -93,9 +93,4 @@ QString build_mk3_issue_summary(const Mission& mission)
     return text + "\n\n" + alarms_text(mission.high.delay != 0 || mission.low.delay != 0) + "\n";
 }
 
-QString factory_date_text(DayNumber date)
-{
-    return date == 0 ? resource_text(issue_text::not_applicable) : Format_Local_Date(date, false);
-}
-
 } // namespace zento

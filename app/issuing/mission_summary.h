@@ -17,7 +17,4 @@ QString Build_Issue_Summary(const Mission& mission, const QString& model, const 
 /// The same for a VT45x Mk3 tag.
 QString build_mk3_issue_summary(const Mission& mission);
 
-/// A date of manufacture or calibration, which a logger may lack.
-QString factory_date_text(DayNumber date);
-
 } // namespace zento

@@ -1,8 +1,8 @@
 #include "app/issuing/older_tag_issue.h"
 
+#include "app/core/factory_dates.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
-#include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/tag_blocks.h"
 #include "platform/numbers.h"

@@ -1,13 +1,14 @@
 #include "app/issuing/onewire_issue.h"
 
+#include "app/core/factory_dates.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_progress.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/issuing/mission_summary.h"
 #include "app/reading/onewire_logger.h"
 #include "app/reading/onewire_pages.h"
 #include "app/reading/onewire_port.h"
@@ -22,8 +23,6 @@ namespace {
 using namespace onewire;
 
 enum Text {
-    manufactured_title = 227,
-    calibrated_title = 245,
     initialising_memory = 1071,
     other_logger = 1425,
     no_communication = 1459,
@@ -212,8 +211,9 @@ private:
     void start()
     {
         refresh_status(no_communication);
+        samples_before_start_ = control_.Get_Total_Samples_Since_New();
         if (control_.ButtonType() == DS1921G_F5)
-            progress_.print(resource_text(total_samples) + QString::number(control_.Get_Total_Samples_Since_New()));
+            progress_.print(resource_text(total_samples) + QString::number(samples_before_start_));
         control_.next_mission = settings_for(mission_, control_.ButtonType(), the_clock().now());
         progress_.step(step_percent, resource_text(parameters_set));
         require(persistently(&VT61T::Mission), start_failed);
@@ -240,19 +240,20 @@ private:
                                .issue_time = started,
                                .rh_enabled = settings.DS1923HumLogEnabled,
                                .start_on_alarm = settings.StartLoggingOnAlarm,
-                               .samples_since_new = control_.Get_Total_Samples_Since_New()});
+                               .samples_since_new = samples_before_start_});
     }
 
     VT61T& control_;
     const QString& serial_number_;
     const Mission& mission_;
     IssueProgress& progress_;
+    int samples_before_start_ = 0;
 };
 
 QStringList factory_information(const ButtonSnapshot& button)
 {
-    return {resource_text(manufactured_title) + factory_date_text(button.manufactured),
-            resource_text(calibrated_title) + factory_date_text(button.calibrated),
+    return {resource_text(issue_text::manufactured) + factory_date_text(button.manufactured),
+            resource_text(issue_text::calibrated) + factory_date_text(button.calibrated),
             resource_text(total_samples).trimmed() + u' ' + QString::number(button.status.readings_since_new)};
 }
 

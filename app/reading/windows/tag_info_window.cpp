@@ -6,6 +6,8 @@
 #include "app/core/texts.h"
 #include "app/loggers/logger.h"
 #include "app/reading/windows/fact_sheet.h"
+#include "controls/mk3_tag/records.h"
+#include "controls/onewire/types.h"
 #include "platform/numbers.h"
 
 #include <QIcon>
@@ -28,8 +30,6 @@ enum Text {
     manifest_title = 394,
 };
 
-constexpr int manifest_line_length = 64;
-
 QString set_point_text(const Graph_Information& channel, float celsius)
 {
     if (!channel.AlarmsEnabled)
@@ -37,9 +37,11 @@ QString set_point_text(const Graph_Information& channel, float celsius)
     return fixed_text(to_display_temperature(celsius), 1) + " " + Get_Temperature_Unit_Text();
 }
 
-QString manifest_text(const QString& manifest)
+QString manifest_text(const Logger& logger)
 {
-    return (manifest.left(manifest_line_length).trimmed() + "\n" + manifest.mid(manifest_line_length)).trimmed();
+    const int line_length = is_onewire_type(logger.logger_type) ? onewire::page_size : mk3::manifest_line_length;
+    const QString& manifest = logger.UserManifestText;
+    return (manifest.left(line_length).trimmed() + "\n" + manifest.mid(line_length)).trimmed();
 }
 
 } // namespace
@@ -67,7 +69,7 @@ frmTag_Info::frmTag_Info(const Logger& logger, const PendingMission& mission) : 
             {resource_text(high_alarm_title), set_point_text(channel, channel.AlarmHi)},
             {resource_text(low_alarm_title), set_point_text(channel, channel.AlarmLo)},
             {resource_text(owner_title), logger.OwnerManifestText},
-            {resource_text(manifest_title), manifest_text(logger.UserManifestText)},
+            {resource_text(manifest_title), manifest_text(logger)},
         });
 }
 

@@ -86,6 +86,7 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
     press_issue();
     EXPECT_EQ(page(chip, OWNER_NAME_BLOCK), QByteArray("Not Set").rightJustified(page_size));
     EXPECT_EQ(recorded(chip, DS1923, "ISSUE_HISTORY1", "SAMPLERATE"), "3600");
+    EXPECT_EQ(recorded(chip, DS1923, "ISSUE_HISTORY1", "DALLAS"), "0");
 
     clock.advance(23h + 30min);
     messages.expect("An alarm occurred");
