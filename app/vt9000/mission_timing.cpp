@@ -17,6 +17,8 @@ constexpr int hours_per_day = 24;
 constexpr int most_samples_per_reading = 254;
 constexpr int scan_rate_step = 2;
 constexpr int slowest_scan_rate = 254;
+constexpr int blanks_in_start = 3;
+constexpr int blanks_in_end = 4;
 
 QString label(double number, const char* unit)
 {
@@ -102,7 +104,7 @@ QString start_summary(const MissionTiming& timing, DayNumber now)
         return config_text("UPDATING") + ".....";
     if (timing.start == Start::Triggered)
         return config_text("TRIGGER_START");
-    return spaced_date_text(first_reading(timing, now), 3);
+    return spaced_date_text(first_reading(timing, now), blanks_in_start);
 }
 
 QString end_summary(const MissionTiming& timing, DayNumber now)
@@ -117,7 +119,7 @@ QString end_summary(const MissionTiming& timing, DayNumber now)
     const qint64 length = qint64{timing.sample_seconds} * timing.samples_per_reading * (timing.readings - 1);
     if (timing.start == Start::Triggered)
         return start_summary(timing, now) + " + " + duration_text(length);
-    return spaced_date_text(add_seconds(first_reading(timing, now), static_cast<double>(length)), 4);
+    return spaced_date_text(add_seconds(first_reading(timing, now), static_cast<double>(length)), blanks_in_end);
 }
 
 QString spaced_date_text(DayNumber moment, int blanks)

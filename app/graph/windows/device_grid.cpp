@@ -21,13 +21,18 @@ constexpr QColor inactive_hatching(192, 192, 192);
 constexpr QColor alternate_row(239, 243, 255);
 constexpr int lightest_under_white_text = 140;
 constexpr int cell_padding = 6;
-constexpr int widest_text = 320;
 
 constexpr const char* heading_keys[] = {"DEVICE_FULL", "TYPE", "SERIAL", "FILE_START_DATE", "GRAPH_START_DATE"};
 
 QColor text_colour_on(const QColor& background)
 {
     return qGray(background.rgb()) > lightest_under_white_text ? Qt::black : Qt::white;
+}
+
+/// Wraps a long text, and keeps it from being taken for markup.
+QString plain_tool_tip(const QString& text)
+{
+    return text.isEmpty() ? text : "<p>" + text.toHtmlEscaped() + "</p>";
 }
 
 QString longest_value(int scale)
@@ -55,6 +60,8 @@ public:
 
     QVariant headerData(int column, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
     {
+        if (role == Qt::TextAlignmentRole && column == manifest_column())
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         if (column < Channel1)
@@ -67,8 +74,10 @@ public:
     {
         if (is_channel(cell.column()))
             return channel_data(subset_at(cell.row(), cell.column()), role);
-        if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && cell.column() == manifest_column()))
+        if (role == Qt::DisplayRole)
             return text(cell.row(), cell.column());
+        if (role == Qt::ToolTipRole && cell.column() == manifest_column())
+            return plain_tool_tip(text(cell.row(), cell.column()));
         if (role == Qt::ForegroundRole && cell.column() == GraphStart && overlay_.devices[cell.row()].is_shifted())
             return shifted_text;
         return {};
@@ -179,6 +188,7 @@ void DeviceGrid::Fill_Device_Grid()
     size_columns();
 }
 
+/// The manifest gets the room that is left, and shows the rest of its text as a tool tip.
 void DeviceGrid::size_columns()
 {
     const auto width_of = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
@@ -187,8 +197,8 @@ void DeviceGrid::size_columns()
         for (int row = 0; row < model_->rowCount(); ++row) {
             if (const auto subset = model_->subset_at(row, column))
                 widest = std::max(widest, width_of(longest_value(overlay_.traces[*subset].scale)));
-            else if (!model_->is_channel(column))
-                widest = std::max(widest, std::min(widest_text, width_of(model_->text(row, column))));
+            else if (column < Channel1)
+                widest = std::max(widest, width_of(model_->text(row, column)));
         }
         setColumnWidth(column, widest + (column == GraphStart ? 4 : 2) * cell_padding);
     }

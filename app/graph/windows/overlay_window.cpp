@@ -93,7 +93,8 @@ void frmOverlayGraph::lay_out()
 void frmOverlayGraph::Load_Overlay_Graph()
 {
     Append_Log_Line("Load Data into overlay graph- start");
-    Append_Log_Line(QString("Load Data into graph- Number of Scales = %1").arg(Count_Overlay_Scales(Device_Collection)));
+    Append_Log_Line(
+        QString("Load Data into graph- Number of Scales = %1").arg(Count_Overlay_Scales(Device_Collection)));
     Append_Log_Line(
         QString("Load Data into graph- Number of Profiles = %1").arg(Count_Overlay_Traces(Device_Collection)));
 
@@ -103,9 +104,16 @@ void frmOverlayGraph::Load_Overlay_Graph()
         chart().add_axis(axis);
     for (const OverlayTrace& trace : data_.traces)
         chart().add_trace({trace.label(), trace.axis, data_.devices[trace.device].dates, trace.values, trace.colour});
-    chart().set_title(overlay_text("OVERLAY_GRAPH") + checksum_remark());
+    set_title(overlay_text("OVERLAY_GRAPH"));
 
     Append_Log_Line("Load Data into Overlay graph- end");
+}
+
+/// The remark on a failed checksum cannot be edited away, or the report would pass a damaged download as sound.
+void frmOverlayGraph::set_title(const QString& title)
+{
+    title_ = title;
+    chart().set_title(title + checksum_remark());
 }
 
 void frmOverlayGraph::connect_commands()
@@ -118,7 +126,7 @@ void frmOverlayGraph::connect_commands()
             [this](const TimeOffset& offset) { Apply_Device_Time_Offset(Selected_Device_Row, offset); });
 
     using enum MenuItem;
-    on_command(mnuOverLay_Graph_Title, [this] { chart().set_title(edited_title("ENTER_TITLE", chart().scene().title)); });
+    on_command(mnuOverLay_Graph_Title, [this] { set_title(edited_title("ENTER_TITLE", title_)); });
     on_command(mnuOverlay_Graph_Sub_title,
                [this] { chart().set_subtitle(edited_title("ENTER_SUB_TITLE", chart().scene().subtitle)); });
     connect(&chart(), &Chart::menu_requested, this, [] {

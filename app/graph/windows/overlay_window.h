@@ -30,6 +30,7 @@ private:
     void on_load() override;
     void lay_out();
     void Load_Overlay_Graph();
+    void set_title(const QString& title);
     void connect_commands();
 
     void run_command(GraphCommand command) override;
@@ -44,6 +45,7 @@ private:
     void Show_Time_Offset_Caption();
 
     OverlayData data_;
+    QString title_;
     DeviceGrid* grid_;
     TimeShiftFrame* fraTimeShifting;
     int Selected_Device_Row = -1; ///< Whose time shift was opened last, from 0.

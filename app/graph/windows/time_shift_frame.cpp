@@ -27,6 +27,7 @@ TimeShiftFrame::TimeShiftFrame(QWidget* parent)
 {
     scrShiftTime->setToolTip(overlay_text("TIME_SHIFT"));
     scrShiftTime->setFocusPolicy(Qt::StrongFocus);
+    scrShiftTime->setInvertedControls(false); // Or the left arrow key would shift to the right.
     count_->setAlignment(Qt::AlignCenter);
     count_->setMinimumWidth(fontMetrics().horizontalAdvance("+0000"));
 

@@ -58,7 +58,10 @@ protected:
     QModelIndex cell(int row, int column) const { return window->device_grid().model()->index(row, column); }
     QString text(int row, int column) const { return cell(row, column).data().toString(); }
     void press(GraphCommand command) const { window->bar().action(command).trigger(); }
-    DayNumber first_date(int trace) const { return scene().traces[trace].dates->front() + scene().traces[trace].date_shift; }
+    DayNumber first_date(int trace) const
+    {
+        return scene().traces[trace].dates->front() + scene().traces[trace].date_shift;
+    }
 
     void click(int row, int column) const
     {
@@ -99,8 +102,9 @@ protected:
 
 TEST(TimeOffsets, SplitIntoWholeUnitsOfOneSign)
 {
-    const std::pair<double, TimeOffset> cases[] = {
-        {11, {0, 0, 0, 4, 1, 0}}, {400.5, {0, 0, 12, 0, 5, 1}}, {-(365 + 2 * hour + 1.5 * minute), {-30, -1, -2, 0, 0, -1}}};
+    const std::pair<double, TimeOffset> cases[] = {{11, {0, 0, 0, 4, 1, 0}},
+                                                   {400.5, {0, 0, 12, 0, 5, 1}},
+                                                   {-(365 + 2 * hour + 1.5 * minute), {-30, -1, -2, 0, 0, -1}}};
     for (const auto& [days, counts] : cases) {
         EXPECT_EQ(TimeOffset::split(seconds_between(0, days)), counts) << days;
         EXPECT_EQ(counts.seconds(), seconds_between(0, days));
@@ -156,7 +160,8 @@ TEST_F(Overlay, ReadsOutOnEachLoggersOwnDatesInAnyYear)
     add_temperatures({1, 2, 3}, long_ago, hour);
     show();
 
-    const std::pair<double, const char*> cases[] = {{-5, "20"}, {0.75, "23"}, {1.25, "24"}, {2, "30"}, {3, "N/A"}, {99, "0"}};
+    const std::pair<double, const char*> cases[] = {{-5, "20"}, {0.75, "23"}, {1.25, "24"},
+                                                    {2, "30"},  {3, "N/A"},   {99, "0"}};
     for (const auto& [reading, value] : cases)
         EXPECT_EQ(read_out(0, start + reading * minute), value) << reading;
     EXPECT_EQ(read_out(1, long_ago + hour), "2");
@@ -222,6 +227,7 @@ TEST_F(Overlay, ChangesColoursAndTitlesAndOffersOnlyPictures)
 {
     add_sample_logger(TYPE_VT9000);
     add_temperatures({1, 2}, sample_issue_time);
+    Software_Settings.checksum_failed = true;
     show();
 
     shell.colour_choice = Qt::green;
@@ -237,13 +243,16 @@ TEST_F(Overlay, ChangesColoursAndTitlesAndOffersOnlyPictures)
     };
     choose(MenuItem::mnuOverLay_Graph_Title, std::nullopt);
     choose(MenuItem::mnuOverlay_Graph_Sub_title, " Cold room ");
-    EXPECT_EQ(scene().title, "Overlay Graph");
+    EXPECT_EQ(scene().title, "Overlay Graph   [CheckSum Failure!]");
     EXPECT_EQ(scene().subtitle, "Cold room");
+    choose(MenuItem::mnuOverLay_Graph_Title, "Batch 7");
+    EXPECT_EQ(scene().title, "Batch 7   [CheckSum Failure!]");
 
     bool table_offered = true;
     const QAction& table = shell.action(MenuItem::mnuMulti_ExportCSV);
     shell.popup_choice = MenuItem::mnuMulti_ExportJPG;
-    QObject::connect(&shell.action(*shell.popup_choice), &QAction::triggered, [&] { table_offered = table.isVisible(); });
+    QObject::connect(&shell.action(*shell.popup_choice), &QAction::triggered,
+                     [&] { table_offered = table.isVisible(); });
     press(GraphCommand::Export);
     EXPECT_FALSE(table_offered);
     EXPECT_TRUE(table.isVisible());

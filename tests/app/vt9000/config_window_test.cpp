@@ -96,6 +96,7 @@ TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
     EXPECT_EQ(summary(), "01/01/2100   08:03:01|04/01/2100    02:39:01");
     messages.expect("at least one minute");
     enter("txtDelayedStart", "01/01/2001  08:00:00");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     field<QLineEdit>("txtDelayedStart").clear();
     click("optMemMode1");
     EXPECT_EQ(summary(), "Updating.....|Logs continuously");
@@ -123,6 +124,9 @@ TEST_F(Vt9000Configuration, TheCalculatorExtendsTwoPointsToTheRowsScale)
     click("chkChanEnabled", 5);
     list("cboInputType", 5).setCurrentText("4 to 20mA");
     click("chkScaling", 5);
+    enter("txtEngHi", "100", 5);
+    click("chkEnableAlarms", 5);
+    enter("txtAlarmHi", "80", 5);
     const auto calculate = [this](const QString& electrical_low, const QString& expected) {
         dialogs.expect<frmEngCalc>([=](frmEngCalc& calculator) {
             for (const auto& [name, entry] : {std::pair("txtElectLo", electrical_low),
@@ -138,6 +142,8 @@ TEST_F(Vt9000Configuration, TheCalculatorExtendsTwoPointsToTheRowsScale)
     };
     EXPECT_EQ(calculate("3.2", "131.25"), "6.25|131.25");
     EXPECT_EQ(calculate("8", "150"), "-50|150");
+    emit field<channel_setup::EntryBox>("txtEngHi", 5).left();
+    EXPECT_NEAR(text("txtAlarmHi", 5).toDouble(), 80, 0.001);
     for (const char* refused : {"3.19", "16", ""}) {
         messages.expect("Error occured, close this form?");
         EXPECT_EQ(calculate(refused, "Err"), "-50|150");

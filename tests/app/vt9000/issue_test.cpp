@@ -194,6 +194,12 @@ TEST_F(Vt9000Issuing, ABadEntryOrPasscodeLeavesTheMissionRunning)
     unlock_calibration();
     enter("txtUSER_CAL_OFFSET8", "-");
     refused_with("Channel 9: the gain");
+    enter("txtUSER_CAL_OFFSET8", "-5.1");
+    refused_with("offset a number from -5 to 5");
+    enter("txtUSER_CAL_GAIN0", "0.95");
+    enter("txtUSER_CAL_GAIN1", "1.05");
+    enter("txtUSER_CAL_GAIN2", "1.2");
+    refused_with("Channel 3: the gain must be a number from 0.95 to 1.05");
     click("cmdResetUserCalibration");
     click("chkChanEnabled", 1);
     refused_with("At least one channel");

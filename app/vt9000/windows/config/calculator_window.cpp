@@ -81,18 +81,19 @@ void frmEngCalc::lay_out(const QString& unit_suffix)
 {
     struct Field {
         const char* letter; ///< as in the picture
+        const char* title_name;
         QString title;
         QWidget* widget;
     };
     const Field fields[] = {
-        {"A", text("ELECTRICAL_HIGH") + unit_suffix + ':', txtElectHi},
-        {"B", text("ELECTRICAL_LOW") + unit_suffix + ':', txtElectLo},
-        {"D", text("REQUIRED_RANGE_HIGH"), txtEngHi},
-        {"C", text("REQUIRED_RANGE_LOW"), txtEngLo},
-        {"Z", text("RANGE_HIGH") + unit_suffix + ':', lblRangeHi},
-        {"X", text("RANGE_LOW") + unit_suffix + ':', lblRangeLo},
-        {"Y", text("ENGINEERING_HIGH"), lblEngOutHi},
-        {"W", text("ENGINEERING_LOW"), lblEngOutLo},
+        {"A", "lblElectHiTitle", text("ELECTRICAL_HIGH") + unit_suffix + ':', txtElectHi},
+        {"B", "lblElectLoTitle", text("ELECTRICAL_LOW") + unit_suffix + ':', txtElectLo},
+        {"D", "lblEngHiInTitle", text("REQUIRED_RANGE_HIGH"), txtEngHi},
+        {"C", "lblEngLoInTitle", text("REQUIRED_RANGE_LOW"), txtEngLo},
+        {"Z", "lblRangeHiTitle", text("RANGE_HIGH") + unit_suffix + ':', lblRangeHi},
+        {"X", "lblRangeLoTitle", text("RANGE_LOW") + unit_suffix + ':', lblRangeLo},
+        {"Y", "lblEngOutHiTitle", text("ENGINEERING_HIGH"), lblEngOutHi},
+        {"W", "lblEngOutLoTitle", text("ENGINEERING_LOW"), lblEngOutLo},
     };
 
     auto* lblDescription = new QLabel(text("DESCRIPTION"));
@@ -108,7 +109,7 @@ void frmEngCalc::lay_out(const QString& unit_suffix)
     int line = 1;
     for (const Field& field : fields) {
         grid->addWidget(new QLabel(QString("<b>%1</b>").arg(field.letter)), line, 0);
-        grid->addWidget(new QLabel(field.title), line, 1, Qt::AlignVCenter);
+        grid->addWidget(named<QLabel>(field.title_name, field.title), line, 1, Qt::AlignVCenter);
         grid->addWidget(field.widget, line++, 2, Qt::AlignVCenter);
     }
     grid->addWidget(Image1, 1, 3, line - 1, 1);

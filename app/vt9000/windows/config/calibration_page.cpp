@@ -7,6 +7,9 @@
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
 #include "controls/channel_setup/entry_box.h"
+#include "controls/vt9000/calibration_codecs.h"
+#include "controls/vt9000/scaled_value.h"
+#include "platform/numbers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,6 +27,15 @@ QPushButton* button(const QString& name)
 {
     return named<QPushButton>(name, config_text(name));
 }
+
+/// What the logger can hold. It would be sent the nearest end in place of anything else.
+struct Limits {
+    float lowest;
+    float highest;
+
+    explicit Limits(float (*decode)(int count)) : lowest(decode(0)), highest(decode(vt9000::full_scale_count)) {}
+    bool admit(std::optional<float> value) const { return value && *value >= lowest && *value <= highest; }
+};
 
 } // namespace
 
@@ -66,11 +78,15 @@ void CalibrationPage::fill(const VT9000_Class& logger)
 
 bool CalibrationPage::read(Vt9000Issue& issue) const
 {
+    const Limits gains(vt9000::Decode_User_Gain);
+    const Limits offsets(vt9000::Decode_User_Offset);
     for (int i = 0; i < std::ssize(txtUSER_CAL_GAIN); ++i) {
         const std::optional<float> gain = txtUSER_CAL_GAIN[i]->number();
         const std::optional<float> offset = txtUSER_CAL_OFFSET[i]->number();
-        if (!gain || !offset) {
-            show_warning(config_text("INVALID_CALIBRATION").arg(channel_title(i + 1)));
+        if (!gains.admit(gain) || !offsets.admit(offset)) {
+            show_warning(config_text("INVALID_CALIBRATION")
+                             .arg(channel_title(i + 1), single_text(gains.lowest), single_text(gains.highest),
+                                  single_text(offsets.lowest), single_text(offsets.highest)));
             return false;
         }
         issue.calibration.GAIN[i] = *gain;

@@ -22,7 +22,7 @@ public:
     CalibrationPage();
 
     void fill(const VT9000_Class& logger);
-    /// False when a box holds no number, which the user has been told.
+    /// False when a box holds no number that the logger can store, which the user has been told.
     bool read(Vt9000Issue& issue) const;
 
 private:

@@ -88,6 +88,9 @@ void frmNew_Config::fill_button_bar()
     ButtonBar1->add_item(Calibration, config_text("ButtonBar_Calibration"), "trim").setCheckable(true);
     ButtonBar1->add_separator();
     ButtonBar1->add_item(Exit, config_text("ButtonBar_Exit"), "exit");
+    // A field's complaint can interrupt a click, and a button springs back then only if it has the focus to lose.
+    for (QAbstractButton* button : ButtonBar1->findChildren<QAbstractButton*>())
+        button->setFocusPolicy(Qt::StrongFocus);
 }
 
 void frmNew_Config::lay_out()
@@ -192,6 +195,8 @@ void frmNew_Config::calculate_scale(channel_setup::ctlChannelSetup* row)
     if (const auto scale = calculator.scale()) {
         row->set_ScaleHi(scale->hi);
         row->set_ScaleLo(scale->lo);
+        // The levels keep the numbers shown, also after a visit to the scale's boxes.
+        row->Calculate_Levels(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/vt9000/windows/config/start_box.h"
 
+#include "app/core/form_registry.h"
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
 #include "app/core/windows/named_widget.h"
@@ -20,6 +21,7 @@ using channel_setup::EntryBox;
 
 constexpr int shortest_delay = seconds_per_minute;
 constexpr int offered_delay = 10 * seconds_per_minute;
+constexpr int blanks_before_time = 2;
 
 } // namespace
 
@@ -40,11 +42,8 @@ StartBox::StartBox()
     connect(chkEnable_Delayed_Start, &QCheckBox::toggled, this, &StartBox::on_delayed_start_changed);
     connect(chkMagneticStart, &QCheckBox::toggled, this, &StartBox::on_signal_start_changed);
     connect(chkDigitalStart, &QCheckBox::toggled, this, &StartBox::on_signal_start_changed);
-    connect(txtDelayedStart, &EntryBox::left, this, [this] {
-        // The focus also leaves a window that closes or begins to issue.
-        if (const char* problem = start_time_problem(); problem && isVisible() && isEnabled())
-            refuse_start_time(problem);
-    });
+    // Queued, because a message in the middle of a click would leave the clicked button held down.
+    connect(txtDelayedStart, &EntryBox::left, this, &StartBox::check_start_time, Qt::QueuedConnection);
 }
 
 void StartBox::fill(const VT9000_Class& logger)
@@ -100,6 +99,15 @@ void StartBox::on_delayed_start_changed(bool delayed)
     emit delayed_start_changed(delayed);
 }
 
+void StartBox::check_start_time()
+{
+    // The focus also leaves a window that closes or begins to issue, and a box whose option is being cleared.
+    if (!Is_Form_Loaded("frmNew_Config") || !txtDelayedStart->isEnabled())
+        return;
+    if (const char* problem = start_time_problem())
+        refuse_start_time(problem);
+}
+
 /// The key of the message; null when the time will do.
 const char* StartBox::start_time_problem() const
 {
@@ -111,7 +119,7 @@ const char* StartBox::start_time_problem() const
 
 void StartBox::offer_start_time()
 {
-    txtDelayedStart->setText(spaced_date_text(add_seconds(the_clock().now(), offered_delay), 2));
+    txtDelayedStart->setText(spaced_date_text(add_seconds(the_clock().now(), offered_delay), blanks_before_time));
 }
 
 void StartBox::refuse_start_time(const char* problem)
