@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -53,7 +54,22 @@ private:
     const ChartScene& scene_;
 };
 
-/// Takes the smallest round step that gives no more steps than asked for.
+/// Two round values in the range, at least half of it apart.
+QVector<double> two_ticks(const QCPRange& range)
+{
+    const double magnitude = std::pow(10, std::floor(std::log10(range.size())));
+    QVector<double> ticks;
+    for (const double round : {5.0, 2.0, 1.0, 0.5, 0.25}) {
+        const double step = round * magnitude;
+        ticks = {std::ceil(range.lower / step) * step + 0.0, std::floor(range.upper / step) * step};
+        if (ticks[1] - ticks[0] >= range.size() / 2)
+            break;
+    }
+    return ticks;
+}
+
+/// Takes the smallest round step that gives no more steps than asked for, but gives a band that has room for
+/// two labels at least those: no scale can be read from one.
 class ValueTicker : public QCPAxisTicker {
 protected:
     int getSubTickCount(double) override { return 1; }
@@ -67,6 +83,13 @@ protected:
                 return round * magnitude;
         }
         return 10 * magnitude;
+    }
+
+    QVector<double> createTickVector(double step, const QCPRange& range) override
+    {
+        const QVector<double> ticks = QCPAxisTicker::createTickVector(step, range);
+        const auto in_range = std::ranges::count_if(ticks, [&](double tick) { return range.contains(tick); });
+        return in_range >= 2 || tickCount() < 2 ? ticks : two_ticks(range);
     }
 };
 

@@ -19,6 +19,8 @@ constexpr double edge = 8;
 constexpr double cell_padding = 7;
 constexpr double legend_sample = 22;
 constexpr double widest_upright_title = 104;
+constexpr int least_lines_with_footer = 8;
+constexpr int smallest_table_font = 9;
 constexpr QColor table_back(245, 255, 255);
 constexpr QColor table_heading_back(0xe8, 0xee, 0xf5);
 
@@ -94,11 +96,42 @@ void paint_legend(QPainter& painter, const ChartScene& scene, const ChartFrame& 
     }
 }
 
-/// Where the table is too wide, long headings give way first, so that the values stay whole.
-std::vector<double> column_widths(const ChartScene& scene, double room)
+struct TableFonts {
+    QFont heading;
+    QFont body;
+};
+
+double table_width(const ChartTable& table, const TableFonts& fonts)
 {
-    const QFontMetricsF heading(strong_font(scene.look));
-    const QFontMetricsF body(chart_style::font(scene.look));
+    double width = 0;
+    for (std::size_t column = 0; column < table.front().size(); ++column) {
+        double widest = 0;
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            const QFontMetricsF metrics(row == 0 ? fonts.heading : fonts.body);
+            widest = std::max(widest, metrics.horizontalAdvance(table[row].at(column).text));
+        }
+        width += widest + 2 * cell_padding;
+    }
+    return width;
+}
+
+/// A table that is too wide is set a little smaller before any of its text is cut.
+TableFonts table_fonts(const ChartScene& scene, double room)
+{
+    for (int smaller = 0;; ++smaller) {
+        const TableFonts fonts{chart_style::font(scene.look, -smaller, QFont::Bold),
+                               chart_style::font(scene.look, -smaller)};
+        if (scene.table.empty() || fonts.body.pixelSize() <= smallest_table_font ||
+            table_width(scene.table, fonts) <= room)
+            return fonts;
+    }
+}
+
+/// Where the table is still too wide, long headings give way first, so that the values stay whole.
+std::vector<double> column_widths(const ChartScene& scene, const TableFonts& fonts, double room)
+{
+    const QFontMetricsF heading(fonts.heading);
+    const QFontMetricsF body(fonts.body);
     const std::size_t columns = scene.table.front().size();
     std::vector<double> least(columns, 6 * cell_padding);
     std::vector<double> extra(columns);
@@ -118,7 +151,8 @@ std::vector<double> column_widths(const ChartScene& scene, double room)
 
 void paint_table(QPainter& painter, const ChartScene& scene, const QRectF& room)
 {
-    const std::vector<double> widths = column_widths(scene, room.width());
+    const TableFonts fonts = table_fonts(scene, room.width());
+    const std::vector<double> widths = column_widths(scene, fonts, room.width());
     const double width = std::accumulate(widths.begin(), widths.end(), 0.0);
     const double height = room.height() / double(scene.table.size());
     const QRectF box(std::floor(room.center().x() - width / 2) + 0.5, std::floor(room.top()) + 0.5, std::ceil(width),
@@ -127,7 +161,7 @@ void paint_table(QPainter& painter, const ChartScene& scene, const QRectF& room)
     painter.fillRect(QRectF(box.topLeft(), QSizeF(box.width(), height)), table_heading_back);
 
     for (std::size_t row = 0; row < scene.table.size(); ++row) {
-        painter.setFont(row == 0 ? strong_font(scene.look) : chart_style::font(scene.look));
+        painter.setFont(row == 0 ? fonts.heading : fonts.body);
         QRectF cell(box.left(), box.top() + double(row) * height, 0, height);
         for (std::size_t column = 0; column < widths.size(); ++column) {
             cell.setWidth(widths[column]);
@@ -181,13 +215,16 @@ ChartFrame plan_frame(const ChartScene& scene, const QSize& canvas)
     };
     frame.title = take(!scene.title.isEmpty(), QFontMetricsF(title_font(scene.look)).height() + 2);
     frame.subtitle = take(!scene.subtitle.isEmpty(), line);
-    frame.table = take(!scene.table.empty(), (line + 1) * double(scene.table.size()));
+    const double table_line = std::ceil(QFontMetricsF(table_fonts(scene, canvas.width() - 2 * edge).heading).height());
+    frame.table = take(!scene.table.empty(), (table_line + 1) * double(scene.table.size()));
     top += scene.cursors.empty() ? edge : line + 4;
 
-    if (scene.look.legend)
+    // On a very low canvas, what lies under the bands gives way.
+    const bool has_footer = canvas.height() - top >= least_lines_with_footer * line;
+    if (scene.look.legend && has_footer)
         plan_legend(frame, scene, canvas);
     double bottom = frame.legend.isEmpty() ? canvas.height() - edge / 2 : frame.legend.top() - 2;
-    if (!scene.time_title.isEmpty()) {
+    if (!scene.time_title.isEmpty() && has_footer) {
         bottom -= line;
         frame.time_title = {0, bottom, double(canvas.width()), line};
     }
@@ -212,9 +249,9 @@ void paint_frame(QPainter& painter, const ChartScene& scene, const ChartGeometry
     painter.setFont(strong_font(scene.look));
     for (const ChartBand& band : geometry.bands)
         paint_axis_title(painter, axis_title(scene, band.axis), band, frame);
-    paint_text(painter,
-               {geometry.plot.left(), frame.time_title.top(), geometry.plot.width(), frame.time_title.height()},
-               Qt::AlignHCenter, scene.time_title);
+    if (const QRectF& row = frame.time_title; !row.isEmpty())
+        paint_text(painter, {geometry.plot.left(), row.top(), geometry.plot.width(), row.height()}, Qt::AlignHCenter,
+                   scene.time_title);
 
     painter.setPen(shade(scene.look, chart_style::quiet_ink));
     painter.setFont(chart_style::font(scene.look));

@@ -3,6 +3,7 @@
 #include "platform/chart.h"
 #include "platform/chart_annotations.h"
 #include "platform/chart_canvas.h"
+#include "platform/dates.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double cursor_grip = 6;
 constexpr double least_zoom_pixels = 6;
-constexpr double least_zoom_days = 1.0 / 86400;
+constexpr double least_zoom_days = 1.0 / seconds_per_day;
 constexpr double flag_room = 20;
 
 } // namespace
@@ -196,10 +197,13 @@ void Chart::finish_gesture(QPointF position)
 
 void Chart::cancel_gesture()
 {
-    gesture_ = Gesture::None;
+    // Only what the gesture itself moved goes back: the owner may have changed the rest meanwhile.
+    const Gesture given_up = std::exchange(gesture_, Gesture::None);
+    if (given_up == Gesture::Cursor)
+        scene_.cursors = cursors_before_;
+    if (given_up == Gesture::NoteLabel)
+        scene_.notes = notes_before_;
     unsetCursor();
-    scene_.cursors = cursors_before_;
-    scene_.notes = notes_before_;
     canvas_->set_rubber_band({});
     emit gesture_cancelled();
 }

@@ -1,5 +1,7 @@
 #include "platform/chart_scene.h"
 
+#include "platform/dates.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,7 +10,7 @@ namespace zento {
 namespace {
 
 constexpr double value_margin = 0.08;
-constexpr double least_date_span = 1.0 / 1440;
+constexpr double least_date_span = 1.0 / minutes_per_day;
 
 void widen(std::optional<ChartRange>& range, const ChartRange& by)
 {

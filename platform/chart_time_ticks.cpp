@@ -1,5 +1,7 @@
 #include "platform/chart_time_ticks.h"
 
+#include "platform/dates.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -11,9 +13,9 @@
 namespace zento {
 namespace {
 
-constexpr qint64 minute = 60;
-constexpr qint64 hour = 60 * minute;
-constexpr qint64 day = 24 * hour;
+constexpr qint64 minute = seconds_per_minute;
+constexpr qint64 hour = seconds_per_hour;
+constexpr qint64 day = seconds_per_day;
 constexpr double days_per_month = 30.44;
 constexpr double furthest_day = 2958465; // The end of the year 9999.
 
@@ -21,11 +23,6 @@ constexpr std::array<qint64, 22> round_seconds{1,       2,          5,          
                                                minute,  2 * minute, 5 * minute, 10 * minute, 15 * minute, 30 * minute,
                                                hour,    2 * hour,   3 * hour,   6 * hour,    12 * hour,   day,
                                                2 * day, 4 * day,    7 * day,    14 * day};
-
-QDate day_zero()
-{
-    return {1899, 12, 30};
-}
 
 std::vector<TimeTick> ticks_by_seconds(const ChartRange& dates, qint64 step,
                                        const std::function<QString(double)>& date_text)
@@ -36,7 +33,7 @@ std::vector<TimeTick> ticks_by_seconds(const ChartRange& dates, qint64 step,
          second += step) {
         const double date = double(second) / day;
         const QString this_date = date_text(std::floor(date));
-        const QString time = QTime(0, 0).addSecs(int(second % day)).toString(step < minute ? "HH:mm:ss" : "HH:mm");
+        const QString time = time_of(date).toString(step < minute ? "HH:mm:ss" : "HH:mm");
         ticks.push_back({date, step >= day ? this_date : this_date == last_date ? time : time + '\n' + this_date});
         last_date = this_date;
     }
@@ -52,9 +49,8 @@ std::vector<TimeTick> ticks_by_months(const ChartRange& dates, double least_mont
             step = months;
     }
     std::vector<TimeTick> ticks;
-    for (QDate month(day_zero().addDays(qint64(dates.low)).year(), 1, 1); month.isValid();
-         month = month.addMonths(step)) {
-        const auto date = double(day_zero().daysTo(month));
+    for (QDate month(date_of(dates.low).year(), 1, 1); month.isValid(); month = month.addMonths(step)) {
+        const DayNumber date = day_number(month);
         if (date > dates.high)
             break;
         if (date >= dates.low)
@@ -65,7 +61,7 @@ std::vector<TimeTick> ticks_by_months(const ChartRange& dates, double least_mont
 
 QString short_date(double date)
 {
-    return QLocale().toString(day_zero().addDays(qint64(date)), QLocale::ShortFormat);
+    return QLocale().toString(date_of(date), QLocale::ShortFormat);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/horizontal_lines.h"
 #include "platform/colours.h"
 #include "platform/numbers.h"
 
@@ -43,12 +44,8 @@ AxisKind kind_of(int scale)
 int Count_Graph_Scales(const Logger& logger)
 {
     const int type = logger.logger_type;
-    int axes = 1;
-    if (is_mk3_type(type) || (is_onewire_type(type) && type != TYPE_VT64TH))
-        return axes;
-    for (const Graph_Information& channel : logger.Graph_Info)
-        axes = std::max(axes, channel.YaxisIndex);
-    return axes;
+    const bool one_sensor = is_mk3_type(type) || (is_onewire_type(type) && type != TYPE_VT64TH);
+    return one_sensor ? 1 : Get_Max_YaxisIndex(logger);
 }
 
 int Count_Graph_Profiles(const Logger& logger)
@@ -88,9 +85,10 @@ std::optional<ChartRange> unzoomed_axis_range(int scale)
 
 QColor Get_Trace_Color(int trace)
 {
+    // Eight colours, then black eight times.
     constexpr std::array<int, 16> colours{0xFF0000, 0x009B00, 0x0000FF, 0xFF00FF,
                                           0x0080FF, 0xFFFF00, 0x0E9CEF, 0x00FF00};
-    return from_stored_colour(colours[trace & 15]);
+    return from_stored_colour(colours[trace % colours.size()]);
 }
 
 QColor legible(QColor colour)

@@ -21,11 +21,6 @@ using namespace vt9000;
 constexpr int onewire_manifest_line = 32;
 constexpr int mk3_manifest_line = 64;
 
-QString tree_text(const QString& key)
-{
-    return language_text("GRAPH_TREE", key);
-}
-
 QString unit_text(const UniversalInputClass& input)
 {
     const QString degree = Software_Settings.single_byte_code_page ? "°" : " ";

@@ -85,13 +85,16 @@ QStringList value_column(const GraphData& data, const GraphTrace& trace, const M
 std::optional<Measurement> first_measurement(const GraphData& data)
 {
     constexpr int few_readings = 9;
+    constexpr double first_share = 0.02;
+    constexpr double second_share = 0.98;
     const std::vector<DayNumber>& dates = *data.dates;
     const int count = data.reading_count();
     if (count == 0)
         return std::nullopt;
     if (count <= few_readings)
         return Measurement{dates.front(), dates.back()};
-    return Measurement{dates[round_to_int(count * 0.02)], dates[std::min(round_to_int(count * 0.98), count - 1)]};
+    return Measurement{dates[round_to_int(count * first_share)],
+                       dates[std::min(round_to_int(count * second_share), count - 1)]};
 }
 
 std::optional<double> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,

@@ -53,11 +53,6 @@ constexpr Input inputs[] = {
     {ABSOLUTE_HUMIDITY, "ABSOLUTE_HUMIDITY"},
 };
 
-QString tree_text(const QString& key)
-{
-    return language_text("GRAPH_TREE", key);
-}
-
 QString curve_text(const Input& input, int lin)
 {
     if (input.type == THERMOCOUPLE && lin == TC_mV)
@@ -68,6 +63,11 @@ QString curve_text(const Input& input, int lin)
 }
 
 } // namespace
+
+QString tree_text(const QString& key)
+{
+    return language_text("GRAPH_TREE", key);
+}
 
 QString Get_Input_Type_Text(int input_type, int lin)
 {

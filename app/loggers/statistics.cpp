@@ -25,9 +25,10 @@ float pair_temperature(std::span<const float> values, int second, bool fahrenhei
     return celsius((values[second - 1] + values[second]) / 2, fahrenheit);
 }
 
-double lethal_minutes(double temperature, double minutes, const Lethality& lethality)
+double lethal_minutes(float temperature, double minutes, const Lethality& lethality)
 {
-    if (!(temperature >= lethality.minimum))
+    // Compared as readings are held, so that one exactly at the limit counts.
+    if (!(temperature >= float(lethality.minimum)))
         return 0;
     const double term = minutes * std::exp(std::numbers::ln10 * (temperature - lethality.reference) / lethality.z);
     return std::isnan(term) ? 0 : std::min(term, most_lethality_minutes);
@@ -52,12 +53,12 @@ std::optional<float> mean_kinetic_temperature(std::span<const float> values, boo
 
 double range_lethality(int first, int last, const ChannelSamples& samples, const Lethality& lethality)
 {
-    constexpr double rounding_reach = 0.001;
+    constexpr double rounding_reach = 0.001; // Rounding is slow, and most logs never get near the limit.
     double sum = 0;
     for (int i = std::max(first, 1); i <= last && sum < most_lethality_minutes; ++i) {
         const float temperature = pair_temperature(samples.values, i, samples.fahrenheit);
         if (temperature >= lethality.minimum - rounding_reach)
-            sum += lethal_minutes(round_half_even(temperature, 3), samples.minutes_per_reading, lethality);
+            sum += lethal_minutes(float(round_half_even(temperature, 3)), samples.minutes_per_reading, lethality);
     }
     return std::min(sum, most_lethality_minutes);
 }

@@ -1,5 +1,7 @@
 #include "controls/colour_picker/colours.h"
 
+#include "platform/colours.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -53,12 +55,12 @@ QColor to_qcolor(Colour colour)
 {
     if (colour >= first_system_colour && colour - first_system_colour < system_roles.size())
         return QColor(QGuiApplication::palette().color(system_roles[colour - first_system_colour]).rgb());
-    return {int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)};
+    return from_stored_colour(std::int32_t(colour));
 }
 
 Colour from_qcolor(const QColor& colour)
 {
-    return Colour(colour.red() | colour.green() << 8 | colour.blue() << 16);
+    return Colour(to_stored_colour(colour));
 }
 
 std::span<const Colour> basic_colours()

@@ -95,6 +95,16 @@ TEST_F(ChartTest, ARubberBandZoomsIntoTheBandsThatItCovers)
     EXPECT_FALSE(chart.is_zoomed());
 }
 
+TEST_F(ChartTest, EvenALowBandHasTwoLabelsToReadItsScaleFrom)
+{
+    chart.resize(1000, 80);
+    chart.add_trace(hourly_trace(0, {1, 2}));
+    for (const ChartRange range : {ChartRange{14, 130}, {2.5, 7.5}, {-0.0013, -0.0002}, {999.1, 1000.9}}) {
+        chart.set_axis_range(0, range);
+        EXPECT_GT(chart.divisions(0).values, range.size() / 3) << range.low;
+    }
+}
+
 TEST_F(ChartTest, ACursorCannotBeDraggedOffTheData)
 {
     chart.add_trace(hourly_trace(0, {0, 10, 0}));

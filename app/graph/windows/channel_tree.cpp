@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/graph/logger_texts.h"
+#include "app/loggers/input_type_text.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -24,11 +25,6 @@ constexpr auto flash_length = 100ms;
 constexpr int cursor_decimals = 5;
 constexpr int column_padding = 12;
 constexpr int swatch_size = 10;
-
-QString tree_text(const QString& key)
-{
-    return language_text("GRAPH_TREE", key).trimmed();
-}
 
 QString lethality_caption()
 {

@@ -48,7 +48,10 @@ void frmNewGraph::connect_annotations()
         Update_Comments();
     });
     connect(&chart(), &Chart::date_picked, this, &frmNewGraph::point_comment_at);
-    connect(&chart(), &Chart::gesture_cancelled, this, [this] { Moving_Comment_Pointer = false; });
+    connect(&chart(), &Chart::gesture_cancelled, this, [this] {
+        Moving_Comment_Pointer = false;
+        Update_Comments();
+    });
 }
 
 void frmNewGraph::Update_Comments()

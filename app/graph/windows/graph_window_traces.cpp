@@ -1,5 +1,6 @@
 // Which traces the graph window draws, on what scale, and what it reads from them.
 
+#include "app/core/log.h"
 #include "app/core/shell.h"
 #include "app/graph/axes.h"
 #include "app/graph/channel_statistics.h"
@@ -38,6 +39,8 @@ void frmNewGraph::Set_Random_Subsets()
     if (!single)
         ShowAlarm = none_left;
     show_alarm_levels(single && !none_left && visible.front()->info->AlarmsEnabled ? visible.front() : nullptr);
+    Append_Log_Line(QString("Count = %1").arg(visible.size()));
+    Append_Log_Line("All done in set Random subsets array");
 }
 
 void frmNewGraph::show_alarm_levels(const GraphTrace* trace)

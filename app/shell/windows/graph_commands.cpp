@@ -72,24 +72,27 @@ bool is_report_zoomed()
 
 std::optional<QColor> pick_trace_colour(const QColor& preset, const QPoint& position)
 {
+    constexpr int white_not_allowed_text = 1622;
     auto& picker = shell().hosted<colour_picker::Tintra>();
     load_palette_captions(picker);
     picker.DefaultColor = colour_picker::from_qcolor(preset);
     picker.set_Color(picker.DefaultColor);
     picker.move(position);
-    picker.ShowPalette(position);
-    if (picker.Color() == picker.DefaultColor)
-        return {};
 
-    const QColor colour = colour_picker::to_qcolor(picker.Color());
-    if (colour == Qt::white) {
-        show_warning(resource_text(1622));
+    // The picker reports after every showing; a cancelled one reports the preset.
+    QColor Picked_Color;
+    const QObject while_shown;
+    QObject::connect(&picker, &colour_picker::Tintra::NewColor, &while_shown,
+                     [&](int colour) { Picked_Color = from_stored_colour(colour); });
+    picker.ShowPalette(position);
+    if (Picked_Color == Qt::white) {
+        show_warning(resource_text(white_not_allowed_text));
         return {};
     }
-    Software_Settings.trace_colour = to_stored_colour(colour);
+    Software_Settings.trace_colour = to_stored_colour(Picked_Color);
     set_user_setting("TraceColors", "Trace0", QString::number(Software_Settings.trace_colour));
     Redraw_Tag_Graph();
-    return colour;
+    return Picked_Color;
 }
 
 } // namespace zento

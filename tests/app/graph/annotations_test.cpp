@@ -77,6 +77,20 @@ TEST_F(AnnotationTest, ACommentStartsMidwayAndIsStoredInCelsiusWhereverItIsMoved
     EXPECT_FALSE(window->GraphIsZoomed());
 }
 
+TEST_F(AnnotationTest, GivingUpAPointerMoveUndoesNothingElse)
+{
+    show();
+    add_comment(0, "Door");
+    press(GraphCommand::Measure);
+    shell.popup_choice = mnuCommentMovePointer;
+    QTest::mouseClick(&chart(), Qt::LeftButton, {}, chart().note_label_rect(1).center());
+    press(GraphCommand::Measure);
+    move_to(at(3.5, 40));
+    QTest::keyClick(&chart(), Qt::Key_Escape);
+    EXPECT_EQ(scene().notes.at(0).point.y(), 77);
+    EXPECT_TRUE(scene().cursors.empty());
+}
+
 TEST_F(AnnotationTest, AHumidityLabelIsNotConvertedAndHidingItsChannelKeepsIt)
 {
     show();

@@ -7,14 +7,20 @@ namespace {
 
 const StatisticsSettings with_f0{.lethality = Lethality{}};
 
+std::vector<DayNumber> dates_every(int seconds, std::size_t count)
+{
+    std::vector<DayNumber> dates;
+    while (dates.size() < count)
+        dates.push_back(add_seconds(46000, double(dates.size()) * seconds));
+    return dates;
+}
+
 TEST(Statistics, TenMinutesAtTheReferenceAreAnF0OfTenInEitherScale)
 {
     for (const auto& [value, fahrenheit] : {std::pair{121.11F, false}, {249.998F, true}}) {
         const std::vector<float> values(11, value);
         const ChannelSamples samples{values, fahrenheit, 1};
-        std::vector<DayNumber> dates;
-        for (int minute = 0; minute <= 10; ++minute)
-            dates.push_back(add_seconds(46000, minute * 60));
+        const std::vector<DayNumber> dates = dates_every(60, values.size());
 
         const auto statistics = Calculate_Channel_Statistics(0, 10, samples, true, with_f0);
         EXPECT_FLOAT_EQ(statistics->lethality, 10);
@@ -22,6 +28,30 @@ TEST(Statistics, TenMinutesAtTheReferenceAreAnF0OfTenInEitherScale)
         EXPECT_FLOAT_EQ(statistics->mean, value);
         EXPECT_NEAR(lethality_between(0, 10, samples, {}), 10, 1e-3);
         EXPECT_NEAR(accumulated_lethality(dates, values, fahrenheit, {}).back(), 10, 1e-3);
+    }
+}
+
+TEST(Statistics, AllThreeSumsAgreeWithACycleWorkedOutApart)
+{
+    struct Case {
+        Lethality lethality;
+        std::vector<float> values;
+        double minutes; // Half a minute for each pair: the sum of 0.5 * 10^((mean - reference) / z).
+    };
+    const Case cases[] = {
+        {{}, {80, 95, 115, 121, 123, 118, 70}, 1.30574},
+        {{60, 7, 50}, {40, 55, 62, 66, 58, 30}, 3.13442},
+        {{80, 10, 70}, {60, 85, 93, 93, 40}, 14.03687},
+        {{100.3F, 10, 100.3F}, {100.3F, 100.3F, 100.3F}, 1}, // Exactly at a limit that no float holds.
+    };
+    for (const auto& [lethality, values, minutes] : cases) {
+        const int last = int(values.size()) - 1;
+        const auto statistics =
+            Calculate_Channel_Statistics(0, last, {values, false, 0.5}, true, {.lethality = lethality});
+        EXPECT_NEAR(statistics->lethality, minutes, 6e-4);
+        EXPECT_NEAR(lethality_between(0, last, {values, false, 0.5}, lethality), minutes, 1e-4);
+        EXPECT_NEAR(accumulated_lethality(dates_every(30, values.size()), values, false, lethality).back(), minutes,
+                    1e-4);
     }
 }
 

@@ -3,12 +3,15 @@
 #include "app/graph/level_lines.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/store/open_tag_file.h"
+#include "controls/colour_picker/palette_window.h"
+#include "controls/colour_picker/tintra.h"
 #include "platform/chart.h"
 #include "platform/files.h"
 #include "tests/support/loggers/sample_loggers.h"
 #include "tests/support/shell/main_window_test.h"
 
 #include <QAction>
+#include <QTest>
 
 #include <cerrno>
 
@@ -81,6 +84,34 @@ TEST_F(GraphCommandsTest, AFailedSaveNeverLooksDoneAndKeepsTheDownload)
     messages.expect("No space left");
     messages.expect("Save error");
     save_item().trigger();
+
+    // The comments are stored, and then the lines are not.
+    int replaced = 0;
+    set_file_fault_hook([&](FileOperation operation, const QString& path) {
+        const bool tag_file = operation == FileOperation::Rename && path == Software_Settings.opened_file_path;
+        return tag_file && ++replaced > 1 ? ENOSPC : 0;
+    });
+    messages.expect("No space left");
+    messages.expect("Save error");
+    save_item().trigger();
+    EXPECT_EQ(replaced, 2);
+    set_file_fault_hook({});
+}
+
+TEST_F(GraphCommandsTest, ACancelledPaletteGivesThePresetAndWhiteIsRefused)
+{
+    using colour_picker::frmTintraette;
+    const auto pick = [this](const std::function<void(frmTintraette&)>& user) {
+        QTimer::singleShot(0, [&] { user(*window->hosted<colour_picker::Tintra>().findChild<frmTintraette*>()); });
+        return window->Show_Colour_Picker(Qt::red, {});
+    };
+    EXPECT_EQ(pick([](frmTintraette& palette) { palette.reject(); }), QColor(Qt::red));
+
+    messages.expect("White trace color");
+    EXPECT_FALSE(pick([](frmTintraette& palette) {
+        QTest::mouseClick(&palette, Qt::LeftButton, {}, palette.cell_rect(frmTintraette::first_grid_cell).center());
+    }));
+    EXPECT_EQ(Software_Settings.trace_colour, 0x0000FF);
 }
 
 } // namespace
