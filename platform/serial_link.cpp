@@ -111,11 +111,6 @@ bool SerialLink::usable() const
     return port_->isOpen() && error_ == Error::None;
 }
 
-bool SerialLink::set_baud_rate(int baud_rate)
-{
-    return usable() && port_->setBaudRate(baud_rate);
-}
-
 void SerialLink::request_low_latency()
 {
     serial_struct settings{};

@@ -33,8 +33,6 @@ public:
     Error error() const { return error_; }
     QString error_text() const { return error_text_; }
 
-    bool set_baud_rate(int baud_rate);
-
     /// Asks a USB adapter to pass bytes on without delay. Best effort.
     void request_low_latency();
 

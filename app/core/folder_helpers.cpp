@@ -1,7 +1,6 @@
 #include "app/core/folder_helpers.h"
 
 #include "app/core/messages.h"
-#include "app/core/settings.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -62,28 +61,6 @@ bool Test_Folder_Write_Access(const QString& folder)
     } catch (const Failure&) {
         return false;
     }
-}
-
-QString Get_Temp_Path()
-{
-    return QDir::tempPath() + '/';
-}
-
-QString Get_Temp_File_Name()
-{
-    constexpr int file_access_error = 75;
-
-    QTemporaryFile file(Get_Temp_Path() + "ZenXXXXXX.tmp");
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw Failure(file_access_error, "Get_Temp_File_Name", file.errorString());
-    return file.fileName();
-}
-
-void Set_Files_Read_Only(const QString& path)
-{
-    Software_Settings.db_busy = false;
-    set_read_only(path, true);
 }
 
 DayNumber Get_File_Modified_Date(const QString& name, const QString& folder)

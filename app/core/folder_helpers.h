@@ -20,14 +20,6 @@ MakeDirsResult Make_Dirs(const QString& path);
 /// Whether a file can be created in the folder. Leaves nothing behind and touches no existing file.
 bool Test_Folder_Write_Access(const QString& folder);
 
-/// The temporary folder, with a trailing slash.
-QString Get_Temp_Path();
-/// Creates an empty, uniquely named file in the temporary folder. Throws Failure when it cannot.
-QString Get_Temp_File_Name();
-
-/// Ends an operation on a tag file: clears `db_busy` and makes the file read-only.
-void Set_Files_Read_Only(const QString& path);
-
 /// When a tag file was last changed, 0 on failure. The file is left read-only.
 DayNumber Get_File_Modified_Date(const QString& name, const QString& folder);
 

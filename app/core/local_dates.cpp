@@ -162,6 +162,12 @@ QString Format_Day_Span_Text(double days)
     return text + time_of(std::abs(days)).toString("HH:mm:ss");
 }
 
+QString clock_text(qint64 seconds)
+{
+    return QString::asprintf("%02lld:%02lld:%02lld", seconds / seconds_per_hour,
+                             seconds % seconds_per_hour / seconds_per_minute, seconds % seconds_per_minute);
+}
+
 QString Format_Seconds_As_Min_Sec(qint64 seconds)
 {
     return QString("%1m %2s").arg(seconds / seconds_per_minute).arg(seconds % seconds_per_minute);

@@ -27,6 +27,9 @@ QString Format_Minutes_Interval_Text(qint64 minutes);
 /// A span of days as weeks, days and "HH:MM:SS".
 QString Format_Day_Span_Text(double days);
 
+/// "HH:MM:SS", where the hours go on beyond a day.
+QString clock_text(qint64 seconds);
+
 /// Such as "2m 5s".
 QString Format_Seconds_As_Min_Sec(qint64 seconds);
 

@@ -52,13 +52,6 @@ std::vector<HeaderRow> manifest_rows(const Logger& logger)
 }
 
 /// The hours run on past 23, so that a daily reading does not show as no interval at all.
-QString interval_text(double days)
-{
-    const auto seconds = int(seconds_between(0, days));
-    return QString::asprintf("%02d:%02d:%02d", seconds / seconds_per_hour, seconds / seconds_per_minute % 60,
-                             seconds % 60);
-}
-
 } // namespace
 
 std::vector<HeaderRow> header_rows(const Logger& logger, int reading_count)
@@ -69,7 +62,8 @@ std::vector<HeaderRow> header_rows(const Logger& logger, int reading_count)
         {"READINGS", tree_text("READINGS") + ' ' + QString::number(reading_count)},
         {"DATEOFCAL", tree_text("DATE_OF_CALIBRATION") + ' ' + factory_date_text(logger.Date_Of_Calibration)}};
     std::ranges::copy(manifest_rows(logger), std::back_inserter(rows));
-    rows.push_back({"SAMPLE_RATE", tree_text("STORE_RATE") + ' ' + interval_text(logger.log_summary().interval_days)});
+    rows.push_back({"SAMPLE_RATE", tree_text("STORE_RATE") + ' ' +
+                                       clock_text(seconds_between(0, logger.log_summary().interval_days))});
     return rows;
 }
 

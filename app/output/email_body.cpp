@@ -1,5 +1,6 @@
 #include "app/output/email_body.h"
 
+#include "app/core/local_dates.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/vt9000_logger.h"
@@ -34,12 +35,6 @@ QString joined(const QStringList& lines)
 }
 
 /// "hh:mm:ss", with hours beyond 23.
-QString clock_text(qint64 seconds)
-{
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / seconds_per_hour,
-                             seconds % seconds_per_hour / seconds_per_minute, seconds % seconds_per_minute);
-}
-
 QString interval_text(const TAG_INFO& tag)
 {
     const qint64 seconds = seconds_between(0, tag.sample_rate);

@@ -34,7 +34,6 @@ constexpr QSize service_picture_size(2000, 1000);
 
 bool show_multi_trace_graph()
 {
-    Graph_Load_Failed = false;
     if (show_form<frmNewGraph>()) {
         Show_Channel_Alarm_Warning();
         return true;

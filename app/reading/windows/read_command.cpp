@@ -45,17 +45,6 @@ bool find_mk3_tag()
     return false;
 }
 
-void show_downloaded_graph()
-{
-    Graph_Load_Failed = false;
-    if (shell().show_graph(GraphWindow::MultiTrace) && !Graph_Load_Failed)
-        return;
-    // A graph that could not be built has nothing to offer for saving.
-    Software_Settings.data_in_file = true;
-    unload_form("frmNewGraph");
-    clear_loggers();
-}
-
 void explain_missing_graph(const Mk3Snapshot& tag)
 {
     if (tag.system.system_state == mk3::LSS_SLEEP)
@@ -102,7 +91,7 @@ void download_serial_tag()
     if (!tag)
         show_warning(Tag_Command_Status.error_text);
     else if (tag->download.readings.size() > 1)
-        show_downloaded_graph();
+        shell().show_graph(GraphWindow::MultiTrace);
     else
         explain_missing_graph(*tag);
 }
@@ -139,7 +128,7 @@ void download_1wire_logger()
     if (button->calibrated != 0)
         warn_of_calibration(*shown_logger());
     if (button->reading_count() > 1)
-        show_downloaded_graph();
+        shell().show_graph(GraphWindow::MultiTrace);
     else
         explain_missing_graph(*button);
 }

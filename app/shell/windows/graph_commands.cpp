@@ -7,7 +7,6 @@
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/overlay_window.h"
 #include "app/graph/windows/palette_captions.h"
-#include "app/loggers/device_collection.h"
 #include "app/shell/windows/main_window.h"
 #include "app/tag_report/windows/analyse.h"
 #include "app/tag_report/windows/report_commands.h"
@@ -39,7 +38,6 @@ void route_graph_commands(frmVT450& window)
 
 bool show_graph_window(GraphWindow window)
 {
-    Graph_Load_Failed = false;
     switch (window) {
     case GraphWindow::MultiTrace:
         return show_multi_trace_graph();

@@ -159,7 +159,7 @@ bool shut_down()
         show_information(resource_text(wait_for_graph_text));
         return false;
     }
-    if (device_busy() || !close_graph_windows())
+    if (device_busy() || !close_graph_windows() || !unload_form("frmNew_Config"))
         return false;
 
     // Nothing unsaved is left, so from here on no failure keeps the program running.

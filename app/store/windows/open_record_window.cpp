@@ -236,8 +236,6 @@ void frmOpen_tag_file::Fill_File_Grid()
     if (!is_loaded() || Software_Settings.db_busy)
         return;
     Software_Settings.opened_file_path.clear();
-    Software_Settings.graph_title.clear();
-    Software_Settings.annotations_allowed = false;
     Software_Settings.calibration_valid = true;
 
     const ListingFilter filter{formats_of_family(Software_Settings.show_files_family), day_number(datStart->date()),
@@ -299,6 +297,10 @@ void frmOpen_tag_file::open_marked_rows()
 
 bool frmOpen_tag_file::open_all(const std::vector<ListedDownload>& downloads)
 {
+    // A download that has no comment record must not inherit these from an earlier attempt.
+    Software_Settings.graph_title.clear();
+    Software_Settings.annotations_allowed = false;
+
     bool any_checksum_failed = false;
     for (const ListedDownload& download : downloads) {
         if (!Open_Tag_File(download.path, download.record_number)) {
@@ -324,12 +326,8 @@ void frmOpen_tag_file::show_opened(bool several)
     if (!is_current_family(Software_Settings.opened_file_type)) {
         Software_Settings.temperature_readings = !is_process_type(Current_Tag_Info.logger_type);
         shell().show_graph(GraphWindow::TagReport);
-    } else if (several) {
-        shell().show_graph(GraphWindow::Overlay);
-    } else if (!shell().show_graph(GraphWindow::MultiTrace) || Graph_Load_Failed) {
-        Software_Settings.data_in_file = true;
-        unload_form("frmNewGraph");
-        clear_loggers();
+    } else {
+        shell().show_graph(several ? GraphWindow::Overlay : GraphWindow::MultiTrace);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "app/core/form_registry.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
-#include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
@@ -38,16 +37,8 @@ void show_download()
     if (shown_logger_as<VT9000_Class>()->Low_Battery)
         show_information(language_text("VT9000_ISSUE_FORM", "LOW_BATTERY_WARNING"));
 
-    bool shown = false;
-    run_guarded([&] { shown = shell().show_graph(GraphWindow::MultiTrace); });
+    run_guarded([] { shell().show_graph(GraphWindow::MultiTrace); });
     unload_form("frmNewGraphLoading");
-    if (shown)
-        return;
-
-    // The log is still in the logger, and a graph that was not built has nothing to save.
-    Software_Settings.data_in_file = true;
-    unload_form("frmNewGraph");
-    clear_loggers();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/vt9000/windows/read_progress.h"
 
+#include "app/core/local_dates.h"
 #include "app/core/texts.h"
 #include "app/core/windows/graph_loading_window.h"
 #include "app/vt9000/windows/explorer_window.h"
@@ -10,10 +11,9 @@
 namespace zento {
 namespace {
 
-QString clock_text(Clock::Duration length)
+QString duration_text(Clock::Duration length)
 {
-    const auto seconds = std::chrono::round<std::chrono::seconds>(length).count() % seconds_per_day;
-    return QTime(0, 0).addSecs(static_cast<int>(seconds)).toString("HH:mm:ss");
+    return clock_text(std::chrono::round<std::chrono::seconds>(length).count());
 }
 
 QString stage_text(int Max, int Min, int Value)
@@ -22,8 +22,8 @@ QString stage_text(int Max, int Min, int Value)
     if (!Download_Start_Time)
         return text("DOWNLOADING_CONFIG");
     const Clock::Duration elapsed = the_clock().elapsed() - *Download_Start_Time;
-    return text("DOWNLOAD_READINGS") + clock_text(elapsed) + "  ,  " + text("DOWNLOAD_ESTIMATED") +
-           clock_text(remaining_time(Max, Min, Value, elapsed)) + ')';
+    return text("DOWNLOAD_READINGS") + duration_text(elapsed) + "  ,  " + text("DOWNLOAD_ESTIMATED") +
+           duration_text(remaining_time(Max, Min, Value, elapsed)) + ')';
 }
 
 } // namespace

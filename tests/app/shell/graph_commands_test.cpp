@@ -114,5 +114,19 @@ TEST_F(GraphCommandsTest, ACancelledPaletteGivesThePresetAndWhiteIsRefused)
     EXPECT_EQ(Software_Settings.trace_colour, 0x0000FF);
 }
 
+TEST_F(GraphCommandsTest, TheUnitCannotBeChangedUnderTheGraph)
+{
+    const auto graph_options = [] { return find_form("frmConfig")->findChild<QWidget*>("TreeView1"); };
+    messages.expect("Data Saved");
+    save_item().trigger();
+    choose(MenuItem::mnuConfig);
+    EXPECT_FALSE(graph_options()->isEnabled());
+
+    unload_form("frmConfig");
+    choose(MenuItem::mnuClose_Tag_Graph);
+    choose(MenuItem::mnuConfig);
+    EXPECT_TRUE(graph_options()->isEnabled());
+}
+
 } // namespace
 } // namespace zento::test

@@ -1,5 +1,6 @@
 #include "app/shell/windows/config/graph_page.h"
 
+#include "app/core/form_registry.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -35,14 +36,22 @@ constexpr Statistic statistics[] = {
 } // namespace
 
 GraphPage::GraphPage()
-    : TreeView1(new GraphOptionsTree), fraSingleTraceGraphing(new QGroupBox("VT450 and VT410 series graphs only.")),
-      lblTrace_Colour(new QLabel), picProbeColour(named<QToolButton>("picProbeColour")),
-      chkHeavy_Trace(named<QCheckBox>("chkHeavy_Trace")), lblDisplayOnGraph(new QLabel)
+    : TreeView1(new GraphOptionsTree), locked_notice_(new QLabel),
+      fraSingleTraceGraphing(new QGroupBox("VT450 and VT410 series graphs only.")), lblTrace_Colour(new QLabel),
+      picProbeColour(named<QToolButton>("picProbeColour")), chkHeavy_Trace(named<QCheckBox>("chkHeavy_Trace")),
+      lblDisplayOnGraph(new QLabel)
 {
     auto* pages = named<QTabWidget>("SSTab2");
     pages->addTab(TreeView1, "Graph Settings");
     pages->addTab(build_legacy_page(), "Legacy Graph Settings");
-    (new QVBoxLayout(this))->addWidget(pages);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(locked_notice_);
+    layout->addWidget(pages);
+
+    // An open graph keeps the unit that it was drawn in, but would take new comments and lines to be in the new one.
+    const bool locked = Is_Form_Loaded("frmNewGraph");
+    TreeView1->setDisabled(locked);
+    locked_notice_->setVisible(locked);
 
     picProbeColour->setIconSize(sample_size);
     chkHeavy_Trace->setChecked(Software_Settings.trace_width != 1);
@@ -81,6 +90,7 @@ QWidget* GraphPage::build_legacy_page()
 void GraphPage::load_captions()
 {
     TreeView1->load_captions();
+    locked_notice_->setText(language_text("ZYNTRA_CONFIG", "CLOSE_GRAPH_FIRST"));
     lblTrace_Colour->setText(resource_text(141));
     chkHeavy_Trace->setText(resource_text(143));
     lblDisplayOnGraph->setText(resource_text(1636));

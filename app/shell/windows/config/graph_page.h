@@ -28,6 +28,7 @@ private:
     void draw_sample();
 
     GraphOptionsTree* TreeView1;
+    QLabel* locked_notice_;
     QGroupBox* fraSingleTraceGraphing;
     QLabel* lblTrace_Colour;
     QToolButton* picProbeColour;
