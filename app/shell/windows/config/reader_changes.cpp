@@ -7,8 +7,6 @@
 #include "app/reading/reader_port.h"
 #include "app/shell/windows/reader_status.h"
 
-#include <QAction>
-
 namespace zento {
 namespace {
 
@@ -74,7 +72,6 @@ void show_stored_reader()
         show_onewire_adapter(Software_Settings.onewire_adapter);
     } else if (Software_Settings.reader_type == TYPE_VT9000) {
         show_vt9000_reader();
-        shell().action(MenuItem::ButtonNetwork).setEnabled(true);
     } else if (Is_Reader_Port_Open()) {
         Reopen_Reader_Port(); // Only names the port again, after a look at the other readers.
     }
