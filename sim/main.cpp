@@ -1,9 +1,9 @@
 // zento-sim [SET]: serves a set of simulated loggers to a Zento with the same $ZENTO_HOME, until it is ended.
 
 #include "platform/failure.h"
+#include "sim/mk3_demo.h"
 #include "sim/onewire/demo.h"
 #include "sim/vt9000/demo_loggers.h"
-#include "sim/mk3_demo.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -203,9 +203,9 @@ QString OverlayData::read_out(const OverlayTrace& trace, DayNumber date) const
         return {};
     const auto [previous, index] = device.Get_Device_Reading_Index_From_Date(date);
     const int count = index - previous + 1;
-    const auto value =
-        Trace_Value_At_Date(std::span(*device.dates).subspan(previous, count),
-                            std::span(*trace.values).subspan(previous, count), date - device.Get_Device_Time_Offset_Days());
+    const auto value = Trace_Value_At_Date(std::span(*device.dates).subspan(previous, count),
+                                           std::span(*trace.values).subspan(previous, count),
+                                           date - device.Get_Device_Time_Offset_Days());
     return value_text(value, read_out_decimals(trace.scale));
 }
 

@@ -54,7 +54,9 @@ TEST_F(Vt9000Commands, TextsArePaddedOnTheWire)
     EXPECT_EQ(text, "");
     text = "  5 °C  ";
     ASSERT_EQ(control.Command_SET_OWNER_MANIFEST_TEXT(serial, text), FT_OK);
-    EXPECT_EQ(last_request(), QByteArray("5 \xB0" "C").leftJustified(256));
+    EXPECT_EQ(last_request(), QByteArray("5 \xB0"
+                                         "C")
+                                  .leftJustified(256));
     ASSERT_EQ(control.Command_READ_OWNER_MANIFEST_TEXT(serial, text), FT_OK);
     EXPECT_EQ(text, "5 °C");
 

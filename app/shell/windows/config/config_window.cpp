@@ -9,7 +9,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/output/windows/archive_window.h"
-#include "app/shell/windows/config/calibration_page.h"
+#include "app/shell/windows/config/calibration_interval_page.h"
 #include "app/shell/windows/config/device_page.h"
 #include "app/shell/windows/config/file_page.h"
 #include "app/shell/windows/config/graph_page.h"
@@ -72,7 +72,7 @@ void frmConfig::on_load()
 void frmConfig::add_pages()
 {
     file_page_ = new FilePage;
-    calibration_page_ = new CalibrationPage;
+    calibration_page_ = new CalibrationIntervalPage;
     device_page_ = new DevicePage;
     auto* graph_page = new GraphPage;
     Append_Log_Line("Load Graph Option Treeview");

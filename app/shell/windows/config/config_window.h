@@ -7,7 +7,7 @@ class QTabWidget;
 
 namespace zento {
 
-class CalibrationPage;
+class CalibrationIntervalPage;
 class ConfigPage;
 class DevicePage;
 class FilePage;
@@ -37,7 +37,7 @@ private:
     QPushButton* cmdOK_Form;
     QPushButton* cmdExit_Form;
     FilePage* file_page_ = nullptr;
-    CalibrationPage* calibration_page_ = nullptr;
+    CalibrationIntervalPage* calibration_page_ = nullptr;
     DevicePage* device_page_ = nullptr;
 };
 

@@ -11,9 +11,9 @@ class QPushButton;
 namespace zento {
 
 /// The calibration interval and the tag pass-code.
-class CalibrationPage : public ConfigPage {
+class CalibrationIntervalPage : public ConfigPage {
 public:
-    CalibrationPage();
+    CalibrationIntervalPage();
 
     void load_captions() override;
     void store(SOFTWARE_SETTINGS& settings) const override;

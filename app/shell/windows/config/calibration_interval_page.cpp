@@ -1,4 +1,4 @@
-#include "app/shell/windows/config/calibration_page.h"
+#include "app/shell/windows/config/calibration_interval_page.h"
 
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -46,7 +46,7 @@ QString ask_passcode(const QString& prompt)
 
 } // namespace
 
-CalibrationPage::CalibrationPage()
+CalibrationIntervalPage::CalibrationIntervalPage()
     : fraCalibration_Interval(new QGroupBox), cmb_Cal_Interval(named<QComboBox>("cmb_Cal_Interval")),
       fraPasscode(new QGroupBox), lblPasscodE_INfo(new_paragraph()), lblPassCode(named<QPushButton>("lblPassCode")),
       chkPromptforPasscode(named<QCheckBox>("chkPromptforPasscode"))
@@ -54,7 +54,7 @@ CalibrationPage::CalibrationPage()
     lblPassCode->setText(QString(passcode_digits, '*'));
     lblPassCode->setIcon(QIcon(":/icons/edit.svg"));
     chkPromptforPasscode->setChecked(Software_Settings.prompt_for_passcode);
-    connect(lblPassCode, &QPushButton::clicked, this, &CalibrationPage::change_passcode);
+    connect(lblPassCode, &QPushButton::clicked, this, &CalibrationIntervalPage::change_passcode);
 
     auto* interval = new QHBoxLayout(fraCalibration_Interval);
     interval->addWidget(cmb_Cal_Interval, 1);
@@ -72,7 +72,7 @@ CalibrationPage::CalibrationPage()
     layout->addStretch();
 }
 
-void CalibrationPage::load_captions()
+void CalibrationIntervalPage::load_captions()
 {
     fraCalibration_Interval->setTitle(resource_text(158));
     fraPasscode->setTitle(resource_text(154));
@@ -87,13 +87,13 @@ void CalibrationPage::load_captions()
     select_value_or_last(*cmb_Cal_Interval, chosen.isValid() ? chosen.toInt() : Software_Settings.cal_interval_months);
 }
 
-void CalibrationPage::store(SOFTWARE_SETTINGS& settings) const
+void CalibrationIntervalPage::store(SOFTWARE_SETTINGS& settings) const
 {
     settings.cal_interval_months = cmb_Cal_Interval->currentData().toInt();
     settings.prompt_for_passcode = chkPromptforPasscode->isChecked();
 }
 
-void CalibrationPage::change_passcode()
+void CalibrationIntervalPage::change_passcode()
 {
     const QString not_changed = resource_text(not_changed_text);
     if (!ask_yes_no(resource_text(passcode_warning_text) + "\n\n" + resource_text(go_on_text), Icon::Warning))
