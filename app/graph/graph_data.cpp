@@ -6,13 +6,12 @@
 #include "app/loggers/channel_scaling.h"
 #include "controls/vt9000/input_types.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <algorithm>
 
 namespace zento {
 namespace {
-
-constexpr int subscript_out_of_range = 9;
 
 GraphAxis axis_for(const Graph_Information& channel)
 {

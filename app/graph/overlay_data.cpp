@@ -7,6 +7,7 @@
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <QStringList>
 
@@ -18,7 +19,6 @@ namespace zento {
 namespace {
 
 constexpr char section[] = "OVERLAY_GRAPH";
-constexpr int subscript_out_of_range = 9;
 
 struct ChannelPlace {
     int device;

@@ -15,12 +15,9 @@ public:
     /// The time of every sample, whatever the zoom.
     virtual std::vector<DayNumber> sample_times() const = 0;
 
-    /// Every value of one subset (a channel's `SubSet`), whether or not its trace is drawn. They are in the unit
-    /// shown: on a temperature axis that is degrees Fahrenheit while `in_fahrenheit()`.
+    /// Every value of one subset (a channel's `SubSet`), whether or not its trace is drawn. Temperatures are in
+    /// degrees Celsius, whatever unit is shown.
     virtual std::vector<float> subset_values(int subset) const = 0;
-
-    /// Whether the values on temperature axes were converted to Fahrenheit when the chart was loaded.
-    virtual bool in_fahrenheit() const = 0;
 };
 
 } // namespace zento

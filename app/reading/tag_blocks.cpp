@@ -5,6 +5,7 @@
 #include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/numbers.h"
 
 #include <QtEndian>
@@ -90,7 +91,6 @@ QStringList split_lines(const QString& text, std::span<const int> widths)
 
 void put_short_alarm(const TagAlarm& alarm, int offset, int range_text, QByteArray& block)
 {
-    constexpr int overflow = 6;
     using Limits = std::numeric_limits<std::int16_t>;
     const double fixed_point = round_half_even(alarm.set_point * short_block::fixed_point_unit);
     if (!(fixed_point >= Limits::min() && fixed_point <= Limits::max()))

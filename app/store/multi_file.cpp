@@ -1,6 +1,5 @@
 #include "app/store/multi_file.h"
 
-#include "app/core/conversions.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
@@ -11,8 +10,6 @@
 #include "app/store/download_save.h"
 #include "app/store/logger_columns.h"
 #include "platform/failure_numbers.h"
-
-#include <algorithm>
 
 namespace zento {
 namespace {
@@ -28,12 +25,9 @@ EncodedValues encode_channel(const Logger& logger, int channel, const SampleView
     if (channel > std::ssize(logger.Graph_Info) || !logger.Graph_Info[channel - 1].ShowOnGraph)
         return {empty_marker.toUtf8()};
 
-    const Graph_Information& info = logger.Graph_Info[channel - 1];
-    std::vector<float> values = samples.subset_values(info.SubSet);
+    const std::vector<float> values = samples.subset_values(logger.Graph_Info[channel - 1].SubSet);
     if (values.size() != sample_count)
         throw Failure(invalid_argument, program_title, QString("The graph lacks readings of CH%1").arg(channel));
-    if (samples.in_fahrenheit() && info.GraphScale == scale_temperature)
-        std::ranges::transform(values, values.begin(), Convert_F_To_C);
     return Encode_YData_Hex(values, channel_coding(logger, channel));
 }
 

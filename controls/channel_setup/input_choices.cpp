@@ -1,6 +1,7 @@
 #include "controls/channel_setup/input_choices.h"
 
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/numbers.h"
 
 namespace zento::channel_setup {
@@ -9,7 +10,6 @@ namespace {
 using namespace vt9000;
 using Range = ValueRange;
 
-constexpr int overflow_error = 6;
 constexpr int highest_revision = 255;
 constexpr int with_thermistor_curves = 7;
 constexpr int with_fourth_thermistor = 17;
@@ -62,7 +62,7 @@ int Firmware_Revision(const QString& version)
 {
     const int revision = round_to_int(parse_number(version.section('-', -1)).value_or(oldest_revision));
     if (revision > highest_revision)
-        throw Failure(overflow_error, "Morvane", "Overflow");
+        throw Failure(overflow, "Morvane", "Overflow");
     return revision;
 }
 

@@ -1,5 +1,6 @@
 #include "controls/file_search/file_search.h"
 
+#include "platform/failure_numbers.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@ namespace zento::file_search {
 namespace {
 
 constexpr int permission_denied = 70;
-constexpr int path_not_found = 76;
 
 class Pattern {
 public:

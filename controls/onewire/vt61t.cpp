@@ -5,6 +5,7 @@
 #include "controls/onewire/serial_adapter.h"
 #include "controls/onewire/user_calibration.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
@@ -22,7 +23,6 @@ namespace {
 
 enum AdapterKind { DS9097U = 5, DS9490R = 6 };
 
-constexpr int invalid_argument = 5;
 constexpr int invalid_property = 380;
 
 void check_password(const QString& password)

@@ -4,6 +4,7 @@
 #include "controls/vt9000/link.h"
 #include "controls/vt9000/raise_error.h"
 #include "platform/encodings.h"
+#include "platform/failure_numbers.h"
 
 namespace zento::vt9000 {
 namespace {
@@ -12,7 +13,6 @@ constexpr int identity_size = 6;
 constexpr int version_size = 10;
 constexpr int manifest_size = 256;
 constexpr int password_size = 4;
-constexpr int overflow = 6;
 
 FT_ERRORS take_bytes(const Reply& reply, QByteArray& bytes)
 {

@@ -3,6 +3,7 @@
 #include "controls/vt9000/raise_error.h"
 #include "platform/bytes.h"
 #include "platform/crc.h"
+#include "platform/failure_numbers.h"
 
 namespace zento::vt9000 {
 namespace {
@@ -12,7 +13,6 @@ constexpr char end_byte = '\xAA';
 constexpr int header_size = 3;
 constexpr int trailer_size = 3;
 constexpr int largest_payload = 256;
-constexpr int subscript_out_of_range = 9;
 
 bool Check_Reply_CRC(QByteArray frame)
 {

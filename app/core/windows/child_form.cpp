@@ -26,13 +26,14 @@ Qt::WindowFlags frame_flags(Frame style)
 {
     const Qt::WindowFlags titled = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const Qt::WindowFlags closable = titled | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // The small ones stay on top: behind a graph they would keep the menus locked for no reason that the user can see.
     switch (style) {
     case Frame::Fixed:
-        return closable;
+        return closable | Qt::WindowStaysOnTopHint;
     case Frame::Progress:
-        return titled;
+        return titled | Qt::WindowStaysOnTopHint;
     case Frame::Borderless:
-        return Qt::SubWindow | Qt::FramelessWindowHint;
+        return Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     case Frame::Sizable:
     case Frame::Maximised:
         break;

@@ -19,6 +19,7 @@
 #include "app/store/unsaved_download.h"
 #include "platform/chart.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/user_settings.h"
 
 #include <QAction>
@@ -27,7 +28,6 @@
 namespace zento {
 namespace {
 
-constexpr int no_such_item = 5;
 constexpr QSize service_picture_size(2000, 1000);
 
 } // namespace
@@ -76,7 +76,7 @@ void frmNewGraph::Load_Data_Into_Graph()
     log_separator();
     Append_Log_Line("Load Data into graph- start");
     if (!shown_logger())
-        throw Failure(no_such_item, "NewGraph", "There is no logger to show");
+        throw Failure(invalid_argument, "NewGraph", "There is no logger to show");
     Device_Collection.resize(1);
     Append_Log_Line(QString("Number of Scales = %1").arg(Count_Graph_Scales(*shown_logger())));
     Append_Log_Line(QString("Number of Profiles = %1").arg(Count_Graph_Profiles(*shown_logger())));

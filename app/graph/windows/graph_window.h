@@ -38,7 +38,6 @@ public:
 
     std::vector<DayNumber> sample_times() const override { return *data_->dates; }
     std::vector<float> subset_values(int subset) const override { return data_->traces.at(subset).readings; }
-    bool in_fahrenheit() const override { return false; }
     void download_saved() override;
 
 private:

@@ -25,7 +25,6 @@ TEST_F(GraphTest, SubsetsGoByAxisAndTheSaveGetsTheReadingsAsDownloaded)
     EXPECT_EQ(scene().axes[0].title, "Temperature (°F)");
     EXPECT_EQ(scene().shown_values(1), (ChartRange{-10, 110}));
     EXPECT_FLOAT_EQ(scene().traces[1].values->front(), 24.8F);
-    EXPECT_FALSE(window->in_fahrenheit());
     for (int channel = 0; channel < 4; ++channel)
         EXPECT_EQ(window->subset_values(logger.Graph_Info[channel].SubSet), downloaded.channel_values[channel]);
 }

@@ -82,10 +82,10 @@ TEST_F(SaveAndOpen, EveryFamilyComesBackAsItWasSaved)
 
 TEST_F(SaveAndOpen, WhatIsStoredDoesNotDependOnTheUnitShown)
 {
-    // An RTD in ohms is not converted; a dew point is.
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
     for (const int type : {18, 19}) {
         const SampleDownload download = sample_download(type);
-        ASSERT_TRUE(open(save(download, true)));
+        ASSERT_TRUE(open(save(download)));
         expect_readings(download.readings);
     }
 }

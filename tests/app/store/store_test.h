@@ -43,16 +43,16 @@ protected:
         Software_Settings.logger_file_folder = folder;
     }
 
-    static bool try_to_save(const SampleDownload& download, bool fahrenheit = false)
+    static bool try_to_save(const SampleDownload& download)
     {
-        return Save_Multi_dB_File(*download.logger, ChartSamples(*download.logger, download.readings, fahrenheit));
+        return Save_Multi_dB_File(*download.logger, ChartSamples(*download.logger, download.readings));
     }
 
     /// Returns the path of the tag file.
-    QString save(const SampleDownload& download, bool fahrenheit = false)
+    QString save(const SampleDownload& download)
     {
         messages.expect("Data Saved");
-        EXPECT_TRUE(try_to_save(download, fahrenheit));
+        EXPECT_TRUE(try_to_save(download));
         return Software_Settings.opened_file_path;
     }
 

@@ -1,6 +1,5 @@
 #include "tests/support/loggers/sample_loggers.h"
 
-#include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
@@ -267,16 +266,13 @@ void load_sample_tag(int logger_type, int readings, DayNumber started)
     }
 }
 
-ChartSamples::ChartSamples(const Logger& logger, const DEVICE_READINGS& readings, bool fahrenheit)
-    : times(readings.reading_dates), subsets(max_channels), fahrenheit_(fahrenheit)
+ChartSamples::ChartSamples(const Logger& logger, const DEVICE_READINGS& readings)
+    : times(readings.reading_dates), subsets(max_channels)
 {
     for (std::size_t channel = 0; channel < logger.Graph_Info.size(); ++channel) {
         const Graph_Information& info = logger.Graph_Info[channel];
-        if (!info.ShowOnGraph)
-            continue;
-        std::vector<float>& values = subsets.at(info.SubSet) = readings.channel_values[channel];
-        if (fahrenheit && info.GraphScale == scale_temperature)
-            std::ranges::transform(values, values.begin(), Convert_C_To_F);
+        if (info.ShowOnGraph)
+            subsets.at(info.SubSet) = readings.channel_values[channel];
     }
 }
 

@@ -29,17 +29,13 @@ void load_sample_tag(int logger_type, int readings = 60, DayNumber started = sam
 /// Stands in for the chart: holds the readings of the shown channels, one subset each.
 class ChartSamples : public SampleView {
 public:
-    ChartSamples(const Logger& logger, const DEVICE_READINGS& readings, bool fahrenheit = false);
+    ChartSamples(const Logger& logger, const DEVICE_READINGS& readings);
 
     std::vector<DayNumber> sample_times() const override { return times; }
     std::vector<float> subset_values(int subset) const override { return subsets.at(subset); }
-    bool in_fahrenheit() const override { return fahrenheit_; }
 
     std::vector<DayNumber> times;
     std::vector<std::vector<float>> subsets;
-
-private:
-    bool fahrenheit_;
 };
 
 /// No logger, readings or legacy tag are in memory when it is made, nor when it goes.
