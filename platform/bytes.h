@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <QByteArray>
 #include <QtEndian>
@@ -16,7 +17,7 @@ template <typename T>
 T read_value(QByteArrayView bytes, qsizetype offset, ByteOrder order)
 {
     if (offset < 0 || offset + qsizetype(sizeof(T)) > bytes.size())
-        throw Failure(9, "Zento", "Subscript out of range");
+        throw Failure(subscript_out_of_range, "Zento", "Subscript out of range");
     const char* first = bytes.data() + offset;
     return order == ByteOrder::LowFirst ? qFromLittleEndian<T>(first) : qFromBigEndian<T>(first);
 }

@@ -1,6 +1,7 @@
 #include "platform/secrets.h"
 
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -42,7 +43,7 @@ unsigned char* out(QByteArray& bytes)
 void require(bool succeeded)
 {
     if (!succeeded)
-        throw Failure(5, "Zento", "The encryption library failed");
+        throw Failure(invalid_argument, "Zento", "The encryption library failed");
 }
 
 QByteArray random_bytes(int count)

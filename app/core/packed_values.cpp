@@ -3,6 +3,7 @@
 #include "app/core/command_status.h"
 #include "app/core/messages.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <bit>
 #include <cmath>
@@ -68,7 +69,7 @@ float Convert_Hex_To_Single(const QString& hex)
 QString Convert_Single_To_Hex(float value)
 {
     if (!std::isfinite(value))
-        show_failure(Failure(6, "IEEE754 Error  DtoF", "Overflow"));
+        show_failure(Failure(overflow, "IEEE754 Error  DtoF", "Overflow"));
     const std::uint32_t pattern = std::isfinite(value) && value != 0 ? std::bit_cast<std::uint32_t>(value) : 0;
     return QString::number(pattern, 16).toUpper().rightJustified(single_digits, '0');
 }

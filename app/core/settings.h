@@ -93,8 +93,6 @@ struct SOFTWARE_SETTINGS {
     bool electrical_units = false;
     bool show_table = false;
     bool reading_markers = false;
-    double cursor_value = 0;   ///< Under the first cursor, in thousandths.
-    double cursor_minutes = 0; ///< Of the first cursor: its day number times 1440.
 
     // What is going on.
     bool print_graph = false;
@@ -104,7 +102,6 @@ struct SOFTWARE_SETTINGS {
     std::optional<int> run_passcode; ///< Given at a first issue; stands in for `tag_passcode`, and is never stored.
     bool password_accepted = false;
     bool redraw_in_progress = false;
-    bool onewire_read_window = false;
 
     bool fahrenheit() const { return temperature_scale == SCALE_FAHRENHEIT; }
 };

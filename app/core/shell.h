@@ -16,9 +16,6 @@ class QMdiArea;
 
 namespace zento {
 
-/// The commands of the toolbar, numbered as its buttons are.
-enum class MainCommand { Open = 1, Save, Read, Issue, Network, Print, UnZoom, Configuration };
-
 /// The status-bar panels that carry a text, numbered by their place in the bar.
 enum class StatusPanel { Reader = 1, ReaderState = 2, ReadError = 6 };
 
@@ -53,7 +50,6 @@ public:
     /// Sets the text and the picture of the reader panel.
     void show_reader(const QString& text, PortPicture picture);
 
-    virtual void Run_Main_Command(MainCommand command) = 0;
     /// Shows the download that is in memory. False when the window could not be loaded.
     virtual bool show_graph(GraphWindow window) = 0;
     /// Shows the palette at a screen position. The choice also becomes the trace colour; white is refused.

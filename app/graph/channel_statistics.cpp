@@ -15,8 +15,8 @@ using namespace vt9000;
 
 int statistics_decimals(int input_type)
 {
-    constexpr int coarse_inputs[] = {Thermistor, THERMOCOUPLE, GENERIC_TEMPERATURE, RTD, RTD_NARROW,
-                                     HUMIDITY,   FREQUENCY};
+    constexpr int coarse_inputs[] = {Thermistor, THERMOCOUPLE,      GENERIC_TEMPERATURE, RTD, RTD_NARROW, HUMIDITY,
+                                     FREQUENCY,  GENERIC_DEW_POINT, ABSOLUTE_HUMIDITY};
     return std::ranges::count(coarse_inputs, input_type) > 0 ? 2 : 6;
 }
 

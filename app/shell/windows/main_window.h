@@ -11,6 +11,9 @@ namespace zento {
 
 class MainStatusBar;
 
+/// The commands of the toolbar, numbered as its buttons are.
+enum class MainCommand { Open = 1, Save, Read, Issue, Network, Print, UnZoom, Configuration };
+
 /// The main window: holds every child window, the menus, the toolbar, the status bar and the device controls.
 class frmVT450 : public QMainWindow, public Shell {
 public:
@@ -30,7 +33,7 @@ public:
     void Load_Resource_Captions() override;
     void set_status(StatusPanel panel, const QString& text) override;
     void set_port_picture(PortPicture picture) override;
-    void Run_Main_Command(MainCommand command) override;
+    void Run_Main_Command(MainCommand command);
     bool show_graph(GraphWindow window) override;
     std::optional<QColor> Show_Colour_Picker(const QColor& preset, const QPoint& position) override;
 

@@ -255,8 +255,6 @@ void frmGraphRpt::read_cursors()
     cursors.back().date = second.date;
     picGraph_Area->set_cursors(cursors);
 
-    Software_Settings.cursor_value = first.value.value_or(0) * thousandths;
-    Software_Settings.cursor_minutes = first.date * minutes_per_day;
     tabLogger_Info->show_cursors(Current_Tag_Info, first, second);
 }
 

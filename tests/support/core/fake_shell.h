@@ -44,13 +44,6 @@ public:
             menu_states << window + (closing ? " closing" : " opening");
     }
 
-    void Run_Main_Command(MainCommand command) override
-    {
-        commands.push_back(command);
-        if (on_main_command)
-            on_main_command(command);
-    }
-
     bool show_graph(GraphWindow window) override
     {
         graphs.push_back(window);
@@ -60,11 +53,9 @@ public:
     ModalScript dialogs;
     std::optional<MenuItem> popup_choice; ///< picked from the next popup
     std::optional<QColor> colour_choice;
-    std::function<void(MainCommand)> on_main_command;
 
     std::vector<MenuItem> popups;
     QStringList menu_states; ///< "frmConfig opening", "frmConfig closing", ...
-    std::vector<MainCommand> commands;
     std::vector<GraphWindow> graphs;
     std::map<StatusPanel, QString> status;
     PortPicture port_picture = PortPicture::None;
