@@ -113,11 +113,12 @@ QString log_duration_text(int type, int sample_seconds, int log_size)
                               {604800, 102, 1, 1276},
                               {31536000, std::numeric_limits<double>::infinity(), 1, 1275}};
     constexpr double most_minutes = 120;
+    constexpr int minutes_text = 1279;
     constexpr double most_tag_years = 10;
 
     const double seconds = static_cast<double>(sample_seconds) * log_size;
     if (seconds / minute.seconds <= most_minutes)
-        return single_text(static_cast<float>(seconds / minute.seconds)) + resource_text(1279);
+        return single_text(static_cast<float>(seconds / minute.seconds)) + resource_text(minutes_text);
 
     const Step* step = std::ranges::find_if(steps, [&](const Step& s) { return seconds / s.seconds < s.shown_below; });
     double count = seconds / step->seconds;

@@ -296,5 +296,21 @@ TEST_F(TagReport, CancellingTheDescriptorKeepsIt)
     choose(mnuChangeLogDescriptor);
 }
 
+TEST_F(TagReport, AnUnsavedReportCanStopTheProgramFromEndingOrBeSavedOnTheWayOut)
+{
+    show_fresh_download(TYPE_VT411I);
+    choose(mnuGraph_Info);
+
+    messages.expect("Save Graph now?", Answer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(Is_Form_Loaded("frmGraphRpt"));
+
+    messages.expect("Save Graph now?", Answer::Yes);
+    messages.expect("Data Saved");
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(loaded_forms().isEmpty());
+    EXPECT_EQ(QDir(Software_Settings.logger_file_folder).entryList({"*.SDB"}).size(), 1);
+}
+
 } // namespace
 } // namespace zento::test
