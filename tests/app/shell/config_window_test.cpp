@@ -236,6 +236,54 @@ TEST_F(ConfigWindow, ATagReaderNeedsAPortThatOpens)
     EXPECT_FALSE(Is_Reader_Port_Open());
 }
 
+TEST_F(ConfigWindow, OkKeepsEveryReaderTypeThatTheUserLeftAlone)
+{
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", "/dev/ptmx");
+    const struct {
+        const char* stored;
+        const char* button;
+        const char* interface;
+    } cases[] = {
+        {"21", "optLogger_Type0", "VT450R Inductive Reader"}, // a Mk3 tag, and a family click that changes nothing
+        {"12", "optLogger_Type2", "DS9490R - USB"},
+        {"7", "optLogger_Type1", "KPX-COM Interface"},
+    };
+    for (const auto& [stored_type, button_name, interface] : cases) {
+        SCOPED_TRACE(stored_type);
+        configure("MAIN_CONFIG", "LOGGER_TYPE", stored_type);
+        configure("MAIN_CONFIG", "SERIAL_PORT", "7");
+        configure("ONEWIRE", "PORT", "7");
+        Load_Config();
+        open();
+        EXPECT_TRUE(button(button_name).isChecked());
+        EXPECT_EQ(list("cmbReaderType").currentText(), interface);
+        click(button_name);
+        click("cmdOK_Form");
+        EXPECT_EQ(stored("MAIN_CONFIG", "LOGGER_TYPE"), stored_type);
+    }
+}
+
+TEST_F(ConfigWindow, TheMk3ReaderIsChosenWithItsPort)
+{
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", "/dev/ptmx");
+    open();
+    click("optLogger_Type3");
+    click("optLogger_Type0");
+    EXPECT_EQ(button("optLogger_Type0").text(), "VT45x Mk3");
+    EXPECT_EQ(list("cmbReaderType").currentText(), "VT450R Inductive Reader");
+    list("cmbSerial_Port").setCurrentIndex(list("cmbSerial_Port").findData(7));
+    click("cmdOK_Form");
+
+    EXPECT_EQ(stored("MAIN_CONFIG", "LOGGER_TYPE"), "1");
+    EXPECT_EQ(stored("MAIN_CONFIG", "SERIAL_PORT"), "7");
+    EXPECT_TRUE(Is_Reader_Port_Open());
+    EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
+
+    open();
+    EXPECT_TRUE(button("optLogger_Type0").isChecked());
+    EXPECT_EQ(list("cmbSerial_Port").currentData().toInt(), 7);
+}
+
 TEST_F(ConfigWindow, TemperaturesShowInTheChosenUnitAndAreStoredInCelsius)
 {
     open();

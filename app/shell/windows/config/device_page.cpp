@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <optional>
+
 namespace zento {
 namespace {
 
@@ -37,17 +39,32 @@ struct Family {
 };
 
 constexpr Family families[] = {
-    {inductive_button, TYPE_VT450_MK1},
+    {inductive_button, TYPE_VT450_MK1, "VT45x Mk3", ":/icons/logger_vt45x.svg"},
     {infrared_button, TYPE_VT410, "KPX-x", ":/icons/logger_kpx.svg"},
     {onewire_button, TYPE_VT61T, "WNT-x", ":/icons/logger_wnt.svg"},
     {vt9000_button, TYPE_VT9000, "QMX-xxx", ":/icons/logger_qmx.svg"},
     {onewire_usb_button, TYPE_VT61T},
 };
 
-FamilyButton button_of(LOGGER_TYPE_CODE reader_type)
+/// The button of a reader type's family; nothing for a type that no button stands for.
+std::optional<FamilyButton> family_of(LOGGER_TYPE_CODE reader_type)
 {
-    if (!is_onewire_type(reader_type))
-        return reader_type == TYPE_VT410 ? infrared_button : vt9000_button;
+    if (is_inductive_type(reader_type) || is_mk3_type(reader_type))
+        return inductive_button;
+    if (is_infrared_type(reader_type))
+        return infrared_button;
+    if (is_onewire_type(reader_type))
+        return onewire_button;
+    if (reader_type == TYPE_VT9000)
+        return vt9000_button;
+    return std::nullopt;
+}
+
+std::optional<FamilyButton> button_of(LOGGER_TYPE_CODE reader_type)
+{
+    const auto family = family_of(reader_type);
+    if (family != onewire_button)
+        return family;
     return Read_Ini_String(Get_Language_Ini_Path(), "ZYNTRA_CONFIG", "BUTTON_TYPE") == "0" ? onewire_button
                                                                                            : onewire_usb_button;
 }
@@ -58,7 +75,9 @@ const char* reader_picture(LOGGER_TYPE_CODE reader_type, int adapter)
         return adapter == ADAPTER_DS9490R ? ":/icons/adapter_usb.svg" : ":/icons/adapter_serial.svg";
     if (reader_type == TYPE_VT9000)
         return ":/icons/cable_usb.svg";
-    return is_inductive_type(reader_type) ? ":/icons/reader_inductive.svg" : ":/icons/reader_infrared.svg";
+    if (is_inductive_type(reader_type) || is_mk3_type(reader_type))
+        return ":/icons/reader_inductive.svg";
+    return is_infrared_type(reader_type) ? ":/icons/reader_infrared.svg" : nullptr;
 }
 
 } // namespace
@@ -79,11 +98,11 @@ DevicePage::DevicePage()
     chkVT60LimitedButtonRates->setChecked(Software_Settings.limit_fast_rates);
     connect(chkVT60LimitedButtonRates, &QCheckBox::clicked, this, &DevicePage::toggle_rate_limit);
     connect(cmbReaderType, &QComboBox::currentIndexChanged, this, &DevicePage::fill_port_list);
-    connect(optLogger_Type, &QButtonGroup::idToggled, this, [this](int button, bool selected) {
-        if (selected)
-            choose_family(button);
-    });
-    optLogger_Type->button(button_of(Software_Settings.reader_type))->setChecked(true);
+    // Only a click changes the reader type: the stored one stays as it is until the user chooses another family.
+    if (const auto stored = button_of(Software_Settings.reader_type))
+        optLogger_Type->button(*stored)->setChecked(true);
+    show_family();
+    connect(optLogger_Type, &QButtonGroup::idClicked, this, &DevicePage::choose_family);
 }
 
 void DevicePage::add_family_buttons()
@@ -142,10 +161,20 @@ void DevicePage::load_captions()
 
 void DevicePage::choose_family(int button)
 {
-    Software_Settings.reader_type = families[button].reader_type;
+    // Another type of the same family, such as a VT451 tag on the inductive reader, is kept.
+    const FamilyButton chosen = families[button].button;
+    const auto now = family_of(Software_Settings.reader_type);
+    const bool same_family = now == chosen || (now == onewire_button && chosen == onewire_usb_button);
+    if (!same_family)
+        Software_Settings.reader_type = families[button].reader_type;
+    show_family();
+    emit family_changed();
+}
+
+void DevicePage::show_family()
+{
     chkVT60LimitedButtonRates->setVisible(is_onewire_type(Software_Settings.reader_type));
     Show_Reader_Interfaces();
-    emit family_changed();
 }
 
 void DevicePage::Show_Reader_Interfaces()
@@ -158,9 +187,10 @@ void DevicePage::Show_Reader_Interfaces()
             Fill_OneWire_Adapter_List();
         else if (type == TYPE_VT9000)
             cmbReaderType->addItem(language_text("ZYNTRA_CONFIG", "VT9000_READER_TYPE"));
-        else
-            cmbReaderType->addItem(is_inductive_type(type) ? resource_text(inductive_reader_text)
-                                                           : "KPX-COM Interface");
+        else if (is_inductive_type(type) || is_mk3_type(type))
+            cmbReaderType->addItem(resource_text(inductive_reader_text));
+        else if (is_infrared_type(type))
+            cmbReaderType->addItem("KPX-COM Interface");
     }
     fill_port_list();
 }

@@ -13,7 +13,7 @@ class DevicePage : public ConfigPage {
     Q_OBJECT
 
 public:
-    /// Also turns a `reader_type` for which there is no button into one for which there is.
+    /// Shows the family of the stored `reader_type`, which only a click on another family changes.
     DevicePage();
 
     void load_captions() override;
@@ -29,6 +29,7 @@ private:
     void add_family_buttons();
     void build_reader_frame();
     void choose_family(int button);
+    void show_family();
     void Show_Reader_Interfaces();
     void Fill_OneWire_Adapter_List();
     void fill_port_list();
