@@ -68,6 +68,7 @@ enum class MenuItem {
     mnuMulti_ExportMETA,
     mnuMulti_ExportEMAIL,
     mnuMulti_PrintCSV,
+    mnuMulti_ExportCustomText,
     mnuSpecialExport,
 
     mnuPopGraphComment,

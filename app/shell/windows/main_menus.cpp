@@ -123,6 +123,7 @@ const std::vector<Menu> menus = {
        {mnuMulti_ExportMETA, fixed(">>>>>  META")},
        {mnuMulti_ExportEMAIL, fixed(">>>>>  EMAIL")},
        {mnuMulti_PrintCSV, fixed(">>>>>  PRINT TABLE")},
+       {mnuMulti_ExportCustomText, fixed(">>>>>  CUSTOM TEXT")},
        {mnuSpecialExport, fixed(">>>>>  CUSTOM EXPORT")}}}},
     {mnuPopGraphComment,
      {},
@@ -180,6 +181,8 @@ MainMenus::MainMenus(QMainWindow& window)
     for (const MenuItem item : {mnuShow_Table, mnuShow_Process_Logger_electrical, mnuReadingMarkers})
         action(item).setCheckable(true);
     action(mnuClearHorzLine).setEnabled(false);
+    // Built, but offered nowhere: the readings table exports the same readings as CSV.
+    action(mnuMulti_ExportCustomText).setVisible(false);
 }
 
 void MainMenus::build_menus(QMainWindow& window)
