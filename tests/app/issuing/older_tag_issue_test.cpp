@@ -159,7 +159,9 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
         SCOPED_TRACE(code);
         put_on_reader(TYPE_VT450_MK2);
         read();
-        tag->interfere = [code](char sent) { return sent == code ? std::optional(TagReply{TagReply::Done}) : std::nullopt; };
+        tag->interfere = [code](char sent) {
+            return sent == code ? std::optional(TagReply{TagReply::Done}) : std::nullopt;
+        };
         messages.expect("Issue Failed");
         EXPECT_FALSE(issue());
         EXPECT_THAT(messages.panels, ElementsAre(text));

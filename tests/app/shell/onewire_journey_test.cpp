@@ -174,9 +174,9 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
     chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
     // The logger's set-points, which the readings stay within, offer the start on alarm.
     chip.run_mission({.low_alarm = 0, .high_alarm = 30});
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "Logger Issued and Logging."}, {"optDelay_Start", "Logger Issued and sleeping."},
-        {"chkStartonAlarm", "Logger Issued and sleeping."}};
+    const std::pair<const char*, const char*> cases[] = {{"", "Logger Issued and Logging."},
+                                                         {"optDelay_Start", "Logger Issued and sleeping."},
+                                                         {"chkStartonAlarm", "Logger Issued and sleeping."}};
     for (const auto& [choice, outcome] : cases) {
         SCOPED_TRACE(outcome);
         choose(MenuItem::mnuIssue_Tag);
