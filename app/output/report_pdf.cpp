@@ -75,8 +75,8 @@ void draw_signature_box(PdfDocument& pdf, int number, int left, int right)
 QString report_path(const Logger& logger)
 {
     const QString name = QString("%1_%2_%3.pdf")
-                             .arg(branded_model(logger.logger_type), Remove_Nul_Chars(logger.Serial_No),
-                                  file_name_stamp(the_clock().now()));
+                             .arg(branded_model(logger.logger_type, logger.TypeString),
+                                  Remove_Nul_Chars(logger.Serial_No), file_name_stamp(the_clock().now()));
     return pdf_report_folder() + '/' + safe_file_name(name);
 }
 
