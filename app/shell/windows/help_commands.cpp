@@ -79,7 +79,8 @@ void route_help_commands(frmVT450& window)
     window.route(mnuHelp_Contents, Show_Help_File);
     window.route(mnuWeb_Page, open_firm_web_page);
     if (QMenu* help = window.action(mnuHelp_Top_Level).menu())
-        QObject::connect(help, &QMenu::aboutToShow, help, [&window] { label_web_page_item(window.action(mnuWeb_Page)); });
+        QObject::connect(help, &QMenu::aboutToShow, help,
+                         [&window] { label_web_page_item(window.action(mnuWeb_Page)); });
     window.route(mnuRelease_History, show_release_history);
     window.route(mnuLog_File, show_log);
     window.route(mnuClearLog, clear_log);

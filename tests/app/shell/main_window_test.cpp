@@ -1,8 +1,8 @@
 #include "tests/support/shell/main_window_test.h"
 #include "app/core/device_busy.h"
+#include "app/core/ini_values.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
-#include "app/core/ini_values.h"
 #include "platform/desktop.h"
 
 #include <QAction>
