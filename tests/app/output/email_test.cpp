@@ -14,8 +14,8 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zento::test {
 namespace {
@@ -132,7 +132,8 @@ TEST(WindowCapture, WithoutAWindowTakesTheWholeScreen)
     window.show();
     EXPECT_EQ(Capture_Window(&window).size(), QSize(120, 80));
     const QImage screen = Capture_Window(nullptr);
-    EXPECT_EQ(screen.size(), QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio());
+    EXPECT_EQ(screen.size(),
+              QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
 } // namespace
