@@ -282,6 +282,12 @@ TEST_F(ConfigWindow, TheMk3ReaderIsChosenWithItsPort)
     open();
     EXPECT_TRUE(button("optLogger_Type0").isChecked());
     EXPECT_EQ(list("cmbSerial_Port").currentData().toInt(), 7);
+
+    // Readings are never compensated for an enclosure, so its frame stays out of sight with "None" chosen.
+    EXPECT_TRUE(find<QWidget>("fraVT60enclosures").isHidden());
+    EXPECT_TRUE(button("optVT60enclosure0").isChecked());
+    messages.expect("does not correct them for a protective enclosure");
+    click("cmdVT60enclosureHelp");
 }
 
 TEST_F(ConfigWindow, TemperaturesShowInTheChosenUnitAndAreStoredInCelsius)

@@ -1,6 +1,7 @@
 #include "app/shell/windows/config/device_page.h"
 
 #include "app/core/ini_values.h"
+#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
@@ -14,6 +15,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <optional>
@@ -86,14 +89,18 @@ DevicePage::DevicePage()
     : fraLogger_Type(new QGroupBox), optLogger_Type(new QButtonGroup(this)), fraReaderType(new QGroupBox),
       lblInterfaceTitle(new QLabel), cmbReaderType(named<QComboBox>("cmbReaderType")), lblPortNumbertitle(new QLabel),
       cmbSerial_Port(named<QComboBox>("cmbSerial_Port")), picReader(new QLabel),
-      chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates"))
+      chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates")),
+      fraVT60enclosures(named<QGroupBox>("fraVT60enclosures")), optVT60enclosure0(named<QRadioButton>("optVT60enclosure0")),
+      cmdVT60enclosureHelp(named<QPushButton>("cmdVT60enclosureHelp"))
 {
     add_family_buttons();
     build_reader_frame();
+    build_enclosure_frame();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraLogger_Type);
     layout->addWidget(fraReaderType, 1);
+    layout->addWidget(fraVT60enclosures);
 
     chkVT60LimitedButtonRates->setChecked(Software_Settings.limit_fast_rates);
     connect(chkVT60LimitedButtonRates, &QCheckBox::clicked, this, &DevicePage::toggle_rate_limit);
@@ -143,6 +150,20 @@ void DevicePage::build_reader_frame()
     grid->setRowStretch(2, 1);
 }
 
+void DevicePage::build_enclosure_frame()
+{
+    optVT60enclosure0->setChecked(true);
+    cmdVT60enclosureHelp->setIcon(QIcon(":/icons/help.svg"));
+    cmdVT60enclosureHelp->setAutoDefault(false);
+    auto* row = new QHBoxLayout(fraVT60enclosures);
+    row->addWidget(optVT60enclosure0);
+    row->addStretch();
+    row->addWidget(cmdVT60enclosureHelp);
+    fraVT60enclosures->hide();
+    connect(cmdVT60enclosureHelp, &QPushButton::clicked, this,
+            [] { show_information(language_text("ZYNTRA_CONFIG", "VT60_ENCLOSURE_HELP")); });
+}
+
 void DevicePage::load_captions()
 {
     fraLogger_Type->setTitle(resource_text(135));
@@ -151,6 +172,9 @@ void DevicePage::load_captions()
     lblPortNumbertitle->setText(resource_text(1431));
     cmbSerial_Port->setToolTip(resource_text(985));
     chkVT60LimitedButtonRates->setText(language_text("ZYNTRA_CONFIG", "SUPPRESS_FAST_BUTTON_RATES"));
+    fraVT60enclosures->setTitle(language_text("ZYNTRA_CONFIG", "VT60_ENC_TITLE"));
+    optVT60enclosure0->setText(language_text("ZYNTRA_CONFIG", "VT60_ENC_NONE"));
+    cmdVT60enclosureHelp->setText(language_text("ZYNTRA_CONFIG", "VT60_ENCLOSURE_BUTTON_HELP"));
 
     const int reader = cmbReaderType->currentIndex();
     const QVariant port = cmbSerial_Port->currentData();
@@ -247,7 +271,8 @@ void DevicePage::store(SOFTWARE_SETTINGS& settings) const
     } else {
         settings.serial_port = port;
     }
-    settings.enclosure_correction = 0;
+    if (optVT60enclosure0->isChecked())
+        settings.enclosure_correction = 0;
 }
 
 bool DevicePage::store_button_type() const

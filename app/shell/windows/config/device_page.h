@@ -5,6 +5,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QPushButton;
+class QRadioButton;
 
 namespace zento {
 
@@ -34,6 +36,7 @@ private:
     void Fill_OneWire_Adapter_List();
     void fill_port_list();
     void toggle_rate_limit();
+    void build_enclosure_frame();
 
     QGroupBox* fraLogger_Type;
     QButtonGroup* optLogger_Type;
@@ -44,6 +47,10 @@ private:
     QComboBox* cmbSerial_Port; ///< An entry's data is its port.
     QLabel* picReader;
     QCheckBox* chkVT60LimitedButtonRates;
+    /// Kept hidden: 1-Wire readings are never compensated for an enclosure, so "None" is the only choice.
+    QGroupBox* fraVT60enclosures;
+    QRadioButton* optVT60enclosure0;
+    QPushButton* cmdVT60enclosureHelp;
 };
 
 } // namespace zento
