@@ -86,9 +86,11 @@ const std::vector<Menu> menus = {
        {mnuShow_Process_Logger_electrical, resource(1508)}}}},
     {mnuHelp_Top_Level,
      resource(106),
-     {{{mnuHelp_Contents, resource(1100), "help", Qt::Key_F1}},
+     {{{mnuOnlineHelp, fixed("&Online Help")},
+       {mnuHelp_Contents, resource(1100), "help", Qt::Key_F1},
+       {mnuFlashMain, fixed("Animation Tutor")}},
       {{mnuRMArequest, fixed("Generate RMA form.")}},
-      {{mnuWeb_Page, resource(120)}},
+      {{mnuWeb_Page, resource(120)}, {mnuWebUpdates, fixed("Updates")}},
       {{mnuRelease_History, resource(122)},
        {mnuLog_File, resource(123)},
        {mnuClearLog, resource(1101)},
@@ -144,6 +146,15 @@ const std::vector<Menu> menus = {
        {mnuOverlay_Graph_Sub_title, from("OVERLAY_GRAPH", "CHANGE_GRAPH_SUBTITLE")}}}},
 };
 
+/// Menus that open from an item of another menu.
+const std::vector<std::pair<MenuItem, Group>> submenus = {
+    {mnuFlashMain,
+     {{mnuFlashquickstart, fixed("Quick Start ")},
+      {mnuFlashissue, fixed("Issue")},
+      {mnuFlashgraphing, fixed("Graphing")},
+      {mnuHelpGraphAnnotations, fixed("Adding Graph Annotations (comments)")}}},
+};
+
 const std::vector<Group> toolbar_groups = {
     {{ButtonOpen, toolbar_text("OPEN_FILE"), "open"}, {ButtonSave, toolbar_text("SAVE_FILE"), "save"}},
     {{ButtonRead, toolbar_text("READ_LOGGER"), "read"},
@@ -181,6 +192,9 @@ MainMenus::MainMenus(QMainWindow& window)
     for (const MenuItem item : {mnuShow_Table, mnuShow_Process_Logger_electrical, mnuReadingMarkers})
         action(item).setCheckable(true);
     action(mnuClearHorzLine).setEnabled(false);
+    // Their addresses are set by whoever installs the program; without one, each item says so.
+    for (const MenuItem item : {mnuOnlineHelp, mnuWebUpdates, mnuFlashMain})
+        action(item).setVisible(false);
     // Built, but offered nowhere: the readings table exports the same readings as CSV.
     action(mnuMulti_ExportCustomText).setVisible(false);
 }
@@ -193,6 +207,11 @@ void MainMenus::build_menus(QMainWindow& window)
         actions_[description.item] = menu->menuAction();
         if (description.caption)
             window.menuBar()->addMenu(menu);
+    }
+    for (const auto& [item, group] : submenus) {
+        auto* menu = new QMenu(&window);
+        add_groups(*menu, {group}, actions_);
+        action(item).setMenu(menu);
     }
 }
 
@@ -219,6 +238,8 @@ void MainMenus::load_captions()
             action(menu.item).setText(menu.caption());
         caption_groups(menu.groups);
     }
+    for (const auto& [item, group] : submenus)
+        caption_groups({group});
     caption_groups(toolbar_groups);
 }
 

@@ -90,7 +90,8 @@ DevicePage::DevicePage()
       lblInterfaceTitle(new QLabel), cmbReaderType(named<QComboBox>("cmbReaderType")), lblPortNumbertitle(new QLabel),
       cmbSerial_Port(named<QComboBox>("cmbSerial_Port")), picReader(new QLabel),
       chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates")),
-      fraVT60enclosures(named<QGroupBox>("fraVT60enclosures")), optVT60enclosure0(named<QRadioButton>("optVT60enclosure0")),
+      fraVT60enclosures(named<QGroupBox>("fraVT60enclosures")),
+      optVT60enclosure0(named<QRadioButton>("optVT60enclosure0")),
       cmdVT60enclosureHelp(named<QPushButton>("cmdVT60enclosureHelp"))
 {
     add_family_buttons();
