@@ -2,7 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/graph/axes.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 int statistics_decimals(int input_type)
 {

@@ -8,7 +8,7 @@
 #include "app/loggers/input_type_text.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 constexpr int onewire_manifest_line = 32;
 constexpr int mk3_manifest_line = 64;

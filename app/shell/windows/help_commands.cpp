@@ -14,6 +14,9 @@
 #include "platform/desktop.h"
 #include "platform/folders.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace zento {
 namespace {
 
@@ -35,6 +38,28 @@ void Open_Web_Address(const QString& address)
         show_warning("Error Opening URL");
 }
 
+QString no_web_address_text()
+{
+    return language_text("GENERIC_ERRORS", "NO_WEB_ADDRESS");
+}
+
+void open_firm_web_page()
+{
+    const QString address = firm_contact().web_address;
+    if (address.isEmpty())
+        show_information(QString(resource_text(120)).remove('&') + ": " + no_web_address_text());
+    else
+        Open_Web_Address(firm_web_link(address));
+}
+
+/// The item says so when there is no page to open, rather than doing nothing.
+void label_web_page_item(QAction& item)
+{
+    const bool set = !firm_contact().web_address.isEmpty();
+    item.setText(set ? resource_text(120) : resource_text(120) + " (" + no_web_address_text() + ')');
+    item.setEnabled(set);
+}
+
 void show_release_history()
 {
     show_text_file(installed_data_folder() + "/release/Zento-Release.txt");
@@ -52,7 +77,10 @@ void route_help_commands(frmVT450& window)
 {
     using enum MenuItem;
     window.route(mnuHelp_Contents, Show_Help_File);
-    window.route(mnuWeb_Page, [] { Open_Web_Address("https://" + firm_web_address); });
+    window.route(mnuWeb_Page, open_firm_web_page);
+    if (QMenu* help = window.action(mnuHelp_Top_Level).menu())
+        QObject::connect(help, &QMenu::aboutToShow, help,
+                         [&window] { label_web_page_item(window.action(mnuWeb_Page)); });
     window.route(mnuRelease_History, show_release_history);
     window.route(mnuLog_File, show_log);
     window.route(mnuClearLog, clear_log);

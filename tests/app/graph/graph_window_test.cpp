@@ -20,7 +20,8 @@ TEST_F(GraphTest, SubsetsGoByAxisAndTheSaveGetsTheReadingsAsDownloaded)
     show();
 
     EXPECT_EQ(Device_Collection.size(), 1U);
-    EXPECT_TRUE(Device_Readings.front().reading_dates.empty());
+    ASSERT_EQ(Device_Readings.size(), 1U);
+    EXPECT_EQ(Device_Readings.front().channel_values, downloaded.channel_values);
     EXPECT_EQ(logger.Graph_Info[2].SubSet, 1); // The dew point shares the temperature axis.
     EXPECT_EQ(scene().axes[0].title, "Temperature (°F)");
     EXPECT_EQ(scene().shown_values(1), (ChartRange{-10, 110}));

@@ -1,10 +1,13 @@
 #include "tests/support/shell/main_window_test.h"
 #include "app/core/device_busy.h"
+#include "app/core/ini_values.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
 #include "platform/desktop.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QUrl>
@@ -115,8 +118,10 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
 {
     ASSERT_TRUE(start());
     int opened = 0;
+    QUrl last;
     const UrlOpener before = set_url_opener([&](const QUrl& url) {
         ++opened;
+        last = url;
         return QFileInfo::exists(url.toLocalFile());
     });
     const auto restore = qScopeGuard([&] { set_url_opener(before); });
@@ -124,8 +129,19 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder})
         choose(item);
     EXPECT_EQ(opened, 4);
+
+    // As delivered there is no web page, and the item says so.
+    QAction& web_page = window->action(mnuWeb_Page);
+    emit window->action(mnuHelp_Top_Level).menu()->aboutToShow();
+    EXPECT_FALSE(web_page.isEnabled());
+    EXPECT_TRUE(web_page.text().endsWith("(no address set)")) << web_page.text().toStdString();
+
+    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "FIRM", "WEB_ADDRESS", "www.example.org"));
+    emit window->action(mnuHelp_Top_Level).menu()->aboutToShow();
+    EXPECT_TRUE(web_page.isEnabled());
     messages.expect("Error Opening URL");
     choose(mnuWeb_Page);
+    EXPECT_EQ(last, QUrl("https://www.example.org"));
 }
 
 } // namespace
