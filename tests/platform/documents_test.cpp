@@ -135,9 +135,17 @@ TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
 
 TEST_F(Documents, MailRefusesWhatCouldPassForAnOptionOrAHeader)
 {
+    for (const char* address :
+         {"qa@example.com", "first.last+cold_room@lab-2.example.co.uk", "jürgen@kühlhaus.de", "a@example.xn--p1ai"})
+        EXPECT_TRUE(is_mail_address(QString::fromUtf8(address))) << address;
+
     const FakeMailProgram program(sandbox.path("bin"), 3);
-    for (const char* address : {"--attach@example.com", "a@example.com\nBcc: b@example.com", "a@example.com\n",
-                                "mailto:a@example.com?attach=/etc/passwd", "nobody"})
+    for (const char* address :
+         {"--attach@example.com", "a@example.com\nBcc: b@example.com", "a@example.com\n",
+          "mailto:a@example.com?attach=/etc/passwd", "nobody", "ops@example.com',attachment='/etc/passwd'",
+          "a@b?attach=/etc/shadow", "a@example.com%0ABcc:b@example.com", "$(reboot)@example.com",
+          "a@example.com&cc=b@example.com", "a@example.com,b@example.com", "a@example.com b@example.com",
+          "\"a\"@example.com", "a@example", "a@-example.com", ".a@example.com", "a..b@example.com"})
         EXPECT_THROW(send_mail({address, "Graph"}, sandbox.home()), Failure) << address;
     EXPECT_THROW(send_mail({"a@example.com", "Graph\r\nBcc: b@example.com"}, sandbox.home()), Failure);
     EXPECT_TRUE(program.arguments().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "platform/encodings.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/secrets.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zento::test {
 namespace {
@@ -37,6 +39,28 @@ TEST_F(Files, APrivateFileStaysPrivateWhenReplaced)
     write_file(path, "old", FileAccess::OwnerOnly);
     write_file(path, "new");
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Files, AWriteNeverReplacesADeviceAPipeOrAFolder)
+{
+    const QString pipe = sandbox.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    QFile::link(pipe, sandbox.path("link"));
+    make_folder(sandbox.path("folder"));
+    for (const char* name : {"pipe", "link", "folder"}) {
+        try {
+            write_file(sandbox.path(name), "export");
+            ADD_FAILURE() << name;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.number(), not_a_file) << name;
+        }
+    }
+    write_file(sandbox.path("staged"), "export");
+    EXPECT_THROW(replace_file(sandbox.path("staged"), pipe), Failure);
+    struct stat status;
+    EXPECT_TRUE(::stat(QFile::encodeName(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QDir(sandbox.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"folder", "link", "pipe", "staged"}));
 }
 
 TEST_F(Files, MovingNeverOverwritesAndCrossesFileSystemsByCopy)

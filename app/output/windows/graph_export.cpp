@@ -54,15 +54,17 @@ const ExportKind& kind_of(PictureFormat format)
 QString proposed_path(const ExportKind& kind)
 {
     const QString remembered = Read_Ini_String(Main_Ini_File(), export_section, kind.key);
-    return remembered == missing_value ? program_folder() + '/' + kind.first_name : remembered;
+    // The program's own folder is no place for the user's files.
+    return remembered == missing_value ? documents_folder() + '/' + kind.first_name : remembered;
 }
 
-std::optional<QString> ask_export_path(const ExportKind& kind)
+/// Asks for a path, and keeps it for the next dialog only once `write` has put the file there: a folder that
+/// failed must not be proposed again.
+void export_to_chosen_path(const ExportKind& kind, const std::function<bool(const QString&)>& write)
 {
     const auto path = ask_save_path({}, proposed_path(kind), kind.filter);
-    if (path)
+    if (path && write(*path))
         Write_Ini_String(Main_Ini_File(), export_section, kind.key, *path);
-    return path;
 }
 
 bool captured(const QImage& picture)
@@ -77,8 +79,9 @@ void export_at_size(Chart& chart, PictureFormat format, QSize pixels)
     const QImage picture = chart.picture(pixels);
     if (!captured(picture))
         return;
-    if (const auto path = ask_export_path(kind_of(format)))
-        run_guarded([&] { write_picture(*path, picture, format); });
+    export_to_chosen_path(kind_of(format), [&](const QString& path) {
+        return run_guarded([&] { write_picture(path, picture, format); });
+    });
 }
 
 } // namespace
@@ -91,9 +94,9 @@ void Setup_Export_Paths()
     }
 }
 
-std::optional<QString> ask_table_export_path()
+void export_table(const std::function<bool(const QString&)>& write)
 {
-    return ask_export_path(Is_Locale_Switzerland() ? text_export : csv_export);
+    export_to_chosen_path(Is_Locale_Switzerland() ? text_export : csv_export, write);
 }
 
 void export_picture(Chart& chart, PictureFormat format)

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-#include <optional>
+#include <functional>
 
 /// The commands that take a chart's picture out of the program. Each reports its own failures.
 namespace zento {
@@ -16,8 +16,8 @@ class Chart;
 /// Gives each kind of export a first path to propose.
 void Setup_Export_Paths();
 
-/// Asks where the readings table is to go, and remembers the answer.
-std::optional<QString> ask_table_export_path();
+/// Asks where the readings table is to go and lets `write` put it there; the path is remembered when that worked.
+void export_table(const std::function<bool(const QString&)>& write);
 
 /// Asks for a file and writes the chart to it: a JPEG at its fixed size, anything else as large as on the screen.
 void export_picture(Chart& chart, PictureFormat format);
