@@ -113,8 +113,9 @@ void export_custom_picture(Chart& chart)
 
 void export_custom_text(Chart& chart)
 {
-    if (const auto path = ask_export_path(text_export))
-        run_guarded([&] { write_file(*path, chart_readings_text(chart.scene()).toUtf8()); });
+    export_to_chosen_path(text_export, [&](const QString& path) {
+        return run_guarded([&] { write_file(path, chart_readings_text(chart.scene()).toUtf8()); });
+    });
 }
 
 void email_picture(const QImage& picture)

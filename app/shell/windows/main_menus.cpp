@@ -92,11 +92,11 @@ const std::vector<Menu> menus = {
        {mnuShow_Process_Logger_electrical, resource(1508)}}}},
     {mnuHelp_Top_Level,
      resource(106),
-     {{{mnuOnlineHelp, fixed("&Online Help")},
+     {{{mnuOnlineHelp, toolbar_text("ONLINE_HELP")},
        {mnuHelp_Contents, resource(1100), "help", Qt::Key_F1},
-       {mnuFlashMain, fixed("Animation Tutor")}},
+       {mnuFlashMain, toolbar_text("ANIMATION_TUTOR")}},
       {{mnuRMArequest, toolbar_text("RMA_REQUEST")}},
-      {{mnuWeb_Page, resource(120)}, {mnuWebUpdates, fixed("Updates")}},
+      {{mnuWeb_Page, resource(120)}, {mnuWebUpdates, toolbar_text("UPDATES")}},
       {{mnuRelease_History, resource(122)},
        {mnuLog_File, resource(123)},
        {mnuClearLog, resource(1101)},
@@ -156,10 +156,10 @@ const std::vector<Menu> menus = {
 /// Menus that open from an item of another menu.
 const std::vector<std::pair<MenuItem, Group>> submenus = {
     {mnuFlashMain,
-     {{mnuFlashquickstart, fixed("Quick Start ")},
-      {mnuFlashissue, fixed("Issue")},
-      {mnuFlashgraphing, fixed("Graphing")},
-      {mnuHelpGraphAnnotations, fixed("Adding Graph Annotations (comments)")}}},
+     {{mnuFlashquickstart, toolbar_text("TUTOR_QUICK_START")},
+      {mnuFlashissue, toolbar_text("TUTOR_ISSUE")},
+      {mnuFlashgraphing, toolbar_text("TUTOR_GRAPHING")},
+      {mnuHelpGraphAnnotations, toolbar_text("TUTOR_GRAPH_ANNOTATIONS")}}},
 };
 
 const std::vector<Group> toolbar_groups = {

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "sim/mk3_reader.h"
 #include "tests/support/shell/main_window_test.h"
 
 #include <QAbstractButton>
@@ -238,7 +239,8 @@ TEST_F(ConfigWindow, ATagReaderNeedsAPortThatOpens)
 
 TEST_F(ConfigWindow, OkKeepsEveryReaderTypeThatTheUserLeftAlone)
 {
-    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", "/dev/ptmx");
+    sim::Mk3Reader reader; // Any pseudo-terminal serves: nothing is sent.
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", reader.port());
     const struct {
         const char* stored;
         const char* button;
@@ -265,7 +267,8 @@ TEST_F(ConfigWindow, OkKeepsEveryReaderTypeThatTheUserLeftAlone)
 
 TEST_F(ConfigWindow, TheMk3ReaderIsChosenWithItsPort)
 {
-    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", "/dev/ptmx");
+    sim::Mk3Reader reader; // Any pseudo-terminal serves: nothing is sent.
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", reader.port());
     open();
     click("optLogger_Type3");
     click("optLogger_Type0");
