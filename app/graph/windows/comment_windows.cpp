@@ -99,7 +99,7 @@ QList<QStringList> frmEditComment::rows() const
         if (comment.in_use()) {
             listed.append({QString::number(comment.id()), QString::number(comment.channel()),
                            QString::number(comment.slot_number()), comment.text(), point_date_text(comment),
-                           comment.value_text(), true_or_false(comment.shows_position())});
+                           comment.value_text(), yes_or_no(comment.shows_position())});
         }
     }
     return listed;
@@ -121,7 +121,7 @@ void frmEditComment::remove(int id)
 frmEditComment2::frmEditComment2(const Comment& comment, const ChartRange& dates, const ChartRange& values)
     : EntryDialog("frmEditComment2"), comment_(comment), dates_(dates), values_(values)
 {
-    setWindowTitle("Comment");
+    setWindowTitle(comments_text("TITLE"));
     txtLegend = add_edit("txtLegend", comments_text("COMMENT"));
     txtDateTime = add_edit("txtDateTime", comments_text("DATETIME"));
     fields().addRow(QString(), range_label(date_range_text()));
@@ -147,7 +147,7 @@ QString frmEditComment2::date_range_text() const
 
 QString frmEditComment2::value_range_text() const
 {
-    return value_text(values_.low, 3) + " to " + value_text(values_.high, 3);
+    return value_text(values_.low, 3) + language_text("GRAPH_TREE", "RANGE_TO") + value_text(values_.high, 3);
 }
 
 bool frmEditComment2::check_date()

@@ -122,7 +122,7 @@ QList<QStringList> frmEditHorzLine::rows() const
         const LineEntry entry = line.entry();
         const QString axis = line.axis_title(data_) + " [" + lines_text("AXIS") + QString(" %1]").arg(line.record());
         listed.append({QString::number(line.id()), axis, QString::number(line.slot_number()), single_text(entry.value),
-                       entry.comment, true_or_false(entry.show_value)});
+                       entry.comment, yes_or_no(entry.show_value)});
     }
     return listed;
 }

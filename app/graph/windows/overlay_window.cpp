@@ -65,7 +65,7 @@ frmOverlayGraph::frmOverlayGraph()
     : ChartWindow("frmOverlayGraph", "OVERLAY_GRAPH"), grid_(new DeviceGrid(data_, this)),
       fraTimeShifting(new TimeShiftFrame(this))
 {
-    setWindowTitle("Overlay");
+    setWindowTitle(language_text("OVERLAY_GRAPH", "TITLE"));
 }
 
 void frmOverlayGraph::on_load()

@@ -52,7 +52,8 @@ const ExportKind& kind_of(PictureFormat format)
 QString proposed_path(const ExportKind& kind)
 {
     const QString remembered = Read_Ini_String(Main_Ini_File(), export_section, kind.key);
-    return remembered == missing_value ? program_folder() + '/' + kind.first_name : remembered;
+    // The program's own folder is no place for the user's files.
+    return remembered == missing_value ? documents_folder() + '/' + kind.first_name : remembered;
 }
 
 /// Asks for a path, and keeps it for the next dialog only once `write` has put the file there: a folder that

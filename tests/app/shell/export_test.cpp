@@ -60,9 +60,9 @@ TEST_F(Exports, EachKindWritesItsFileAndRemembersThePath)
 {
     show_graph_of(TYPE_VT9000);
     EXPECT_EQ(QImage(export_to(mnuMulti_ExportJPG, "a.jpg")).size(), QSize(1250, 1000));
-    EXPECT_EQ(messages.path_requests[0].start_path, program_folder() + "/EXPORT.JPG");
+    EXPECT_EQ(messages.path_requests[0].start_path, documents_folder() + "/EXPORT.JPG");
     EXPECT_EQ(remembered("PATH_JPG"), sandbox.path("a.jpg"));
-    EXPECT_EQ(remembered("PATH_META"), program_folder() + "/EXPORT.emf");
+    EXPECT_EQ(remembered("PATH_META"), documents_folder() + "/EXPORT.emf");
 
     EXPECT_EQ(QImage(export_to(mnuMulti_ExportBMP, "a.bmp")).size(), graph().chart().size());
     EXPECT_EQ(read_file(export_to(mnuMulti_ExportMETA, "a.emf")).mid(40, 4), " EMF");
@@ -83,7 +83,7 @@ TEST_F(Exports, TheSwissTableExportProposesATextFile)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
     messages.expect_path(std::nullopt);
     export_by(mnuMulti_ExportCSV);
-    EXPECT_EQ(messages.path_requests[0].start_path, program_folder() + "/EXPORT.TXT");
+    EXPECT_EQ(messages.path_requests[0].start_path, documents_folder() + "/EXPORT.TXT");
 }
 
 TEST_F(Exports, AFullDiskWarnsAndKeepsTheOlderFile)
