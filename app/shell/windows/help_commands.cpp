@@ -16,6 +16,8 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 
+#include <QFileInfo>
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -31,16 +33,29 @@ void warn_cannot_open(const QString& path)
     show_warning(language_text("GENERIC_ERRORS", "CANNOT_OPEN") + '\n' + path);
 }
 
+void warn_no_viewer(const QString& what)
+{
+    show_warning(language_text("GENERIC_ERRORS", "NO_VIEWER") + '\n' + what);
+}
+
 void Show_Help_File()
 {
     const QString guide = installed_data_folder() + "/help/ZentoENG.html";
-    if (!open_file(guide))
+    if (open_file(guide))
+        return;
+    if (QFileInfo(guide).isFile() && !can_show(guide))
+        warn_no_viewer(guide);
+    else
         warn_cannot_open(guide);
 }
 
 void Open_Web_Address(const QString& address)
 {
-    if (!open_link(address))
+    if (open_link(address))
+        return;
+    if (!can_browse())
+        warn_no_viewer(address);
+    else
         show_warning("Error Opening URL");
 }
 

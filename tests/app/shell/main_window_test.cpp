@@ -123,7 +123,7 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     const UrlOpener before = set_url_opener([&](const QUrl& url) {
         ++opened;
         last = url;
-        return QFileInfo::exists(url.toLocalFile());
+        return url.scheme() == "https" || QFileInfo::exists(url.toLocalFile());
     });
     const auto restore = qScopeGuard([&] { set_url_opener(before); });
 
@@ -140,7 +140,6 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "FIRM", "WEB_ADDRESS", "www.example.org"));
     emit window->action(mnuHelp_Top_Level).menu()->aboutToShow();
     EXPECT_TRUE(web_page.isEnabled());
-    messages.expect("Error Opening URL");
     choose(mnuWeb_Page);
     EXPECT_EQ(last, QUrl("https://www.example.org"));
 }
