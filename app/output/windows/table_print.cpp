@@ -56,7 +56,7 @@ void print_range(const PagedPrint& print, PageRange range)
 
 frmTable_Print::frmTable_Print() : DialogForm("frmTable_Print"), lblPrint_Info(new QLabel)
 {
-    setWindowTitle("Table Print");
+    setWindowTitle(language_text("PDF_PRINTING", "TABLE_PRINT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     QFont large = font();
