@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/output/chart_text.h"
 #include "app/output/text_ids.h"
 #include "app/output/windows/custom_export_window.h"
 #include "app/output/windows/email_window.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace zento {
 namespace {
@@ -109,6 +111,13 @@ void export_custom_picture(Chart& chart)
         export_at_size(chart, dialog.format(), dialog.pixels());
 }
 
+void export_custom_text(Chart& chart)
+{
+    export_to_chosen_path(text_export, [&](const QString& path) {
+        return run_guarded([&] { write_file(path, chart_readings_text(chart.scene()).toUtf8()); });
+    });
+}
+
 void email_picture(const QImage& picture)
 {
     if (!captured(picture))
@@ -134,6 +143,14 @@ void copy_picture(const QImage& picture)
 QImage Capture_Window(QWidget& window)
 {
     return window.grab().toImage();
+}
+
+QImage Capture_Window(QWidget* window)
+{
+    if (window)
+        return Capture_Window(*window);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 Drawing report_drawing(Chart& chart)

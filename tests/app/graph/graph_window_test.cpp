@@ -41,6 +41,12 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     EXPECT_EQ(window->channel_tree().header_text("SAMPLE_RATE"), "Store rate: 00:01:00");
     EXPECT_FALSE(window->bar().action(ReaderLog).isVisible());
     EXPECT_EQ(scene().axes[scene().traces.back().axis].title, "Resistance (Ω)");
+
+    // The window's own frame maximises it; the bar keeps its item for that out of sight.
+    EXPECT_FALSE(window->bar().action(Maximize).isVisible());
+    EXPECT_EQ(caption(Maximize), "Maximise");
+    messages.expect("Remove max button");
+    press(Maximize);
 }
 
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)

@@ -12,8 +12,10 @@
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zento::test {
 namespace {
@@ -121,6 +123,17 @@ TEST_F(Email, WithoutAMailProgramTheUserIsTold)
         EXPECT_TRUE(window.is_loaded());
     });
     mail_a_picture();
+}
+
+TEST(WindowCapture, WithoutAWindowTakesTheWholeScreen)
+{
+    QWidget window;
+    window.setFixedSize(120, 80);
+    window.show();
+    EXPECT_EQ(Capture_Window(&window).size(), QSize(120, 80));
+    const QImage screen = Capture_Window(nullptr);
+    EXPECT_EQ(screen.size(),
+              QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
 } // namespace
