@@ -42,7 +42,7 @@ QString date_pattern(const QLocale& locale)
 
 QString language_name(const QLocale& locale)
 {
-    const QString language = QLocale::languageToString(locale.language());
+    QString language = QLocale::languageToString(locale.language());
     if (locale.territory() == QLocale::AnyTerritory)
         return language;
     return language + " (" + QLocale::territoryToString(locale.territory()) + ")";

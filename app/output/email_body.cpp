@@ -76,7 +76,7 @@ QStringList manifest_lines(const TAG_INFO& tag)
     QStringList lines;
     for (const QString& piece : long_manifest_lines(tag))
         lines << piece << QString();
-    return lines << Remove_Nul_Chars(tag.user_manifest_text.mid(3 * manifest_line_length, last_piece_length))
+    return lines << Remove_Nul_Chars(tag.user_manifest_text.mid(qsizetype{3} * manifest_line_length, last_piece_length))
                  << QString();
 }
 
