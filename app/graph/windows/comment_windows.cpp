@@ -76,8 +76,12 @@ void frmGraphComments::choose_channel()
 
 void frmGraphComments::add_comment()
 {
-    // Only channels with a free slot are offered.
-    Comment comment = free_comment_slot(data_.logger, cboSelectChannel->currentData().toInt()).value();
+    auto slot = free_comment_slot(data_.logger, cboSelectChannel->currentData().toInt());
+    if (!slot) {
+        show_warning("No space for new comment on this channel.\r\n\r\nPlease remove a comment before proceeding");
+        return;
+    }
+    Comment& comment = *slot;
     comment.clear();
     comment.write(txtNewComment->text().trimmed(), chkShowPosition->isChecked());
     accept();
@@ -105,17 +109,19 @@ QList<QStringList> frmEditComment::rows() const
     return listed;
 }
 
-void frmEditComment::edit(int id)
+bool frmEditComment::edit(int id)
 {
     const Comment comment(data_.logger, id);
     const GraphTrace* trace = data_.trace_of(comment.channel());
     frmEditComment2(comment, scene_.data_dates().value_or(ChartRange{}), scene_.shown_values(trace ? trace->axis : 0))
         .show_modal();
+    return true;
 }
 
-void frmEditComment::remove(int id)
+bool frmEditComment::remove(int id)
 {
     Comment(data_.logger, id).clear();
+    return true;
 }
 
 frmEditComment2::frmEditComment2(const Comment& comment, const ChartRange& dates, const ChartRange& values)

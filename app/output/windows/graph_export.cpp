@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/output/chart_text.h"
 #include "app/output/text_ids.h"
 #include "app/output/windows/custom_export_window.h"
 #include "app/output/windows/email_window.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace zento {
 namespace {
@@ -37,7 +39,7 @@ constexpr ExportKind metafile_export{"PATH_META", "EXPORT.emf", "emf  Windows En
 
 QString scratch_folder()
 {
-    const QString folder = program_folder() + "/Res";
+    QString folder = program_folder() + "/Res";
     make_folder(folder);
     return folder;
 }
@@ -60,7 +62,7 @@ QString proposed_path(const ExportKind& kind)
 /// failed must not be proposed again.
 void export_to_chosen_path(const ExportKind& kind, const std::function<bool(const QString&)>& write)
 {
-    const auto path = ask_save_path({}, proposed_path(kind), kind.filter);
+    auto path = ask_save_path({}, proposed_path(kind), kind.filter);
     if (path && write(*path))
         Write_Ini_String(Main_Ini_File(), export_section, kind.key, *path);
 }
@@ -109,6 +111,13 @@ void export_custom_picture(Chart& chart)
         export_at_size(chart, dialog.format(), dialog.pixels());
 }
 
+void export_custom_text(Chart& chart)
+{
+    export_to_chosen_path(text_export, [&](const QString& path) {
+        return run_guarded([&] { write_file(path, chart_readings_text(chart.scene()).toUtf8()); });
+    });
+}
+
 void email_picture(const QImage& picture)
 {
     if (!captured(picture))
@@ -134,6 +143,14 @@ void copy_picture(const QImage& picture)
 QImage Capture_Window(QWidget& window)
 {
     return window.grab().toImage();
+}
+
+QImage Capture_Window(QWidget* window)
+{
+    if (window)
+        return Capture_Window(*window);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 Drawing report_drawing(Chart& chart)

@@ -25,6 +25,9 @@ void export_picture(Chart& chart, PictureFormat format);
 /// The same, after asking for the format and the size.
 void export_custom_picture(Chart& chart);
 
+/// Asks for a text file and writes the readings of the chart's visible traces to it.
+void export_custom_text(Chart& chart);
+
 /// Shows the mail window with the picture as its attachment.
 void email_picture(const QImage& picture);
 
@@ -32,6 +35,8 @@ void copy_picture(const QImage& picture);
 
 /// A widget as the screen shows it.
 QImage Capture_Window(QWidget& window);
+/// The same; without a widget, the whole screen that the program is on.
+QImage Capture_Window(QWidget* window);
 
 /// The chart as reports draw it: with its legend, and with fonts and lines that suit paper. The screen keeps its look.
 Drawing report_drawing(Chart& chart);

@@ -103,6 +103,10 @@ void route_picture_exports(frmVT450& window)
         if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
             export_custom_picture(*chart);
     });
+    window.route(mnuMulti_ExportCustomText, [] {
+        if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
+            export_custom_text(*chart);
+    });
 }
 
 void route_to_graph(frmVT450& window, MenuItem item, void (*command)(const frmNewGraph&))

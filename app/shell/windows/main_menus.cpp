@@ -92,9 +92,11 @@ const std::vector<Menu> menus = {
        {mnuShow_Process_Logger_electrical, resource(1508)}}}},
     {mnuHelp_Top_Level,
      resource(106),
-     {{{mnuHelp_Contents, resource(1100), "help", Qt::Key_F1}},
+     {{{mnuOnlineHelp, toolbar_text("ONLINE_HELP")},
+       {mnuHelp_Contents, resource(1100), "help", Qt::Key_F1},
+       {mnuFlashMain, toolbar_text("ANIMATION_TUTOR")}},
       {{mnuRMArequest, toolbar_text("RMA_REQUEST")}},
-      {{mnuWeb_Page, resource(120)}},
+      {{mnuWeb_Page, resource(120)}, {mnuWebUpdates, toolbar_text("UPDATES")}},
       {{mnuRelease_History, resource(122)},
        {mnuLog_File, resource(123)},
        {mnuClearLog, resource(1101)},
@@ -129,6 +131,7 @@ const std::vector<Menu> menus = {
        {mnuMulti_ExportMETA, export_text("META")},
        {mnuMulti_ExportEMAIL, export_text("EMAIL")},
        {mnuMulti_PrintCSV, export_text("PRINT_TABLE")},
+       {mnuMulti_ExportCustomText, export_text("CUSTOM_TEXT")},
        {mnuSpecialExport, export_text("CUSTOM_EXPORT")}}}},
     {mnuPopGraphComment,
      {},
@@ -148,6 +151,15 @@ const std::vector<Menu> menus = {
      {},
      {{{mnuOverLay_Graph_Title, from("OVERLAY_GRAPH", "CHANGE_GRAPH_TITLE")},
        {mnuOverlay_Graph_Sub_title, from("OVERLAY_GRAPH", "CHANGE_GRAPH_SUBTITLE")}}}},
+};
+
+/// Menus that open from an item of another menu.
+const std::vector<std::pair<MenuItem, Group>> submenus = {
+    {mnuFlashMain,
+     {{mnuFlashquickstart, toolbar_text("TUTOR_QUICK_START")},
+      {mnuFlashissue, toolbar_text("TUTOR_ISSUE")},
+      {mnuFlashgraphing, toolbar_text("TUTOR_GRAPHING")},
+      {mnuHelpGraphAnnotations, toolbar_text("TUTOR_GRAPH_ANNOTATIONS")}}},
 };
 
 const std::vector<Group> toolbar_groups = {
@@ -187,6 +199,11 @@ MainMenus::MainMenus(QMainWindow& window)
     for (const MenuItem item : {mnuShow_Table, mnuShow_Process_Logger_electrical, mnuReadingMarkers})
         action(item).setCheckable(true);
     action(mnuClearHorzLine).setEnabled(false);
+    // Their addresses are set by whoever installs the program; without one, each item says so.
+    for (const MenuItem item : {mnuOnlineHelp, mnuWebUpdates, mnuFlashMain})
+        action(item).setVisible(false);
+    // Built, but offered nowhere: the readings table exports the same readings as CSV.
+    action(mnuMulti_ExportCustomText).setVisible(false);
 }
 
 void MainMenus::build_menus(QMainWindow& window)
@@ -197,6 +214,11 @@ void MainMenus::build_menus(QMainWindow& window)
         actions_[description.item] = menu->menuAction();
         if (description.caption)
             window.menuBar()->addMenu(menu);
+    }
+    for (const auto& [item, group] : submenus) {
+        auto* menu = new QMenu(&window);
+        add_groups(*menu, {group}, actions_);
+        action(item).setMenu(menu);
     }
 }
 
@@ -223,6 +245,8 @@ void MainMenus::load_captions()
             action(menu.item).setText(menu.caption());
         caption_groups(menu.groups);
     }
+    for (const auto& [item, group] : submenus)
+        caption_groups({group});
     caption_groups(toolbar_groups);
 }
 

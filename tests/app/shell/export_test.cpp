@@ -1,4 +1,5 @@
 #include "app/core/ini_values.h"
+#include "app/core/local_dates.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
@@ -16,6 +17,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -75,6 +77,21 @@ TEST_F(Exports, EachKindWritesItsFileAndRemembersThePath)
         dialog.accept();
     });
     EXPECT_EQ(QImage(export_to(mnuSpecialExport, "b.bmp")).size(), QSize(640, 480));
+
+    // Offered nowhere, but the command works.
+    EXPECT_FALSE(window->action(mnuMulti_ExportCustomText).isVisible());
+    graph().chart().set_trace_visible(1, false);
+    messages.expect_path(sandbox.path("c.txt"));
+    window->action(mnuMulti_ExportCustomText).trigger();
+    const QStringList lines = QString::fromUtf8(read_file(sandbox.path("c.txt"))).split("\r\n");
+    const ChartScene& scene = graph().chart().scene();
+    const ChartTrace& first = scene.traces.front();
+    EXPECT_EQ(lines.at(0), scene.title);
+    EXPECT_TRUE(lines.contains(first.label + '\t' + scene.axes.at(first.axis).title));
+    EXPECT_TRUE(lines.contains(Format_Local_Date(first.dates->front(), true) + '\t' +
+                               QLocale().toString(first.values->front(), 'g', 7)));
+    EXPECT_FALSE(lines.contains(scene.traces.at(1).label + '\t' + scene.axes.at(scene.traces.at(1).axis).title));
+    EXPECT_EQ(remembered("PATH_TXT"), sandbox.path("c.txt"));
 }
 
 TEST_F(Exports, TheSwissTableExportProposesATextFile)

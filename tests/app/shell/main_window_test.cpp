@@ -4,6 +4,7 @@
 #include "app/core/security.h"
 #include "app/core/settings.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -141,6 +142,41 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     EXPECT_TRUE(web_page.isEnabled());
     choose(mnuWeb_Page);
     EXPECT_EQ(last, QUrl("https://www.example.org"));
+}
+
+TEST_F(MainWindow, HiddenHelpItemsOpenWhatTheInstallerSet)
+{
+    ASSERT_TRUE(start());
+    QUrl last;
+    const UrlOpener before = set_url_opener([&](const QUrl& url) {
+        last = url;
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { set_url_opener(before); });
+    const auto run = [this](MenuItem item) { window->action(item).trigger(); };
+
+    const MenuItem tutor[] = {mnuFlashquickstart, mnuFlashissue, mnuFlashgraphing, mnuHelpGraphAnnotations};
+    for (const MenuItem item : {mnuOnlineHelp, mnuWebUpdates, mnuFlashMain})
+        EXPECT_FALSE(window->action(item).isVisible());
+    EXPECT_EQ(window->action(mnuFlashMain).menu()->actions().size(), std::ssize(tutor));
+
+    messages.expect("Online Help: no address set");
+    run(mnuOnlineHelp);
+    for (const MenuItem item : tutor) {
+        messages.expect(": no address set");
+        run(item);
+    }
+
+    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "HELP", "UPDATES", "https://example.org/zento"));
+    run(mnuWebUpdates);
+    EXPECT_EQ(last, QUrl("https://example.org/zento"));
+
+    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "HELP", "TUTOR_ISSUE", sandbox.path("issue.html")));
+    messages.expect("This could not be opened:");
+    run(mnuFlashissue);
+    write_file(sandbox.path("issue.html"), "<p>Issue</p>");
+    run(mnuFlashissue);
+    EXPECT_EQ(last, QUrl::fromLocalFile(sandbox.path("issue.html")));
 }
 
 } // namespace
