@@ -97,6 +97,19 @@ TEST_F(Mk3Download, LastingFaultOrRefusalAnywhereIsAnError)
     }
 }
 
+TEST_F(Mk3Download, ReaderLogThatCannotBeWrittenCostsNoReading)
+{
+    reader.intercept = [](const sim::Mk3Message& request) -> std::optional<sim::Mk3Message> {
+        if (request.code == SET_READER_LOG)
+            return sim::Mk3Message{tag_error, QByteArray(1, ACCESS_DENIED)};
+        return std::nullopt;
+    };
+    EXPECT_EQ(download(), READER_LOG_NOT_UPDATED);
+    EXPECT_EQ(control.TagError, ACCESS_DENIED);
+    EXPECT_EQ(log, true_log());
+    EXPECT_TRUE(tag.reader_log.isEmpty());
+}
+
 TEST_F(Mk3Download, LateReplyIsNotTakenForTheNextBlock)
 {
     // The first block is answered after its time-out, and so is the request that was repeated meanwhile.
