@@ -3,6 +3,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/dialog_prompter.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 namespace zento {
 namespace {
@@ -92,7 +93,11 @@ void show_failure(const std::exception& failure, Icon icon, const QString& title
         show_message(QString::fromUtf8(failure.what()), icon, Buttons::Ok, title);
         return;
     }
-    show_message(raised->text(), icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
+    // The system's own words for a file failure come in the system's language, or in none.
+    const QString explained = raised->number() == not_a_file
+                                  ? language_text("GENERIC_ERRORS", "NOT_A_FILE") + "\n\n" + raised->text()
+                                  : raised->text();
+    show_message(explained, icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
 }
 
 std::optional<QString> ask_text(TextRequest request)

@@ -2,7 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/graph/axes.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 int statistics_decimals(int input_type)
 {
@@ -41,8 +41,9 @@ std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelSt
                            value_text(minimum, decimals),
                            value_text(to_shown(scale, statistics.mean), decimals),
                            value_text(maximum - minimum, decimals),
-                           statistics.mkt ? value_text(to_shown(scale, *statistics.mkt), 2) : "N/A",
-                           has_lethality ? lethality_text(statistics.lethality) : "N/A"};
+                           statistics.mkt ? value_text(to_shown(scale, *statistics.mkt), 2)
+                                          : value_text(std::nullopt, 0),
+                           has_lethality ? lethality_text(statistics.lethality) : value_text(std::nullopt, 0)};
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
-#include "controls/vt9000/input_types.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
+#include "platform/input_types.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ QString GraphTrace::label() const
 
 bool GraphTrace::measures_temperature() const
 {
-    return info->InputType != vt9000::GENERIC_DEW_POINT && Is_Temperature_Input(info->InputType, info->lin);
+    return info->InputType != inputs::GENERIC_DEW_POINT && Is_Temperature_Input(info->InputType, info->lin);
 }
 
 float GraphTrace::highest_stored() const

@@ -85,7 +85,7 @@ QString build_mk3_issue_summary(const Mission& mission)
     const bool on_event = mission.delayed_start || mission.magnetic_start || mission.level_start;
     const QString interval = QTime(0, 0).addSecs(mission.sample_seconds).toString("HH:mm:ss");
 
-    QString text = opening(Get_Model_Name(mission.logger_type),
+    QString text = opening(Get_Branded_Model_Name(Get_Model_Name(mission.logger_type)),
                            on_event ? mk3_form_text("ON_EVENT") : resource_text(issue_text::immediately));
     text += "\n " + resource_text(issue_text::sample_rate_is) + interval + " ";
     text +=

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zento {
 namespace {
 
@@ -81,20 +83,31 @@ QString alarm_line(const TAG_INFO& tag, float set_point, int delay)
     return Software_Settings.temperature_readings ? set_point_text(tag, set_point, 1, {}) : single_text(set_point);
 }
 
+/// A log that has wrapped round has lost its first readings, so it begins later than its mission. Readings are
+/// evenly spaced back from the last one.
+DayNumber first_held_reading(const LogSummary& log)
+{
+    if (log.readings < 1 || log.interval_days <= 0)
+        return log.started;
+    return std::max(log.started, log.last_reading - (log.readings - 1) * log.interval_days);
+}
+
 } // namespace
 
 QString Build_Email_Body(const Logger& logger, bool checksum_failed)
 {
     const LogSummary log = logger.log_summary();
-    const auto* vt9000 = logger.as<VT9000_Class>();
-    const qint64 interval = vt9000 ? vt9000->Log_Params.Sample_Rate : seconds_between(0, log.interval_days);
+    // The interval between two stored readings, which is a multiple of the sample rate when a VT9000 stores means or
+    // extremes.
+    const qint64 interval = seconds_between(0, log.interval_days);
 
     QStringList lines{line(text_id::type, Get_Branded_Model_Name(logger.TypeString))};
     if (checksum_failed)
         lines << "Checksum failed on this file.";
     lines << line(text_id::serial_number, Remove_Nul_Chars(logger.Serial_No))
           << line(text_id::sample_rate, "(hh:mm:ss) :" + clock_text(interval)) << date_line(text_id::issued, log.issued)
-          << date_line(text_id::first_reading, log.started) << date_line(text_id::last_reading, log.last_reading)
+          << date_line(text_id::first_reading, first_held_reading(log))
+          << date_line(text_id::last_reading, log.last_reading)
           << line(text_id::samples, QString::number(log.readings) + ' ');
     return joined(lines);
 }

@@ -2,7 +2,7 @@
 #include "app/store/annotation_rows.h"
 #include "app/store/family_layouts.h"
 #include "app/store/logger_columns.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 
 #include <algorithm>
 
@@ -123,7 +123,7 @@ void complete_old_record(iButton_Class& logger)
     Graph_Information& info = logger.Graph_Info[0];
     info.Descriptor = "CH1";
     info.Custom_Units = "?";
-    info.InputType = vt9000::GENERIC_TEMPERATURE;
+    info.InputType = inputs::GENERIC_TEMPERATURE;
     info.YaxisIndex = 1;
     info.ShowOnGraph = true;
     info.AlarmsEnabled = true;

@@ -150,7 +150,7 @@ QString ctlVT9000::OCX_Version()
 
 QString ctlVT9000::Company()
 {
-    return "www.example.com 2026";
+    return "Zento 2026";
 }
 
 QString ctlVT9000::Driver_Version(const QString& sysFile)

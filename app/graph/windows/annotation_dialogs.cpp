@@ -160,11 +160,12 @@ void TickListDialog::fill()
     delete_button_->setEnabled(list_->topLevelItemCount() > 0);
 }
 
-void TickListDialog::for_each_ticked(void (TickListDialog::*action)(int))
+void TickListDialog::for_each_ticked(bool (TickListDialog::*action)(int))
 {
     bool any = false;
     for (QTreeWidgetItemIterator row(list_, QTreeWidgetItemIterator::Checked); *row; ++row) {
-        (this->*action)((*row)->text(0).toInt());
+        if (!(this->*action)((*row)->text(0).toInt()))
+            return;
         any = true;
     }
     if (any)

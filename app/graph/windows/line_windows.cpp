@@ -97,9 +97,14 @@ void frmGraphHorzLine::offer_fields(bool axis_chosen)
 
 void frmGraphHorzLine::add_line()
 {
-    // Only axes with a free line are offered, and no value can be typed before one is chosen.
+    // No value can be typed before an axis is chosen.
     const LineEntry line = entry();
-    free_line_slot(data_.logger, cboSelectAxis->currentData().toInt()).value().show(line);
+    auto slot = free_line_slot(data_.logger, std::max(1, cboSelectAxis->currentData().toInt()));
+    if (!slot) {
+        show_warning(lines_text("NO_SPACE") + "\r\n\r\n" + lines_text("PLEASE_REMOVE"));
+        return;
+    }
+    slot->show(line);
     set_user_setting("HorzLine", "Color", QString::number(line.colour));
     accept();
 }
@@ -122,19 +127,34 @@ QList<QStringList> frmEditHorzLine::rows() const
         const LineEntry entry = line.entry();
         const QString axis = line.axis_title(data_) + " [" + lines_text("AXIS") + QString(" %1]").arg(line.record());
         listed.append({QString::number(line.id()), axis, QString::number(line.slot_number()), single_text(entry.value),
-                       entry.comment, true_or_false(entry.show_value)});
+                       entry.comment, yes_or_no(entry.show_value)});
     }
     return listed;
 }
 
-void frmEditHorzLine::edit(int id)
+bool frmEditHorzLine::has_axis(int id)
 {
-    frmEditHorzLine2(HorizontalLine(data_.logger, id)).show_modal();
+    if (id >= 1 && HorizontalLine::record_of(id) <= std::ssize(data_.logger.HorzLine_Info))
+        return true;
+    show_warning("No axis info");
+    unload();
+    return false;
 }
 
-void frmEditHorzLine::remove(int id)
+bool frmEditHorzLine::edit(int id)
 {
+    if (!has_axis(id))
+        return false;
+    frmEditHorzLine2(HorizontalLine(data_.logger, id)).show_modal();
+    return true;
+}
+
+bool frmEditHorzLine::remove(int id)
+{
+    if (!has_axis(id))
+        return false;
     HorizontalLine(data_.logger, id).clear();
+    return true;
 }
 
 frmEditHorzLine2::frmEditHorzLine2(HorizontalLine line) : LineDialog("frmEditHorzLine2")

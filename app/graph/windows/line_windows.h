@@ -47,8 +47,10 @@ public:
 
 private:
     QList<QStringList> rows() const override;
-    void edit(int id) override;
-    void remove(int id) override;
+    bool edit(int id) override;
+    bool remove(int id) override;
+    /// The axis of a listed line can only have gone when the graph changed under the list.
+    bool has_axis(int id);
 
     const GraphData& data_;
 };

@@ -8,6 +8,7 @@
 #include "app/output/email_body.h"
 #include "app/output/tag_csv.h"
 #include "app/output/text_ids.h"
+#include "platform/csv.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/mail.h"
@@ -112,7 +113,7 @@ QStringList frmEmail::attachments() const
     if (!chkAttach_CSV_Data->isChecked())
         return {picture_path_};
     const QString csv_path = QFileInfo(picture_path_).path() + "/Email.CSV";
-    write_file(csv_path, tag_csv_text(Current_Tag_Info, Tag_Readings).toUtf8());
+    write_file(csv_path, csv_file_bytes(tag_csv_text(Current_Tag_Info, Tag_Readings)));
     return {picture_path_, csv_path};
 }
 

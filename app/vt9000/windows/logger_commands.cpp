@@ -51,7 +51,6 @@ void download_logger(frmUSB_MAP& explorer, const QString& serial)
 
 void configure_logger(frmUSB_MAP& explorer, const QString& serial)
 {
-    const bool guarded = Get_Security_Level() != SECURITY_OFF;
     if (!pass_security(SECURITY_CONFIGURATION))
         return;
     ExchangeReport report;
@@ -62,8 +61,8 @@ void configure_logger(frmUSB_MAP& explorer, const QString& serial)
     }
 
     const VT9000_Class& logger = *shown_logger_as<VT9000_Class>();
-    const QString title = (guarded ? logger.TypeString : Get_Branded_Model_Name(logger.TypeString)) + "       [" +
-                          config_text("SOFTWARE_VERSION") + ' ' + logger.SoftwareVersion + ']';
+    const QString title = Get_Branded_Model_Name(logger.TypeString) + "       [" + config_text("SOFTWARE_VERSION") +
+                          ' ' + logger.SoftwareVersion + ']';
     if (auto* window = show_form<frmNew_Config>())
         window->setWindowTitle(title);
 }

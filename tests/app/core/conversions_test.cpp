@@ -10,7 +10,7 @@ namespace zento::test {
 namespace {
 
 using Conversions = SandboxTest;
-using namespace vt9000;
+using namespace inputs;
 
 TEST_F(Conversions, ModelNames)
 {

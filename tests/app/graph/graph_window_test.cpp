@@ -20,7 +20,8 @@ TEST_F(GraphTest, SubsetsGoByAxisAndTheSaveGetsTheReadingsAsDownloaded)
     show();
 
     EXPECT_EQ(Device_Collection.size(), 1U);
-    EXPECT_TRUE(Device_Readings.front().reading_dates.empty());
+    ASSERT_EQ(Device_Readings.size(), 1U);
+    EXPECT_EQ(Device_Readings.front().channel_values, downloaded.channel_values);
     EXPECT_EQ(logger.Graph_Info[2].SubSet, 1); // The dew point shares the temperature axis.
     EXPECT_EQ(scene().axes[0].title, "Temperature (°F)");
     EXPECT_EQ(scene().shown_values(1), (ChartRange{-10, 110}));
@@ -40,6 +41,12 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     EXPECT_EQ(window->channel_tree().header_text("SAMPLE_RATE"), "Store rate: 00:01:00");
     EXPECT_FALSE(window->bar().action(ReaderLog).isVisible());
     EXPECT_EQ(scene().axes[scene().traces.back().axis].title, "Resistance (Ω)");
+
+    // The window's own frame maximises it; the bar keeps its item for that out of sight.
+    EXPECT_FALSE(window->bar().action(Maximize).isVisible());
+    EXPECT_EQ(caption(Maximize), "Maximise");
+    messages.expect("Remove max button");
+    press(Maximize);
 }
 
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)

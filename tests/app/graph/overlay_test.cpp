@@ -201,6 +201,11 @@ TEST_F(Overlay, ShiftsARolledOverLogFromItsLoadedDatesAndBack)
     EXPECT_FALSE(cell(1, DeviceGrid::GraphStart).data(Qt::ForegroundRole).isValid());
     EXPECT_TRUE(scene().table.empty());
     EXPECT_FALSE(frame().isVisible());
+
+    // A closed shift belongs to no logger any more.
+    messages.expect("Invalid device");
+    frame().scrShiftTime->setValue(3);
+    EXPECT_EQ(first_date(1), oldest);
 }
 
 TEST_F(Overlay, AlignsEarlierAndLaterLoggersAndKeepsThatThroughFurtherEdits)

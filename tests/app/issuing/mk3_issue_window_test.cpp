@@ -76,6 +76,17 @@ TEST_F(Mk3IssueWindow, ShowsTheTagsMissionInTheScaleInForce)
     EXPECT_EQ(mission.manifest, QStringList({"", "Lyon"}));
 }
 
+TEST_F(Mk3IssueWindow, OffersTheSetPointsThatTheTagHolds)
+{
+    tag.config.high_alarm = 59.5F;
+    tag.config.low_alarm = -38.5F;
+    tag.config.high_alarm_period = 2;
+    open();
+    EXPECT_EQ(field<QLineEdit>("txtHigh_Alarm_Point").text() + '|' + field<QLineEdit>("txtLow_Alarm_Point").text(),
+              "59.5|-38.5");
+    EXPECT_EQ(window->mission().low, (Alarm{-38.5F, 1}));
+}
+
 TEST_F(Mk3IssueWindow, NewVt450IsDisabledAndStartsOnlyAtOnce)
 {
     tag = Mk3Tag(Mk3Tag::VT450T);

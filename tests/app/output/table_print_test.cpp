@@ -18,7 +18,7 @@ TextTable numbered_cells(int rows, int columns)
 
 class TablePrint : public SandboxTest {
 protected:
-    static void print_readings(int rows) { Print_Multi_Graph_Table(numbered_cells(rows, 4), "Lorry 4", TYPE_VT9000); }
+    static void print_readings(int rows) { Print_Multi_Graph_Table(numbered_cells(rows, 4), "Lorry 4", "QMX-104"); }
 
     FakeShell shell;
     ScriptedMessages messages;

@@ -60,7 +60,7 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
     EXPECT_EQ(logger().TagNumber, 42);
     EXPECT_EQ(logger().UserManifestText, QString(64, ' ') + QString("Lyon").leftJustified(64));
     EXPECT_EQ(logger().StartKick, mk3::IMMEDIATE);
-    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -30);
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -40);
     EXPECT_TRUE(logger().Graph_Info.at(0).AlarmOccured);
     EXPECT_TRUE(logger().Log_Params.LoggerFull);
     EXPECT_EQ(logger().READERLOG.at(0).nName, "Depot");
@@ -75,6 +75,17 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
         EXPECT_EQ(seconds_between(logger().Log_Params.Issued_Time_Stamp, readings.reading_dates[index]),
                   std::int64_t(index + 1) * interval);
     }
+}
+
+TEST_F(Mk3Read, AlarmsAreFlaggedAgainstTheSetPointsThatTheTagHolds)
+{
+    tag.temperature = [](std::int64_t) { return -34.5; };
+    tag.config = {.high_alarm = 5, .low_alarm = -35, .high_alarm_period = 1, .low_alarm_period = 1, .log_size = 70};
+    tag.log_since(interval, 70);
+    read();
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -35);
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Hi, 5);
+    EXPECT_FALSE(logger().Graph_Info.at(0).AlarmOccured);
 }
 
 TEST_F(Mk3Read, Vt450HasAFixedMemoryAndABlockManifest)

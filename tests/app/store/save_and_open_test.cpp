@@ -180,8 +180,7 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
     {
         Database database(path, version_5.password(), Database::Access::Create);
         Create_Multi_dB(database, version_5);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, ChartSamples(*download.logger, download.readings),
-                                                    "", version_5));
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, "", version_5));
     }
     Logger* logger = open(path);
     ASSERT_TRUE(logger);

@@ -127,8 +127,8 @@ TEST_F(SaveFaults, ADiskThatFillsUpUnderTheEngineLeavesTheFileAlone)
 TEST_F(SaveFaults, AGraphThatCannotBeReadBackLeavesTheFileAlone)
 {
     const QString path = two_downloads();
-    ChartSamples samples(*replacement.logger, replacement.readings);
-    samples.subsets[1].pop_back();
+    DEVICE_READINGS samples = replacement.readings;
+    samples.channel_values[1].pop_back();
     messages.expect("CH2");
     messages.expect("Data not saved.");
     EXPECT_FALSE(Save_Multi_dB_File(*replacement.logger, samples));

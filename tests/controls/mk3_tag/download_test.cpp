@@ -1,6 +1,8 @@
+#include "controls/mk3_tag/frame.h"
 #include "tests/controls/mk3_tag/control_fixture.h"
 #include "tests/support/mutator.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace zento::test {
@@ -57,6 +59,27 @@ TEST_F(Mk3Download, AnyBlockSizeGivesTheSameLog)
         EXPECT_EQ(block_size, used);
         EXPECT_EQ(log, true_log());
     }
+}
+
+TEST_F(Mk3Download, ABlockThatCannotBeAskedForStartsASecondPassInSmallerBlocks)
+{
+    int failures_left = 1;
+    set_frame_build_fault(
+        [&](VT45x_MK3_Commands command) { return command == DUMP_LOG_USING_ADDRESS && failures_left-- > 0; });
+    const auto heal = qScopeGuard([] { set_frame_build_fault({}); });
+    const QSignalSpy progress(&control, &VT45xMk3Tag::UpgradeProgressBar);
+    const auto entries = tag.reader_log.size();
+    ASSERT_EQ(download(), ALL_OK);
+    EXPECT_EQ(block_size, 16);
+    EXPECT_EQ(log, true_log());
+    EXPECT_EQ(reader.count_of(DUMP_LOG_USING_ADDRESS), 13); // 200 bytes of log, a block every 16
+    EXPECT_EQ(reader.count_of(READ_SYSTEM_DATA), 2);
+    EXPECT_EQ(progress.size(), 3 + 2 + 13 + 1);
+    EXPECT_EQ(tag.reader_log.size(), entries + 1);
+
+    failures_left = 2;
+    EXPECT_EQ(download(), UNSPECIFIED_ERROR);
+    EXPECT_EQ(tag.reader_log.size(), entries + 1);
 }
 
 TEST_F(Mk3Download, SleepingOrEmptyTagIsRefused)

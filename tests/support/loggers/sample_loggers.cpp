@@ -266,16 +266,6 @@ void load_sample_tag(int logger_type, int readings, DayNumber started)
     }
 }
 
-ChartSamples::ChartSamples(const Logger& logger, const DEVICE_READINGS& readings)
-    : times(readings.reading_dates), subsets(max_channels)
-{
-    for (std::size_t channel = 0; channel < logger.Graph_Info.size(); ++channel) {
-        const Graph_Information& info = logger.Graph_Info[channel];
-        if (info.ShowOnGraph)
-            subsets.at(info.SubSet) = readings.channel_values[channel];
-    }
-}
-
 NoLoggersInMemory::NoLoggersInMemory()
 {
     forget_loggers();
