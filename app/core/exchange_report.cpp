@@ -22,7 +22,9 @@ QString ExchangeReport::summary() const
 {
     QStringList lines;
     for (auto problem = problems_.begin(); problem != problems_.end(); ++problem) {
-        const auto same = [&](const Problem& other) { return other.text == problem->text && other.code == problem->code; };
+        const auto same = [&](const Problem& other) {
+            return other.text == problem->text && other.code == problem->code;
+        };
         if (std::any_of(problems_.begin(), problem, same))
             continue;
         QString line = problem->text + QString(" (%1)").arg(problem->code);
