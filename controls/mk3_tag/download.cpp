@@ -105,7 +105,7 @@ TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNum
         if (send_read(DUMP_LOG_USING_ADDRESS, length, range) != ALL_OK)
             return TagError;
         for (int at = 0; at < length; at += bytes_per_reading)
-            readings[std::size_t(index + at / bytes_per_reading)] = read_u16_le(reply(), at);
+            readings[std::size_t(index) + std::size_t(at / bytes_per_reading)] = read_u16_le(reply(), at);
     }
     emit UpgradeProgressBar(all_done, 0, all_done, count, count, elapsed, 0);
     return ALL_OK;

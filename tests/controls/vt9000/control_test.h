@@ -18,7 +18,7 @@ protected:
     }
 
     /// Lets `change` alter every reply to that command.
-    void tamper_with(int command, std::function<void(sim::Vt9000Frame&)> change)
+    void tamper_with(int command, const std::function<void(sim::Vt9000Frame&)>& change)
     {
         logger.tamper = [=](const sim::Vt9000Frame& request, sim::Vt9000Frame& reply) {
             if (request.code == command)

@@ -2,6 +2,8 @@
 #include "tests/controls/vt9000/control_test.h"
 #include "tests/support/mutator.h"
 
+#include <QSignalSpy>
+
 namespace zento::test {
 namespace {
 
