@@ -1,12 +1,37 @@
 #include "app/core/locale_info.h"
 
+#include "app/core/texts.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace zento {
 namespace {
+
+std::optional<QLocale> user_locale;
+
+QLocale users_locale()
+{
+    return user_locale.value_or(QLocale());
+}
+
+/// Where a language is most at home, for a user whose own locale speaks another.
+QLocale home_of(int language_offset)
+{
+    static const std::map<int, QLocale> homes = {
+        {ENGLISH, QLocale(QLocale::English, QLocale::UnitedKingdom)},
+        {DUTCH, QLocale(QLocale::Dutch, QLocale::Netherlands)},
+        {FRENCH, QLocale(QLocale::French, QLocale::France)},
+        {GERMAN, QLocale(QLocale::German, QLocale::Germany)},
+        {PORTUGUESE, QLocale(QLocale::Portuguese, QLocale::Portugal)},
+    };
+    const auto home = homes.find(language_offset);
+    return home != homes.end() ? home->second : homes.at(ENGLISH);
+}
 
 QString date_pattern(const QLocale& locale)
 {
@@ -18,13 +43,32 @@ QString date_pattern(const QLocale& locale)
 
 QString language_name(const QLocale& locale)
 {
-    const QString language = QLocale::languageToString(locale.language());
+    QString language = QLocale::languageToString(locale.language());
     if (locale.territory() == QLocale::AnyTerritory)
         return language;
     return language + " (" + QLocale::territoryToString(locale.territory()) + ")";
 }
 
 } // namespace
+
+void remember_user_locale()
+{
+    user_locale = QLocale();
+}
+
+void follow_language(int language_offset)
+{
+    const QLocale user = users_locale();
+    const QLocale home = home_of(language_offset);
+    if (user.language() == home.language()) {
+        QLocale::setDefault(user);
+        return;
+    }
+    const QLocale in_users_country(home.language(), user.territory());
+    const bool exists = in_users_country.language() == home.language() &&
+                        in_users_country.territory() == user.territory() && user.territory() != QLocale::AnyTerritory;
+    QLocale::setDefault(exists ? in_users_country : home);
+}
 
 QString local_date_pattern()
 {
@@ -228,7 +272,7 @@ QString Get_System_Language_Name()
 
 bool Is_Locale_Switzerland()
 {
-    return QLocale().territory() == QLocale::Switzerland;
+    return QLocale().territory() == QLocale::Switzerland || users_locale().territory() == QLocale::Switzerland;
 }
 
 bool Is_Single_Byte_Code_Page()

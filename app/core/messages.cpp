@@ -99,6 +99,14 @@ void show_status_panel(const QString& text, std::chrono::milliseconds duration)
     prompter().show_panel(text.trimmed().isEmpty() ? resource_text(error_text) : text, duration);
 }
 
+QString failure_text(const Failure& failure)
+{
+    // The system's own words for a file failure come in the system's language, or in none.
+    if (failure.number() == not_a_file)
+        return language_text("GENERIC_ERRORS", "NOT_A_FILE") + "\n\n" + failure.text();
+    return failure.text();
+}
+
 void show_failure(const std::exception& failure, Icon icon, const QString& title)
 {
     const auto* raised = dynamic_cast<const Failure*>(&failure);
@@ -106,11 +114,7 @@ void show_failure(const std::exception& failure, Icon icon, const QString& title
         show_message(QString::fromUtf8(failure.what()), icon, Buttons::Ok, title);
         return;
     }
-    // The system's own words for a file failure come in the system's language, or in none.
-    const QString explained = raised->number() == not_a_file
-                                  ? language_text("GENERIC_ERRORS", "NOT_A_FILE") + "\n\n" + raised->text()
-                                  : raised->text();
-    show_message(explained, icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
+    show_message(failure_text(*raised), icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
 }
 
 std::optional<QString> ask_text(TextRequest request)

@@ -9,6 +9,8 @@
 
 namespace zento {
 
+class Failure;
+
 enum class Icon { None, Information, Question, Warning, Error, Battery };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 /// `None` is the answer of a box that closed itself.
@@ -79,7 +81,10 @@ Answer Show_Indirect_Message_Box(const QString& text, Buttons buttons, const QSt
 /// Shows `text` ("Error" when it is blank) on the status panel and returns when `duration` has passed.
 void show_status_panel(const QString& text, std::chrono::milliseconds duration);
 
-/// Shows "description - number", titled with the failure's source unless `title` is given.
+/// "description - number", after a word in the user's language where the system's own words fall short.
+QString failure_text(const Failure& failure);
+
+/// Shows failure_text(), titled with the failure's source unless `title` is given.
 void show_failure(const std::exception& failure, Icon icon = Icon::Warning, const QString& title = {});
 
 /// Runs an event handler's work; a failure that escapes it is shown, and the result is then false.

@@ -1,6 +1,7 @@
 #include "app/shell/windows/main_window.h"
 
 #include "app/core/device_busy.h"
+#include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -181,6 +182,8 @@ void frmVT450::Set_Main_Menu_State(const QString& window, bool closing, bool onl
 
 void frmVT450::Load_Resource_Captions()
 {
+    follow_language(Software_Settings.language_offset);
+    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? ',' : '.';
     const QString company = Software_Settings.company_name.trimmed();
     setWindowTitle(company.isEmpty() ? program_title
                                      : program_title + ' ' + resource_text(title_for_text) + ' ' + company);

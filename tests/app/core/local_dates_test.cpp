@@ -1,5 +1,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
+#include "app/core/texts.h"
+#include "platform/numbers.h"
 #include "tests/support/sandbox.h"
 
 #include <QLocale>
@@ -27,6 +29,29 @@ TEST_F(LocalDates, HaveCenturyAndSecondsAndReadBack)
         QLocale::setDefault(QLocale(name));
         EXPECT_EQ(parse_local_date(Format_Local_Date(moment, true)), moment) << name;
         EXPECT_EQ(parse_local_date(Format_Local_Date(moment, false)), std::floor(moment)) << name;
+    }
+}
+
+TEST_F(LocalDates, FollowTheChosenLanguageInTheUsersCountry)
+{
+    const DayNumber moment = day_number({2026, 12, 23}, {15, 7, 9});
+    const std::tuple<const char*, LanguageOffset, const char*, const char*> cases[] = {
+        {"en_GB", GERMAN, "23.12.2026 15:07:09", "23 Dez. 2026 · 4,5"},
+        {"en_GB", FRENCH, "23/12/2026 15:07:09", "23 déc. 2026 · 4,5"},
+        {"en_GB", ENGLISH, "23/12/2026 15:07:09", "23 Dec 2026 · 4.5"},
+        {"de_CH", FRENCH, "23.12.2026 15:07:09", "23 déc. 2026 · 4,5"},
+        {"de_CH", GERMAN, "23.12.2026 15:07:09", "23 Dez. 2026 · 4.5"},
+        {"en_US", ENGLISH, "12/23/2026 3:07:09 PM", "23 Dec 2026 · 4.5"},
+        {"en_US", DUTCH, "23-12-2026 15:07:09", "23 dec. 2026 · 4,5"},
+        {"C", PORTUGUESE, "23/12/2026 15:07:09", "23 dez. 2026 · 4,5"},
+    };
+    for (const auto& [user, language, local, spelt] : cases) {
+        QLocale::setDefault(QLocale(user));
+        remember_user_locale();
+        follow_language(language);
+        EXPECT_EQ(Format_Local_Date(moment, true), local) << user << ' ' << language;
+        EXPECT_EQ(QLocale().toString(date_of(moment), "d MMM yyyy") + " · " + single_text(4.5F), QString(spelt));
+        EXPECT_EQ(Is_Locale_Switzerland(), QString(user) == "de_CH");
     }
 }
 
