@@ -88,7 +88,7 @@ QString tag_file(const QString& folder_name, int readings)
     Software_Settings.logger_file_folder = data_folder() + '/' + folder_name;
     make_folder(Software_Settings.logger_file_folder);
     const test::SampleDownload download = test::sample_download(TYPE_VT9000, readings);
-    if (!Save_Multi_dB_File(*download.logger, test::ChartSamples(*download.logger, download.readings)))
+    if (!Save_Multi_dB_File(*download.logger, download.readings))
         qFatal("The download was not saved");
     return Software_Settings.opened_file_path;
 }
@@ -115,7 +115,7 @@ void measure_saving()
     const QString original = data_folder() + "/original";
     copy_file(path, original);
     const test::SampleDownload download = test::sample_download(TYPE_VT9000, full_log, test::sample_issue_time + 100);
-    const test::ChartSamples samples(*download.logger, download.readings);
+    const DEVICE_READINGS& samples = download.readings;
     const DownloadRows rows = download_rows(*download.logger, samples, {}, *current_format(TYPE_VT9000));
 
     const double ours = best_seconds(runs, [&] {

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,14 @@ void sync_folders_of(const QString& from, const QString& to)
         sync_folder_of(from);
 }
 
+/// A rename would put a file in place of a device, a pipe or a folder, wherever the user may write the folder.
+void refuse_special_file(const QString& path)
+{
+    struct stat status;
+    if (::stat(native(path), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Failure(not_a_file, "Zento", "Not a regular file: " + path);
+}
+
 /// Replacing a link would cut it, and leave the file that it names as it was.
 QString through_links(const QString& path)
 {
@@ -196,6 +205,7 @@ void sync_file(const QString& path)
 
 void replace_file(const QString& from, const QString& to)
 {
+    refuse_special_file(to);
     sync_file(from);
     check_file_fault(FileOperation::Rename, to);
     if (::rename(native(from), native(to)) != 0)
@@ -261,6 +271,7 @@ StagedFile::StagedFile(const QString& target, FileAccess access)
       path_(QString("%1/.zento-%2.tmp")
                 .arg(QFileInfo(target_).path(), QString::number(QRandomGenerator::system()->generate64(), 16)))
 {
+    refuse_special_file(target_);
     try {
         Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, replacement_mode(target_, access));
     } catch (const Failure& failure) {

@@ -27,6 +27,8 @@ void sync_file(const QString& path);
 void sync_folder(const QString& path);
 
 /// Syncs `from` and renames it over `to`, which is thereby whole at every moment. Both lie on one file system.
+/// A `to` that is a device, a pipe, a folder or another special file is refused with `not_a_file`, as is the target
+/// of a StagedFile.
 void replace_file(const QString& from, const QString& to);
 
 /// Moves by renaming or, between file systems, by a copy that is compared before the source goes. Never overwrites.

@@ -5,7 +5,7 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 int decimal_places(All_Input_Types input_type, All_Input_Linearisation linearisation)
 {

@@ -57,8 +57,8 @@ QPointF Comment::point() const
 
 QString Comment::value_text() const
 {
-    return single_text(Round_Channel_Value(vt9000::All_Input_Types(info_->InputType), float(point().y()),
-                                           vt9000::All_Input_Linearisation(info_->lin)));
+    return single_text(Round_Channel_Value(inputs::All_Input_Types(info_->InputType), float(point().y()),
+                                           inputs::All_Input_Linearisation(info_->lin)));
 }
 
 std::optional<QPointF> Comment::label_place() const

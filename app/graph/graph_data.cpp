@@ -4,11 +4,14 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
-#include "controls/vt9000/input_types.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
+#include "platform/input_types.h"
+
+#include "platform/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zento {
 namespace {
@@ -27,12 +30,38 @@ QString GraphTrace::label() const
 
 bool GraphTrace::measures_temperature() const
 {
-    return info->InputType != vt9000::GENERIC_DEW_POINT && Is_Temperature_Input(info->InputType, info->lin);
+    return info->InputType != inputs::GENERIC_DEW_POINT && Is_Temperature_Input(info->InputType, info->lin);
 }
 
 float GraphTrace::highest_stored() const
 {
     return float(extremes_of(readings).value_or(ChartRange{0, 0}).high);
+}
+
+int statistics_decimals(int input_type)
+{
+    using namespace inputs;
+    constexpr int coarse_inputs[] = {Thermistor, THERMOCOUPLE,      GENERIC_TEMPERATURE, RTD, RTD_NARROW, HUMIDITY,
+                                     FREQUENCY,  GENERIC_DEW_POINT, ABSOLUTE_HUMIDITY};
+    return std::ranges::count(coarse_inputs, input_type) > 0 ? 2 : 6;
+}
+
+int resolution_of(std::span<const float> readings, int most_decimals)
+{
+    // A float holds about seven significant digits; what lies beyond them is not the logger's.
+    constexpr double float_precision = 5e-7;
+    int decimals = 0;
+    for (const float reading : readings) {
+        const double value = reading;
+        if (!std::isfinite(value))
+            continue;
+        const double tolerance = std::max(std::abs(value) * float_precision, 1e-9);
+        while (decimals < most_decimals && std::abs(round_half_even(value, decimals) - value) > tolerance)
+            ++decimals;
+        if (decimals == most_decimals)
+            break;
+    }
+    return decimals;
 }
 
 GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
@@ -79,7 +108,9 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
         range = range ? range->united(*wanted) : wanted;
 
     auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
-    traces.push_back({channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet)});
+    const int decimals = resolution_of(readings, statistics_decimals(info.InputType));
+    traces.push_back(
+        {channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet), decimals});
 }
 
 const GraphTrace* GraphData::trace_of(int channel) const

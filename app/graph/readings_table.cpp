@@ -9,6 +9,7 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/vt9000_logger.h"
+#include "platform/input_types.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 struct Column {
     QString heading;

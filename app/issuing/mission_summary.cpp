@@ -53,7 +53,7 @@ QString mission_date_text(DayNumber date)
 
 QString mission_time_text(DayNumber date)
 {
-    return QLocale::c().toString(time_of(date), "h:mm:ss AP");
+    return format_local_time(date);
 }
 
 QString resolution_text(int logger_type, bool high_resolution)
@@ -85,7 +85,7 @@ QString build_mk3_issue_summary(const Mission& mission)
     const bool on_event = mission.delayed_start || mission.magnetic_start || mission.level_start;
     const QString interval = QTime(0, 0).addSecs(mission.sample_seconds).toString("HH:mm:ss");
 
-    QString text = opening(Get_Model_Name(mission.logger_type),
+    QString text = opening(Get_Branded_Model_Name(Get_Model_Name(mission.logger_type)),
                            on_event ? mk3_form_text("ON_EVENT") : resource_text(issue_text::immediately));
     text += "\n " + resource_text(issue_text::sample_rate_is) + interval + " ";
     text +=

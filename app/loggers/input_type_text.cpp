@@ -1,7 +1,7 @@
 #include "app/loggers/input_type_text.h"
 
 #include "app/core/texts.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 
 #include <algorithm>
 #include <span>
@@ -9,7 +9,7 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 struct Curve {
     int lin;
@@ -36,7 +36,7 @@ struct Input {
     const char* other_curve = nullptr;
 };
 
-constexpr Input inputs[] = {
+constexpr Input input_texts[] = {
     {VOLTAGE_0_10V, "VOLTAGE_10V", ",  ", electrical_curves},
     {VOLTAGE_0_1V, "VOLTAGE_1V", ",  ", electrical_curves},
     {VOLTAGE_0_100mV, "VOLTAGE_100mV", ",  ", electrical_curves},
@@ -71,8 +71,8 @@ QString tree_text(const QString& key)
 
 QString Get_Input_Type_Text(int input_type, int lin)
 {
-    const auto input = std::ranges::find(inputs, input_type, &Input::type);
-    return input == std::end(inputs) ? QString() : tree_text(input->key) + input->joiner + curve_text(*input, lin);
+    const auto input = std::ranges::find(input_texts, input_type, &Input::type);
+    return input == std::end(input_texts) ? QString() : tree_text(input->key) + input->joiner + curve_text(*input, lin);
 }
 
 } // namespace zento

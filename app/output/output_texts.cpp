@@ -27,6 +27,12 @@ QString branded_model(int logger_type)
     return Get_Branded_Model_Name(Get_Model_Name(logger_type));
 }
 
+QString branded_model(int logger_type, const QString& model)
+{
+    const QString named = Remove_Nul_Chars(model);
+    return named.isEmpty() ? branded_model(logger_type) : Get_Branded_Model_Name(named);
+}
+
 QString date_text(DayNumber moment, const QString& pattern)
 {
     return QLocale().toString(date_time_of(moment), pattern);

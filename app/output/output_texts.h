@@ -12,6 +12,9 @@ QString Remove_Nul_Chars(QString text);
 /// The designation under which loggers of a type are sold.
 QString branded_model(int logger_type);
 
+/// The same for one logger, from the model that it names itself: a VT9104 is a QMX-104, not a QMX-000.
+QString branded_model(int logger_type, const QString& model);
+
 /// A date and time in a Qt pattern, with the day and month names of the user's locale.
 QString date_text(DayNumber moment, const QString& pattern);
 

@@ -75,8 +75,8 @@ void draw_signature_box(PdfDocument& pdf, int number, int left, int right)
 QString report_path(const Logger& logger)
 {
     const QString name = QString("%1_%2_%3.pdf")
-                             .arg(branded_model(logger.logger_type), Remove_Nul_Chars(logger.Serial_No),
-                                  file_name_stamp(the_clock().now()));
+                             .arg(branded_model(logger.logger_type, logger.TypeString),
+                                  Remove_Nul_Chars(logger.Serial_No), file_name_stamp(the_clock().now()));
     return pdf_report_folder() + '/' + safe_file_name(name);
 }
 
@@ -98,8 +98,8 @@ PdfProperties pdf_properties()
 {
     return {.title = program_title + " PDF",
             .author = Remove_Nul_Chars(Software_Settings.company_name),
-            .subject = "Zyntra Output",
-            .creator = "Zyntra"};
+            .subject = program_title + " Output",
+            .creator = program_title};
 }
 
 QString pdf_report_folder()
@@ -133,7 +133,8 @@ void Draw_Pdf_Footer(PdfDocument& pdf, int page, int last_page)
     if (page == last_page)
         pdf.text(middle, footer_y - 20, printing_text("END_OF_REPORT"));
     pdf.text(Pdf_Side_Margin, footer_y, pdf.title() + " [V" + zento_version().toString() + ']');
-    pdf.text_ending_at(right_edge, footer_y, firm_web_address);
+    if (const QString web_address = firm_contact().web_address; !web_address.isEmpty())
+        pdf.text_ending_at(right_edge, footer_y, web_address);
 }
 
 void draw_report_front(PdfDocument& pdf, const Logger& logger, const Drawing& graph, int total_pages)

@@ -97,8 +97,12 @@ public:
 
     void draw(const ReturnCustomer& customer)
     {
-        title(0, "Return the goods and this document to the address at the end of this form, once approval has been "
-                 "received from your supplier.");
+        // The page must not send goods to an address that it does not give.
+        title(0, firm_contact().return_address.isEmpty()
+                     ? "Return the goods and this document to your supplier, once approval has been received from "
+                       "them."
+                     : "Return the goods and this document to the address at the end of this form, once approval has "
+                       "been received from your supplier.");
         fields(block_step, "Customer", customer.contact, "Phone", customer.telephone);
         fields(line_step, "Email", customer.email, "Country", customer.country);
         y_ += line_step;
@@ -219,10 +223,17 @@ void Draw_RMA_Header(PdfDocument& pdf)
 void Draw_RMA_Footer(PdfDocument& pdf)
 {
     constexpr int last_line = PdfDocument::height - Pdf_Bottom_Margin - line_step;
+    const FirmContact firm = firm_contact();
+    QStringList reached;
+    if (!firm.telephone.isEmpty())
+        reached << "Tel: " + firm.telephone;
+    if (!firm.email_address.isEmpty())
+        reached << "Email: " + firm.email_address;
+
     pdf.set_font(8, Weight::Regular, Qt::blue);
-    pdf.text(Pdf_Side_Margin, last_line - line_step, "Tel: " + firm_telephone + "   Email: " + firm_email_address);
-    pdf.text(Pdf_Side_Margin, last_line, firm_postal_address);
-    pdf.text_ending_at(right_edge, last_line, firm_web_address);
+    pdf.text(Pdf_Side_Margin, last_line - line_step, reached.join("   "));
+    pdf.text(Pdf_Side_Margin, last_line, firm.return_address);
+    pdf.text_ending_at(right_edge, last_line, firm.web_address);
 }
 
 } // namespace

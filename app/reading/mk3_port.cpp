@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/reading/mk3_snapshot.h"
 #include "app/reading/reader_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
@@ -96,6 +97,7 @@ QString Mk3_Error_Text(int code)
         {mk3::PARAMETER_ERROR, "Parameter Error"},
         {mk3::BAD_CALIBRATION, "Bad Calibration"},
         {mk3::INCORRECT_LOGGER_TYPE, "Incorrect Logger Type"},
+        {mk3::READER_LOG_NOT_UPDATED, "Reader Log Not Updated"},
         {mk3::NO_READINGS_TAKEN, "No readings Taken"},
         {mk3::UNSUPPORTED_COMMAND_ERROR, "Unsupported Command Error"},
         {mk3::BAD_FACTORY_PASSWORD_ACTIVEX, "Bad Factory Password ActiveX"},
@@ -103,6 +105,19 @@ QString Mk3_Error_Text(int code)
         {mk3::UNSPECIFIED_ERROR, "Unspecified Error"},
     };
     return texts.value(code, "Unknown Error");
+}
+
+QString mk3_problem_text(int code)
+{
+    switch (code) {
+    case mk3::NO_REPLY:
+        return language_text("EXCHANGE_PROBLEMS", "NO_ANSWER");
+    case mk3::PARAMETER_ERROR:
+    case mk3::UNSPECIFIED_ERROR:
+        return language_text("EXCHANGE_PROBLEMS", "NOT_UNDERSTOOD");
+    default:
+        return language_text("EXCHANGE_PROBLEMS", "REFUSED");
+    }
 }
 
 } // namespace zento

@@ -7,7 +7,7 @@
 #include "app/loggers/horizontal_lines.h"
 #include "app/reading/onewire_pages.h"
 #include "controls/onewire/vt61t.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -28,10 +28,10 @@ struct ChannelKind {
 };
 
 constexpr ChannelKind channel_kinds[] = {
-    {"TEMPERATURE", vt9000::GENERIC_TEMPERATURE, scale_temperature, 1},
-    {"HUMIDITY", vt9000::HUMIDITY, scale_humidity, 2},
-    {"DEW_POINT", vt9000::GENERIC_DEW_POINT, scale_temperature, 1},
-    {"ABSOLUTE_HUMIDITY", vt9000::ABSOLUTE_HUMIDITY, scale_absolute_humidity, 3},
+    {"TEMPERATURE", inputs::GENERIC_TEMPERATURE, scale_temperature, 1},
+    {"HUMIDITY", inputs::HUMIDITY, scale_humidity, 2},
+    {"DEW_POINT", inputs::GENERIC_DEW_POINT, scale_temperature, 1},
+    {"ABSOLUTE_HUMIDITY", inputs::ABSOLUTE_HUMIDITY, scale_absolute_humidity, 3},
 };
 
 bool is_full(const ButtonStatus& status)

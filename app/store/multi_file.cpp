@@ -20,15 +20,16 @@ void set_data(Record& record, const QString& column, const QString& check_column
     record.set(check_column, std::int64_t{Calc_CRC16(text)});
 }
 
-EncodedValues encode_channel(const Logger& logger, int channel, const SampleView& samples, std::size_t sample_count)
+EncodedValues encode_channel(const Logger& logger, int channel, const DEVICE_READINGS& samples)
 {
     if (channel > std::ssize(logger.Graph_Info) || !logger.Graph_Info[channel - 1].ShowOnGraph)
         return {empty_marker.toUtf8()};
 
-    const std::vector<float> values = samples.subset_values(logger.Graph_Info[channel - 1].SubSet);
-    if (values.size() != sample_count)
-        throw Failure(invalid_argument, program_title, QString("The graph lacks readings of CH%1").arg(channel));
-    return Encode_YData_Hex(values, channel_coding(logger, channel));
+    const std::vector<float>& values = samples.channel_values.at(channel - 1);
+    const std::size_t count = samples.reading_dates.size();
+    if (values.size() < count)
+        throw Failure(invalid_argument, program_title, QString("Readings of CH%1 are missing").arg(channel));
+    return Encode_YData_Hex(std::span(values).first(count), channel_coding(logger, channel));
 }
 
 void warn_of_limited_readings(int count)
@@ -39,12 +40,12 @@ void warn_of_limited_readings(int count)
 
 } // namespace
 
-DownloadRows download_rows(Logger& logger, const SampleView& samples, const QString& graph_title,
+DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const QString& graph_title,
                            const TAG_FILE_CANDIDATE& format)
 {
-    const std::vector<DayNumber> times = samples.sample_times();
+    const std::vector<DayNumber>& times = samples.reading_dates;
     if (times.empty())
-        throw Failure(invalid_argument, program_title, "The graph holds no readings");
+        throw Failure(invalid_argument, program_title, "The download holds no readings");
 
     DownloadRows rows{logger_record(logger, format), comment_record(logger, graph_title, format)};
     if (logger.dB_Supports_Horizontal_Lines)
@@ -53,7 +54,7 @@ DownloadRows download_rows(Logger& logger, const SampleView& samples, const QStr
     // The opener trusts this count, so it is that of the samples stored, whatever the logger reported.
     rows.logger.set("Readings", std::int64_t{std::ssize(times)});
     for (int channel = 1; channel <= stored_channels(format); ++channel) {
-        const EncodedValues encoded = encode_channel(logger, channel, samples, times.size());
+        const EncodedValues encoded = encode_channel(logger, channel, samples);
         set_data(rows.logger, values_column(format.logger_type, channel),
                  values_check_column(format.logger_type, channel), encoded.text);
         rows.limited_readings += encoded.limited;
@@ -99,7 +100,7 @@ void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows)
         database.insert(line_table, *rows.lines);
 }
 
-bool Save_Multi_dB_File(Logger& logger, const SampleView& samples)
+bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
 {
     const std::optional<TAG_FILE_CANDIDATE> format = current_format(logger.logger_type);
     if (!format) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/loggers/logger.h"
-#include "app/loggers/sample_view.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/tag_file_formats.h"
 
 /// Writing the tag files of the multi-channel loggers.
@@ -15,8 +14,8 @@ struct DownloadRows {
     int limited_readings = 0; ///< readings outside the range that the file can hold
 };
 
-/// Raises a `Failure` when the samples cannot be read back or stored.
-DownloadRows download_rows(Logger& logger, const SampleView& samples, const QString& graph_title,
+/// Raises a `Failure` when the samples cannot be stored.
+DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const QString& graph_title,
                            const TAG_FILE_CANDIDATE& format);
 
 /// Makes the three tables in an empty database.
@@ -26,7 +25,7 @@ bool Search_Matching_Start(const Database& database, const Logger& logger);
 void Delete_Matching_Record(Database& database, const Logger& logger);
 void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows);
 
-/// Saves a logger with the samples on show in its tag file, and tells the user the outcome.
-bool Save_Multi_dB_File(Logger& logger, const SampleView& samples);
+/// Saves a logger with its samples in its tag file, and tells the user the outcome.
+bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples);
 
 } // namespace zento

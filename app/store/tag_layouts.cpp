@@ -2,7 +2,7 @@
 #include "app/store/annotation_rows.h"
 #include "app/store/family_layouts.h"
 #include "app/store/logger_columns.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ void add_model_name(RowLayout& row, const Logger& logger)
 void add_alarm_flags(RowLayout& row, TagLogger& logger)
 {
     logger.Log_Params.Alarm_Flags = 0;
-    for (int index = 0; index < std::min<int>(alarm_channels, std::ssize(logger.Graph_Info)); ++index)
+    for (int index = 0; index < std::min(alarm_channels, int(logger.Graph_Info.size())); ++index)
         logger.Log_Params.Alarm_Flags |= logger.Graph_Info[index].AlarmOccured << index;
     row.byte("Alarm_Flags", logger.Log_Params.Alarm_Flags);
 }
@@ -123,7 +123,7 @@ void complete_old_record(iButton_Class& logger)
     Graph_Information& info = logger.Graph_Info[0];
     info.Descriptor = "CH1";
     info.Custom_Units = "?";
-    info.InputType = vt9000::GENERIC_TEMPERATURE;
+    info.InputType = inputs::GENERIC_TEMPERATURE;
     info.YaxisIndex = 1;
     info.ShowOnGraph = true;
     info.AlarmsEnabled = true;

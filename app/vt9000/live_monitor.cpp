@@ -190,7 +190,7 @@ Trend LiveMonitor::note_value(int channel, float value)
 
 QString LiveMonitor::title() const
 {
-    const QString serial = text("SERIAL_NO") + "  " + Logger_Serial;
+    QString serial = text("SERIAL_NO") + "  " + Logger_Serial;
     if (First_Poll)
         return serial;
     const QTime rate = QTime(0, 0).addSecs(Logger_Log_Parameters.sample_rate);

@@ -109,7 +109,7 @@ QString ctlChannelSetup::range_text(const Curve& curve) const
     if (!curve.measuring_range)
         return {};
     const ValueRange range = in_shown_unit(*curve.measuring_range);
-    const QString text =
+    QString text =
         ' ' + double_text(round_half_even(range.lo, 1)) + "  to  " + double_text(round_half_even(range.hi, 2));
     if (!measures_temperature(Input_Type(), linearisation_))
         return text;

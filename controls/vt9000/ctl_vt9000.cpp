@@ -45,7 +45,10 @@ bool is_mapped(MAP_DEVICES filter, const QString& description)
 } // namespace
 
 ctlVT9000::ctlVT9000(QObject* parent)
-    : QObject(parent), link_(std::make_unique<Link>([this] { emit message("CRC bad", MessageIcon::None); }))
+    : QObject(parent), link_(std::make_unique<Link>([this] {
+          link_->debug.Write_Debug_Line("CRC bad");
+          emit ReplyRejected(FT_RECEIVED_BAD_CRC);
+      }))
 {
 }
 
@@ -147,7 +150,7 @@ QString ctlVT9000::OCX_Version()
 
 QString ctlVT9000::Company()
 {
-    return "www.example.com 2026";
+    return "Zento 2026";
 }
 
 QString ctlVT9000::Driver_Version(const QString& sysFile)

@@ -93,7 +93,7 @@ QByteArray firmware_text(const std::vector<FirmwareBlock>& blocks, bool read_all
     const DayNumber now = the_clock().now();
     QByteArrayList lines{
         to_windows_1252("#Date=" + QLocale().toString(date_of(now)) + "  Time= " + time_of(now).toString("HH:mm:ss")),
-        "#Manufacturer= example.com",
+        "#Manufacturer= Zento",
         "#Model= VT9000 Series",
     };
     if (read_all)

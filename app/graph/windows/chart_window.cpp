@@ -161,6 +161,9 @@ void ChartWindow::run_command(GraphCommand command)
         Setup_Export_Paths();
         shell().popup(MenuItem::mnuPopExport);
         return;
+    case GraphCommand::Maximize:
+        show_message("Remove max button", Icon::None, Buttons::Ok);
+        return;
     default:
         return;
     }

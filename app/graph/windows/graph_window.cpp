@@ -16,7 +16,7 @@
 #include "app/loggers/alarm_warning.h"
 #include "app/output/picture_file.h"
 #include "app/output/return_records.h"
-#include "app/store/unsaved_download.h"
+#include "app/store/windows/unsaved_download.h"
 #include "platform/chart.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
@@ -69,6 +69,7 @@ void frmNewGraph::on_load()
     });
     connect(tree_, &ChannelTree::colour_requested, this, &frmNewGraph::pick_colour);
     connect_annotations();
+    connect(&shown_download(), &ShownDownload::stored, this, &frmNewGraph::download_saved);
 }
 
 void frmNewGraph::Load_Data_Into_Graph()
@@ -78,6 +79,7 @@ void frmNewGraph::Load_Data_Into_Graph()
     if (!shown_logger())
         throw Failure(invalid_argument, "NewGraph", "There is no logger to show");
     Device_Collection.resize(1);
+    Device_Readings.resize(1);
     Append_Log_Line(QString("Number of Scales = %1").arg(Count_Graph_Scales(*shown_logger())));
     Append_Log_Line(QString("Number of Profiles = %1").arg(Count_Graph_Profiles(*shown_logger())));
 
@@ -88,8 +90,7 @@ void frmNewGraph::Load_Data_Into_Graph()
         Software_Settings.checksum_failed = false;
         Software_Settings.annotations_allowed = true;
     }
-    data_.emplace(*shown_logger(), std::move(Device_Readings.front()));
-    clear_device_readings();
+    data_.emplace(*shown_logger(), shown_download().samples());
 
     fill_bar();
     arrange(tree_, chart_or_table_);
@@ -112,8 +113,9 @@ void frmNewGraph::Load_Data_Into_Graph()
 void frmNewGraph::fill_bar()
 {
     using enum GraphCommand;
-    bar().add({Unzoom, Save, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, FontSize,
+    bar().add({Unzoom, Save, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, Maximize, FontSize,
                GraphCommand::LineThickness, Export, Table, Points, AlarmLevels});
+    bar().action(Maximize).setVisible(false);
     bar().add_separator();
     for (const GraphTrace* trace : data_->traces_by_channel())
         bar().add({channel_command(trace->channel)});
@@ -181,7 +183,7 @@ void frmNewGraph::download_saved()
 
 bool frmNewGraph::can_unload()
 {
-    return may_close_download();
+    return may_close_download(shown_download());
 }
 
 } // namespace zento

@@ -3,10 +3,8 @@
 #include "app/graph/graph_data.h"
 #include "app/graph/measurement.h"
 #include "app/graph/windows/chart_window.h"
-#include "app/loggers/sample_view.h"
 #include "app/output/graph_pdf.h"
 #include "app/output/text_table.h"
-#include "app/store/save_command.h"
 
 #include <optional>
 
@@ -17,13 +15,13 @@ namespace zento {
 class ChannelTree;
 class ReadingsView;
 
-/// Shows the first logger of `Device_Collection`, whose readings it takes over. When the graph cannot be built the
-/// user is told, the loggers are dropped and the result is false.
+/// Shows the first logger of the download on show. When the graph cannot be built the user is told, the loggers are
+/// dropped and the result is false.
 bool show_multi_trace_graph();
 
-/// The graph of one multi-channel logger. While it is loaded it holds the only copy of the samples, and its logger
-/// must stay in `Device_Collection`.
-class frmNewGraph : public ChartWindow, public SampleView, public SaveObserver {
+/// The graph of the first logger of the download on show, which must stay there while the graph is loaded. It draws
+/// copies of the readings; the download keeps them as they came.
+class frmNewGraph : public ChartWindow {
     Q_OBJECT
 
 public:
@@ -36,9 +34,11 @@ public:
     /// Writes the readings table to a file. A failure is shown and gives false.
     bool transfer_Table_to_CSV(const QString& file_name) const;
 
-    std::vector<DayNumber> sample_times() const override { return *data_->dates; }
-    std::vector<float> subset_values(int subset) const override { return data_->traces.at(subset).readings; }
-    void download_saved() override;
+    /// The time of every sample, whatever the zoom.
+    const std::vector<DayNumber>& sample_times() const { return *data_->dates; }
+    /// Every value of one subset (a channel's `SubSet`), whether or not its trace is drawn, in degrees Celsius for a
+    /// temperature.
+    const std::vector<float>& subset_values(int subset) const { return data_->traces.at(subset).readings; }
 
 private:
     // Loading and closing
@@ -49,6 +49,7 @@ private:
     void fill_chart();
     void show_alarm_levels_as_preferred();
     void show_save_state();
+    void download_saved();
     void Save_Graph_Snapshot_For_Service();
 
     // The bar

@@ -13,6 +13,7 @@
 #include "app/graph/windows/readings_view.h"
 #include "app/output/windows/graph_export.h"
 #include "app/store/annotations.h"
+#include "app/store/windows/save_command.h"
 #include "platform/chart.h"
 #include "platform/user_settings.h"
 
@@ -69,7 +70,7 @@ void frmNewGraph::save()
 {
     const SOFTWARE_SETTINGS& settings = Software_Settings;
     if (!settings.data_in_file && !settings.data_saved) {
-        Save_Tag_File_Command();
+        Save_Tag_File_Command(shown_download());
     } else if (settings.data_in_file && settings.annotations_allowed) {
         save_changes();
     } else {

@@ -50,7 +50,7 @@ QRadioButton* add_option_pair(QFormLayout& form, const QString& title, const cha
 
 frmIssue_Tag::frmIssue_Tag() : IssueWindow("frmIssue_Tag")
 {
-    setWindowTitle("Issue Tag");
+    setWindowTitle(language_text("READ_TAG", "ISSUE_TITLE"));
 }
 
 void frmIssue_Tag::fill(const LoggerOnReader& logger)

@@ -3,6 +3,7 @@
 #include "app/core/command_status.h"
 #include "app/core/local_dates.h"
 #include "app/core/log.h"
+#include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_mk3.h"
@@ -46,7 +47,7 @@ bool Fill_Mk3_Issue_Window()
 frmIssueVT45xMk3Tag::frmIssueVT45xMk3Tag(const VT45xMk3TagClass& tag) : IssueWindow("frmIssueVT45xMk3Tag"), tag_(tag)
 {
     const LoggerOnReader logger = describe_mk3_tag(tag);
-    setWindowTitle(resource_text(405) + "  " + logger.model);
+    setWindowTitle(resource_text(405) + "  " + Get_Branded_Model_Name(logger.model));
     setWindowIcon(QIcon(":/icons/issue.svg"));
 
     general_ = new GeneralPage(logger);

@@ -56,7 +56,7 @@ void print_range(const PagedPrint& print, PageRange range)
 
 frmTable_Print::frmTable_Print() : DialogForm("frmTable_Print"), lblPrint_Info(new QLabel)
 {
-    setWindowTitle("Table Print");
+    setWindowTitle(language_text("PDF_PRINTING", "TABLE_PRINT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     QFont large = font();
@@ -100,7 +100,7 @@ void print_pages(const PagedPrint& print)
     try {
         print_range(print, *range);
     } catch (const Failure& failure) {
-        show_error(resource_text(text_id::print_failed) + "\n\n" + failure.text(), failure.source());
+        show_error(resource_text(text_id::print_failed) + "\n\n" + failure_text(failure), failure.source());
     }
 }
 
@@ -109,12 +109,12 @@ QString report_title(const QString& model)
     return model + resource_text(text_id::report_suffix);
 }
 
-void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, int logger_type)
+void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, const QString& model)
 {
     const int page_count = readings.page_count(readings_per_page);
     if (!confirm_long_print(page_count))
         return;
-    print_pages({report_title(Get_Model_Name(logger_type)), page_count,
+    print_pages({report_title(model), page_count,
                  [&](int number, int last) { return Render_Table_Print_Page(readings, title, number, last); }});
 }
 

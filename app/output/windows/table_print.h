@@ -39,7 +39,7 @@ void print_pages(const PagedPrint& print);
 QString report_title(const QString& model);
 
 /// Prints the graph window's readings under the chart's title.
-void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, int logger_type);
+void Print_Multi_Graph_Table(const TextTable& readings, const QString& title, const QString& model);
 
 /// Prints the record browser's list.
 void Print_File_List(const TextTable& files);

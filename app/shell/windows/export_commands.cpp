@@ -5,6 +5,7 @@
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/device_collection.h"
+#include "app/output/output_texts.h"
 #include "app/output/tag_csv.h"
 #include "app/output/windows/graph_export.h"
 #include "app/output/windows/table_print.h"
@@ -102,6 +103,10 @@ void route_picture_exports(frmVT450& window)
         if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
             export_custom_picture(*chart);
     });
+    window.route(mnuMulti_ExportCustomText, [] {
+        if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
+            export_custom_text(*chart);
+    });
 }
 
 void route_to_graph(frmVT450& window, MenuItem item, void (*command)(const frmNewGraph&))
@@ -115,14 +120,14 @@ void route_to_graph(frmVT450& window, MenuItem item, void (*command)(const frmNe
 void route_multi_trace_exports(frmVT450& window)
 {
     route_to_graph(window, mnuMulti_ExportCSV, [](const frmNewGraph& graph) {
-        if (const auto path = ask_table_export_path())
-            graph.transfer_Table_to_CSV(*path);
+        export_table([&graph](const QString& path) { return graph.transfer_Table_to_CSV(path); });
     });
     route_to_graph(window, mnuMulti_ExportEMAIL, [](const frmNewGraph& graph) {
         email_picture(graph.chart().picture(graph.chart().size(), Chart::Legend::Always));
     });
     route_to_graph(window, mnuMulti_PrintCSV, [](const frmNewGraph& graph) {
-        Print_Multi_Graph_Table(graph.readings_table(), graph.chart().scene().title, shown_logger()->logger_type);
+        Print_Multi_Graph_Table(graph.readings_table(), graph.chart().scene().title,
+                                branded_model(shown_logger()->logger_type, shown_logger()->TypeString));
     });
     route_to_graph(window, mnuCopyToClipboard, [](const frmNewGraph& graph) {
         QGuiApplication::clipboard()->setText(graph.readings_view().selected_text());

@@ -2,10 +2,11 @@
 
 #include "app/core/settings.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/loggers/shown_download.h"
 #include "app/shell/windows/config/config_window.h"
 #include "app/shell/windows/main_window.h"
-#include "app/store/save_command.h"
 #include "app/store/windows/open_record_window.h"
+#include "app/store/windows/save_command.h"
 
 #include <QAction>
 
@@ -24,7 +25,7 @@ void open_command()
 
 void save_command()
 {
-    Save_Tag_File_Command();
+    Save_Tag_File_Command(shown_download());
     shell().action(MenuItem::mnuSave_Graph_File).setEnabled(!Software_Settings.data_saved);
 }
 

@@ -41,7 +41,7 @@ QString default_title(const QString& subject)
 
 QString ask_table_title()
 {
-    const QString preset = default_title("Table");
+    QString preset = default_title("Table");
     if (!ask_yes_no(resource_text(text_id::custom_title_question), Icon::Question, resource_text(text_id::table_print)))
         return preset;
     const QString answer = ask_text(resource_text(text_id::title_prompt), resource_text(text_id::table_print), preset)

@@ -5,11 +5,12 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/statistics.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
 #include "app/output/text_ids.h"
-#include "app/store/unsaved_download.h"
+#include "app/store/windows/unsaved_download.h"
 #include "app/tag_report/readings_model.h"
 #include "app/tag_report/windows/report_tabs.h"
 #include "platform/chart.h"
@@ -104,6 +105,7 @@ frmGraphRpt::frmGraphRpt()
     connect(picGraph_Area, &Chart::cursor_moved, this, &frmGraphRpt::read_cursors);
     connect(picGraph_Area, &Chart::menu_requested, this, [] { shell().popup(MenuItem::mnuPopUP_Yaxis); });
     connect(tabLogger_Info, &QTabWidget::currentChanged, this, &frmGraphRpt::place_cursors);
+    connect(&shown_download(), &ShownDownload::stored, this, &frmGraphRpt::download_saved);
 }
 
 void frmGraphRpt::set_up_grid()
@@ -132,7 +134,7 @@ void frmGraphRpt::on_load()
 
 bool frmGraphRpt::can_unload()
 {
-    return !Is_Form_Loaded("frmAnalysis") && may_close_download();
+    return !Is_Form_Loaded("frmAnalysis") && may_close_download(shown_download());
 }
 
 void frmGraphRpt::on_unload()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/core/windows/form.h"
-#include "app/store/save_command.h"
 #include "platform/chart_scene.h"
 
 #include <optional>
@@ -15,7 +14,7 @@ class ReportTabs;
 class TagReadingsModel;
 
 /// The graph and the readings table of the legacy download on show.
-class frmGraphRpt : public ChildForm, public SaveObserver {
+class frmGraphRpt : public ChildForm {
 public:
     frmGraphRpt();
 
@@ -33,7 +32,8 @@ public:
     bool has_table() const { return has_table_; }
     const TagReadingsModel& readings() const { return *model_; }
 
-    void download_saved() override;
+    /// Shows that the download is now in its tag file.
+    void download_saved();
 
     Chart* const picGraph_Area;
     QTableView* const FlxGrid;

@@ -20,7 +20,8 @@ TEST_F(GraphTest, SubsetsGoByAxisAndTheSaveGetsTheReadingsAsDownloaded)
     show();
 
     EXPECT_EQ(Device_Collection.size(), 1U);
-    EXPECT_TRUE(Device_Readings.front().reading_dates.empty());
+    ASSERT_EQ(Device_Readings.size(), 1U);
+    EXPECT_EQ(Device_Readings.front().channel_values, downloaded.channel_values);
     EXPECT_EQ(logger.Graph_Info[2].SubSet, 1); // The dew point shares the temperature axis.
     EXPECT_EQ(scene().axes[0].title, "Temperature (°F)");
     EXPECT_EQ(scene().shown_values(1), (ChartRange{-10, 110}));
@@ -40,6 +41,12 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     EXPECT_EQ(window->channel_tree().header_text("SAMPLE_RATE"), "Store rate: 00:01:00");
     EXPECT_FALSE(window->bar().action(ReaderLog).isVisible());
     EXPECT_EQ(scene().axes[scene().traces.back().axis].title, "Resistance (Ω)");
+
+    // The window's own frame maximises it; the bar keeps its item for that out of sight.
+    EXPECT_FALSE(window->bar().action(Maximize).isVisible());
+    EXPECT_EQ(caption(Maximize), "Maximise");
+    messages.expect("Remove max button");
+    press(Maximize);
 }
 
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)
@@ -103,11 +110,21 @@ TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
         EXPECT_GT(scene().shown_values(0).size(), 0);
         if (readings >= 0) {
             press(Channel1);
-            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100");
+            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100.00");
         }
         ASSERT_TRUE(window->unload());
         clear_loggers();
     }
+}
+
+TEST(ChannelResolution, IsWhatTheReadingsNeedUpToTheRounding)
+{
+    const std::tuple<std::vector<float>, int, int> cases[] = {
+        {{4.6F, 4.62F, 4.5F}, 6, 2}, {{50, 80, -20}, 6, 0}, {{4.28629F}, 6, 5},
+        {{121.11F, 20}, 2, 2},       {{0.125F, NAN}, 2, 2}, {{}, 6, 0},
+    };
+    for (const auto& [readings, most, expected] : cases)
+        EXPECT_EQ(resolution_of(readings, most), expected) << testing::PrintToString(readings);
 }
 
 TEST_F(GraphTest, StatisticsFollowTheZoom)
@@ -119,13 +136,13 @@ TEST_F(GraphTest, StatisticsFollowTheZoom)
     values(1) = {20, 20, 20, 80, 80, 80, 80, 20};
     show();
     EXPECT_EQ(cell(0, ChannelTree::Mean), "50");
-    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "180");
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "180.0");
     EXPECT_EQ(cell(1, ChannelTree::Mkt), "N/A");
 
     drag(at(3.5, 85), at(5.5, 60));
     EXPECT_TRUE(window->GraphIsZoomed());
-    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80");
-    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120");
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80.00");
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120.0");
     EXPECT_EQ(cell(1, ChannelTree::Maximum), "N/A"); // Below the zoom.
     EXPECT_EQ(cell(2, ChannelTree::Maximum), "N/A"); // In another band.
 
@@ -149,12 +166,12 @@ TEST_F(GraphTest, CursorsMeasureBetweenWhereTheyAreDropped)
     };
 
     press(Measure);
-    EXPECT_EQ(column(), (QStringList{"CH1", "68", "68", "0", "4m 0s", "4m 0s [PASS]"}));
+    EXPECT_EQ(column(), (QStringList{"CH1", "68.00", "68.00", "0.00", "4m 0s", "4m 0s [PASS]"}));
     EXPECT_EQ(scene().table[5][0].text, "Time >= 249.8°F");
 
     drag(at(7, 100), at(3.5, 100));
-    EXPECT_EQ(column(), (QStringList{"CH1", "68", "249.998", "181.998", "2m 0s", "2m 0s [FAIL]"}));
-    EXPECT_EQ(cell(0, ChannelTree::Cursor), "249.998");
+    EXPECT_EQ(column(), (QStringList{"CH1", "68.00", "250.00", "182.00", "2m 0s", "2m 0s [FAIL]"}));
+    EXPECT_EQ(cell(0, ChannelTree::Cursor), "250.00") << "at the resolution of the readings";
 
     drag(at(0, 100), at(3.8, 100));
     EXPECT_EQ(column().mid(4), (QStringList{"n/a", "0m 0s [FAIL]"}));

@@ -89,6 +89,18 @@ TEST_F(GraphPdf, WithoutReadingsTheFirstPageIsTheLast)
     EXPECT_FALSE(pages[0].contains("owner") || pages[0].contains("Calibrated"));
 }
 
+TEST_F(GraphPdf, TheFileIsNamedAfterTheModelThatTheLoggerNames)
+{
+    for (const auto& [model, name] : {std::pair{"VT9104", "QMX-104_A1_"}, {"", "QMX-000_A1_"}}) {
+        logger.TypeString = model;
+        const QStringList pages = printed_pages();
+        EXPECT_TRUE(QFileInfo(opened).fileName().startsWith(name)) << opened.toStdString();
+        EXPECT_FALSE(pages.value(0).contains("example")) << "no placeholder in the footer";
+    }
+    Software_Settings.company_name = "Acme";
+    EXPECT_EQ(pdf_properties().creator, "Zento");
+}
+
 TEST_F(GraphPdf, ASerialNumberCannotLeaveTheReportFolder)
 {
     logger.Serial_No = "/../../x";

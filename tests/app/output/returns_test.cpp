@@ -1,3 +1,4 @@
+#include "app/core/ini_values.h"
 #include "app/output/return_pdf.h"
 #include "app/output/return_records.h"
 #include "app/output/windows/return_request_window.h"
@@ -10,6 +11,7 @@
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -106,6 +108,13 @@ TEST_F(Returns, TheFormChecksTheDetailsAndWritesTheRequest)
     messages.expect("Contact name is to short");
     click_serial();
     form.findChild<QLineEdit*>("CUSTOMER")->setText("Ann Smith");
+    QLineEdit& email = *form.findChild<QLineEdit*>("EMAIL");
+    email.setText("ann@@example.com");
+    messages.expect("Invalid email format");
+    click_serial();
+    EXPECT_EQ(email.text(), "ann@@example.com") << "what was typed stays, to be put right";
+    EXPECT_FALSE(QFileInfo::exists(request));
+    email.setText("ann@example.com");
     click_serial();
     const std::string page = pdf_pages(request).value(0).toStdString();
     for (const char* text : {"Customer Ann Smith", "United Kingdom", "WNT-2", "01/06/2026 08:30:15", "rMax", "81.5",
@@ -121,6 +130,30 @@ TEST_F(Returns, TheFormChecksTheDetailsAndWritesTheRequest)
     click_serial();
     EXPECT_EQ(read_file(request), older);
     set_url_opener({});
+}
+
+TEST_F(Returns, TheRequestGivesOnlyTheFirmDetailsThatAreSet)
+{
+    Add_RMA_Read_History({.serial_number = serial, .button_type = DS1921G_F5, .mission_start = start});
+    const QString record = Open_RMA_Record(serial, DS1921G_F5);
+    const ReturnCustomer customer{"Ann Smith", "2 Harbour Road, Hull", "ann@harbour.test", "01632 960001", "France"};
+
+    ASSERT_TRUE(Make_RMA_PDF(record, customer));
+    std::string page = pdf_pages(file_beside_record(record, "pdf")).value(0).toStdString();
+    EXPECT_THAT(page, HasSubstr("this document to your supplier"));
+    for (const char* placeholder : {"Tel:", "Email: ", "example.com", "Example"})
+        EXPECT_THAT(page, testing::Not(HasSubstr(placeholder)));
+
+    const QString ini = Main_Ini_File();
+    ASSERT_TRUE(Write_Ini_String(ini, "FIRM", "TELEPHONE", "+31 20 555 0100"));
+    ASSERT_TRUE(Write_Ini_String(ini, "FIRM", "RETURN_ADDRESS", "Orvik Service, Kade 4, Delft"));
+    ASSERT_TRUE(Write_Ini_String(ini, "FIRM", "WEB_ADDRESS", "service.orvik.test"));
+    ASSERT_TRUE(Make_RMA_PDF(record, customer));
+    page = pdf_pages(file_beside_record(record, "pdf")).value(0).toStdString();
+    for (const char* text : {"to the address at the end of this form", "Tel: +31 20 555 0100",
+                             "Orvik Service, Kade 4, Delft", "service.orvik.test"})
+        EXPECT_THAT(page, HasSubstr(text));
+    EXPECT_THAT(page, testing::Not(HasSubstr("Email: ")));
 }
 
 TEST(ReturnForm, TellsAnAddressFromAMistake)

@@ -38,7 +38,7 @@ protected:
     {
         const SampleDownload download = sample_download(type, 60, issued);
         messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Multi_dB_File(*download.logger, ChartSamples(*download.logger, download.readings)));
+        ASSERT_TRUE(Save_Multi_dB_File(*download.logger, download.readings));
     }
 
     static void open_marked() { find_form<frmOpen_tag_file>()->findChild<QPushButton*>("cmdOpenFiles")->click(); }

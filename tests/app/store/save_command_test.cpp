@@ -1,6 +1,5 @@
-#include "app/core/windows/form.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/store/save_command.h"
+#include "app/store/windows/save_command.h"
 #include "tests/app/store/store_test.h"
 #include "tests/support/core/fake_shell.h"
 
@@ -8,15 +7,6 @@
 
 namespace zento::test {
 namespace {
-
-class GraphStandIn : public ChildForm, public ChartSamples, public SaveObserver {
-public:
-    GraphStandIn() : ChildForm("frmNewGraph"), ChartSamples(*shown_logger(), Device_Readings[0]) {}
-
-    void download_saved() override { ++saves; }
-
-    int saves = 0;
-};
 
 class SaveCommand : public StoreTest {
 protected:
@@ -27,22 +17,24 @@ TEST_F(SaveCommand, AGraphCountsAsStoredOnlyAfterASaveThatWorked)
 {
     add_sample_logger(TYPE_VT61T);
     Current_Tag_Info.tag_security = high_security; // left over from an earlier tag
-    const auto* graph = load_form<GraphStandIn>();
+    int saves = 0;
+    const QObject graph;
+    QObject::connect(&shown_download(), &ShownDownload::stored, &graph, [&] { ++saves; });
 
     set_file_fault_hook([](FileOperation operation, const QString& path) {
         return operation == FileOperation::Rename && path.endsWith(".SDB") ? EROFS : 0;
     });
     messages.expect("Error when saving, unable to copy temp to original");
     messages.expect("Error adding data to new file!");
-    EXPECT_FALSE(Save_Tag_File_Command());
-    EXPECT_FALSE(Software_Settings.data_in_file || Software_Settings.data_saved || graph->saves > 0);
+    EXPECT_FALSE(Save_Tag_File_Command(shown_download()));
+    EXPECT_FALSE(Software_Settings.data_in_file || Software_Settings.data_saved || saves > 0);
     EXPECT_EQ(Software_Settings.opened_file_path, "");
     EXPECT_TRUE(shell.action(MenuItem::ButtonSave).isEnabled());
 
     set_file_fault_hook({});
     messages.expect("Data Saved");
-    EXPECT_TRUE(Save_Tag_File_Command());
-    EXPECT_TRUE(Software_Settings.data_in_file && Software_Settings.annotations_allowed && graph->saves == 1);
+    EXPECT_TRUE(Save_Tag_File_Command(shown_download()));
+    EXPECT_TRUE(Software_Settings.data_in_file && Software_Settings.annotations_allowed && saves == 1);
     EXPECT_FALSE(shell.action(MenuItem::ButtonOpen).isEnabled());
 }
 
@@ -52,12 +44,12 @@ TEST_F(SaveCommand, AHighSecurityTagIsSavedOnlyWhenConfirmed)
     Current_Tag_Info.tag_security = high_security;
     messages.expect("high security", Answer::No);
     messages.expect("Operation Cancelled.");
-    EXPECT_FALSE(Save_Tag_File_Command());
+    EXPECT_FALSE(Save_Tag_File_Command(shown_download()));
     EXPECT_THAT(files_in(""), testing::IsEmpty());
 
     messages.expect("high security", Answer::Yes);
     messages.expect("Data Saved");
-    EXPECT_TRUE(Save_Tag_File_Command());
+    EXPECT_TRUE(Save_Tag_File_Command(shown_download()));
     EXPECT_THAT(files_in(""), testing::ElementsAre("VT451T-HS_V2_310004.SDB"));
 }
 

@@ -22,13 +22,13 @@ protected:
     static std::vector<int> stored(const QString& path)
     {
         std::vector<int> counts;
-        while (QFile::exists(path) && open(path, std::ssize(counts) + 1))
-            counts.push_back(std::ssize(Device_Readings[0].reading_dates));
+        while (QFile::exists(path) && open(path, int(counts.size()) + 1))
+            counts.push_back(int(Device_Readings[0].reading_dates.size()));
         return counts;
     }
 
     /// Calls `strike` at the n-th file operation in the logger-file folder. The flag tells whether there was one.
-    std::shared_ptr<bool> at_operation(int n, std::function<int()> strike) const
+    std::shared_ptr<bool> at_operation(int n, const std::function<int()>& strike) const
     {
         auto struck = std::make_shared<bool>();
         set_file_fault_hook([=, this](FileOperation, const QString& path) mutable {
@@ -127,8 +127,8 @@ TEST_F(SaveFaults, ADiskThatFillsUpUnderTheEngineLeavesTheFileAlone)
 TEST_F(SaveFaults, AGraphThatCannotBeReadBackLeavesTheFileAlone)
 {
     const QString path = two_downloads();
-    ChartSamples samples(*replacement.logger, replacement.readings);
-    samples.subsets[1].pop_back();
+    DEVICE_READINGS samples = replacement.readings;
+    samples.channel_values[1].pop_back();
     messages.expect("CH2");
     messages.expect("Data not saved.");
     EXPECT_FALSE(Save_Multi_dB_File(*replacement.logger, samples));

@@ -24,7 +24,7 @@ protected:
 
     static bool try_to_save(const SampleDownload& download)
     {
-        return Save_Multi_dB_File(*download.logger, ChartSamples(*download.logger, download.readings));
+        return Save_Multi_dB_File(*download.logger, download.readings);
     }
 
     /// Returns the path of the tag file.

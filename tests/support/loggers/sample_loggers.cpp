@@ -220,7 +220,7 @@ Logger& add_sample_logger(int logger_type, int readings, DayNumber issued)
 
 void load_sample_tag(int logger_type, int readings, DayNumber started)
 {
-    Raw_Log_Bytes.resize(readings * (logger_type == TYPE_VT450_MK1 ? 4 : 2));
+    Raw_Log_Bytes.resize(qsizetype{readings} * (logger_type == TYPE_VT450_MK1 ? 4 : 2));
     std::uint8_t sum = 0;
     for (qsizetype index = 0; index < Raw_Log_Bytes.size(); ++index) {
         Raw_Log_Bytes[index] = static_cast<char>(index * 7);
@@ -263,16 +263,6 @@ void load_sample_tag(int logger_type, int readings, DayNumber started)
         tag.eng_span = 0.625F;
         tag.eng_units = "bar";
         tag.eng_descriptor = "Pressure";
-    }
-}
-
-ChartSamples::ChartSamples(const Logger& logger, const DEVICE_READINGS& readings)
-    : times(readings.reading_dates), subsets(max_channels)
-{
-    for (std::size_t channel = 0; channel < logger.Graph_Info.size(); ++channel) {
-        const Graph_Information& info = logger.Graph_Info[channel];
-        if (info.ShowOnGraph)
-            subsets.at(info.SubSet) = readings.channel_values[channel];
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/loggers/device_collection.h"
-#include "app/loggers/sample_view.h"
 
 namespace zento::test {
 
@@ -25,18 +24,6 @@ Logger& add_sample_logger(int logger_type, int readings = 60, DayNumber issued =
 
 /// Fills `Current_Tag_Info` and the raw byte arrays as the download of a legacy tag (1 to 10, 14 to 17) would.
 void load_sample_tag(int logger_type, int readings = 60, DayNumber started = sample_issue_time);
-
-/// Stands in for the chart: holds the readings of the shown channels, one subset each.
-class ChartSamples : public SampleView {
-public:
-    ChartSamples(const Logger& logger, const DEVICE_READINGS& readings);
-
-    std::vector<DayNumber> sample_times() const override { return times; }
-    std::vector<float> subset_values(int subset) const override { return subsets.at(subset); }
-
-    std::vector<DayNumber> times;
-    std::vector<std::vector<float>> subsets;
-};
 
 /// No logger, readings or legacy tag are in memory when it is made, nor when it goes.
 class NoLoggersInMemory {

@@ -7,6 +7,7 @@
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
+#include "app/vt9000/logger_status.h"
 #include "app/vt9000/mission_timing.h"
 #include "controls/channel_setup/entry_box.h"
 #include "platform/clock.h"
@@ -48,8 +49,18 @@ StartBox::StartBox()
 
 void StartBox::fill(const VT9000_Class& logger)
 {
-    chkDigitalStart->setChecked(logger.Log_Params.Digital_Start);
-    chkMagneticStart->setChecked(logger.Log_Params.Magnetic_Start);
+    const VT9000_Log_Params_Class& log = logger.Log_Params;
+    chkDigitalStart->setChecked(log.Digital_Start);
+    chkMagneticStart->setChecked(log.Magnetic_Start);
+    if (!waits_for_delayed_start(vt9000::VT9000_SYSTEM_STATES(log.System_State), log.Start_Time_Stamp,
+                                 the_clock().now()))
+        return;
+
+    // The time that was chosen, which the issue sent less the second that the logger takes to start.
+    const DayNumber chosen =
+        log.Issued_Time_Stamp > 0 ? add_seconds(log.Issued_Time_Stamp, log.Delayed_Start + 1) : log.Start_Time_Stamp;
+    txtDelayedStart->setText(spaced_date_text(chosen, blanks_before_time));
+    chkEnable_Delayed_Start->setChecked(true);
 }
 
 bool StartBox::read(Vt9000Issue& issue)
@@ -59,10 +70,13 @@ bool StartBox::read(Vt9000Issue& issue)
     if (!chkEnable_Delayed_Start->isChecked())
         return true;
 
+    // A start that has passed meanwhile would start the logger at once.
+    if (const char* problem = start_time_problem()) {
+        refuse_start_time(problem);
+        return false;
+    }
     issue.delayed_start = parse_local_date(txtDelayedStart->text());
-    if (!issue.delayed_start)
-        refuse_start_time(start_time_problem());
-    return issue.delayed_start.has_value();
+    return true;
 }
 
 void StartBox::describe(MissionTiming& timing, bool channel_triggers) const

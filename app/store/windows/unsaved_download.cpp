@@ -1,9 +1,10 @@
-#include "app/store/unsaved_download.h"
+#include "app/store/windows/unsaved_download.h"
 
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/store/save_command.h"
+#include "app/loggers/shown_download.h"
+#include "app/store/windows/save_command.h"
 
 namespace zento {
 namespace {
@@ -13,13 +14,13 @@ constexpr int save_now_text = 642;
 
 } // namespace
 
-bool may_close_download()
+bool may_close_download(ShownDownload& download)
 {
     if (Software_Settings.data_in_file || Software_Settings.data_saved)
         return true;
     const Answer answer = show_message(resource_text(unsaved_text) + "\n\n" + resource_text(save_now_text),
                                        Icon::Question, Buttons::YesNoCancel);
-    return answer == Answer::No || (answer == Answer::Yes && Save_Tag_File_Command());
+    return answer == Answer::No || (answer == Answer::Yes && Save_Tag_File_Command(download));
 }
 
 } // namespace zento

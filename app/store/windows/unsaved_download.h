@@ -2,7 +2,9 @@
 
 namespace zento {
 
+class ShownDownload;
+
 /// Before a graph closes: offers to save a download that is in no tag file yet. False when the graph must stay.
-bool may_close_download();
+bool may_close_download(ShownDownload& download);
 
 } // namespace zento

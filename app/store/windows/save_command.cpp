@@ -1,11 +1,10 @@
-#include "app/store/save_command.h"
+#include "app/store/windows/save_command.h"
 
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/core/windows/form.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/store/legacy_file.h"
@@ -36,9 +35,9 @@ void set_enabled(std::span<const MenuItem> items, bool enabled)
         shell().action(item).setEnabled(enabled);
 }
 
-bool save_graph(const Form& graph)
+bool save_graph(ShownDownload& download)
 {
-    if (!shown_logger() || !Save_Multi_dB_File(*shown_logger(), dynamic_cast<const SampleView&>(graph)))
+    if (!Save_Multi_dB_File(*download.logger(), download.samples()))
         return false;
     Software_Settings.data_in_file = true;
     Software_Settings.annotations_allowed = true;
@@ -57,20 +56,18 @@ bool save_legacy_tag()
 
 } // namespace
 
-bool Save_Tag_File_Command()
+bool Save_Tag_File_Command(ShownDownload& download)
 {
     Append_Log_Line("Save File");
     set_enabled(other_work, false);
     set_enabled(locked_while_saving, false);
 
-    Form* graph = find_form("frmNewGraph");
     bool saved = false;
-    run_guarded([&] { saved = graph ? save_graph(*graph) : save_legacy_tag(); });
+    run_guarded([&] { saved = download.logger() ? save_graph(download) : save_legacy_tag(); });
     set_enabled(locked_while_saving, true);
 
-    auto* observer = dynamic_cast<SaveObserver*>(graph ? graph : find_form("frmGraphRpt"));
-    if (saved && observer)
-        observer->download_saved();
+    if (saved)
+        download.note_stored();
     return saved;
 }
 

@@ -1,0 +1,56 @@
+#include "app/loggers/shown_download.h"
+
+#include "app/core/settings.h"
+#include "app/loggers/legacy_tag.h"
+
+namespace zento {
+
+ShownDownload::ShownDownload() : readings(1) {}
+
+Logger& ShownDownload::add(std::unique_ptr<Logger> logger, DEVICE_READINGS samples)
+{
+    samples.serial_no = logger->Serial_No;
+    readings.resize(loggers.size());
+    readings.push_back(std::move(samples));
+    return *loggers.emplace_back(std::move(logger));
+}
+
+void ShownDownload::clear_readings()
+{
+    readings = std::vector<DEVICE_READINGS>(1);
+}
+
+void ShownDownload::clear()
+{
+    loggers.clear();
+    clear_readings();
+    annotations_edited = false;
+}
+
+void ShownDownload::forget()
+{
+    clear();
+    clear_raw_download();
+    Software_Settings.data_in_file = false;
+    Software_Settings.data_saved = false;
+}
+
+void ShownDownload::note_stored()
+{
+    annotations_edited = false;
+    emit stored();
+}
+
+void ShownDownload::note_annotations_edited()
+{
+    annotations_edited = true;
+    emit annotations_changed();
+}
+
+ShownDownload& shown_download()
+{
+    static ShownDownload download;
+    return download;
+}
+
+} // namespace zento

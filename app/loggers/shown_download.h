@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/loggers/logger.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace zento {
+
+inline constexpr int max_channels = 9;
+
+/// The samples of one logger, as downloaded or as read from its tag file.
+struct DEVICE_READINGS {
+    std::vector<DayNumber> reading_dates;
+    /// Channel n is element n - 1; a channel that was not read is empty. Temperatures are in degrees Celsius.
+    std::array<std::vector<float>, max_channels> channel_values;
+    QString serial_no;
+};
+
+/// The download on show, and the one owner of what belongs to it: the logger objects, their readings and the state of
+/// that download. The graph windows view it, and the save, the question on closing and the in-place save of comments
+/// and lines take it as an argument; nothing looks for a window to get at the data.
+///
+/// One logger is graphed (the first); several are overlaid. The multi-trace graph draws copies of the readings and
+/// leaves them here, so that a save stores them exactly as they came; the overlay takes them over.
+///
+/// The program has one, `shown_download()`. Its older names, `Device_Collection`, `Device_Readings` and
+/// `Graph_Load_Failed`, are references into it. A test may make a download of its own.
+class ShownDownload : public QObject {
+    Q_OBJECT
+
+public:
+    ShownDownload();
+    Q_DISABLE_COPY_MOVE(ShownDownload)
+
+    /// The loggers on hand. The first is the one that is graphed.
+    std::vector<std::unique_ptr<Logger>> loggers;
+
+    /// Element k belongs to `loggers[k]`. It is never without an element.
+    std::vector<DEVICE_READINGS> readings;
+
+    /// Cleared by whoever shows a graph window, and set by the window when it could not be built.
+    bool load_failed = false;
+
+    /// Comments, the graph title or horizontal lines have changed since the download was last stored or opened.
+    /// While set, closing the graph asks whether to store them.
+    bool annotations_edited = false;
+
+    /// The first logger, or null.
+    Logger* logger() const { return loggers.empty() ? nullptr : loggers.front().get(); }
+
+    /// The first logger when it is of this family, or null.
+    template <typename Family>
+    Family* logger_as() const
+    {
+        return dynamic_cast<Family*>(logger());
+    }
+
+    /// The readings of the first logger.
+    const DEVICE_READINGS& samples() const { return readings.front(); }
+
+    /// Appends a logger together with its readings.
+    Logger& add(std::unique_ptr<Logger> logger, DEVICE_READINGS samples = {});
+
+    /// Leaves one empty element of readings.
+    void clear_readings();
+
+    /// Drops the loggers and their readings.
+    void clear();
+
+    /// Before a read: drops whatever download is in memory, a legacy tag's included, so that the next one counts as
+    /// unsaved.
+    void forget();
+
+    /// The download, or the changes to its comments and lines, are now in its tag file.
+    void note_stored();
+
+    /// The user changed a comment, the graph title or a horizontal line.
+    void note_annotations_edited();
+
+signals:
+    /// After `note_stored()`: the views show that there is nothing left to save.
+    void stored();
+
+    /// After `note_annotations_edited()`.
+    void annotations_changed();
+};
+
+/// The download that the program shows.
+ShownDownload& shown_download();
+
+} // namespace zento
