@@ -98,6 +98,7 @@ QString Mk3_Error_Text(int code)
         {mk3::PARAMETER_ERROR, "PARAMETER_ERROR"},
         {mk3::BAD_CALIBRATION, "BAD_CALIBRATION"},
         {mk3::INCORRECT_LOGGER_TYPE, "INCORRECT_LOGGER_TYPE"},
+        {mk3::READER_LOG_NOT_UPDATED, "READER_LOG_NOT_UPDATED"},
         {mk3::NO_READINGS_TAKEN, "NO_READINGS_TAKEN"},
         {mk3::UNSUPPORTED_COMMAND_ERROR, "UNSUPPORTED_COMMAND_ERROR"},
         {mk3::BAD_FACTORY_PASSWORD_ACTIVEX, "BAD_FACTORY_PASSWORD"},
@@ -107,6 +108,19 @@ QString Mk3_Error_Text(int code)
     if (code == mk3::ALL_OK)
         return {};
     return language_text("MK3_ERRORS", keys.value(code, "UNKNOWN_ERROR"));
+}
+
+QString mk3_problem_text(int code)
+{
+    switch (code) {
+    case mk3::NO_REPLY:
+        return language_text("EXCHANGE_PROBLEMS", "NO_ANSWER");
+    case mk3::PARAMETER_ERROR:
+    case mk3::UNSPECIFIED_ERROR:
+        return language_text("EXCHANGE_PROBLEMS", "NOT_UNDERSTOOD");
+    default:
+        return language_text("EXCHANGE_PROBLEMS", "REFUSED");
+    }
 }
 
 } // namespace zento

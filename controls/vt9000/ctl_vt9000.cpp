@@ -45,7 +45,10 @@ bool is_mapped(MAP_DEVICES filter, const QString& description)
 } // namespace
 
 ctlVT9000::ctlVT9000(QObject* parent)
-    : QObject(parent), link_(std::make_unique<Link>([this] { emit message("CRC bad", MessageIcon::None); }))
+    : QObject(parent), link_(std::make_unique<Link>([this] {
+          link_->debug.Write_Debug_Line("CRC bad");
+          emit ReplyRejected(FT_RECEIVED_BAD_CRC);
+      }))
 {
 }
 
