@@ -105,6 +105,8 @@ public:
         QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::NoButton, owner());
         box.setTextFormat(Qt::PlainText); // Texts quote what loggers and files hold.
         set_icon(box, message.icon);
+        if (!message.theme_icon.isEmpty() && QIcon::hasThemeIcon(message.theme_icon))
+            box.setIconPixmap(QIcon::fromTheme(message.theme_icon).pixmap(icon_size));
 
         const bool timed = message.closes_after.count() > 0;
         const std::vector<Button> buttons = buttons_of(message.buttons);

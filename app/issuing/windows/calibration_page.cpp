@@ -54,14 +54,13 @@ float number_in(const QLineEdit& box)
     return static_cast<float>(parse_number(box.text()).value_or(0));
 }
 
-bool check_new_value(QLineEdit& box, Range limits, const char* refusal, const char* neutral)
+bool check_new_value(const QLineEdit& box, Range limits, const char* refusal)
 {
     if (!parse_number(box.text()))
         return false;
     if (limits.contains(number_in(box)))
         return true;
     show_warning(text_of(refusal));
-    box.setText(neutral);
     return false;
 }
 
@@ -142,8 +141,8 @@ QGroupBox* CalibrationPage::build_channel_frame(CalibrationChannel channel, Gain
     offset->setText(double_text(round_half_even(current.offset, 2)));
     current_gain->setText(gain->text());
     current_offset->setText(offset->text());
-    checks.add(*gain, [gain] { return check_new_value(*gain, typed_gain_limits, "GAIN_OUT_OF_RANGE", "1"); });
-    checks.add(*offset, [=] { return check_new_value(*offset, offset_limits(channel), "OFFSET_OUT_OF_RANGE", "0"); });
+    checks.add(*gain, [gain] { return check_new_value(*gain, typed_gain_limits, "GAIN_OUT_OF_RANGE"); });
+    checks.add(*offset, [=] { return check_new_value(*offset, offset_limits(channel), "OFFSET_OUT_OF_RANGE"); });
 
     auto* frame = named<QGroupBox>(humidity ? "fraRHCal" : "fraTemperatureCal",
                                    text_of(humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));

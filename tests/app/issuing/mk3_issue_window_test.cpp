@@ -157,7 +157,9 @@ TEST_F(Mk3IssueWindow, PastedTemperaturesAreHeldToTheTagsRange)
         field<QLineEdit>(name).insert(pasted);
         messages.expect("-40 ~ 140°F");
         click("cmdIssue_Tag");
-        EXPECT_EQ(field<QLineEdit>(name).text(), corrected);
+        EXPECT_EQ(field<QLineEdit>(name).text(), pasted) << "what was pasted stays, to be put right";
+        EXPECT_TRUE(field<QLineEdit>(name).hasFocus());
+        field<QLineEdit>(name).setText(corrected);
     }
 }
 

@@ -166,7 +166,15 @@ TEST_F(ConfigWindow, StaysOpenWhenItCannotStore)
     click("cmdOK_Form");
 
     click("cmdSet_Default_Logger_Location");
-    find<QLineEdit>("txtCompany_Name").setText("Acme, Inc");
+    QLineEdit& company = find<QLineEdit>("txtCompany_Name");
+    company.clear();
+    company.setFocus();
+    QTest::keyClicks(&company, "Acme, Inc");
+    EXPECT_EQ(company.text(), "Acme Inc") << "a comma is refused where it is typed, and the typing goes on";
+    QTest::keyClick(&company, Qt::Key_Tab);
+    QCoreApplication::processEvents(); // leaving the box says nothing
+
+    company.setText("Acme, Inc"); // as a name stored earlier may be
     messages.expect("Invalid characters in Company name");
     click("cmdOK_Form");
 

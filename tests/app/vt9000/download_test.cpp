@@ -179,12 +179,15 @@ TEST_F(Vt9000Read, SoundFramesOfNonsenseCanBeListedPolledAndRead)
     }
 }
 
-TEST(Vt9000Progress, TheRemainingTimeFollowsThePaceWithinItsBound)
+TEST(Vt9000Progress, TheRemainingTimeFollowsThePaceOfWhatHasBeenMoved)
 {
     EXPECT_EQ(remaining_time(102'048, 2'048, 27'048, 30s), 90s);
-    EXPECT_EQ(remaining_time(40'000, 0, 10'000, 30s), 60s);
-    EXPECT_EQ(remaining_time(200'000, 0, 1'000, 1s), 200s);
-    EXPECT_EQ(remaining_time(7, 7, 7, 0s), 0s);
+    EXPECT_EQ(remaining_time(40'000, 0, 10'000, 30s), 90s);
+    EXPECT_EQ(remaining_time(200'000, 0, 1'000, 1s), 199s);
+    EXPECT_EQ(remaining_time(12'000, 0, 1'200, 200ms), 1800ms) << "a 2 s dump is not said to take 12 s";
+    EXPECT_EQ(remaining_time(12'000, 0, 12'000, 2s), 0s);
+    EXPECT_EQ(remaining_time(7, 7, 7, 0s), std::nullopt) << "nothing moved, nothing to judge by";
+    EXPECT_EQ(remaining_time(12'000, 0, 0, 1s), std::nullopt);
 }
 
 } // namespace
