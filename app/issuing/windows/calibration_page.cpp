@@ -185,8 +185,8 @@ CalibrationChannel CalibrationPage::channel() const
 void CalibrationPage::show_channel()
 {
     show_generated({});
-    fraTwoPointCal->setTitle(channel() == Humidity ? "Two Point Humidity Calibration"
-                                                   : "Two Point Temperature Calibration");
+    fraTwoPointCal->setTitle(
+        language_text("BUTTON_CALIBRATION", channel() == Humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));
     lblCal_Reference->setText(with_unit("REFERENCE", channel(), Get_Temperature_Unit_Text()));
     lblCal_Device->setText(with_unit("LOGGER", channel(), Get_Temperature_Unit_Text()));
     generated_offset_title_->setText(with_unit("OFFSET", channel(), offset_unit));

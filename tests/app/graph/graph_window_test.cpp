@@ -3,6 +3,8 @@
 #include "tests/app/graph/graph_test.h"
 #include "tests/support/paper.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QTimer>
 
 namespace zento::test {
@@ -277,6 +279,20 @@ TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
     EXPECT_EQ(caption(Legend), "Hide Legend");
+
+    // The legend, at the foot of the graph, lies near the foot of the sheet: the graph fills the page.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "20", "-png", "-singlefile", sandbox.path("print.pdf"), sandbox.path("page")});
+    ASSERT_TRUE(render.waitForFinished() && render.exitCode() == 0);
+    const QImage page(sandbox.path("page.png"));
+    int lowest_ink = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                lowest_ink = y;
+        }
+    }
+    EXPECT_GT(lowest_ink, page.height() * 85 / 100) << lowest_ink << " of " << page.height();
 }
 
 TEST_F(GraphTest, AFreshOneWireDownloadLeavesItsPictureBesideTheReturnRecord)

@@ -282,6 +282,23 @@ TEST_F(IssueTagWindow, TheCalendarMovesTheDayWithTheTime)
     EXPECT_EQ(window->mission().delayed_start, day_number({2026, 6, 16}, {0, 5, 1}));
 }
 
+TEST_F(IssueTagWindow, TheCalendarOpensInsideTheIssueWindow)
+{
+    open(TYPE_VT61T);
+    click("optDelay_Start", 1);
+    const QWidget& button = part<QWidget>(*window, "cmdShow_Calander");
+    const QWidget* holder = window->parentWidget() ? window->parentWidget() : window;
+    shell.dialogs.expect<frmCalander>([&](auto& calendar) {
+        const QRect inside(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+        EXPECT_TRUE(inside.contains(QRect(calendar.pos(), calendar.sizeHint())))
+            << "the picker lies within the window whose button opened it";
+        EXPECT_LE(calendar.pos().y(), button.mapToGlobal(QPoint(0, button.height())).y());
+        clock.advance(1s);
+        part<QPushButton>(calendar, "cmdClose").click();
+    });
+    click("cmdShow_Calander");
+}
+
 TEST_F(IssueTagWindow, AVt61tIsNotPromisedAStartBeyondItsCounter)
 {
     open(TYPE_VT61T);

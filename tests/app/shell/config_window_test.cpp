@@ -296,7 +296,7 @@ TEST_F(ConfigWindow, TheMk3ReaderIsChosenWithItsPort)
 
     // Readings are never compensated for an enclosure, so its frame stays out of sight with "None" chosen.
     EXPECT_TRUE(find<QWidget>("fraVT60enclosures").isHidden());
-    EXPECT_TRUE(button("optVT60enclosure0").isChecked());
+    EXPECT_TRUE(button("optVT60enclosure").isChecked());
     messages.expect("does not correct them for a protective enclosure");
     click("cmdVT60enclosureHelp");
 }

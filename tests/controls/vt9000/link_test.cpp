@@ -117,8 +117,8 @@ TEST_F(Vt9000Link, TheDebugLogIsWrittenOnlyWhenSwitchedOn)
 TEST_F(Vt9000Link, ReportsTheVersionsOfWhatIsLoaded)
 {
     EXPECT_TRUE(ctlVT9000::DLL_Version("libQt6SerialPort").startsWith("libQt6SerialPort [ 6."));
-    EXPECT_EQ(ctlVT9000::DLL_Version("absent"), "absent [unknown]");
-    EXPECT_EQ(ctlVT9000::Driver_Version("absent"), "absent [unknown]");
+    EXPECT_EQ(ctlVT9000::DLL_Version("absent"), "absent [\u2013]");
+    EXPECT_EQ(ctlVT9000::Driver_Version("absent"), "absent [\u2013]");
 }
 
 } // namespace
