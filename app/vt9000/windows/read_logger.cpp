@@ -101,4 +101,16 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
     return status;
 }
 
+FT_ERRORS download_configured_logger(const QString& serial)
+{
+    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    for (int attempt = 0; attempt < 2 && status != FT_OK; ++attempt) {
+        forget_shown_data();
+        run_guarded([&] { status = read_into_collection(serial, Vt9000ReadMode::Download); });
+    }
+    Last_Comms_Error = status;
+    unload_form("frmNewGraphLoading");
+    return status;
+}
+
 } // namespace zento

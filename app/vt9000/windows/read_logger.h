@@ -15,4 +15,8 @@ enum class Vt9000ReadMode { Configuration, Download };
 /// it opens, or calls `frmUSB_MAP::resume`.
 vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
 
+/// Downloads a logger from its configuration window, where the explorer is closed, into `Device_Collection` and
+/// `Device_Readings`, trying twice as the explorer's download does. The loading window is closed again afterwards.
+vt9000::FT_ERRORS download_configured_logger(const QString& serial);
+
 } // namespace zento
