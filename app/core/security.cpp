@@ -40,7 +40,7 @@ QString in_main_ini(const Setting& setting)
 /// From the main INI file or, failing that, from where earlier releases kept it.
 QString read(const Setting& setting)
 {
-    const QString text = in_main_ini(setting);
+    QString text = in_main_ini(setting);
     if (text.size() >= shortest_setting)
         return text;
     const QString section = QString("Zento-%1").arg(zento_version().majorVersion(), 2, 10, QChar('0'));

@@ -127,6 +127,11 @@ std::vector<float> trace_values(int scale, std::span<const float> readings)
     return values;
 }
 
+QString fixed_value_text(std::optional<double> value, int decimals)
+{
+    return value && std::isfinite(*value) ? fixed_text(*value, decimals) : value_text(std::nullopt, 0);
+}
+
 QString value_text(std::optional<double> value, int decimals)
 {
     return value && std::isfinite(*value) ? single_text(float(round_half_even(*value, decimals)))

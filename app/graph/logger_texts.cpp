@@ -30,7 +30,7 @@ QString unit_text(const UniversalInputClass& input)
 
 QString manifest_line(const Logger& logger, int line, int length)
 {
-    return Remove_Nul_Chars(logger.UserManifestText.mid(line * length, length));
+    return Remove_Nul_Chars(logger.UserManifestText.mid(qsizetype{line} * length, length));
 }
 
 std::vector<HeaderRow> manifest_rows(const Logger& logger)
@@ -95,7 +95,7 @@ QString Get_Input_Range_Text(const Logger& logger, int channel)
 
 QString alarm_state_text(const Graph_Information& channel)
 {
-    const QString alarm = channel.AlarmOccured ? language_text("GRAPH_TREE", "ALARM_OCCURRED") : QString();
+    QString alarm = channel.AlarmOccured ? language_text("GRAPH_TREE", "ALARM_OCCURRED") : QString();
     if (Software_Settings.checksum_failed) {
         const QString checksum = language_text("GRAPH_TREE", "BAD_CHECKSUM");
         return channel.AlarmOccured ? alarm + " [" + checksum + ']' : checksum;

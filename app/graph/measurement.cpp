@@ -74,11 +74,11 @@ ChartTable label_columns(const Measurement& cursors)
 
 QStringList value_column(const GraphData& data, const GraphTrace& trace, const Measurement& cursors)
 {
-    const int decimals = axis_decimals(data.axes[trace.axis].scale);
+    const int decimals = trace.decimals;
     const auto first = data.value_at(trace, cursors.T1);
     const auto second = data.value_at(trace, cursors.T2);
     const auto text = [&](std::optional<double> value) {
-        return value ? value_text(value, decimals) : not_applicable();
+        return value ? fixed_value_text(value, decimals) : not_applicable();
     };
 
     QStringList cells{text(first), text(second),

@@ -1,6 +1,7 @@
 #include "app/output/email_body.h"
 
 #include "app/core/local_dates.h"
+#include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/vt9000_logger.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr int vt450_capacity = 1948;
 constexpr int vt451_capacity = 16384;
 
-const QString short_pattern = QStringLiteral("d MMM yyyy  @  h:mm:ss AP");
+QString short_pattern()
+{
+    return "d MMM yyyy  @  " + Get_Locale_Time_Format();
+}
 
 QString line(int label, const QString& value)
 {
@@ -28,7 +32,7 @@ QString line(int label, const QString& value)
 
 QString date_line(int label, DayNumber moment)
 {
-    return line(label, date_text(moment, "dddd " + short_pattern));
+    return line(label, date_text(moment, "dddd " + short_pattern()));
 }
 
 QString joined(const QStringList& lines)
@@ -52,7 +56,7 @@ QString interval_text(const TAG_INFO& tag)
 QString first_reading_line(const TAG_INFO& tag)
 {
     const DayNumber first = add_seconds(tag.start_datetime, tag.delay_start_period) + tag.sample_rate;
-    return tag.delay_start_period != 0 ? line(text_id::first_reading, date_text(first, short_pattern))
+    return tag.delay_start_period != 0 ? line(text_id::first_reading, date_text(first, short_pattern()))
                                        : date_line(text_id::first_reading, first);
 }
 
@@ -72,7 +76,7 @@ QStringList manifest_lines(const TAG_INFO& tag)
     QStringList lines;
     for (const QString& piece : long_manifest_lines(tag))
         lines << piece << QString();
-    return lines << Remove_Nul_Chars(tag.user_manifest_text.mid(3 * manifest_line_length, last_piece_length))
+    return lines << Remove_Nul_Chars(tag.user_manifest_text.mid(qsizetype{3} * manifest_line_length, last_piece_length))
                  << QString();
 }
 

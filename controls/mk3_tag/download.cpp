@@ -71,7 +71,10 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
     bLog.assign(std::size_t(run.number_of_readings_taken), 0);
     if (read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog, built) != ALL_OK)
         return TagError;
-    return Command_Set_Reader_Log(nReader);
+    // Every reading is in by now; a failed note in the reader log must not cost them.
+    if (Command_Set_Reader_Log(nReader) != ALL_OK)
+        return READER_LOG_NOT_UPDATED;
+    return ALL_OK;
 }
 
 TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings,
@@ -102,7 +105,7 @@ TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNum
         if (send_read(DUMP_LOG_USING_ADDRESS, length, range) != ALL_OK)
             return TagError;
         for (int at = 0; at < length; at += bytes_per_reading)
-            readings[std::size_t(index + at / bytes_per_reading)] = read_u16_le(reply(), at);
+            readings[std::size_t(index) + std::size_t(at / bytes_per_reading)] = read_u16_le(reply(), at);
     }
     emit UpgradeProgressBar(all_done, 0, all_done, count, count, elapsed, 0);
     return ALL_OK;

@@ -39,7 +39,7 @@ constexpr ExportKind metafile_export{"PATH_META", "EXPORT.emf", "emf  Windows En
 
 QString scratch_folder()
 {
-    const QString folder = program_folder() + "/Res";
+    QString folder = program_folder() + "/Res";
     make_folder(folder);
     return folder;
 }
@@ -62,7 +62,7 @@ QString proposed_path(const ExportKind& kind)
 /// failed must not be proposed again.
 void export_to_chosen_path(const ExportKind& kind, const std::function<bool(const QString&)>& write)
 {
-    const auto path = ask_save_path({}, proposed_path(kind), kind.filter);
+    auto path = ask_save_path({}, proposed_path(kind), kind.filter);
     if (path && write(*path))
         Write_Ini_String(Main_Ini_File(), export_section, kind.key, *path);
 }

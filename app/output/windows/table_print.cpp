@@ -100,7 +100,7 @@ void print_pages(const PagedPrint& print)
     try {
         print_range(print, *range);
     } catch (const Failure& failure) {
-        show_error(resource_text(text_id::print_failed) + "\n\n" + failure.text(), failure.source());
+        show_error(resource_text(text_id::print_failed) + "\n\n" + failure_text(failure), failure.source());
     }
 }
 

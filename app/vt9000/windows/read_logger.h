@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/exchange_report.h"
 #include "controls/vt9000/errors.h"
 
 #include <QString>
@@ -15,8 +16,12 @@ enum class Vt9000ReadMode { Configuration, Download };
 /// it opens, or calls `frmUSB_MAP::resume`.
 vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
 
+/// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.
+vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report);
+
 /// Downloads a logger from its configuration window, where the explorer is closed, into `Device_Collection` and
-/// `Device_Readings`, trying twice as the explorer's download does. The loading window is closed again afterwards.
-vt9000::FT_ERRORS download_configured_logger(const QString& serial);
+/// `Device_Readings`, trying twice as the explorer's download does, and noting problems in `report`. The loading
+/// window is closed again afterwards.
+vt9000::FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& report);
 
 } // namespace zento

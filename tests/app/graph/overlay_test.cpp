@@ -241,7 +241,7 @@ TEST_F(Overlay, ChangesColoursAndTitlesAndOffersOnlyPictures)
     click(1, DeviceGrid::Channel1);
     EXPECT_EQ(scene().traces.at(Device_Collection[1]->Graph_Info[0].SubSet).colour, Qt::green);
 
-    const auto choose = [&](MenuItem item, std::optional<QString> answer) {
+    const auto choose = [&](MenuItem item, const std::optional<QString>& answer) {
         shell.popup_choice = item;
         messages.expect_input("title", answer);
         QTest::mouseClick(&window->chart(), Qt::RightButton);

@@ -25,7 +25,7 @@ class Archive : public SandboxTest {
 protected:
     Archive() { make_folder(folder); }
 
-    void add_file(const QString& name, QDateTime modified = QDate(2020, 1, 1).startOfDay())
+    void add_file(const QString& name, const QDateTime& modified = QDate(2020, 1, 1).startOfDay())
     {
         QFile file(folder + '/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -112,8 +112,9 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
 TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSaving)
 {
     // A steriliser's logger, and a humidity logger with that channel off.
-    for (const auto& [kind, celsius] : {std::pair{sim::Ds1922::DS1922E, 134.5F}, {sim::Ds1922::DS1923, 20.F}}) {
+    for (const auto& [kind, temperature] : {std::pair{sim::Ds1922::DS1922E, 134.5F}, {sim::Ds1922::DS1923, 20.F}}) {
         auto& chip = adapter.attach<sim::Ds1922>(kind, kind);
+        const float celsius = temperature; // not every compiler lets a lambda capture a structured binding
         chip.temperature = [=](int) { return celsius; };
         chip.run_mission(
             {.readings = 5000, .rollover = true, .high_resolution = true, .low_alarm = 15, .high_alarm = celsius + 2});

@@ -3,6 +3,7 @@
 #include "app/core/command_status.h"
 #include "app/core/conversions.h"
 #include "app/core/device_busy.h"
+#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
@@ -360,17 +361,20 @@ int frmNew_Config::unsaved_readings()
 /// Downloads the logger and saves the download, as the explorer's Download and the graph's Save do.
 bool frmNew_Config::save_readings()
 {
+    ExchangeReport report;
     FT_ERRORS status = vt9000::FT_OTHER_ERROR;
     {
         const DeviceBusy busy;
         const WaitCursor hourglass;
         setEnabled(false);
-        status = download_configured_logger(logger_->Serial_No);
+        status = download_configured_logger(logger_->Serial_No, report);
         setEnabled(true);
     }
     const bool saved = status == vt9000::FT_OK && Save_Tag_File_Command(shown_download());
     if (status != vt9000::FT_OK)
-        show_message("FT Error = " + QString::number(status), Icon::None, Buttons::Ok, "Download");
+        show_message(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(logger_->Serial_No) + "\n\n" +
+                         report.summary(),
+                     Icon::None, Buttons::Ok, "Download");
     if (!saved)
         show_warning(language_text("ISSUE_BUTTONS", "UNSAVED_NOT_ISSUED"));
     return saved;
