@@ -51,6 +51,20 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     press(Maximize);
 }
 
+TEST_F(GraphTest, AChannelOfAnUnknownInputTypeIsNotDrawnButKeptForTheSave)
+{
+    Logger& logger = add_sample_logger(TYPE_VT9000);
+    logger.Graph_Info[5].InputType = 77;
+    values(6).assign(values(6).size(), 1234);
+    const DEVICE_READINGS downloaded = Device_Readings.front();
+    show();
+    const auto shown = std::ranges::count(logger.Graph_Info, true, &Graph_Information::ShowOnGraph);
+    EXPECT_EQ(std::ssize(scene().traces), shown - 1);
+    for (const auto& trace : scene().traces)
+        EXPECT_NE(*trace.values, downloaded.channel_values[5]);
+    EXPECT_EQ(Device_Readings.front().channel_values, downloaded.channel_values);
+}
+
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)
 {
     Software_Settings.data_in_file = Software_Settings.checksum_failed = true;

@@ -1,5 +1,6 @@
 #include "app/core/form_registry.h"
 #include "app/core/settings.h"
+#include "app/loggers/channel_scaling.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/live_monitor.h"
@@ -103,6 +104,20 @@ TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
         EXPECT_TRUE(explorer->isVisible() && explorer->isEnabled());
         EXPECT_FALSE(Is_Form_Loaded("frmNewGraphLoading"));
     }
+}
+
+TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCountsAndSaysSo)
+{
+    logger.recorder.inputs = [](int channel, double seconds) { return channel == 5 ? 1000 + seconds / 60 : 8.0; };
+    logger.run_mission({.channels = {{.number = 3}, {.number = 5, .name = "Odd", .type = 12}}}, 3);
+    open_explorer();
+    messages.expect("CH5 ODD has an input type that Zento does not know (12)");
+    download();
+
+    const DEVICE_READINGS& readings = Device_Readings.at(0);
+    EXPECT_THAT(readings.channel_values[4], ElementsAre(1000, 1001, 1002));
+    EXPECT_THAT(readings.channel_values[2], testing::Each(FloatNear(8, 0.01f)));
+    EXPECT_FALSE(has_known_input_type(*shown_logger(), 5));
 }
 
 // The logger waits for the answer to each packet, so no box may open on the way.
