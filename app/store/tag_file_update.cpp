@@ -2,7 +2,6 @@
 
 #include "app/core/log.h"
 #include "app/core/messages.h"
-#include "app/core/texts.h"
 #include "app/store/store_busy.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/files.h"
@@ -26,7 +25,7 @@ bool make_staging_folder(const QString& folder)
         return true;
     } catch (const Failure&) {
         Append_Log_Line("Error creating temp folder, Location= " + folder);
-        show_warning(message_text("TEMP_FOLDER_FAILED") + "\n\n" + folder);
+        show_warning("Error creating temp folder!\n\nLocation= " + folder);
         return false;
     }
 }
