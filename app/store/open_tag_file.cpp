@@ -28,8 +28,8 @@ std::optional<RecognisedFile> recognise(const QString& path)
 
 bool open_record(const RecognisedFile& file, int record_number)
 {
-    Software_Settings.opened_file_type = file.format.logger_type;
-    Software_Settings.opened_file_version = file.format.file_version;
+    shown_download().opened_file_type = file.format.logger_type;
+    shown_download().opened_file_version = file.format.file_version;
     if (!file.database.has_table(logger_table))
         return false;
 
@@ -46,7 +46,7 @@ bool Open_Tag_File(const QString& path, int record_number)
 {
     const StoreBusy busy;
     Append_Log_Line("Open Selected dB, Filename = " + path + ",     Record = " + QString::number(record_number));
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     clear_raw_download();
 
     const std::optional<RecognisedFile> file = recognise(path);
@@ -54,11 +54,11 @@ bool Open_Tag_File(const QString& path, int record_number)
     try {
         if (!file || !open_record(*file, record_number))
             return false;
-        Software_Settings.opened_file_path = path;
+        shown_download().opened_file_path = path;
         return true;
     } catch (const Failure& failure) {
         show_warning("Error Reading selected file\n\n" + failure.text());
-        Software_Settings.opened_file_path.clear();
+        shown_download().opened_file_path.clear();
         clear_loggers();
         return false;
     }

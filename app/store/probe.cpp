@@ -3,6 +3,7 @@
 #include "app/core/folder_helpers.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"

@@ -20,6 +20,7 @@
 #include "app/shell/windows/main_window.h"
 #include "app/shell/work_folders.h"
 #include "app/store/legacy_record.h"
+#include "app/store/store_busy.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -164,7 +165,7 @@ bool start_up(frmVT450& window)
 
 bool shut_down()
 {
-    if (Software_Settings.db_busy) {
+    if (db_busy) {
         show_information(resource_text(database_busy_text));
         return false;
     }

@@ -9,14 +9,11 @@
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/horizontal_lines.h"
-#include "app/loggers/legacy_tag.h"
 #include "app/vt9000/logger_records.h"
 #include "app/vt9000/logger_status.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_progress.h"
-
-#include <QScopedValueRollback>
 
 namespace zento {
 namespace {
@@ -31,7 +28,7 @@ void log_outcome(const QString& outcome, const Vt9000Records& records)
 
 FT_ERRORS dump_log(Vt9000Records& records)
 {
-    const QScopedValueRollback dumping(Download_Start_Time, std::optional(the_clock().elapsed()));
+    const LogDumpTiming timing;
     return ctlVT90001().Command_DUMPDATA_MK2(records.serial, records.logs, records.dump);
 }
 
@@ -97,7 +94,6 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
     Last_Comms_Error = status;
     if (status == FT_OK)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
-    Current_Tag_Info.logger_type = TYPE_VT9000;
     return status;
 }
 

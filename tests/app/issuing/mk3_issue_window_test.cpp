@@ -1,6 +1,7 @@
 #include "app/issuing/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/settings.h"
 #include "app/issuing/windows/summary_window.h"
 #include "controls/mk3_tag/codes.h"
 #include "tests/support/loggers/mk3_reader_test.h"

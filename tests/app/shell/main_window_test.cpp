@@ -3,6 +3,7 @@
 #include "app/core/ini_values.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 
@@ -54,7 +55,7 @@ TEST_F(MainWindow, MenusFollowTheOpenWindows)
     NamedWindow configuration("frmConfig");
     EXPECT_FALSE(is_available(ButtonSave) || is_available(mnuPrint_Graph) || is_available(mnuConfig));
 
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     configuration.unload();
     EXPECT_TRUE(is_available(mnuPrint_Graph) && is_available(mnuClose_Tag_Graph));
     EXPECT_FALSE(is_available(ButtonSave) || is_available(ButtonOpen));

@@ -2,8 +2,10 @@
 
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/multi_file.h"
 #include "app/store/open_tag_file.h"
+#include "app/store/store_busy.h"
 #include "platform/files.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/loggers/sample_loggers.h"
@@ -53,7 +55,7 @@ protected:
     {
         messages.expect("Data Saved");
         EXPECT_TRUE(try_to_save(download));
-        return Software_Settings.opened_file_path;
+        return shown_download().opened_file_path;
     }
 
     /// The logger of a record, as the only one in memory; null when it does not open.

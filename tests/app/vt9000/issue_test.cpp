@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/core/windows/password_window.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "controls/vt9000/command_codes.h"
