@@ -78,7 +78,20 @@ Answer Show_Timed_Message_Box(const QString& text, Buttons buttons, Icon icon, i
 
 void Show_Message_Box_With_Icon(const QString& text, const QString& title)
 {
-    show_message(text, Icon::Battery, Buttons::Ok, title);
+    Show_Indirect_Message_Box(text, Buttons::Ok, title, Icon::Battery);
+}
+
+Answer Show_Message_Box_With_Shell_Icon(const QString& text, Buttons buttons, const QString& title,
+                                        const QString& icon_name)
+{
+    return Show_Indirect_Message_Box(text, buttons, title, Icon::None, icon_name);
+}
+
+Answer Show_Indirect_Message_Box(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                                 const QString& theme_icon)
+{
+    return show_message(
+        Message{.text = text, .icon = icon, .buttons = buttons, .title = title, .theme_icon = theme_icon});
 }
 
 void show_status_panel(const QString& text, std::chrono::milliseconds duration)

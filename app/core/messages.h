@@ -23,6 +23,7 @@ struct Message {
     QString title = {};                   ///< Empty: the program title.
     Answer default_answer = Answer::None; ///< None: the first button.
     std::chrono::seconds closes_after{0}; ///< Zero: it waits for the user.
+    QString theme_icon = {};              ///< A picture of the desktop's icon theme, by name, in place of `icon`.
 };
 
 struct TextRequest {
@@ -67,6 +68,15 @@ Answer Show_Timed_Message_Box(const QString& text, Buttons buttons, Icon icon, i
 
 /// An OK box with the program's own picture for battery and device warnings.
 void Show_Message_Box_With_Icon(const QString& text, const QString& title = {});
+
+/// A box with a picture of the desktop's icon theme, such as "drive-harddisk"; one that the theme lacks leaves the
+/// box without a picture.
+Answer Show_Message_Box_With_Shell_Icon(const QString& text, Buttons buttons, const QString& title,
+                                        const QString& icon_name);
+
+/// A box with the program's own picture or a theme's; an empty title is the program title.
+Answer Show_Indirect_Message_Box(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                                 const QString& theme_icon = {});
 
 /// Shows `text` ("Error" when it is blank) on the status panel and returns when `duration` has passed.
 void show_status_panel(const QString& text, std::chrono::milliseconds duration);

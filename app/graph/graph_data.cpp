@@ -21,6 +21,12 @@ GraphAxis axis_for(const Graph_Information& channel)
     return {Get_Axis_Title_Text(channel, "MULTI_GRAPH"), channel.GraphScale};
 }
 
+/// A channel of an input type that Zento does not know holds counts, which are kept for the tag file but not drawn.
+bool is_drawn(const Logger& logger, int channel)
+{
+    return logger.Graph_Info[std::size_t(channel - 1)].ShowOnGraph && has_known_input_type(logger, channel);
+}
+
 } // namespace
 
 QString GraphTrace::label() const
@@ -75,14 +81,14 @@ GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
         const auto first = std::ranges::find(logger.Graph_Info, axis + 1, &Graph_Information::YaxisIndex);
         axes.push_back(first == logger.Graph_Info.end() ? GraphAxis{} : axis_for(*first));
         for (int i = 0; i < channels; ++i) {
-            if (logger.Graph_Info[i].ShowOnGraph && logger.Graph_Info[i].YaxisIndex == axis + 1)
+            if (is_drawn(logger, i + 1) && logger.Graph_Info[i].YaxisIndex == axis + 1)
                 add_trace(i + 1, axis, std::move(readings.channel_values[i]));
         }
     }
 
     // A channel without an axis gets one of its own: left out, it could be neither seen nor saved.
     for (int i = 0; i < channels; ++i) {
-        if (logger.Graph_Info[i].ShowOnGraph && !trace_of(i + 1)) {
+        if (is_drawn(logger, i + 1) && !trace_of(i + 1)) {
             axes.push_back(axis_for(logger.Graph_Info[i]));
             add_trace(i + 1, int(axes.size()) - 1, std::move(readings.channel_values[i]));
         }

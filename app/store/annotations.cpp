@@ -3,9 +3,9 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
+#include "app/core/store_busy.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/annotation_rows.h"
-#include "app/store/store_busy.h"
 #include "app/store/tag_file_update.h"
 #include "platform/files.h"
 

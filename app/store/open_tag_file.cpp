@@ -2,11 +2,11 @@
 
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/store_busy.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_reader.h"
-#include "app/store/store_busy.h"
 #include "platform/files.h"
 
 #include <algorithm>

@@ -71,7 +71,10 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
     bLog.assign(std::size_t(run.number_of_readings_taken), 0);
     if (read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog, built) != ALL_OK)
         return TagError;
-    return Command_Set_Reader_Log(nReader);
+    // Every reading is in by now; a failed note in the reader log must not cost them.
+    if (Command_Set_Reader_Log(nReader) != ALL_OK)
+        return READER_LOG_NOT_UPDATED;
+    return ALL_OK;
 }
 
 TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings,

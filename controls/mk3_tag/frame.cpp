@@ -75,13 +75,12 @@ TAG_ERRORS Build_Mk3_Command_Frame(VT45x_MK3_Commands command, QByteArray& data)
     return ALL_OK;
 }
 
-void Parse_Mk3_Received_Bytes(Comms_Structure& received, const QByteArray& bytes)
+qsizetype Parse_Mk3_Received_Bytes(Comms_Structure& received, const QByteArray& bytes)
 {
-    for (const char byte : bytes) {
-        if (received.message_received)
-            return;
-        received.rxstage = take_byte(received, std::uint8_t(byte));
-    }
+    qsizetype taken = 0;
+    for (; taken < bytes.size() && !received.message_received; ++taken)
+        received.rxstage = take_byte(received, std::uint8_t(bytes[taken]));
+    return taken;
 }
 
 TAG_ERRORS Map_Mk3_Error_Byte(int error_byte)

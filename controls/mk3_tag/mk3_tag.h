@@ -89,7 +89,7 @@ public:
     TAG_ERRORS Command_Read_Reader_Log_BY_INDEX(QString& nReader, DayNumber& nDate, int Rindex);
 
     /// Downloads the readings as scaled integers, then adds `nReader` to the tag's reader log. `RealStart` is the time
-    /// of the first reading and `SampleRate` is in days. Only ALL_OK vouches for the readings.
+    /// of the first reading and `SampleRate` is in days. Only ALL_OK and READER_LOG_NOT_UPDATED vouch for the readings.
     TAG_ERRORS Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime, DayNumber& RealStart,
                                 double& SampleRate, int& MaxDownloadBlockSize);
 

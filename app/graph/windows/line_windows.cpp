@@ -30,7 +30,7 @@ QString lines_text(const QString& key)
 
 } // namespace
 
-void LineDialog::add_line_fields(const QString& show_value_key, const QString& fallback_value)
+void LineDialog::add_line_fields(const QString& show_value_key)
 {
     txtValue = add_edit("txtValue", lines_text("ENTER VALUE"), longest_value);
     txtComment = add_edit("txtComment", lines_text("ENTER_COMMENT"), longest_comment);
@@ -40,12 +40,11 @@ void LineDialog::add_line_fields(const QString& show_value_key, const QString& f
     fields().addRow(lines_text("SELECT_COLOR"), Tintra1);
     chkValue = add_check_box("chkValue", lines_text(show_value_key));
 
-    add_check(txtValue, [this, fallback_value] {
+    add_check(txtValue, [this] {
         const auto value = parse_number(txtValue->text());
         if (value && std::isfinite(float(*value)))
             return true;
         show_warning(lines_text("Y_AXIS_MUST_BE_NUMERIC"));
-        txtValue->setText(fallback_value);
         return false;
     });
 }
@@ -63,7 +62,7 @@ frmGraphHorzLine::frmGraphHorzLine(const GraphData& data)
 {
     setWindowTitle(lines_text("ADD_HORZ_LINE"));
     fields().addRow(lines_text("SELECT_AXIS"), cboSelectAxis);
-    add_line_fields("SHOW_VALUE", {});
+    add_line_fields("SHOW_VALUE");
     add_commit_button("cmdAddHorzLine", lines_text("ADD_LINE"), [this] { add_line(); });
     add_close_button();
 
@@ -161,7 +160,7 @@ frmEditHorzLine2::frmEditHorzLine2(HorizontalLine line) : LineDialog("frmEditHor
 {
     const LineEntry before = line.entry();
     setWindowTitle(lines_text("EDIT_LINE"));
-    add_line_fields("SHOW_VALUES", single_text(before.value));
+    add_line_fields("SHOW_VALUES");
     add_commit_button("cmdOk", lines_text("OK"), [this, line]() mutable {
         line.show(entry());
         accept();

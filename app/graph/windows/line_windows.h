@@ -16,8 +16,8 @@ class LineDialog : public EntryDialog {
 protected:
     using EntryDialog::EntryDialog;
 
-    /// A value that is no number is refused and replaced by `fallback_value`.
-    void add_line_fields(const QString& show_value_key, const QString& fallback_value);
+    /// A value that is no number is refused, and stays to be put right.
+    void add_line_fields(const QString& show_value_key);
     LineEntry entry() const;
 
     QLineEdit* txtValue = nullptr;

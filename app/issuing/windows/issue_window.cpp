@@ -169,7 +169,7 @@ void frmIssue_Tag::add_engineering_tab()
 void frmIssue_Tag::add_calibration_tab()
 {
     calibration_ = new CalibrationPage(logger_.calibration, type() == TYPE_VT64TH, checks());
-    tabs().addTab(calibration_, "Calibration");
+    tabs().addTab(calibration_, language_text("ISSUE_BUTTON", "CALIBRATION_TAB"));
     connect(&tabs(), &QTabWidget::currentChanged, this, &frmIssue_Tag::guard_calibration);
 }
 

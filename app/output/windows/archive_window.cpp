@@ -140,7 +140,7 @@ void frmBasicArchive::show_file_count()
 void frmBasicArchive::Init_File_List_View()
 {
     file_list->clear();
-    file_list->setHeaderLabels({resource_text(text_id::file_name), "Last Modified"});
+    file_list->setHeaderLabels({resource_text(text_id::file_name), caption("LAST_MODIFIED")});
     file_list->setRootIsDecorated(false);
     file_list->header()->setStretchLastSection(false);
     file_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);

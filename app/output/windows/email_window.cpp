@@ -1,4 +1,5 @@
 #include "app/output/windows/email_window.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -62,6 +63,7 @@ frmEmail::frmEmail(QString picture_path)
 {
     setWindowTitle(resource_text(text_id::send_email));
     txtSubject->setMaxLength(longest_subject);
+    explain_refusals(*txtSubject);
     txtEmail_Text->setTabChangesFocus(true);
     txtEmail_Text->setMinimumSize(520, 220);
 

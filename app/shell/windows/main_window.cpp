@@ -12,6 +12,8 @@
 #include "app/shell/windows/look.h"
 #include "app/shell/windows/main_status_bar.h"
 #include "app/shell/windows/menu_state.h"
+#include "controls/wininfo/win_info.h"
+#include "platform/folders.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -145,6 +147,22 @@ void frmVT450::Run_Main_Command(MainCommand command)
     } catch (const std::exception& failure) {
         show_failure(failure, Icon::Error, program_title);
     }
+}
+
+void frmVT450::Lock_Out_Everything_FDA()
+{
+    using enum MenuItem;
+    for (const MenuItem item : {mnuOpen_Tag_File, mnu_Export_File, mnuEmail_Graph, mnuPaste_To_Clipboard, mnuRead_Tag,
+                                mnuIssue_Tag, mnuConfig, ButtonOpen, ButtonSave, ButtonRead, ButtonIssue, ButtonNetwork,
+                                ButtonPrint, ButtonUnZoom, ButtonConfiguration})
+        action(item).setEnabled(false);
+    action(mnuAbout).setEnabled(true);
+}
+
+QString frmVT450::Get_Local_Program_Folder()
+{
+    // The program folder lies within the data folder here, as its written copy does within local data on others.
+    return wininfo::VelWinInfo::Get_Local_AppData() + program_folder().mid(data_folder().size());
 }
 
 void frmVT450::popup(MenuItem menu)

@@ -55,6 +55,35 @@ TEST_F(LocalDates, FollowTheChosenLanguageInTheUsersCountry)
     }
 }
 
+TEST_F(LocalDates, LocaleItemsComeFromTheUsersLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::pair<QString (*)(), const char*> items[] = {
+        {Get_Locale_Thousand_Separator, "."},
+        {Get_Locale_Currency_Symbol, "€"},
+        {Get_Locale_Native_Country_Name, "Deutschland"},
+        {Get_Locale_Positive_Sign, ""},
+        {Get_Locale_Negative_Sign, "-"},
+        {Get_Locale_Date_Separator, "."},
+        {Get_Locale_Time_Separator, ":"},
+    };
+    for (const auto& [reader, text] : items)
+        EXPECT_EQ(reader(), QString(text)) << text;
+    EXPECT_EQ(Get_Locale_Month_Name(3), "März");
+    EXPECT_EQ(Get_Locale_Month_Abbreviation(12), "Dez.");
+    EXPECT_EQ(Get_Locale_Day_Name(1), "Montag");
+    EXPECT_EQ(Get_Locale_Day_Abbreviation(7), "So.");
+    EXPECT_EQ(Get_User_Locale_Info(LOCALE_SENGCOUNTRY), "Germany");
+    EXPECT_EQ(Get_User_Locale_Info(9999), "");
+    EXPECT_FALSE(Is_Decimal_Point_Locale());
+    EXPECT_EQ(Get_Locale_Info(QLocale(QLocale::English, QLocale::UnitedStates), LOCALE_SDATE), "/");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_TRUE(Is_Decimal_Point_Locale());
+    const int language = Get_System_Language_Id();
+    EXPECT_TRUE(language == 0 || (language & 0x3FF) == 0x09 || (language & 0x3FF) == 0x07 ||
+                (language & 0x3FF) == 0x0C || (language & 0x3FF) == 0x13 || (language & 0x3FF) == 0x16);
+}
+
 TEST_F(LocalDates, DifferencesTakeTheLargestFittingUnits)
 {
     const std::pair<int, const char*> cases[] = {

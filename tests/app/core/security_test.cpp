@@ -97,13 +97,26 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
     messages.expect("Password Set");
     shell.dialogs.expect<frmSoftware_Password>([](frmSoftware_Password& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        enter(dialog, "short", "short");
-        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(dialog.findChild<QLineEdit*>("txtNew_Password"), &leaving);
-        QCoreApplication::processEvents();
+        auto* first = dialog.findChild<QLineEdit*>("txtNew_Password");
+        auto* second = dialog.findChild<QLineEdit*>("txtPassword");
+        enter(dialog, "Secret", "short");
+        EXPECT_EQ(first->text(), "short") << "what was typed stays, to be put right";
+        EXPECT_EQ(dialog.focusWidget(), first);
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
-        enter(dialog, "Secret", "Secret");
+
+        // Both are typed again, and the user may go back and forth between them, empty as they are.
+        EXPECT_EQ(dialog.focusWidget(), first);
+        for (QLineEdit* box : {second, first}) {
+            QTest::keyClick(dialog.focusWidget(), box == second ? Qt::Key_Tab : Qt::Key_Backtab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.focusWidget(), box);
+        }
+        QTest::keyClicks(second, "Secret");
+        QTest::keyClick(second, Qt::Key_Backtab);
+        QTest::keyClicks(first, "Secret");
+        EXPECT_EQ(first->text(), "Secret");
+        dialog.findChild<QPushButton*>("cmdNExt")->click();
     });
     set_up_software_password();
     EXPECT_TRUE(Is_Software_Password_Set());

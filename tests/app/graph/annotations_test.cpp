@@ -159,6 +159,10 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
         messages.expect("must be a number");
         click(dialog, "cmdAddHorzLine");
         dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+        type(dialog, "txtValue", "77,5,1");
+        messages.expect("must be a number");
+        click(dialog, "cmdAddHorzLine");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtValue")->text(), "77,5,1") << "kept, to be put right";
         type(dialog, "txtValue", "77");
         type(dialog, "txtComment", "Limit");
         click(dialog, "cmdAddHorzLine");

@@ -5,6 +5,8 @@
 #include "tests/app/graph/graph_test.h"
 #include "tests/support/paper.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QTimer>
 
 namespace zento::test {
@@ -49,6 +51,20 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     EXPECT_EQ(caption(Maximize), "Maximise");
     messages.expect("Remove max button");
     press(Maximize);
+}
+
+TEST_F(GraphTest, AChannelOfAnUnknownInputTypeIsNotDrawnButKeptForTheSave)
+{
+    Logger& logger = add_sample_logger(TYPE_VT9000);
+    logger.Graph_Info[5].InputType = 77;
+    values(6).assign(values(6).size(), 1234);
+    const DEVICE_READINGS downloaded = Device_Readings.front();
+    show();
+    const auto shown = std::ranges::count(logger.Graph_Info, true, &Graph_Information::ShowOnGraph);
+    EXPECT_EQ(std::ssize(scene().traces), shown - 1);
+    for (const auto& trace : scene().traces)
+        EXPECT_NE(*trace.values, downloaded.channel_values[5]);
+    EXPECT_EQ(Device_Readings.front().channel_values, downloaded.channel_values);
 }
 
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)
@@ -265,6 +281,20 @@ TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
     EXPECT_EQ(caption(Legend), "Hide Legend");
+
+    // The legend, at the foot of the graph, lies near the foot of the sheet: the graph fills the page.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "20", "-png", "-singlefile", sandbox.path("print.pdf"), sandbox.path("page")});
+    ASSERT_TRUE(render.waitForFinished() && render.exitCode() == 0);
+    const QImage page(sandbox.path("page.png"));
+    int lowest_ink = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                lowest_ink = y;
+        }
+    }
+    EXPECT_GT(lowest_ink, page.height() * 85 / 100) << lowest_ink << " of " << page.height();
 }
 
 TEST_F(GraphTest, AFreshOneWireDownloadLeavesItsPictureBesideTheReturnRecord)

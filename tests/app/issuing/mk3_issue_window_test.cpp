@@ -158,7 +158,9 @@ TEST_F(Mk3IssueWindow, PastedTemperaturesAreHeldToTheTagsRange)
         field<QLineEdit>(name).insert(pasted);
         messages.expect("-40 ~ 140°F");
         click("cmdIssue_Tag");
-        EXPECT_EQ(field<QLineEdit>(name).text(), corrected);
+        EXPECT_EQ(field<QLineEdit>(name).text(), pasted) << "what was pasted stays, to be put right";
+        EXPECT_TRUE(field<QLineEdit>(name).hasFocus());
+        field<QLineEdit>(name).setText(corrected);
     }
 }
 
@@ -189,10 +191,9 @@ TEST_F(Mk3IssueWindow, FailedIssueIsShownOnceAndClosesTheWindow)
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
 {
     refuse(mk3::READ_CONFIG_DATA);
-    for (int attempt = 0; attempt < 3; ++attempt)
-        messages.expect("Unknown Error");
     open_mk3_issue_window();
-    EXPECT_EQ(Tag_Command_Status.error_text, "Tag message time out.\n\nAccess Denied");
+    EXPECT_EQ(Tag_Command_Status.error_text,
+              "Tag message time out.\n\nThe logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
     EXPECT_TRUE(loaded_forms().isEmpty());
     EXPECT_TRUE(Is_Reader_Port_Open());
 }

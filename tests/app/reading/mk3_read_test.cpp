@@ -29,12 +29,6 @@ protected:
         EXPECT_TRUE(Is_Reader_Port_Open());
     }
 
-    void expect_failed_attempts(int count)
-    {
-        while (count-- > 0)
-            messages.expect("Unknown Error, 0");
-    }
-
     static const VT45xMk3TagClass& logger() { return *shown_logger_as<VT45xMk3TagClass>(); }
 
     static QString texts_of(const QWidget* window)
@@ -135,19 +129,28 @@ TEST_F(Mk3Read, TagWithoutAGraphSaysWhy)
     EXPECT_TRUE(main_window.graphs.empty());
 }
 
-TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraph)
+TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraphAndOneBoxAfterTheLastAttempt)
 {
     using namespace mk3;
-    for (const auto command :
-         {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST, READ_DATE_OF_FIRST_USE,
-          DUMP_LOG_USING_ADDRESS, SET_READER_LOG, READ_READER_LOG_WITH_INDEX}) {
+    for (const auto command : {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST,
+                               READ_DATE_OF_FIRST_USE, DUMP_LOG_USING_ADDRESS, READ_READER_LOG_WITH_INDEX}) {
         refuse(command);
-        expect_failed_attempts(3);
-        messages.expect("Access Denied");
+        messages.expect("The logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
         read();
         EXPECT_TRUE(Device_Collection.empty()) << command;
     }
     EXPECT_TRUE(main_window.graphs.empty());
+}
+
+TEST_F(Mk3Read, DownloadIsKeptWhenOnlyTheReaderLogRefusesItsEntry)
+{
+    refuse(mk3::SET_READER_LOG);
+    messages.expect("the tag's reader log could not be updated");
+    read();
+    ASSERT_EQ(main_window.graphs.size(), 1U);
+    EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 70U);
+    EXPECT_EQ(reader.count_of(mk3::DUMP_LOG_USING_ADDRESS), 3);
+    EXPECT_TRUE(logger().READERLOG.empty());
 }
 
 TEST_F(Mk3Read, FailureAfterTheDownloadCostsAnAttemptAndNoReadings)
@@ -158,7 +161,6 @@ TEST_F(Mk3Read, FailureAfterTheDownloadCostsAnAttemptAndNoReadings)
             return {{mk3::tag_error}};
         return std::nullopt;
     };
-    expect_failed_attempts(1);
     read();
     EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 70U);
     EXPECT_EQ(logger().READERLOG.size(), 2U);
@@ -175,7 +177,6 @@ TEST_F(Mk3Read, ReadingsOfATagExchangedMidwayAreNotMixedIn)
             tag = other;
         return std::nullopt;
     };
-    expect_failed_attempts(1);
     read();
     EXPECT_EQ(logger().Serial_No, QString::number(other.made));
     EXPECT_EQ(Device_Readings.at(0).channel_values[0], std::vector<float>(70, -20));
@@ -191,9 +192,7 @@ TEST_F(Mk3Read, AtMostSixteenReadersAreAskedFor)
 TEST_F(Mk3Read, ReaderUnpluggedMidwayIsReported)
 {
     reader.fail_reply(19, sim::Fault::Unplug);
-    expect_failed_attempts(1);
-    for (int box = 0; box < 3; ++box)
-        messages.expect("no such device");
+    messages.expect("could not be understood. (255)\n" + reader.port() + ": no such device (-1) (2 times)");
     Read_Tag();
     EXPECT_TRUE(main_window.graphs.empty());
     EXPECT_EQ(main_window.port_picture, PortPicture::Port_Closed);

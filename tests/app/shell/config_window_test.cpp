@@ -166,7 +166,15 @@ TEST_F(ConfigWindow, StaysOpenWhenItCannotStore)
     click("cmdOK_Form");
 
     click("cmdSet_Default_Logger_Location");
-    find<QLineEdit>("txtCompany_Name").setText("Acme, Inc");
+    QLineEdit& company = find<QLineEdit>("txtCompany_Name");
+    company.clear();
+    company.setFocus();
+    QTest::keyClicks(&company, "Acme, Inc");
+    EXPECT_EQ(company.text(), "Acme Inc") << "a comma is refused where it is typed, and the typing goes on";
+    QTest::keyClick(&company, Qt::Key_Tab);
+    QCoreApplication::processEvents(); // leaving the box says nothing
+
+    company.setText("Acme, Inc"); // as a name stored earlier may be
     messages.expect("Invalid characters in Company name");
     click("cmdOK_Form");
 
@@ -288,7 +296,7 @@ TEST_F(ConfigWindow, TheMk3ReaderIsChosenWithItsPort)
 
     // Readings are never compensated for an enclosure, so its frame stays out of sight with "None" chosen.
     EXPECT_TRUE(find<QWidget>("fraVT60enclosures").isHidden());
-    EXPECT_TRUE(button("optVT60enclosure0").isChecked());
+    EXPECT_TRUE(button("optVT60enclosure").isChecked());
     messages.expect("does not correct them for a protective enclosure");
     click("cmdVT60enclosureHelp");
 }
@@ -329,7 +337,8 @@ TEST_F(ConfigWindow, TheTreeKeepsOnlyValidEdits)
         {"TXzSlope", "0.04", "10", "Out of Range"},
         {"HOrzLine_LineA_Value", "1.125", "1.12"},
         {"HOrzLine_LineA_Value", "", "1.12", "Must be a numeric value"},
-        {"HOrzLine_LineB_Comment", " 1234567890123456789012345678901234", "12345678901234567890123456789012"},
+        {"HOrzLine_LineB_Comment", "1234567890123456789012345678901234", "12345678901234567890123456789012"},
+        {"HOrzLine_LineB_Comment", "  Door ", "Door"},
         {"TXCalcUnits", "C", "C "},
     };
     for (const auto& test : cases) {

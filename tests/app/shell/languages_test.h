@@ -74,6 +74,8 @@ inline std::set<QString> english_only_words(const Language& language)
                              "false",   "record", "download",  "configure", "pointer",      "custom",  "settings",
                              "options", "folder", "ocx",       "activex",   "windows",      "com"})
         english.insert(word);
+    // The unit is spelt alike in every language.
+    english.erase("bit");
     std::set<QString> only;
     std::ranges::set_difference(english, vocabulary(language), std::inserter(only, only.end()));
     return only;
@@ -91,15 +93,24 @@ public:
     void add(const QString& place, QString text)
     {
         text.remove(QRegularExpression("<[^>]*>")).remove('&');
-        if (!text.trimmed().isEmpty() && !is_data(text))
+        if (!text.trimmed().isEmpty() && !is_data(text) && !is_fixed(text))
             texts.emplace_back(place, text);
     }
 
     /// Folder names, paths and what the simulated loggers hold are the user's, not the program's.
     static bool is_data(const QString& text)
     {
-        static const QStringList data = {"/", "Logger Files", "Autoclave", "LOAD TOP", "Zorg"};
-        return std::ranges::any_of(data, [&](const QString& fragment) { return text.contains(fragment); });
+        static const QStringList data = {"/", "Logger Files", "Autoclave", "LOAD TOP", "Zorg", "COLD ROOM"};
+        static const QRegularExpression default_channel_name("^CH\\d$");
+        return std::ranges::any_of(data, [&](const QString& fragment) { return text.contains(fragment); }) ||
+               default_channel_name.match(text).hasMatch();
+    }
+
+    /// Texts that stay the same English in every language.
+    static bool is_fixed(const QString& text)
+    {
+        static const QStringList fixed = {"File Version", "ALL", "Alarm Settings"};
+        return fixed.contains(text.trimmed());
     }
 
     /// Hidden on purpose, and not merely on a page that is not in front.

@@ -6,6 +6,7 @@
 #include "app/loggers/shown_download.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -143,6 +144,20 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     EXPECT_TRUE(web_page.isEnabled());
     choose(mnuWeb_Page);
     EXPECT_EQ(last, QUrl("https://www.example.org"));
+}
+
+TEST_F(MainWindow, TheLockOutLeavesOnlyAbout)
+{
+    ASSERT_TRUE(start());
+    window->action(mnuAbout).setEnabled(false);
+    window->Lock_Out_Everything_FDA();
+    for (const MenuItem item : {mnuOpen_Tag_File, mnu_Export_File, mnuEmail_Graph, mnuPaste_To_Clipboard, mnuRead_Tag,
+                                mnuIssue_Tag, mnuConfig, ButtonOpen, ButtonSave, ButtonRead, ButtonIssue, ButtonNetwork,
+                                ButtonPrint, ButtonUnZoom, ButtonConfiguration})
+        EXPECT_FALSE(window->action(item).isEnabled()) << int(item);
+    EXPECT_TRUE(window->action(mnuAbout).isEnabled());
+    EXPECT_TRUE(window->action(ButtonClose).isEnabled());
+    EXPECT_EQ(frmVT450::Get_Local_Program_Folder(), program_folder());
 }
 
 TEST_F(MainWindow, HiddenHelpItemsOpenWhatTheInstallerSet)

@@ -2,10 +2,10 @@
 
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/multi_file.h"
 #include "app/store/open_tag_file.h"
-#include "app/store/store_busy.h"
 #include "platform/files.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/loggers/sample_loggers.h"
@@ -14,27 +14,6 @@
 #include <QDir>
 
 namespace zento::test {
-
-/// Takes any box, for faults whose messages depend on where they strike. A question is answered with its worst choice.
-class AnyMessages : public Prompter {
-public:
-    AnyMessages() : previous_(set_prompter(this)) {}
-    ~AnyMessages() override { set_prompter(previous_); }
-
-    Answer show(const Message& message) override
-    {
-        texts << message.text;
-        return message.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> ask_text(const TextRequest&) override { return {}; }
-    std::optional<QString> ask_path(const PathRequest&) override { return {}; }
-    void show_panel(const QString&, std::chrono::milliseconds) override {}
-
-    QStringList texts;
-
-private:
-    Prompter* previous_;
-};
 
 /// An empty logger-file folder.
 class StoreTest : public SandboxTest {

@@ -209,7 +209,9 @@ TEST_F(Vt9000Issuing, ABadEntryOrPasscodeLeavesTheMissionRunning)
     click("chkEnable_Delayed_Start");
     field<QLineEdit>("txtDelayedStart").setText("soon");
     refused_with("not a valid date");
+    EXPECT_EQ(text("txtDelayedStart"), "soon") << "kept, to be put right";
     EXPECT_TRUE(logger.requests.empty());
+    click("chkEnable_Delayed_Start");
 
     issue("refused the pass-code");
     EXPECT_EQ(logger.recorder.state, Recorder::Logging);

@@ -13,6 +13,8 @@ protected:
     Vt9000ControlTest()
     {
         QObject::connect(&control, &vt9000::ctlVT9000::message, [this](const QString& text) { messages += text; });
+        QObject::connect(&control, &vt9000::ctlVT9000::ReplyRejected,
+                         [this](vt9000::FT_ERRORS status) { rejected.push_back(status); });
     }
 
     /// Lets `change` alter every reply to that command.
@@ -30,6 +32,7 @@ protected:
     sim::Vt9000Logger logger{serial};
     vt9000::ctlVT9000 control;
     QStringList messages;
+    std::vector<vt9000::FT_ERRORS> rejected;
 };
 
 inline QByteArray hex(const char* digits)

@@ -91,7 +91,7 @@ DevicePage::DevicePage()
       cmbSerial_Port(named<QComboBox>("cmbSerial_Port")), picReader(new QLabel),
       chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates")),
       fraVT60enclosures(named<QGroupBox>("fraVT60enclosures")),
-      optVT60enclosure0(named<QRadioButton>("optVT60enclosure0")),
+      optVT60enclosure(named<QRadioButton>("optVT60enclosure")),
       cmdVT60enclosureHelp(named<QPushButton>("cmdVT60enclosureHelp"))
 {
     add_family_buttons();
@@ -153,11 +153,11 @@ void DevicePage::build_reader_frame()
 
 void DevicePage::build_enclosure_frame()
 {
-    optVT60enclosure0->setChecked(true);
+    optVT60enclosure->setChecked(true);
     cmdVT60enclosureHelp->setIcon(QIcon(":/icons/help.svg"));
     cmdVT60enclosureHelp->setAutoDefault(false);
     auto* row = new QHBoxLayout(fraVT60enclosures);
-    row->addWidget(optVT60enclosure0);
+    row->addWidget(optVT60enclosure);
     row->addStretch();
     row->addWidget(cmdVT60enclosureHelp);
     fraVT60enclosures->hide();
@@ -174,7 +174,7 @@ void DevicePage::load_captions()
     cmbSerial_Port->setToolTip(resource_text(985));
     chkVT60LimitedButtonRates->setText(language_text("ZYNTRA_CONFIG", "SUPPRESS_FAST_BUTTON_RATES"));
     fraVT60enclosures->setTitle(language_text("ZYNTRA_CONFIG", "VT60_ENC_TITLE"));
-    optVT60enclosure0->setText(language_text("ZYNTRA_CONFIG", "VT60_ENC_NONE"));
+    optVT60enclosure->setText(language_text("ZYNTRA_CONFIG", "VT60_ENC_NONE"));
     cmdVT60enclosureHelp->setText(language_text("ZYNTRA_CONFIG", "VT60_ENCLOSURE_BUTTON_HELP"));
 
     const int reader = cmbReaderType->currentIndex();
@@ -272,7 +272,7 @@ void DevicePage::store(SOFTWARE_SETTINGS& settings) const
     } else {
         settings.serial_port = port;
     }
-    if (optVT60enclosure0->isChecked())
+    if (optVT60enclosure->isChecked())
         settings.enclosure_correction = 0;
 }
 

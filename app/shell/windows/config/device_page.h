@@ -49,7 +49,7 @@ private:
     QCheckBox* chkVT60LimitedButtonRates;
     /// Kept hidden: 1-Wire readings are never compensated for an enclosure, so "None" is the only choice.
     QGroupBox* fraVT60enclosures;
-    QRadioButton* optVT60enclosure0;
+    QRadioButton* optVT60enclosure;
     QPushButton* cmdVT60enclosureHelp;
 };
 

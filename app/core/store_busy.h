@@ -4,7 +4,7 @@
 
 namespace zento {
 
-/// A tag file is open; the main window refuses to close meanwhile.
+/// A tag file is open; the main window refuses to close meanwhile. The store holds it through `StoreBusy`.
 inline bool db_busy = false;
 
 /// Holds `db_busy` for as long as it lives, which keeps the main window from closing in the middle of an operation.
