@@ -93,15 +93,24 @@ QStringList value_column(const GraphData& data, const GraphTrace& trace, const M
 
 } // namespace
 
-std::optional<Measurement> first_measurement(const GraphData& data)
+std::optional<Measurement> first_measurement(const GraphData& data, const std::optional<ChartRange>& shown_dates)
 {
     constexpr int few_readings = 9;
     constexpr double first_share = 0.02;
     constexpr double second_share = 0.98;
-    const std::vector<DayNumber>& dates = *data.dates;
-    const int count = data.reading_count();
-    if (count == 0)
+    std::span<const DayNumber> dates = *data.dates;
+    if (dates.empty())
         return std::nullopt;
+    if (shown_dates) {
+        // Cursors outside a zoomed view could be neither seen nor moved.
+        const auto first = std::ranges::lower_bound(dates, shown_dates->low);
+        const auto last = std::ranges::upper_bound(dates, shown_dates->high);
+        dates = std::span(first, last);
+        if (dates.empty())
+            return Measurement{shown_dates->low + shown_dates->size() * first_share,
+                               shown_dates->low + shown_dates->size() * second_share};
+    }
+    const int count = int(dates.size());
     if (count <= few_readings)
         return Measurement{dates.front(), dates.back()};
     return Measurement{dates[round_to_int(count * first_share)],

@@ -13,8 +13,9 @@ struct Measurement {
     DayNumber T2 = 0;
 };
 
-/// Near both ends of the log; nothing when it is empty.
-std::optional<Measurement> first_measurement(const GraphData& data);
+/// Near both ends of the readings in view (`shown_dates` when zoomed, else the whole log); nothing when the log is
+/// empty.
+std::optional<Measurement> first_measurement(const GraphData& data, const std::optional<ChartRange>& shown_dates = {});
 
 /// The lethality between the cursors; nothing where it does not apply or the cursors share an interval.
 std::optional<LethalitySum> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
