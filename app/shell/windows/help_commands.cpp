@@ -56,7 +56,7 @@ void Open_Web_Address(const QString& address)
     if (!can_browse())
         warn_no_viewer(address);
     else
-        show_warning("Error Opening URL");
+        show_warning(message_text("OPEN_URL_FAILED"));
 }
 
 QString no_web_address_text()

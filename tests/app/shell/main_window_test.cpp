@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "tests/support/paper.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -192,6 +193,23 @@ TEST_F(MainWindow, HiddenHelpItemsOpenWhatTheInstallerSet)
     write_file(sandbox.path("issue.html"), "<p>Issue</p>");
     run(mnuFlashissue);
     EXPECT_EQ(last, QUrl::fromLocalFile(sandbox.path("issue.html")));
+}
+
+TEST_F(MainWindow, WithoutAViewerTheHelpItemsSaySo)
+{
+    ASSERT_TRUE(start());
+    const FakeMailProgram nothing_installed(sandbox.path("bin"), std::nullopt);
+    const QByteArray browser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    const auto restore = qScopeGuard([&] { qputenv("BROWSER", browser); });
+    const QString query = sandbox.path("bin/xdg-mime");
+    write_file(query, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File}) {
+        messages.expect("No program is installed that can show this");
+        choose(item);
+    }
 }
 
 } // namespace

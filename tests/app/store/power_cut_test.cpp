@@ -1,5 +1,4 @@
 #include "app/loggers/legacy_tag.h"
-#include "app/store/legacy_file.h"
 #include "app/store/probe.h"
 #include "tests/app/store/store_test.h"
 #include "tests/support/power/power_cut.h"
@@ -55,7 +54,7 @@ protected:
         const AnyMessages boxes;
         if (format.legacy) {
             load_sample_tag(format.logger_type, download.readings, download.issued);
-            return Save_Legacy_Tag_File();
+            return save_legacy_tag();
         }
         return try_to_save(sample_download(format.logger_type, download.readings, download.issued));
     }

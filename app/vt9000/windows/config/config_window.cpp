@@ -7,6 +7,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/core/windows/button_bar.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/wait_cursor.h"
@@ -266,7 +267,7 @@ void frmNew_Config::on_tick()
 bool frmNew_Config::check_memory()
 {
     if (!memory_->has_memory())
-        show_message("Error");
+        show_message(message_text("ERROR"));
     return memory_->has_memory();
 }
 
