@@ -85,7 +85,7 @@ void frmNewGraph::save_changes()
     if (Save_Comments_Only() && (!data_->logger.dB_Supports_Horizontal_Lines || Save_Horizontal_Lines_Only()))
         Show_Timed_Message_Box(language_text("GRAPH_COMMENTS", "SAVE_COMPLETE"), Buttons::Ok, Icon::Information, 1);
     else
-        show_warning("Save error");
+        show_warning(message_text("SAVE_ERROR"));
 }
 
 void frmNewGraph::export_data()
@@ -145,7 +145,7 @@ void frmNewGraph::show_reader_log()
 {
     if (!data_->logger.READERLOG.empty())
         return show_text("READER_LOG", reader_log_text(data_->logger));
-    show_information("No reader log available");
+    show_information(message_text("NO_READER_LOG"));
     bar().action(GraphCommand::ReaderLog).setVisible(false);
 }
 

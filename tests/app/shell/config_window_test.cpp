@@ -337,7 +337,8 @@ TEST_F(ConfigWindow, TheTreeKeepsOnlyValidEdits)
         {"TXzSlope", "0.04", "10", "Out of Range"},
         {"HOrzLine_LineA_Value", "1.125", "1.12"},
         {"HOrzLine_LineA_Value", "", "1.12", "Must be a numeric value"},
-        {"HOrzLine_LineB_Comment", " 1234567890123456789012345678901234", "12345678901234567890123456789012"},
+        {"HOrzLine_LineB_Comment", "1234567890123456789012345678901234", "12345678901234567890123456789012"},
+        {"HOrzLine_LineB_Comment", "  Door ", "Door"},
         {"TXCalcUnits", "C", "C "},
     };
     for (const auto& test : cases) {

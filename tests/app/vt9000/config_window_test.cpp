@@ -121,9 +121,9 @@ TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
     EXPECT_FALSE(channel(1).TriggerEnabled() || field("chkMagneticStart").isEnabled());
     enter("txtDelayedStart", "01/01/2100  08:00:00");
     EXPECT_EQ(summary(), "01/01/2100   08:03:01|04/01/2100    02:39:01");
-    messages.expect("at least one minute");
     enter("txtDelayedStart", "01/01/2001  08:00:00");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(text("txtDelayedStart"), "01/01/2001  08:00:00") << "leaving the box neither says nor changes anything";
     field<QLineEdit>("txtDelayedStart").clear();
     click("optMemMode1");
     EXPECT_EQ(summary(), "Updating.....|Logs continuously");

@@ -135,16 +135,23 @@ std::span<const GraphOptionNode> graph_option_nodes()
     return nodes;
 }
 
-std::optional<QString> accept_graph_option(const QString& key, const QString& typed)
+int longest_graph_option(const QString& key)
 {
     constexpr int longest_comment = 32;
+    constexpr int units_length = 2;
+    if (key.endsWith("_Comment"))
+        return longest_comment;
+    return key == "TXCalcUnits" ? units_length : 0;
+}
 
+std::optional<QString> accept_graph_option(const QString& key, const QString& typed)
+{
     for (const NumberRule& rule : number_rules) {
         if (key == QLatin1String(rule.key))
             return accept_number(rule, typed);
     }
     if (key.endsWith("_Comment"))
-        return typed.trimmed().left(longest_comment);
+        return typed.trimmed().left(longest_graph_option(key));
     return key == "TXCalcUnits" ? typed.leftJustified(2, ' ', true) : typed;
 }
 

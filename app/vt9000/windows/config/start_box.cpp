@@ -1,6 +1,5 @@
 #include "app/vt9000/windows/config/start_box.h"
 
-#include "app/core/form_registry.h"
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
 #include "app/core/windows/named_widget.h"
@@ -44,7 +43,6 @@ StartBox::StartBox()
     connect(chkMagneticStart, &QCheckBox::toggled, this, &StartBox::on_signal_start_changed);
     connect(chkDigitalStart, &QCheckBox::toggled, this, &StartBox::on_signal_start_changed);
     // Queued, because a message in the middle of a click would leave the clicked button held down.
-    connect(txtDelayedStart, &EntryBox::left, this, &StartBox::check_start_time, Qt::QueuedConnection);
 }
 
 void StartBox::fill(const VT9000_Class& logger)
@@ -113,15 +111,6 @@ void StartBox::on_delayed_start_changed(bool delayed)
     emit delayed_start_changed(delayed);
 }
 
-void StartBox::check_start_time()
-{
-    // The focus also leaves a window that closes or begins to issue, and a box whose option is being cleared.
-    if (!Is_Form_Loaded("frmNew_Config") || !txtDelayedStart->isEnabled())
-        return;
-    if (const char* problem = start_time_problem())
-        refuse_start_time(problem);
-}
-
 /// The key of the message; null when the time will do.
 const char* StartBox::start_time_problem() const
 {
@@ -136,10 +125,13 @@ void StartBox::offer_start_time()
     txtDelayedStart->setText(spaced_date_text(add_seconds(the_clock().now(), offered_delay), blanks_before_time));
 }
 
+// Checked when the logger is issued, not when the box is left: a message then would take the keys meant for the next
+// field. What the user typed stays, to be put right.
 void StartBox::refuse_start_time(const char* problem)
 {
-    offer_start_time();
     show_warning(config_text(problem));
+    txtDelayedStart->setFocus();
+    txtDelayedStart->selectAll();
 }
 
 } // namespace zento::vt9000_config

@@ -35,7 +35,6 @@ private:
     bool waits_for_signal() const;
     void on_signal_start_changed();
     void on_delayed_start_changed(bool delayed);
-    void check_start_time();
     const char* start_time_problem() const;
     void offer_start_time();
     void refuse_start_time(const char* problem);
