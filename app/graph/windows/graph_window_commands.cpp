@@ -158,7 +158,10 @@ void frmNewGraph::toggle_table()
 
 void frmNewGraph::toggle_measuring()
 {
-    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_);
+    std::optional<ChartRange> shown_dates;
+    if (const auto& zoom = chart().scene().zoom)
+        shown_dates = zoom->dates;
+    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_, shown_dates);
     bar().set_on(GraphCommand::Measure, measurement_.has_value());
     update_measurement();
 }

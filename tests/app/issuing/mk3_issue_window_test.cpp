@@ -248,6 +248,23 @@ TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneS
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
 }
 
+TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
+{
+    tag.log_since(90, 1);
+    open();
+    click("optTrigger_Start");
+    click("chkDelayed_Start");
+    clock.advance(7min + 50s);
+    main_window.dialogs.expect<frmIssue_Summary>([this](frmIssue_Summary& summary) {
+        clock.advance(20s);
+        summary.accept();
+    });
+    messages.expect("Delayed start period is to small.");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+}
+
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
 {
     refuse(mk3::READ_CONFIG_DATA);

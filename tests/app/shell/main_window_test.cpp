@@ -3,6 +3,7 @@
 #include "app/core/ini_values.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -132,6 +133,15 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder})
         choose(item);
     EXPECT_EQ(opened, 4);
+
+    // The guide is in the language in force.
+    for (const Language& language : languages) {
+        Software_Settings.language_offset = language.offset;
+        choose(mnuHelp_Contents);
+        EXPECT_EQ(last.fileName(), "Zento" + QString(language.code).toUpper() + ".html");
+        EXPECT_TRUE(QFileInfo::exists(last.toLocalFile()));
+    }
+    Software_Settings.language_offset = ENGLISH;
 
     // As delivered there is no web page, and the item says so.
     QAction& web_page = window->action(mnuWeb_Page);
