@@ -95,6 +95,10 @@ bool Load_Config();
 /// The pass-code with which tags leave the factory.
 int factory_passcode();
 
+/// The configuration holds a pass-code that cannot be read, since the key that encrypts it is missing or another one:
+/// `tag_passcode` is the factory pass-code until a new one is saved.
+bool stored_passcode_unreadable();
+
 /// Where tag files are kept until the user chooses another folder.
 QString default_logger_file_folder();
 

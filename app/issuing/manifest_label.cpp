@@ -4,6 +4,7 @@
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/mission_summary.h"
@@ -117,7 +118,7 @@ void Print_Manifest_Label()
     const QString title =
         is_older_vt451(Current_Tag_Info.logger_type) ? "VT451T Manifest Label" : "VT450T Manifest Label";
     if (!choose_print(title, 1)) {
-        show_information("Print cancelled by user.");
+        show_information(message_text("PRINT_CANCELLED"));
         return;
     }
 
@@ -125,7 +126,7 @@ void Print_Manifest_Label()
         print_label(Draw_Manifest_Label(), title);
     } catch (const Failure& failure) {
         Tag_Command_Status.error_text = failure.description();
-        show_warning("Error generating print\n\n" + failure.text());
+        show_warning(message_text("PRINT_FAILED") + "\n\n" + failure.text());
     }
 }
 

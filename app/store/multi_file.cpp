@@ -105,7 +105,7 @@ bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
 {
     const std::optional<TAG_FILE_CANDIDATE> format = current_format(logger.logger_type);
     if (!format) {
-        show_warning("Unknown logger type");
+        show_warning(message_text("UNKNOWN_LOGGER_TYPE"));
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
@@ -99,8 +100,8 @@ bool accept_bad_checksum(int logger_type)
 {
     if (is_mk3_type(logger_type))
         return true;
-    show_message("File Checksum bad", logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
-    return ask_yes_no("Continue to open occurpted file?");
+    show_message(message_text("FILE_CHECKSUM_BAD"), logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
+    return ask_yes_no(message_text("OPEN_DAMAGED_FILE"));
 }
 
 bool has_reader_log(const TAG_FILE_CANDIDATE& format)
@@ -158,7 +159,7 @@ bool Open_Selected_dB(const RecognisedFile& file, const Record& record)
 {
     const TAG_FILE_CANDIDATE& format = file.format;
     if (has_old_temperature_log(format) && format.file_version == 1) {
-        show_warning("Very old file type, no longer supported");
+        show_warning(message_text("VERY_OLD_FILE"));
         return false;
     }
 

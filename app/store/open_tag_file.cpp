@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/store_busy.h"
+#include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/store/legacy_file.h"
@@ -57,7 +58,7 @@ bool Open_Tag_File(const QString& path, int record_number)
         shown_download().opened_file_path = path;
         return true;
     } catch (const Failure& failure) {
-        show_warning("Error Reading selected file\n\n" + failure.text());
+        show_warning(message_text("READ_FILE_FAILED") + "\n\n" + failure.text());
         shown_download().opened_file_path.clear();
         clear_loggers();
         return false;

@@ -86,7 +86,7 @@ void frmNewGraph::save_changes()
     if (Save_Comments_Only() && (!data_->logger.dB_Supports_Horizontal_Lines || Save_Horizontal_Lines_Only()))
         Show_Timed_Message_Box(language_text("GRAPH_COMMENTS", "SAVE_COMPLETE"), Buttons::Ok, Icon::Information, 1);
     else
-        show_warning("Save error");
+        show_warning(message_text("SAVE_ERROR"));
 }
 
 void frmNewGraph::export_data()
@@ -146,7 +146,7 @@ void frmNewGraph::show_reader_log()
 {
     if (!data_->logger.READERLOG.empty())
         return show_text("READER_LOG", reader_log_text(data_->logger));
-    show_information("No reader log available");
+    show_information(message_text("NO_READER_LOG"));
     bar().action(GraphCommand::ReaderLog).setVisible(false);
 }
 
@@ -159,7 +159,10 @@ void frmNewGraph::toggle_table()
 
 void frmNewGraph::toggle_measuring()
 {
-    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_);
+    std::optional<ChartRange> shown_dates;
+    if (const auto& zoom = chart().scene().zoom)
+        shown_dates = zoom->dates;
+    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_, shown_dates);
     bar().set_on(GraphCommand::Measure, measurement_.has_value());
     update_measurement();
 }

@@ -89,7 +89,7 @@ frmEmail::frmEmail(QString picture_path)
 void frmEmail::on_load()
 {
     if (!mail_program_available()) {
-        show_warning("Unable to locate email client");
+        show_warning(message_text("NO_MAIL_CLIENT"));
         unload();
         return;
     }

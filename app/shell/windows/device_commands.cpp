@@ -3,6 +3,7 @@
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/issuing/manifest_label.h"
 #include "app/issuing/windows/issue_window.h"
@@ -29,7 +30,7 @@ bool is_reader_ready()
         return failure.isEmpty();
     }
     if (!Is_Reader_Port_Open())
-        show_warning("Port not set");
+        show_warning(message_text("PORT_NOT_SET"));
     return Is_Reader_Port_Open();
 }
 

@@ -199,7 +199,8 @@ MainMenus::MainMenus(QMainWindow& window)
     for (const MenuItem item : {mnuShow_Table, mnuShow_Process_Logger_electrical, mnuReadingMarkers})
         action(item).setCheckable(true);
     action(mnuClearHorzLine).setEnabled(false);
-    // Their addresses are set by whoever installs the program; without one, each item says so.
+    // Kept out of sight: no online help, updates or tutor come with the program. Each opens what [HELP] in the main
+    // INI file names for it, or says that nothing is set.
     for (const MenuItem item : {mnuOnlineHelp, mnuWebUpdates, mnuFlashMain})
         action(item).setVisible(false);
     // Built, but offered nowhere: the readings table exports the same readings as CSV.

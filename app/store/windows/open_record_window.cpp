@@ -98,7 +98,7 @@ frmOpen_tag_file::frmOpen_tag_file()
     connect(&grid_->downloads(), &DownloadListModel::marks_changed, this,
             [this](int count) { cmdOpenFiles->setEnabled(count > 0); });
     connect(folders_, &FolderList::path_changed, this, &frmOpen_tag_file::Fill_File_Grid);
-    connect(folders_, &FolderList::drive_not_ready, this, [] { show_warning("Device unavailable"); });
+    connect(folders_, &FolderList::drive_not_ready, this, [] { show_warning(message_text("DEVICE_UNAVAILABLE")); });
     connect(cmdOpenFiles, &QPushButton::clicked, this,
             [this] { run_guarded([this] { open_marked_rows(); }, Icon::Error); });
     connect(cmdExit_From, &QPushButton::clicked, this, &Form::unload);
@@ -245,7 +245,8 @@ void frmOpen_tag_file::Fill_File_Grid()
     run_guarded([&] { listing = scan(filter); }, Icon::Error);
     grid_->set_downloads(std::move(listing.downloads));
     if (!listing.problems.isEmpty())
-        show_warning("Unable to open all tag files\n\n" + listing.problems.mid(0, most_problems_shown).join('\n'));
+        show_warning(message_text("FILES_UNREADABLE") + "\n\n" +
+                     listing.problems.mid(0, most_problems_shown).join('\n'));
 }
 
 Listing frmOpen_tag_file::scan(const ListingFilter& filter)

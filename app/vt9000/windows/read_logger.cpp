@@ -113,4 +113,23 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
     return status;
 }
 
+FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& report)
+{
+    const QMetaObject::Connection noting =
+        QObject::connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
+                         [&](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+    const auto stop_noting = qScopeGuard([&] { QObject::disconnect(noting); });
+
+    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    for (int attempt = 0; attempt < 2 && status != FT_OK; ++attempt) {
+        forget_shown_data();
+        run_guarded([&] { status = read_into_collection(serial, Vt9000ReadMode::Download); });
+        if (status != FT_OK)
+            report.add(vt9000_problem(status));
+    }
+    Last_Comms_Error = status;
+    unload_form("frmNewGraphLoading");
+    return status;
+}
+
 } // namespace zento

@@ -4,9 +4,11 @@
 #include "app/loggers/shown_download.h"
 #include "tests/app/graph/graph_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace zento::test {
 namespace {
@@ -160,6 +162,15 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
         click(dialog, "cmdAddHorzLine");
         dialog.findChild<QComboBox*>()->setCurrentIndex(0);
         type(dialog, "txtValue", "77,5,1");
+        // Going on to the comment says nothing yet, so nothing takes the keys typed there.
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* comment = dialog.findChild<QLineEdit*>("txtComment");
+        dialog.findChild<QLineEdit*>("txtValue")->setFocus();
+        comment->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(comment, "Lim");
+        EXPECT_EQ(comment->text(), "Lim");
         messages.expect("must be a number");
         click(dialog, "cmdAddHorzLine");
         EXPECT_EQ(dialog.findChild<QLineEdit*>("txtValue")->text(), "77,5,1") << "kept, to be put right";

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <numeric>
+
 namespace zento::test {
 namespace {
 
@@ -196,6 +198,23 @@ TEST_F(GraphTest, CursorsMeasureBetweenWhereTheyAreDropped)
 
     press(Measure);
     EXPECT_TRUE(scene().table.empty() && scene().cursors.empty());
+}
+
+TEST_F(GraphTest, MeasuringAZoomedGraphPutsTheCursorsInView)
+{
+    std::vector<float> readings(100);
+    std::iota(readings.begin(), readings.end(), 0.0F);
+    add_temperatures(readings);
+    show();
+    drag(at(40, 60), at(60, 30));
+    ASSERT_TRUE(window->GraphIsZoomed());
+    const ChartRange view = scene().zoom->dates;
+
+    press(Measure);
+    ASSERT_EQ(scene().cursors.size(), 2U);
+    for (const ChartCursor& cursor : scene().cursors)
+        EXPECT_TRUE(view.contains(cursor.date)) << cursor.date;
+    EXPECT_LT(scene().cursors[0].date, scene().cursors[1].date);
 }
 
 TEST_F(GraphTest, AlarmLevelsBelongToALoneTraceAndHidingTheLastBringsAllBack)

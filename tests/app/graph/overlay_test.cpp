@@ -161,8 +161,9 @@ TEST_F(Overlay, ReadsOutOnEachLoggersOwnDatesInAnyYear)
     add_temperatures({1, 2, 3}, long_ago, hour);
     show();
 
-    const std::pair<double, const char*> cases[] = {{-5, "20"}, {0.75, "23"}, {1.25, "24"},
-                                                    {2, "30"},  {3, "N/A"},   {99, "0"}};
+    // Outside its own record a logger shows no reading, not its first or last one.
+    const std::pair<double, const char*> cases[] = {{-5, ""},  {0, "20"},  {0.75, "23"}, {1.25, "24"},
+                                                    {2, "30"}, {3, "N/A"}, {4, "0"},     {99, ""}};
     for (const auto& [reading, value] : cases)
         EXPECT_EQ(read_out(0, start + reading * minute), value) << reading;
     EXPECT_EQ(read_out(1, long_ago + hour), "2");

@@ -45,6 +45,35 @@ TEST_F(ReadingsTableTest, ChannelsComeInOrderThenLethalityThenSumsAndOnlyTempera
     EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268|50.13|1.234567|100|11|1.1|11.9");
 }
 
+// Minutes at the reference temperature, with ten minutes missing after the second reading.
+TEST_F(ReadingsTableTest, TheTreeTheMeasureBoxAndTheTableShareOneLethalityOverAGap)
+{
+    Software_Settings.lethality_enabled = true;
+    add_temperatures({121.11F, 121.11F, 121.11F, 121.11F, 121.11F, 20});
+    std::vector<DayNumber>& dates = Device_Readings.front().reading_dates;
+    for (std::size_t reading = 2; reading < dates.size(); ++reading)
+        dates[reading] = add_seconds(dates[reading], 9 * seconds_per_minute);
+    show();
+    press(GraphCommand::Measure);
+
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "13.000");
+    EXPECT_EQ(scene().table.at(4).at(2).text, "13m 0s");
+    EXPECT_EQ(window->readings_table().text(6, 3), "13");
+}
+
+TEST_F(ReadingsTableTest, ALethalityThatReachedItsLimitSaysSo)
+{
+    Software_Settings.lethality_enabled = true;
+    add_temperatures({121.11F, 200, 200, 20});
+    show();
+    press(GraphCommand::Measure);
+
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "≥ 10080.000");
+    EXPECT_EQ(scene().table.at(4).at(2).text, "≥ 10080m 0s");
+    EXPECT_EQ(window->readings_table().text(1, 3), "0");
+    EXPECT_EQ(window->readings_table().text(4, 3), "≥ 10080");
+}
+
 TEST_F(ReadingsTableTest, AColdLogGetsNoLethalityColumnInFahrenheitEither)
 {
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;

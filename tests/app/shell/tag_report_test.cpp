@@ -239,7 +239,7 @@ TEST_F(TagReport, ThePreviewStaysUntilThePageHasPrinted)
     dialogs.expect<frmPrint_Preview>([&](frmPrint_Preview& preview) {
         printer.path = sandbox.path("missing/print.pdf");
         printer.landscape = true;
-        messages.expect("Landscape not supported by Zento");
+        messages.expect("Landscape is not supported.");
         preview.cmdPrint_Settings->click();
         EXPECT_EQ(preview.lblPaper_Size->text(), "A4");
         messages.expect("missing/print.pdf");

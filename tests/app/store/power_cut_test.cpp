@@ -56,7 +56,7 @@ protected:
         const AnyMessages boxes;
         if (format.legacy) {
             load_sample_tag(format.logger_type, download.readings, download.issued);
-            return Save_Legacy_Tag_File();
+            return save_legacy_tag();
         }
         return try_to_save(sample_download(format.logger_type, download.readings, download.issued));
     }
@@ -109,10 +109,10 @@ protected:
         return counts;
     }
 
-    /// What the next start finds: the tag file alone, listed in full, and nothing set aside.
+    /// What the next start finds: the tag file alone, without a journal, listed in full, and nothing set aside.
     void expect_no_leftovers() const
     {
-        const QStringList files = QDir(logger_files).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList files = QDir(logger_files).entryList({"*.SDB*"}, QDir::Files | QDir::Hidden | QDir::System);
         EXPECT_THAT(files, AnyOf(IsEmpty(), ElementsAre(name)));
         EXPECT_THAT(QDir(logger_files + "/Bad Files").entryList(QDir::Files), IsEmpty());
 

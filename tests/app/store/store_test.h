@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/loggers/shown_download.h"
+#include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
 #include "app/store/open_tag_file.h"
 #include "platform/files.h"
@@ -28,6 +29,7 @@ protected:
     {
         return Save_Multi_dB_File(*download.logger, download.readings);
     }
+    static bool save_legacy_tag() { return Save_Legacy_Tag_File(); }
 
     /// Returns the path of the tag file.
     QString save(const SampleDownload& download)
