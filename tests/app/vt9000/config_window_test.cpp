@@ -143,6 +143,11 @@ TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)
     manifest.setPlainText(QString(250, 'x') + "end");
     manifest.insertPlainText("start");
     EXPECT_EQ(manifest.toPlainText(), "st" + QString(250, 'x') + "end");
+
+    manifest.setPlainText("Kühlraum ");
+    manifest.moveCursor(QTextCursor::End);
+    manifest.insertPlainText("Łódź 2");
+    EXPECT_EQ(manifest.toPlainText(), "Kühlraum ód 2") << "what the logger cannot store is refused";
 }
 
 TEST_F(Vt9000Configuration, TheCalculatorExtendsTwoPointsToTheRowsScale)
