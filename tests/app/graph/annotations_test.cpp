@@ -1,5 +1,7 @@
+#include "app/core/settings.h"
 #include "app/graph/windows/comment_windows.h"
 #include "app/graph/windows/line_windows.h"
+#include "app/loggers/shown_download.h"
 #include "tests/app/graph/graph_test.h"
 
 #include <QApplication>
@@ -142,14 +144,14 @@ TEST_F(AnnotationTest, TheCommentEditorKeepsThePointOnTheGraph)
 
 TEST_F(AnnotationTest, CancelKeepsTheSubtitleAndAnEmptyAnswerClearsIt)
 {
-    Software_Settings.graph_title = "Batch 7";
+    shown_download().graph_title = "Batch 7";
     show();
     messages.expect_input("Sub Title", std::nullopt);
     choose(mnuGraphSubTitle);
     EXPECT_EQ(scene().subtitle, "Batch 7");
     messages.expect_input("Sub Title", " ");
     choose(mnuGraphSubTitle);
-    EXPECT_EQ(Software_Settings.graph_title, "");
+    EXPECT_EQ(shown_download().graph_title, "");
 }
 
 TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlarmLevels)
@@ -242,7 +244,7 @@ TEST_F(AnnotationTest, ASlotOrAxisThatGoesWhileItsWindowIsOpenIsReportedAndNothi
 
 TEST_F(AnnotationTest, AnOldFileOffersNeitherCommentsNorLines)
 {
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     logger.dB_Supports_Horizontal_Lines = false;
     lines.Horizontal_Line_A_Show_On_Graph = true; // Without a value.
     show();

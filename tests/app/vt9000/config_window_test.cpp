@@ -1,4 +1,5 @@
 #include "app/core/security.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_window.h"
 #include "app/loggers/device_collection.h"
