@@ -106,7 +106,9 @@ void IssueWindow::cmdIssue_Tag_Click()
 
     const Mission chosen = mission();
     hide();
-    if (!frmIssue_Summary(summary(chosen)).show_modal() || !may_issue()) {
+    // The summary and the questions can take long, and a download longer, so a delayed start may have come meanwhile.
+    if (!frmIssue_Summary(summary(chosen)).show_modal() || !may_issue() ||
+        !check_delayed_start(chosen.delayed_start, chosen.logger_type)) {
         show();
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/issuing/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/settings.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/open_tag_file.h"
@@ -246,6 +247,23 @@ TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneS
     messages.expect("Logger issued");
     click("cmdIssue_Tag");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+}
+
+TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
+{
+    tag.log_since(90, 1);
+    open();
+    click("optTrigger_Start");
+    click("chkDelayed_Start");
+    clock.advance(7min + 50s);
+    main_window.dialogs.expect<frmIssue_Summary>([this](frmIssue_Summary& summary) {
+        clock.advance(20s);
+        summary.accept();
+    });
+    messages.expect("Delayed start period is to small.");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
 }
 
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)

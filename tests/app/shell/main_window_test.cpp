@@ -3,6 +3,8 @@
 #include "app/core/ini_values.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -56,7 +58,7 @@ TEST_F(MainWindow, MenusFollowTheOpenWindows)
     NamedWindow configuration("frmConfig");
     EXPECT_FALSE(is_available(ButtonSave) || is_available(mnuPrint_Graph) || is_available(mnuConfig));
 
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     configuration.unload();
     EXPECT_TRUE(is_available(mnuPrint_Graph) && is_available(mnuClose_Tag_Graph));
     EXPECT_FALSE(is_available(ButtonSave) || is_available(ButtonOpen));
@@ -132,6 +134,15 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder})
         choose(item);
     EXPECT_EQ(opened, 4);
+
+    // The guide is in the language in force.
+    for (const Language& language : languages) {
+        Software_Settings.language_offset = language.offset;
+        choose(mnuHelp_Contents);
+        EXPECT_EQ(last.fileName(), "Zento" + QString(language.code).toUpper() + ".html");
+        EXPECT_TRUE(QFileInfo::exists(last.toLocalFile()));
+    }
+    Software_Settings.language_offset = ENGLISH;
 
     // As delivered there is no web page, and the item says so.
     QAction& web_page = window->action(mnuWeb_Page);

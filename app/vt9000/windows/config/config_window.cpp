@@ -301,8 +301,12 @@ void frmNew_Config::on_issue()
     tmrUpdate->stop();
     Issue_In_Progress = true;
     if (const std::optional<Readings> readings = confirm_issue()) {
-        const std::optional<Vt9000Issue> issue = checked_issue();
-        if (!issue || *readings == Readings::Erased || save_readings()) {
+        std::optional<Vt9000Issue> issue = checked_issue();
+        // A download takes long enough for a delayed start to come meanwhile.
+        const bool saved = issue && *readings == Readings::SavedFirst && save_readings();
+        if (saved && !start_->read(*issue))
+            issue.reset();
+        if (!issue || *readings == Readings::Erased || saved) {
             const FT_ERRORS status = issue ? send(*issue) : vt9000::FT_OTHER_ERROR;
             Last_Comms_Error = status;
             if (status == vt9000::FT_OK) {
