@@ -105,7 +105,7 @@ TEST_F(Vt9000Configuration, TheRatesAndTheStartAreThoseThatTheLoggerUses)
     EXPECT_TRUE(row_text(*explorer->USBListView, 0).contains("Waiting to start"));
     configure();
     EXPECT_TRUE(field<QAbstractButton>("chkEnable_Delayed_Start").isChecked());
-    EXPECT_TRUE(text("txtDelayedStart").startsWith("15/06/2026  10:01:0")) << text("txtDelayedStart").toStdString();
+    EXPECT_EQ(text("txtDelayedStart"), "15/06/2026  10:01:02");
 }
 
 TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
