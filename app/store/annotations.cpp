@@ -3,9 +3,9 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
+#include "app/core/store_busy.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/annotation_rows.h"
-#include "app/store/store_busy.h"
 #include "app/store/tag_file_update.h"
 #include "platform/files.h"
 
@@ -64,7 +64,7 @@ bool rewrite_row(const std::function<std::optional<StoredRow>(const QString&, co
                  const QString& replace_failed)
 {
     const StoreBusy busy;
-    const QString path = Software_Settings.opened_file_path;
+    const QString path = shown_download().opened_file_path;
     Logger* logger = shown_logger();
     std::optional<StoredRow> row;
     if (!logger || !run_guarded([&] { row = find(path, *logger); }) || !row)
@@ -89,7 +89,7 @@ bool Save_Comments_Only()
     log_separator();
     Append_Log_Line("Save Comments Only");
     const auto comments = [](Logger& logger, const TAG_FILE_CANDIDATE& format) {
-        return comment_record(logger, Software_Settings.graph_title, format);
+        return comment_record(logger, shown_download().graph_title, format);
     };
     return rewrite_row(Search_Matching_Start_Comment, comments,
                        "Error when saving comments, unable to copy temp to original");

@@ -2,9 +2,11 @@
 
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/bad_files.h"
-#include "app/store/store_busy.h"
 #include "app/store/tag_file_formats.h"
 #include "app/store/tag_file_update.h"
 #include "platform/failure_numbers.h"
@@ -157,7 +159,7 @@ std::optional<QString> save_download(const DownloadToSave& download)
     if (!(exists ? save_in_existing_file(download, path) : save_in_new_file(download, path)))
         return std::nullopt;
 
-    Software_Settings.data_saved = true;
+    shown_download().data_saved = true;
     Show_Timed_Message_Box(resource_text(data_saved_text), Buttons::Ok, Icon::Information,
                            exists ? existing_file_box_seconds : new_file_box_seconds);
     return path;

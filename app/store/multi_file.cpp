@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
 #include "app/store/download_save.h"
@@ -109,7 +110,7 @@ bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
     }
 
     DownloadRows rows;
-    if (!run_guarded([&] { rows = download_rows(logger, samples, Software_Settings.graph_title, *format); })) {
+    if (!run_guarded([&] { rows = download_rows(logger, samples, shown_download().graph_title, *format); })) {
         warn_data_not_saved();
         return false;
     }
@@ -133,7 +134,7 @@ bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
         return false;
 
     logger.dB_Supports_Horizontal_Lines = rows.lines.has_value();
-    Software_Settings.opened_file_path = *path;
+    shown_download().opened_file_path = *path;
     if (rows.limited_readings > 0)
         warn_of_limited_readings(rows.limited_readings);
     return true;

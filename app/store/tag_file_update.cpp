@@ -2,7 +2,7 @@
 
 #include "app/core/log.h"
 #include "app/core/messages.h"
-#include "app/store/store_busy.h"
+#include "app/core/store_busy.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/files.h"
 

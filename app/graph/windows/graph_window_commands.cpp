@@ -11,6 +11,7 @@
 #include "app/graph/windows/channel_tree.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/readings_view.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/windows/graph_export.h"
 #include "app/store/annotations.h"
 #include "app/store/windows/save_command.h"
@@ -68,10 +69,10 @@ void frmNewGraph::run_command(GraphCommand command)
 
 void frmNewGraph::save()
 {
-    const SOFTWARE_SETTINGS& settings = Software_Settings;
-    if (!settings.data_in_file && !settings.data_saved) {
+    const ShownDownload& download = shown_download();
+    if (!download.data_in_file && !download.data_saved) {
         Save_Tag_File_Command(shown_download());
-    } else if (settings.data_in_file && settings.annotations_allowed) {
+    } else if (download.data_in_file && download.annotations_allowed) {
         save_changes();
     } else {
         bar().set_on(GraphCommand::Save, false);
@@ -90,7 +91,7 @@ void frmNewGraph::save_changes()
 
 void frmNewGraph::export_data()
 {
-    const bool suspect = Software_Settings.data_in_file && Software_Settings.checksum_failed;
+    const bool suspect = shown_download().data_in_file && shown_download().checksum_failed;
     if (!suspect || ask_ok_cancel("CHECKSUM ERROR, Data integrity reduced\n\nContinue?"))
         ChartWindow::run_command(GraphCommand::Export);
 }
@@ -158,7 +159,10 @@ void frmNewGraph::toggle_table()
 
 void frmNewGraph::toggle_measuring()
 {
-    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_);
+    std::optional<ChartRange> shown_dates;
+    if (const auto& zoom = chart().scene().zoom)
+        shown_dates = zoom->dates;
+    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_, shown_dates);
     bar().set_on(GraphCommand::Measure, measurement_.has_value());
     update_measurement();
 }

@@ -39,8 +39,8 @@ bool save_graph(ShownDownload& download)
 {
     if (!Save_Multi_dB_File(*download.logger(), download.samples()))
         return false;
-    Software_Settings.data_in_file = true;
-    Software_Settings.annotations_allowed = true;
+    download.data_in_file = true;
+    download.annotations_allowed = true;
     return true;
 }
 

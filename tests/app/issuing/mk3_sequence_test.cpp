@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/issuing/issue_mk3.h"
 #include "app/issuing/issue_progress.h"
 #include "app/reading/mk3_port.h"

@@ -4,6 +4,7 @@
 #include "app/core/security.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -57,7 +58,7 @@ TEST_F(MainWindow, MenusFollowTheOpenWindows)
     NamedWindow configuration("frmConfig");
     EXPECT_FALSE(is_available(ButtonSave) || is_available(mnuPrint_Graph) || is_available(mnuConfig));
 
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     configuration.unload();
     EXPECT_TRUE(is_available(mnuPrint_Graph) && is_available(mnuClose_Tag_Graph));
     EXPECT_FALSE(is_available(ButtonSave) || is_available(ButtonOpen));

@@ -1,4 +1,5 @@
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "app/store/probe.h"
@@ -59,7 +60,7 @@ TEST_F(SaveFaults, AFailureAtAnyOperationLosesNothingAndIsReported)
         for (bool struck = true; struck;) {
             SCOPED_TRACE(++operation);
             new_file ? remove_file(path) : write_file(path, before);
-            Software_Settings.data_saved = false;
+            shown_download().data_saved = false;
             AnyMessages boxes;
             const auto fault = at_operation(operation, [] { return ENOSPC; });
             const bool saved = try_to_save(replacement);
@@ -67,9 +68,8 @@ TEST_F(SaveFaults, AFailureAtAnyOperationLosesNothingAndIsReported)
             struck = *fault;
 
             EXPECT_EQ(boxes.texts.contains("Data Saved"), saved);
-            EXPECT_EQ(Software_Settings.data_saved, saved);
-            EXPECT_FALSE(boxes.texts.isEmpty() || boxes.texts.join(' ').contains("damaged") ||
-                         Software_Settings.db_busy);
+            EXPECT_EQ(shown_download().data_saved, saved);
+            EXPECT_FALSE(boxes.texts.isEmpty() || boxes.texts.join(' ').contains("damaged") || db_busy);
             if (saved)
                 EXPECT_EQ(stored(path), (new_file ? std::vector{3000} : std::vector{10, 3000}));
             else

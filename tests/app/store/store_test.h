@@ -2,6 +2,8 @@
 
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
 #include "app/store/open_tag_file.h"
@@ -34,7 +36,7 @@ protected:
     {
         messages.expect("Data Saved");
         EXPECT_TRUE(try_to_save(download));
-        return Software_Settings.opened_file_path;
+        return shown_download().opened_file_path;
     }
 
     /// The logger of a record, as the only one in memory; null when it does not open.
