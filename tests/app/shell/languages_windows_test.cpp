@@ -174,7 +174,7 @@ TEST_P(Languages, TheCommentAndLineWindows)
     window->action(MenuItem::mnuAddHorzLine).trigger();
     dialogs.expect<frmEditHorzLine>(collect_dialog);
     window->action(MenuItem::mnuEditHorzLine).trigger();
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     expect_no_english();
 }
 
