@@ -37,6 +37,7 @@ void ShownDownload::forget()
 
 void ShownDownload::note_stored()
 {
+    Software_Settings.data_saved = true;
     annotations_edited = false;
     emit stored();
 }
