@@ -80,8 +80,10 @@ void paint_legend(QPainter& painter, const ChartScene& scene, const ChartFrame& 
         const ChartTrace& trace = scene.traces[i];
         if (!trace.visible)
             continue;
-        const QRectF cell(frame.legend.left() + entry % columns * frame.legend_entry_width,
-                          frame.legend.top() + entry / columns * height, frame.legend_entry_width, height);
+        const int column = entry % columns;
+        const int row = entry / columns;
+        const QRectF cell(frame.legend.left() + column * frame.legend_entry_width, frame.legend.top() + row * height,
+                          frame.legend_entry_width, height);
         if (cell.center().y() > frame.legend.bottom())
             return;
         const QLineF sample(cell.left(), cell.center().y(), cell.left() + legend_sample - 5, cell.center().y());
@@ -119,8 +121,7 @@ double table_width(const ChartTable& table, const TableFonts& fonts)
 TableFonts table_fonts(const ChartScene& scene, double room)
 {
     for (int smaller = 0;; ++smaller) {
-        const TableFonts fonts{chart_style::font(scene.look, -smaller, QFont::Bold),
-                               chart_style::font(scene.look, -smaller)};
+        TableFonts fonts{chart_style::font(scene.look, -smaller, QFont::Bold), chart_style::font(scene.look, -smaller)};
         if (scene.table.empty() || fonts.body.pixelSize() <= smallest_table_font ||
             table_width(scene.table, fonts) <= room)
             return fonts;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -19,12 +20,6 @@ bool open_url(const QUrl& url)
     return url_opener ? url_opener(url) : QDesktopServices::openUrl(url);
 }
 
-bool has_viewer(const QString& path)
-{
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    return url_opener || std::ranges::any_of(QStringList(type.name()) + type.allAncestors(), desktop_has_program_for);
-}
-
 } // namespace
 
 bool desktop_has_program_for(const QString& mime_type)
@@ -35,9 +30,29 @@ bool desktop_has_program_for(const QString& mime_type)
     return !answered || !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool can_browse()
+{
+    static constexpr const char* browsers[] = {
+        "x-www-browser",    "www-browser",   "firefox",  "firefox-esr", "chromium",
+        "chromium-browser", "google-chrome", "epiphany", "konqueror",   "falkon",
+        "links2",           "elinks",        "links",    "lynx",        "w3m"};
+    if (!qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    const auto installed = [](const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); };
+    return std::ranges::any_of(browsers, installed) || desktop_has_program_for("x-scheme-handler/https");
+}
+
+// The launcher gives a file that it has no program for to a browser, if it finds one. Only a program for the type
+// itself counts: the launcher does not look for one of a parent type, so a text editor does not make a web page
+// open.
+bool can_show(const QString& path)
+{
+    return desktop_has_program_for(QMimeDatabase().mimeTypeForFile(path).name()) || can_browse();
+}
+
 bool open_file(const QString& path)
 {
-    return QFileInfo(path).isFile() && has_viewer(path) && open_url(QUrl::fromLocalFile(path));
+    return QFileInfo(path).isFile() && (url_opener || can_show(path)) && open_url(QUrl::fromLocalFile(path));
 }
 
 bool open_folder(const QString& path)
@@ -47,7 +62,7 @@ bool open_folder(const QString& path)
 
 bool open_link(const QString& address)
 {
-    return open_url(QUrl(address));
+    return (url_opener || can_browse()) && open_url(QUrl(address));
 }
 
 UrlOpener set_url_opener(UrlOpener opener)

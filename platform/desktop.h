@@ -12,11 +12,17 @@ namespace zento {
 /// them.
 bool desktop_has_program_for(const QString& mime_type);
 
+/// Whether a web browser is installed.
+bool can_browse();
+
+/// Whether the desktop has a program that shows this file.
+bool can_show(const QString& path);
+
 /// Shows a file or a folder in the program that the desktop has for it. False when it is missing or nothing started.
 bool open_file(const QString& path);
 bool open_folder(const QString& path);
 
-/// Shows a web address in the user's browser.
+/// Shows a web address in the user's browser. False when there is none, or it did not start.
 bool open_link(const QString& address);
 
 /// Takes the desktop's place (empty: gives it back) and returns the opener that it replaces. For tests.

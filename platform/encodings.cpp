@@ -49,9 +49,19 @@ QString from_windows_1252(QByteArrayView bytes)
 
 QString decode_text_file(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? from_windows_1252(bytes) : text;
+    // A file that was once saved by an editor of another encoding holds both, so one line that is not UTF-8 says
+    // nothing about the others.
+    QString text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView line = end < 0 ? bytes : bytes.first(end + 1);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(line);
+        text += utf8.hasError() ? from_windows_1252(line) : decoded;
+        bytes = bytes.sliced(line.size());
+    }
+    return text;
 }
 
 } // namespace zento

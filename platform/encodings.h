@@ -9,7 +9,7 @@ namespace zento {
 QByteArray to_windows_1252(QStringView text);
 QString from_windows_1252(QByteArrayView bytes);
 
-/// The text of a file: UTF-8, or Windows-1252 where the bytes are not UTF-8.
+/// The text of a file: each line UTF-8, or Windows-1252 where its bytes are not UTF-8.
 QString decode_text_file(QByteArrayView bytes);
 
 } // namespace zento

@@ -8,6 +8,7 @@ enum FailureNumber : int {
     overflow = 6,
     subscript_out_of_range = 9,
     type_mismatch = 13,
+    not_a_file = 75, ///< A device or another special file where a file was to be replaced.
     path_not_found = 76,
 };
 

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,14 +101,26 @@ private:
     int descriptor_;
 };
 
-/// Makes a new name last. The file is in place whether or not this works, and some file systems do not offer it.
+/// Makes a new name last.
 void sync_folder_of(const QString& path)
 {
-    const int folder = ::open(native(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    sync_folder(QFileInfo(path).path());
+}
+
+/// A name that moved out of another folder is gone for good only once that folder is synced too.
+void sync_folders_of(const QString& from, const QString& to)
+{
+    sync_folder_of(to);
+    if (QDir::cleanPath(QFileInfo(from).path()) != QDir::cleanPath(QFileInfo(to).path()))
+        sync_folder_of(from);
+}
+
+/// A rename would put a file in place of a device, a pipe or a folder, wherever the user may write the folder.
+void refuse_special_file(const QString& path)
+{
+    struct stat status;
+    if (::stat(native(path), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Failure(not_a_file, "Zento", "Not a regular file: " + path);
 }
 
 /// Replacing a link would cut it, and leave the file that it names as it was.
@@ -133,10 +146,16 @@ void make_folder(const QString& path)
     if (QFileInfo(path).isDir())
         return;
     check_file_fault(FileOperation::MakeFolder, path);
+    QStringList made;
+    for (QString folder = QDir::cleanPath(path); !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
+        made.prepend(folder);
     std::error_code error;
     std::filesystem::create_directories(native(QDir::cleanPath(path)).toStdString(), error);
     if (error)
         raise(error.value(), path);
+    // A new folder, and so whatever is put in it, lasts only once the folder that holds it is synced.
+    for (const QString& folder : made)
+        sync_folder_of(folder);
 }
 
 void copy_file(const QString& from, const QString& to)
@@ -162,7 +181,21 @@ void rename_file(const QString& from, const QString& to)
     }
     if (result != 0)
         raise(errno, to);
-    sync_folder_of(to);
+    sync_folders_of(from, to);
+}
+
+void sync_folder(const QString& path)
+{
+    try {
+        check_file_fault(FileOperation::SyncFolder, path);
+    } catch (const Failure&) {
+        return;
+    }
+    const int folder = ::open(native(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 void sync_file(const QString& path)
@@ -172,11 +205,12 @@ void sync_file(const QString& path)
 
 void replace_file(const QString& from, const QString& to)
 {
+    refuse_special_file(to);
     sync_file(from);
     check_file_fault(FileOperation::Rename, to);
     if (::rename(native(from), native(to)) != 0)
         raise(errno, to);
-    sync_folder_of(to);
+    sync_folders_of(from, to);
 }
 
 void move_file(const QString& from, const QString& to)
@@ -258,6 +292,7 @@ StagedFile::StagedFile(const QString& target, FileAccess access)
       path_(QString("%1/.zento-%2.tmp")
                 .arg(QFileInfo(target_).path(), QString::number(QRandomGenerator::system()->generate64(), 16)))
 {
+    refuse_special_file(target_);
     try {
         Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, replacement_mode(target_, access));
     } catch (const Failure& failure) {

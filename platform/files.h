@@ -24,7 +24,13 @@ void rename_file(const QString& from, const QString& to);
 /// Returns when the contents are on the disk.
 void sync_file(const QString& path);
 
+/// Makes the names that the folder now holds last, such as the absence of a removed file. The names are as they are
+/// whether or not this works, and some file systems do not offer it.
+void sync_folder(const QString& path);
+
 /// Syncs `from` and renames it over `to`, which is thereby whole at every moment. Both lie on one file system.
+/// A `to` that is a device, a pipe, a folder or another special file is refused with `not_a_file`, as is the target
+/// of a StagedFile.
 void replace_file(const QString& from, const QString& to);
 
 /// Moves by renaming or, between file systems, by a copy that is compared before the source goes. Never overwrites.
@@ -77,9 +83,10 @@ private:
     QString path_;
 };
 
-enum class FileOperation { Read, MakeFolder, Create, Write, Sync, Rename, Remove };
+enum class FileOperation { Read, MakeFolder, Create, Write, Sync, Rename, Remove, SyncFolder };
 
 /// Asked before each operation above; a result other than 0 makes it fail with that error number. For tests.
+/// A folder is synced after a name in it has changed; that does not fail the operation, which is done by then.
 using FileFaultHook = std::function<int(FileOperation operation, const QString& path)>;
 void set_file_fault_hook(FileFaultHook hook);
 

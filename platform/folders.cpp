@@ -50,12 +50,12 @@ QString installed_data_folder()
 
 QString path_ignoring_case(const QString& folder, const QString& name)
 {
-    const QString as_given = QDir(folder).filePath(name);
+    QString as_given = QDir(folder).filePath(name);
     if (QFileInfo::exists(as_given))
         return as_given;
 
     for (QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden); entries.hasNext();) {
-        const QString path = entries.next();
+        QString path = entries.next();
         if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
             return path;
     }

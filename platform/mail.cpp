@@ -97,9 +97,13 @@ bool mail_program_available()
 
 bool is_mail_address(const QString& address)
 {
-    static const QRegularExpression form(R"(\A(?!-|mailto:)[^\p{Cc}]+@[^\p{Cc}]+\z)",
-                                         QRegularExpression::CaseInsensitiveOption);
-    return form.match(address).hasMatch();
+    // Quotes, commas, "?", "&" and "%" would let an address add to the launcher's mailto link, or to the command
+    // line that it builds for the mail program, so only the plain form passes.
+    static const QRegularExpression form(
+        R"(\A[\p{L}\p{N}_+]([\p{L}\p{N}_+-]*)(\.[\p{L}\p{N}_+-]+)*)"
+        R"(@([\p{L}\p{N}]([\p{L}\p{N}-]*[\p{L}\p{N}])?\.)+[\p{L}\p{N}][\p{L}\p{N}-]*[\p{L}\p{N}]\z)");
+    constexpr qsizetype longest_address = 254;
+    return address.size() <= longest_address && form.match(address).hasMatch();
 }
 
 void send_mail(const MailMessage& message, const QString& keep_folder)

@@ -15,7 +15,8 @@ struct MailMessage {
 /// False when the desktop has nothing that takes a message.
 bool mail_program_available();
 
-/// False for a text that is no mail address, or that the mail program could take for an option or a header.
+/// True only for a plain address: letters, digits, "_", "+", "-" and dots before the "@", and a domain name after it.
+/// Nothing in such an address can become an option, a header or a further argument of the mail program.
 bool is_mail_address(const QString& address);
 
 /// Hands the message to the user's mail program. That program reads the attachments whenever it likes, so it

@@ -10,9 +10,13 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zento {
 namespace {
@@ -67,10 +71,35 @@ QString key_path()
     return config_folder() + "/secret.key";
 }
 
-/// Empty when the file is missing or damaged.
+QString keys_file_path()
+{
+    return config_folder() + "/keys.ini";
+}
+
+enum class Trust { Missing, Trusted, Refused };
+
+/// A file that someone else may change could hold a key or a code that they know, so it is trusted only while it is
+/// the user's own and no one else may write it. One that others may read is made private.
+Trust trust_in(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path), &status) != 0)
+        return Trust::Missing;
+    const bool owned = status.st_uid == ::geteuid() || status.st_uid == 0;
+    if (!S_ISREG(status.st_mode) || !owned || (status.st_mode & (S_IWGRP | S_IWOTH)))
+        return Trust::Refused;
+    if (status.st_mode & (S_IRGRP | S_IROTH))
+        ::chmod(QFile::encodeName(path), S_IRUSR | S_IWUSR);
+    return Trust::Trusted;
+}
+
+/// Empty when the file is missing or damaged. One that others may change raises a Failure, and is never replaced.
 QByteArray stored_key()
 {
-    const QByteArray key = QFile::exists(key_path()) ? read_file(key_path()) : QByteArray();
+    const Trust trust = trust_in(key_path());
+    if (trust == Trust::Refused)
+        throw Failure(EACCES, "Zento", "Others may change the key file, so it is not used: " + key_path());
+    const QByteArray key = trust == Trust::Trusted ? read_file(key_path()) : QByteArray();
     return key.size() == key_size ? key : QByteArray();
 }
 
@@ -165,19 +194,44 @@ std::optional<QString> unprotect(const QString& stored)
     }
 }
 
+QByteArray seal(const QString& text)
+{
+    const QByteArray key = stored_or_new_key();
+    const QByteArray bytes = text.toUtf8();
+    QByteArray digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    require(HMAC(EVP_sha256(), key.constData(), int(key.size()), in(bytes), std::size_t(bytes.size()), out(digest),
+                 &size) != nullptr);
+    digest.truncate(size);
+    return digest;
+}
+
+std::optional<QByteArray> existing_seal(const QString& text)
+{
+    try {
+        if (stored_key().isEmpty())
+            return std::nullopt;
+        return seal(text);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 QString built_in_key(const QString& section, const QString& name)
 {
     static const IniFile shipped = IniFile::load(installed_data_folder() + "/keys.ini");
 
-    const QString overrides = config_folder() + "/keys.ini";
-    if (QFile::exists(overrides)) {
-        // The user writes this file by hand, and an editor leaves it open to everyone.
-        if (QFile::permissions(overrides) & (QFile::ReadGroup | QFile::ReadOther))
-            QFile::setPermissions(overrides, QFile::ReadOwner | QFile::WriteOwner);
-        if (const auto value = IniFile::load(overrides).value(section, name))
+    // The user writes this file by hand, and an editor may leave it open to everyone.
+    if (trust_in(keys_file_path()) == Trust::Trusted) {
+        if (const auto value = IniFile::load(keys_file_path()).value(section, name))
             return *value;
     }
     return shipped.value(section, name).value_or(QString());
+}
+
+QString refused_keys_file()
+{
+    return trust_in(keys_file_path()) == Trust::Refused ? keys_file_path() : QString();
 }
 
 } // namespace zento

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -11,15 +12,25 @@ QString hash_password(const QString& password);
 bool is_password_hash(const QString& stored);
 bool password_matches(const QString& password, const QString& stored);
 
-/// Encrypts with AES-GCM under this installation's key file, which it creates when missing. Raises a Failure.
+/// Encrypts with AES-GCM under this installation's key file, which it creates when missing. Raises a Failure, also
+/// when others may change the key file: it is then never used, nor replaced.
 QString protect(const QString& secret);
 bool is_protected(const QString& stored);
 
 /// Nothing when the text was altered, or protected under another key.
 std::optional<QString> unprotect(const QString& stored);
 
+/// An HMAC-SHA256 of the text under the same key file, which it creates when missing; a change to the text, or
+/// another key, gives another seal. Raises a Failure.
+QByteArray seal(const QString& text);
+/// The same, but nothing when there is no key file that can be used.
+std::optional<QByteArray> existing_seal(const QString& text);
+
 /// A password or code that the program is delivered with: from Config/keys.ini if that has it, else the shipped
-/// default. Empty when unset. It is never to be logged or shown.
+/// default. Empty when unset. It is never to be logged or shown. A keys.ini that others may change is not used.
 QString built_in_key(const QString& section, const QString& name);
+
+/// The path of Config/keys.ini when it is there but not used, since others may change it; empty otherwise.
+QString refused_keys_file();
 
 } // namespace zento

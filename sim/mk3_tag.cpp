@@ -211,9 +211,9 @@ Mk3Message Mk3Tag::read(const Mk3Message& request) const
     case read_owner:
         return {tag_data, owner_manifest};
     case read_manifest:
-        return {tag_data, user_manifest.left(2 * line_size)};
+        return {tag_data, user_manifest.left(qsizetype{2} * line_size)};
     case read_manifest_line:
-        return index < manifest_lines ? Mk3Message{tag_data, user_manifest.mid(index * line_size, line_size)}
+        return index < manifest_lines ? Mk3Message{tag_data, user_manifest.mid(qsizetype{index} * line_size, line_size)}
                                       : refuse(bad_parameter);
     case read_reader:
         return index < reader_log.size() ? Mk3Message{tag_data, reader_log[index]} : refuse(bad_parameter);
@@ -258,7 +258,7 @@ Mk3Message Mk3Tag::write(const Mk3Message& request)
     case set_manifest_line:
         if (std::uint8_t(data[0]) >= manifest_lines)
             return refuse(bad_parameter);
-        user_manifest.replace(data[0] * line_size, line_size, data.mid(1));
+        user_manifest.replace(qsizetype{std::uint8_t(data[0])} * line_size, line_size, data.mid(1));
         break;
     case add_reader:
         if (reader_log.size() == reader_log_slots)

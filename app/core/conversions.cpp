@@ -4,6 +4,8 @@
 #include "app/core/settings.h"
 #include "platform/numbers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +86,23 @@ float Calculate_Absolute_Humidity(float celsius, float relative_humidity)
     const double saturated = 4.9034 + t * (0.337 + t * (0.0095 + t * (0.0002 + t * 0.000002)));
     // The polynomial dips below zero in deep frost.
     return to_two_places(std::max(0.0, saturated * to_two_places(relative_humidity) / 100));
+}
+
+float Square_Root_Single(float value)
+{
+    return std::sqrt(value);
+}
+
+std::optional<double> Convert_Point_Text_To_Number(QString& text)
+{
+    const QLocale locale;
+    if (locale.decimalPoint() == ",") {
+        if (const qsizetype point = text.indexOf('.'); point >= 0)
+            text[point] = ',';
+    }
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    return ok ? std::optional(value) : std::nullopt;
 }
 
 float Apply_Adaptive_Filter(float strength, int divisor, float value, float previous)

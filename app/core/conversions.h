@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zento {
 
 float Convert_C_To_F(float celsius);
@@ -23,6 +25,12 @@ int Scale_To_16Bit_Code(float value, float low, float high);
 float Calculate_Dew_Point(float celsius, float relative_humidity);
 /// In g/m³, to two places.
 float Calculate_Absolute_Humidity(float celsius, float relative_humidity);
+
+float Square_Root_Single(float value);
+
+/// A number written with a point, in a locale whose decimal character may be a comma; nothing when it is none. The
+/// first point of the text becomes the locale's comma.
+std::optional<double> Convert_Point_Text_To_Number(QString& text);
 
 /// Smooths a step from `previous` to `value`: the smaller the step, the more it is damped.
 float Apply_Adaptive_Filter(float strength, int divisor, float value, float previous);

@@ -32,7 +32,7 @@ QString long_interval(qint64 seconds, const char* section, const char* hours_key
     const double days = round_half_even(hours / hours_per_day, 2);
     if (seconds < seconds_per_day)
         return interval(hours, section, hours_key);
-    if (seconds < days_per_year * seconds_per_day)
+    if (seconds < qint64{days_per_year} * seconds_per_day)
         return interval(days, section, seconds == seconds_per_day ? "Day" : "Days");
     return interval(round_half_even(days / days_per_year, 1), section, "Years");
 }
@@ -152,7 +152,7 @@ QString Format_Day_Span_Text(double days)
     const qint64 whole_days = seconds / seconds_per_day;
 
     QString text = days < 0 ? "-" : "";
-    if (whole_days >= 2 * days_per_week)
+    if (whole_days >= 2LL * days_per_week)
         text += counted(whole_days / days_per_week, weeks_text, "") + ' ' +
                 counted(whole_days % days_per_week, days_text, "") + ' ';
     else if (whole_days > 1)

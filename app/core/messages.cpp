@@ -3,6 +3,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/dialog_prompter.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 
 namespace zento {
 namespace {
@@ -77,12 +78,33 @@ Answer Show_Timed_Message_Box(const QString& text, Buttons buttons, Icon icon, i
 
 void Show_Message_Box_With_Icon(const QString& text, const QString& title)
 {
-    show_message(text, Icon::Battery, Buttons::Ok, title);
+    Show_Indirect_Message_Box(text, Buttons::Ok, title, Icon::Battery);
+}
+
+Answer Show_Message_Box_With_Shell_Icon(const QString& text, Buttons buttons, const QString& title,
+                                        const QString& icon_name)
+{
+    return Show_Indirect_Message_Box(text, buttons, title, Icon::None, icon_name);
+}
+
+Answer Show_Indirect_Message_Box(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                                 const QString& theme_icon)
+{
+    return show_message(
+        Message{.text = text, .icon = icon, .buttons = buttons, .title = title, .theme_icon = theme_icon});
 }
 
 void show_status_panel(const QString& text, std::chrono::milliseconds duration)
 {
     prompter().show_panel(text.trimmed().isEmpty() ? resource_text(error_text) : text, duration);
+}
+
+QString failure_text(const Failure& failure)
+{
+    // The system's own words for a file failure come in the system's language, or in none.
+    if (failure.number() == not_a_file)
+        return language_text("GENERIC_ERRORS", "NOT_A_FILE") + "\n\n" + failure.text();
+    return failure.text();
 }
 
 void show_failure(const std::exception& failure, Icon icon, const QString& title)
@@ -92,7 +114,7 @@ void show_failure(const std::exception& failure, Icon icon, const QString& title
         show_message(QString::fromUtf8(failure.what()), icon, Buttons::Ok, title);
         return;
     }
-    show_message(raised->text(), icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
+    show_message(failure_text(*raised), icon, Buttons::Ok, title.isEmpty() ? raised->source() : title);
 }
 
 std::optional<QString> ask_text(TextRequest request)

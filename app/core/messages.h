@@ -9,6 +9,8 @@
 
 namespace zento {
 
+class Failure;
+
 enum class Icon { None, Information, Question, Warning, Error, Battery };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 /// `None` is the answer of a box that closed itself.
@@ -21,6 +23,7 @@ struct Message {
     QString title = {};                   ///< Empty: the program title.
     Answer default_answer = Answer::None; ///< None: the first button.
     std::chrono::seconds closes_after{0}; ///< Zero: it waits for the user.
+    QString theme_icon = {};              ///< A picture of the desktop's icon theme, by name, in place of `icon`.
 };
 
 struct TextRequest {
@@ -66,10 +69,22 @@ Answer Show_Timed_Message_Box(const QString& text, Buttons buttons, Icon icon, i
 /// An OK box with the program's own picture for battery and device warnings.
 void Show_Message_Box_With_Icon(const QString& text, const QString& title = {});
 
+/// A box with a picture of the desktop's icon theme, such as "drive-harddisk"; one that the theme lacks leaves the
+/// box without a picture.
+Answer Show_Message_Box_With_Shell_Icon(const QString& text, Buttons buttons, const QString& title,
+                                        const QString& icon_name);
+
+/// A box with the program's own picture or a theme's; an empty title is the program title.
+Answer Show_Indirect_Message_Box(const QString& text, Buttons buttons, const QString& title, Icon icon,
+                                 const QString& theme_icon = {});
+
 /// Shows `text` ("Error" when it is blank) on the status panel and returns when `duration` has passed.
 void show_status_panel(const QString& text, std::chrono::milliseconds duration);
 
-/// Shows "description - number", titled with the failure's source unless `title` is given.
+/// "description - number", after a word in the user's language where the system's own words fall short.
+QString failure_text(const Failure& failure);
+
+/// Shows failure_text(), titled with the failure's source unless `title` is given.
 void show_failure(const std::exception& failure, Icon icon = Icon::Warning, const QString& title = {});
 
 /// Runs an event handler's work; a failure that escapes it is shown, and the result is then false.

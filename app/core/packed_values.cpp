@@ -2,10 +2,13 @@
 
 #include "app/core/command_status.h"
 #include "app/core/messages.h"
+#include "platform/encodings.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -77,6 +80,38 @@ QString Convert_Single_To_Hex(float value)
 QString Bytes_To_Hex_Text(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+QString Text_To_Hex(const QString& text)
+{
+    return Bytes_To_Hex_Text(to_windows_1252(text));
+}
+
+QByteArray Hex_Text_To_Chars(QString& hex)
+{
+    constexpr int digits = 8;
+    hex = hex.rightJustified(digits, '0');
+    const bool valid = hex.size() == digits && std::ranges::all_of(hex, [](QChar c) {
+                           return c.unicode() < 0x80 && std::isxdigit(c.unicode());
+                       });
+    if (!valid)
+        return QByteArray(digits / 2, '\0');
+    QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
+    std::ranges::reverse(bytes);
+    return bytes;
+}
+
+std::int32_t Text_To_Long(const QString& text)
+{
+    const QByteArray codes = to_windows_1252(text.left(4));
+    std::int32_t sum = 0;
+    for (int place = 0; place < codes.size(); ++place) {
+        const auto code = std::uint8_t(codes[place]);
+        if (place == 3 && code >= 0x80)
+            break;
+        sum += std::int32_t(code) << (8 * place);
+    }
+    return sum;
 }
 
 QByteArray Pack_Sixbit_Text(const QByteArray& text, bool pack)

@@ -2,7 +2,7 @@
 
 #include "app/core/ini_values.h"
 #include "app/core/log.h"
-#include "platform/numbers.h"
+#include "platform/failure.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "platform/version.h"
@@ -24,6 +24,14 @@ constexpr Setting password_setting{"SETTING_A", "SettingA", 20, 8};
 constexpr Setting level_setting{"SETTING_B", "SettingB", 25, 3};
 constexpr int shortest_setting = 7;
 
+// The level's leading filler is a random part and a seal, in the same letters, over that part, the level and the
+// trailing filler. An edited or copied-in level then no longer fits its seal.
+constexpr int random_part = 9;
+constexpr int seal_length = level_setting.filler_before - random_part;
+constexpr int level_length = level_setting.filler_before + 1 + level_setting.filler_after;
+
+const QString filler_alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy");
+
 QString in_main_ini(const Setting& setting)
 {
     return Read_Ini_String(Main_Ini_File(), "SEC", setting.key).trimmed();
@@ -32,7 +40,7 @@ QString in_main_ini(const Setting& setting)
 /// From the main INI file or, failing that, from where earlier releases kept it.
 QString read(const Setting& setting)
 {
-    const QString text = in_main_ini(setting);
+    QString text = in_main_ini(setting);
     if (text.size() >= shortest_setting)
         return text;
     const QString section = QString("Zento-%1").arg(zento_version().majorVersion(), 2, 10, QChar('0'));
@@ -49,6 +57,35 @@ std::optional<QString> legacy_password(const QString& stored)
 {
     const QString password = Rot13_Text(without_filler(stored, password_setting));
     return password.size() >= shortest_password ? std::optional(password) : std::nullopt;
+}
+
+QString sealed_part(const QString& random, QChar level, const QString& trailing)
+{
+    return QString("%1 %2%3%4").arg(level_setting.key, random, level, trailing);
+}
+
+QString in_filler_letters(const QByteArray& seal)
+{
+    QString letters;
+    for (const char byte : seal.first(seal_length))
+        letters += filler_alphabet[static_cast<unsigned char>(byte) % filler_alphabet.size()];
+    return letters;
+}
+
+/// Nothing unless the text is a level that this installation stored.
+std::optional<SecurityLevel> sealed_level(const QString& stored)
+{
+    if (stored.size() != level_length)
+        return std::nullopt;
+    const QChar level = stored[level_setting.filler_before];
+    const auto seal =
+        existing_seal(sealed_part(stored.first(random_part), level, stored.last(level_setting.filler_after)));
+    if (!seal || in_filler_letters(*seal) != stored.sliced(random_part, seal_length))
+        return std::nullopt;
+    const int number = level.digitValue();
+    if (number < SECURITY_OFF || number > SECURITY_CONFIGURATION_AND_ISSUE)
+        return std::nullopt;
+    return static_cast<SecurityLevel>(number);
 }
 
 } // namespace
@@ -87,29 +124,44 @@ bool check_master_code(const QString& entry)
 
 SecurityLevel Get_Security_Level()
 {
-    const QString stored = read(level_setting);
-    const int number = round_to_int(leading_number(without_filler(stored, level_setting)));
-    const bool valid = number >= SECURITY_OFF && number <= SECURITY_CONFIGURATION_AND_ISSUE;
-    const SecurityLevel level = valid ? static_cast<SecurityLevel>(number) : SECURITY_OFF;
+    const QString stored = in_main_ini(level_setting);
+    if (const std::optional<SecurityLevel> level = sealed_level(stored))
+        return *level;
 
-    if ((!valid || stored != in_main_ini(level_setting)) && !Save_Security_Level(level))
+    // Editing the file must not switch the password off, so a level that does not verify asks for it everywhere.
+    // Without a password there is nothing to ask for.
+    SecurityLevel level = SECURITY_OFF;
+    if (Is_Software_Password_Set()) {
+        level = SECURITY_CONFIGURATION_AND_ISSUE;
+        const bool missing = read(level_setting).size() < shortest_setting;
+        Append_Log_Line(missing ? "The security level is missing, so the software password is asked for everywhere"
+                                : "The security level was changed outside Zento, or comes from an earlier release, so "
+                                  "the software password is asked for everywhere");
+    }
+    if (!Save_Security_Level(level))
         Append_Log_Line("The security level could not be renewed");
     return level;
 }
 
 bool Save_Security_Level(SecurityLevel level)
 {
-    return Write_Ini_String(Main_Ini_File(), "SEC", level_setting.key,
-                            Make_Filler_Text(level_setting.filler_before) + QString::number(level) +
-                                Make_Filler_Text(level_setting.filler_after));
+    const QString random = Make_Filler_Text(random_part);
+    const QString trailing = Make_Filler_Text(level_setting.filler_after);
+    const QChar digit = QString::number(level).front();
+    try {
+        const QString seal = in_filler_letters(::zento::seal(sealed_part(random, digit, trailing)));
+        return Write_Ini_String(Main_Ini_File(), "SEC", level_setting.key, random + seal + digit + trailing);
+    } catch (const Failure& failure) {
+        Append_Log_Line("The security level could not be sealed: " + failure.description());
+        return false;
+    }
 }
 
 QString Make_Filler_Text(int count)
 {
-    static const QString alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy";
     QString text;
     for (int i = 0; i < count; ++i)
-        text += alphabet[QRandomGenerator::global()->bounded(alphabet.size())];
+        text += filler_alphabet[QRandomGenerator::global()->bounded(filler_alphabet.size())];
     return text;
 }
 

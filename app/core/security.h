@@ -21,8 +21,10 @@ bool Check_Software_Password(const QString& entry);
 /// Whether `entry` is the installation's master code. There is none unless keys.ini sets one; its use is logged.
 bool check_master_code(const QString& entry);
 
-/// The stored level. One that is missing or damaged becomes SECURITY_OFF.
+/// The stored level. One that is missing, damaged or changed outside the program becomes
+/// SECURITY_CONFIGURATION_AND_ISSUE while a password is set, and SECURITY_OFF while none is; that is stored and logged.
 SecurityLevel Get_Security_Level();
+/// Stores the level under a seal of this installation's key file.
 [[nodiscard]] bool Save_Security_Level(SecurityLevel level);
 
 /// Random letters and digits.

@@ -107,7 +107,7 @@ QString stored_text(const Value& value)
 template <typename Value>
 std::optional<Value> stored_value(const IniFile& ini, const Field& field)
 {
-    const std::optional<QString> text = present_value(ini, field.section, field.key);
+    std::optional<QString> text = present_value(ini, field.section, field.key);
     if constexpr (std::is_same_v<Value, QString>) {
         return text;
     } else {

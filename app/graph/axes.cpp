@@ -56,7 +56,7 @@ int Count_Graph_Profiles(const Logger& logger)
 QString Get_Axis_Title_Text(const Graph_Information& channel, const QString& section)
 {
     if (channel.GraphScale == scale_milliamps)
-        return "4 to 20mA";
+        return '4' + language_text("GRAPH_TREE", "RANGE_TO") + "20mA";
     const char* key = kind_of(channel.GraphScale).title_key;
     QString title = key ? language_text(section, key) : channel.Custom_Units.trimmed();
     if (channel.GraphScale == scale_temperature)
@@ -127,9 +127,15 @@ std::vector<float> trace_values(int scale, std::span<const float> readings)
     return values;
 }
 
+QString fixed_value_text(std::optional<double> value, int decimals)
+{
+    return value && std::isfinite(*value) ? fixed_text(*value, decimals) : value_text(std::nullopt, 0);
+}
+
 QString value_text(std::optional<double> value, int decimals)
 {
-    return value && std::isfinite(*value) ? single_text(float(round_half_even(*value, decimals))) : "N/A";
+    return value && std::isfinite(*value) ? single_text(float(round_half_even(*value, decimals)))
+                                          : language_text("GRAPH_TREE", "NOT_APPLICABLE");
 }
 
 } // namespace zento

@@ -39,5 +39,7 @@ std::vector<float> trace_values(int scale, std::span<const float> readings);
 
 /// A value to at most that many decimals; "N/A" when there is none.
 QString value_text(std::optional<double> value, int decimals);
+/// The same with exactly that many decimals, so that the values of a column line up.
+QString fixed_value_text(std::optional<double> value, int decimals);
 
 } // namespace zento

@@ -11,19 +11,10 @@
 namespace zento {
 namespace {
 
-using namespace inputs;
-
-int statistics_decimals(int input_type)
-{
-    constexpr int coarse_inputs[] = {Thermistor, THERMOCOUPLE,      GENERIC_TEMPERATURE, RTD, RTD_NARROW, HUMIDITY,
-                                     FREQUENCY,  GENERIC_DEW_POINT, ABSOLUTE_HUMIDITY};
-    return std::ranges::count(coarse_inputs, input_type) > 0 ? 2 : 6;
-}
-
 QString lethality_text(float minutes)
 {
-    return Software_Settings.lethality_type == LETHALITY_A0 ? value_text(double(minutes) * seconds_per_minute, 1)
-                                                            : value_text(minutes, 3);
+    return Software_Settings.lethality_type == LETHALITY_A0 ? fixed_value_text(double(minutes) * seconds_per_minute, 1)
+                                                            : fixed_value_text(minutes, 3);
 }
 
 std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelStatistics& statistics,
@@ -35,14 +26,15 @@ std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelSt
     if (view && (minimum > view->high || view->low > maximum))
         return std::nullopt;
 
-    const int decimals = statistics_decimals(trace.info->InputType);
+    const int decimals = trace.decimals;
     const bool has_lethality = trace.measures_temperature() && Software_Settings.lethality_enabled;
-    return StatisticsTexts{value_text(maximum, decimals),
-                           value_text(minimum, decimals),
-                           value_text(to_shown(scale, statistics.mean), decimals),
-                           value_text(maximum - minimum, decimals),
-                           statistics.mkt ? value_text(to_shown(scale, *statistics.mkt), 2) : "N/A",
-                           has_lethality ? lethality_text(statistics.lethality) : "N/A"};
+    return StatisticsTexts{fixed_value_text(maximum, decimals),
+                           fixed_value_text(minimum, decimals),
+                           fixed_value_text(to_shown(scale, statistics.mean), decimals),
+                           fixed_value_text(maximum - minimum, decimals),
+                           statistics.mkt ? fixed_value_text(to_shown(scale, *statistics.mkt), 2)
+                                          : value_text(std::nullopt, 0),
+                           has_lethality ? lethality_text(statistics.lethality) : value_text(std::nullopt, 0)};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "platform/clock.h"
+#include "platform/csv.h"
 #include "platform/files.h"
 
 namespace zento {
@@ -33,30 +34,34 @@ void write_readings_csv(const QString& path, const Logger& logger, const QList<Q
 {
     const QChar separator = field_separator();
     const bool suspect = Software_Settings.data_in_file && Software_Settings.checksum_failed;
-    QByteArray file;
-    const auto write_line = [&](const QString& line) { file += line.toUtf8() + "\r\n"; };
+    QString file;
+    const auto write_line = [&](const QString& line) { file += line + "\r\n"; };
+    const auto write_pair = [&](const QString& label, const QString& value) {
+        write_line(csv_field(label, separator) + separator + csv_field(value, separator));
+    };
 
     write_line("Zento Export.");
     for (int i = 0; suspect && i < bad_checksum_lines; ++i)
         write_line(bad_checksum);
-    write_line(export_text("CREATED") + separator + Format_Local_Date(the_clock().now(), true));
-    write_line(export_text("TYPE") + separator + Get_Branded_Model_Name(logger.TypeString));
-    write_line(export_text("SERIAL") + separator + logger.Serial_No);
-    write_line(export_text("READINGS") + separator + QString::number(readings.data_rows));
+    write_pair(export_text("CREATED"), Format_Local_Date(the_clock().now(), true));
+    write_pair(export_text("TYPE"), Get_Branded_Model_Name(logger.TypeString));
+    write_pair(export_text("SERIAL"), logger.Serial_No);
+    write_pair(export_text("READINGS"), QString::number(readings.data_rows));
     write_line({});
     for (const QStringList& channel : channels)
-        write_line(channel.join(separator) + separator);
+        write_line(csv_line(channel, separator));
     write_line({});
 
     for (int row = 0; row <= readings.data_rows; ++row) {
-        QString line;
+        QStringList cells;
         for (int column = 0; column < readings.columns; ++column)
-            line += readings.text(row, column) + separator;
+            cells << readings.text(row, column);
+        const QString line = csv_line(cells, separator);
         write_line(suspect ? line + bad_checksum + separator : line);
     }
     write_line({});
-    write_line(export_text("END_OF_FILE"));
-    write_file(path, file);
+    write_line(csv_field(export_text("END_OF_FILE"), separator));
+    write_file(path, csv_file_bytes(file));
 }
 
 } // namespace zento

@@ -8,7 +8,10 @@
 #include "platform/failure_numbers.h"
 #include "platform/input_types.h"
 
+#include "platform/numbers.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace zento {
 namespace {
@@ -16,6 +19,12 @@ namespace {
 GraphAxis axis_for(const Graph_Information& channel)
 {
     return {Get_Axis_Title_Text(channel, "MULTI_GRAPH"), channel.GraphScale};
+}
+
+/// A channel of an input type that Zento does not know holds counts, which are kept for the tag file but not drawn.
+bool is_drawn(const Logger& logger, int channel)
+{
+    return logger.Graph_Info[std::size_t(channel - 1)].ShowOnGraph && has_known_input_type(logger, channel);
 }
 
 } // namespace
@@ -35,6 +44,32 @@ float GraphTrace::highest_stored() const
     return float(extremes_of(readings).value_or(ChartRange{0, 0}).high);
 }
 
+int statistics_decimals(int input_type)
+{
+    using namespace inputs;
+    constexpr int coarse_inputs[] = {Thermistor, THERMOCOUPLE,      GENERIC_TEMPERATURE, RTD, RTD_NARROW, HUMIDITY,
+                                     FREQUENCY,  GENERIC_DEW_POINT, ABSOLUTE_HUMIDITY};
+    return std::ranges::count(coarse_inputs, input_type) > 0 ? 2 : 6;
+}
+
+int resolution_of(std::span<const float> readings, int most_decimals)
+{
+    // A float holds about seven significant digits; what lies beyond them is not the logger's.
+    constexpr double float_precision = 5e-7;
+    int decimals = 0;
+    for (const float reading : readings) {
+        const double value = reading;
+        if (!std::isfinite(value))
+            continue;
+        const double tolerance = std::max(std::abs(value) * float_precision, 1e-9);
+        while (decimals < most_decimals && std::abs(round_half_even(value, decimals) - value) > tolerance)
+            ++decimals;
+        if (decimals == most_decimals)
+            break;
+    }
+    return decimals;
+}
+
 GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
     : logger(shown_logger), serial_no(readings.serial_no),
       dates(std::make_shared<std::vector<DayNumber>>(std::move(readings.reading_dates)))
@@ -46,14 +81,14 @@ GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
         const auto first = std::ranges::find(logger.Graph_Info, axis + 1, &Graph_Information::YaxisIndex);
         axes.push_back(first == logger.Graph_Info.end() ? GraphAxis{} : axis_for(*first));
         for (int i = 0; i < channels; ++i) {
-            if (logger.Graph_Info[i].ShowOnGraph && logger.Graph_Info[i].YaxisIndex == axis + 1)
+            if (is_drawn(logger, i + 1) && logger.Graph_Info[i].YaxisIndex == axis + 1)
                 add_trace(i + 1, axis, std::move(readings.channel_values[i]));
         }
     }
 
     // A channel without an axis gets one of its own: left out, it could be neither seen nor saved.
     for (int i = 0; i < channels; ++i) {
-        if (logger.Graph_Info[i].ShowOnGraph && !trace_of(i + 1)) {
+        if (is_drawn(logger, i + 1) && !trace_of(i + 1)) {
             axes.push_back(axis_for(logger.Graph_Info[i]));
             add_trace(i + 1, int(axes.size()) - 1, std::move(readings.channel_values[i]));
         }
@@ -79,7 +114,9 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
         range = range ? range->united(*wanted) : wanted;
 
     auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
-    traces.push_back({channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet)});
+    const int decimals = resolution_of(readings, statistics_decimals(info.InputType));
+    traces.push_back(
+        {channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet), decimals});
 }
 
 const GraphTrace* GraphData::trace_of(int channel) const

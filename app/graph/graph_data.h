@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zento {
@@ -25,6 +26,9 @@ struct GraphTrace {
     std::vector<float> readings;
     std::shared_ptr<const std::vector<float>> shown; ///< What the chart draws.
     QColor colour;
+    /// The decimals that the readings need, at most as many as the statistics are rounded to: the channel's
+    /// resolution, in which its statistics and cursor values are shown.
+    int decimals = 2;
 
     /// "Channel1", as the legend and the readings table name it.
     QString label() const;
@@ -33,6 +37,11 @@ struct GraphTrace {
     /// The highest reading as it is stored: degrees Celsius on a temperature axis.
     float highest_stored() const;
 };
+
+/// The most decimals that a channel's statistics show, by its input type.
+int statistics_decimals(int input_type);
+/// The fewest decimals, up to `most_decimals`, that write every reading exactly.
+int resolution_of(std::span<const float> readings, int most_decimals);
 
 /// The samples of the logger on show, arranged for its graph. The logger must outlive it.
 class GraphData {

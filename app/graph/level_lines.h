@@ -23,7 +23,8 @@ public:
 
     int id() const { return id_; }
     /// The place, from 1, of its record in `HorzLine_Info`.
-    int record() const { return (id_ - 1) / lines_per_axis + 1; }
+    int record() const { return record_of(id_); }
+    static int record_of(int id) { return (id - 1) / lines_per_axis + 1; }
     int slot_number() const { return (id_ - 1) % lines_per_axis + 1; }
     QString axis_title(const GraphData& data) const;
 

@@ -30,7 +30,7 @@ QString unit_text(const UniversalInputClass& input)
 
 QString manifest_line(const Logger& logger, int line, int length)
 {
-    return Remove_Nul_Chars(logger.UserManifestText.mid(line * length, length));
+    return Remove_Nul_Chars(logger.UserManifestText.mid(qsizetype{line} * length, length));
 }
 
 std::vector<HeaderRow> manifest_rows(const Logger& logger)
@@ -88,19 +88,24 @@ QString Get_Input_Range_Text(const Logger& logger, int channel)
     const UniversalInputClass& input = vt9000->Universal_Input[channel - first_universal_channel];
     if (!input.Scaling_Enabled)
         return {};
-    return (single_text(input.Eng_Lo) + " to " + single_text(input.Eng_Hi) + ' ' + unit_text(input)).trimmed();
+    return (single_text(input.Eng_Lo) + language_text("GRAPH_TREE", "RANGE_TO") + single_text(input.Eng_Hi) + ' ' +
+            unit_text(input))
+        .trimmed();
 }
 
 QString alarm_state_text(const Graph_Information& channel)
 {
-    if (Software_Settings.checksum_failed)
-        return channel.AlarmOccured ? "True [Bad Checksum]" : "Bad Checksum";
-    return channel.AlarmOccured ? "True" : "";
+    QString alarm = channel.AlarmOccured ? language_text("GRAPH_TREE", "ALARM_OCCURRED") : QString();
+    if (Software_Settings.checksum_failed) {
+        const QString checksum = language_text("GRAPH_TREE", "BAD_CHECKSUM");
+        return channel.AlarmOccured ? alarm + " [" + checksum + ']' : checksum;
+    }
+    return alarm;
 }
 
 QString checksum_remark()
 {
-    return Software_Settings.checksum_failed ? "   [CheckSum Failure!]" : "";
+    return Software_Settings.checksum_failed ? "   " + language_text("GRAPH_TREE", "CHECKSUM_FAILURE") : QString();
 }
 
 QString graph_title_text(const Logger& logger, const QString& serial_no)
@@ -139,6 +144,11 @@ QString reader_log_text(const Logger& logger)
 QString true_or_false(bool value)
 {
     return value ? "True" : "False";
+}
+
+QString yes_or_no(bool value)
+{
+    return language_text("GRAPH_TREE", value ? "YES" : "NO");
 }
 
 } // namespace zento

@@ -32,5 +32,7 @@ QString manifest_text(const Logger& logger);
 QString reader_log_text(const Logger& logger);
 
 QString true_or_false(bool value);
+/// "True" or "False" for people to read, in the language in force.
+QString yes_or_no(bool value);
 
 } // namespace zento

@@ -12,7 +12,15 @@
 namespace zento {
 namespace {
 
-constexpr char not_applicable[] = "n/a";
+QString not_applicable()
+{
+    return language_text("GRAPH_TREE", "NOT_APPLICABLE_SHORT");
+}
+
+QString measure_text(const char* key)
+{
+    return language_text("MULTI_GRAPH", key);
+}
 
 std::pair<int, int> readings_between(const GraphData& data, const Measurement& cursors)
 {
@@ -33,7 +41,7 @@ QString moment_text(DayNumber date)
 QString lethality_text(std::optional<double> minutes)
 {
     if (!minutes)
-        return not_applicable;
+        return not_applicable();
     const double seconds = *minutes * seconds_per_minute;
     return Software_Settings.lethality_type == LETHALITY_A0 ? single_text(float(seconds))
                                                             : Format_Seconds_As_Min_Sec(round_to_int(seconds));
@@ -42,9 +50,9 @@ QString lethality_text(std::optional<double> minutes)
 QString time_above_text(std::optional<std::int64_t> seconds)
 {
     if (!seconds)
-        return not_applicable;
+        return not_applicable();
     return Format_Seconds_As_Min_Sec(*seconds) +
-           (*seconds < Software_Settings.time_above_seconds ? " [FAIL]" : " [PASS]");
+           measure_text(*seconds < Software_Settings.time_above_seconds ? "MEASURE_FAIL" : "MEASURE_PASS");
 }
 
 ChartTable label_columns(const Measurement& cursors)
@@ -54,22 +62,24 @@ ChartTable label_columns(const Measurement& cursors)
     ChartTable table{{blank, {language_text("MULTI_GRAPH", "TIMEDATE")}},
                      {{"T1"}, {moment_text(cursors.T1)}},
                      {{"T2"}, {moment_text(cursors.T2)}},
-                     {{"Diff"}, {Format_Date_Difference(cursors.T2, cursors.T1)}}};
+                     {{measure_text("MEASURE_DIFFERENCE")}, {Format_Date_Difference(cursors.T2, cursors.T1)}}};
     if (settings.lethality_enabled)
         table.push_back({{settings.lethality_units + "(Z=" + single_text(settings.lethality_z) + ")"}, blank});
     if (settings.time_above_enabled) {
         const QString threshold = fixed_text(to_display_temperature(settings.time_above_degc), 1);
-        table.push_back({{"Time >= " + threshold + Get_Temperature_Unit_Text()}, blank});
+        table.push_back({{measure_text("MEASURE_TIME_ABOVE") + threshold + Get_Temperature_Unit_Text()}, blank});
     }
     return table;
 }
 
 QStringList value_column(const GraphData& data, const GraphTrace& trace, const Measurement& cursors)
 {
-    const int decimals = axis_decimals(data.axes[trace.axis].scale);
+    const int decimals = trace.decimals;
     const auto first = data.value_at(trace, cursors.T1);
     const auto second = data.value_at(trace, cursors.T2);
-    const auto text = [&](std::optional<double> value) { return value ? value_text(value, decimals) : not_applicable; };
+    const auto text = [&](std::optional<double> value) {
+        return value ? fixed_value_text(value, decimals) : not_applicable();
+    };
 
     QStringList cells{text(first), text(second),
                       text(first && second ? std::optional(*second - *first) : std::nullopt)};

@@ -3,6 +3,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
+#include "app/loggers/channel_scaling.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
@@ -71,7 +72,7 @@ std::map<int, std::vector<ChannelPlace>> shown_channels_by_axis(Loggers loggers)
     for (int device = 0; device < std::ssize(loggers); ++device) {
         for (int channel = 1; channel <= channel_count(*loggers[device]); ++channel) {
             const Graph_Information& info = loggers[device]->Graph_Info[channel - 1];
-            if (info.ShowOnGraph)
+            if (info.ShowOnGraph && has_known_input_type(*loggers[device], channel))
                 by_axis[info.YaxisIndex > 0 ? info.YaxisIndex : std::numeric_limits<int>::max()].push_back(
                     {device, channel});
         }

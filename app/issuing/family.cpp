@@ -2,6 +2,7 @@
 
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
+#include "app/core/texts.h"
 #include "app/reading/tag_blocks.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -140,9 +141,9 @@ Range alarm_range(int type, const QString& thermistor_name, bool fahrenheit)
 
 const ElectricalInput& electrical_input(int type)
 {
-    static constexpr ElectricalInput current{{0, 22}, {4, 20}, 0.1, "mA", 1527, "External current (4~20mA)"};
-    static constexpr ElectricalInput one_volt{{0, 1.5F}, {0, 1}, 0.01, "V", 1637, "External Voltage (0~1Vdc)"};
-    static constexpr ElectricalInput ten_volts{{0, 11}, {0, 10}, 0.1, "V", 1638, "External Voltage (0~10Vdc)"};
+    static constexpr ElectricalInput current{{0, 22}, {4, 20}, 0.1, "mA", 1527, "SENSOR_CURRENT"};
+    static constexpr ElectricalInput one_volt{{0, 1.5F}, {0, 1}, 0.01, "V", 1637, "SENSOR_VOLTAGE_1V"};
+    static constexpr ElectricalInput ten_volts{{0, 11}, {0, 10}, 0.1, "V", 1638, "SENSOR_VOLTAGE_10V"};
     if (type == TYPE_VT410I || type == TYPE_VT411I)
         return current;
     return type == TYPE_VT410_V01 || type == TYPE_VT411_V01 ? one_volt : ten_volts;
@@ -168,15 +169,16 @@ std::vector<Choice> unit_types(int type, const QString& model)
 
 std::vector<Choice> sensor_types(int type, int unit_type)
 {
-    const QString internal = "Internal Temperature ";
+    const auto sensor = [](const char* key) { return language_text("VT410_ISSUE_FORM", key); };
+    const QString internal = sensor("SENSOR_INTERNAL_TEMPERATURE");
     if (is_thermistor_type(type) && unit_type == remote_probe_unit)
         return {{sensor_text("KPX-LT ", {-40, 125}), 1}, {sensor_text("KPX-HT ", {60, 250}), 2}};
     if (is_thermistor_type(type))
-        return {{sensor_text("Internal Sensor ", {-40, 70}), 1}};
+        return {{sensor_text(sensor("SENSOR_INTERNAL"), {-40, 70}), 1}};
     if (is_process_type(type))
-        return {{electrical_input(type).sensor, 0}};
+        return {{sensor(electrical_input(type).sensor), 0}};
     if (type == TYPE_VT64TH)
-        return {{sensor_text("Internal Temp/RH ", temperature_range(type).celsius) + "(0~100%RH)", 0}};
+        return {{sensor_text(sensor("SENSOR_INTERNAL_TEMP_RH"), temperature_range(type).celsius) + "(0~100%RH)", 0}};
     if (is_onewire_type(type))
         return {{sensor_text(internal, temperature_range(type).celsius), 0}};
     if (is_infrared_type(type))

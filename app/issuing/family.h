@@ -60,7 +60,7 @@ struct ElectricalInput {
     double least_span;
     const char* unit;
     int range_text;
-    const char* sensor;
+    const char* sensor; ///< Its key in the language file.
 };
 
 /// Of a process tag only.

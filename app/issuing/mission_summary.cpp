@@ -53,7 +53,7 @@ QString mission_date_text(DayNumber date)
 
 QString mission_time_text(DayNumber date)
 {
-    return QLocale::c().toString(time_of(date), "h:mm:ss AP");
+    return format_local_time(date);
 }
 
 QString resolution_text(int logger_type, bool high_resolution)

@@ -108,15 +108,16 @@ public:
         set_owner_once();
         stop_and_clear();
         write_calibration();
+        // Before the start, so that a failure is never reported about a logger that is logging.
+        Write_Owner_Name_Page(MANIFEST_A, mission_.manifest.value(0), manifest_failed);
+        Write_Owner_Name_Page(MANIFEST_B, mission_.manifest.value(1), manifest_failed);
+        progress_.step(step_percent, resource_text(manifest_set));
         start();
         record_issue();
 
         refresh_status(no_communication_after_start);
         if (!control_.OnGoingMission())
             throw Stopped{resource_text(start_failed)};
-        Write_Owner_Name_Page(MANIFEST_A, mission_.manifest.value(0), manifest_failed);
-        Write_Owner_Name_Page(MANIFEST_B, mission_.manifest.value(1), manifest_failed);
-        progress_.step(step_percent, resource_text(manifest_set));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "app/core/channel_values.h"
 #include "app/loggers/vt9000_logger.h"
 #include "controls/vt9000/electrical_range.h"
+#include "controls/vt9000/scaled_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,15 @@ float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value
 
     const double normalised = Normalise_To_Unit_Range(lo, hi, linear);
     return static_cast<float>(std::pow(normalised * normalised, 1.0 / *power) * span + lo);
+}
+
+bool has_known_input_type(const Logger& logger, int channel)
+{
+    if (!logger.as<VT9000_Class>() || channel < 1 || channel > std::ssize(logger.Graph_Info))
+        return true;
+    const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
+    return info.InputType == vt9000::FREQUENCY ||
+           vt9000::Has_Scaled_Range(vt9000::All_Input_Types(info.InputType), vt9000::All_Input_Linearisation(info.lin));
 }
 
 bool Is_Temperature_Input(int input_type, int lin)

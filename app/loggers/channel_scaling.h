@@ -28,6 +28,10 @@ float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value
 /// The inverse. An engineering range of no width gives the electrical low.
 float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value);
 
+/// Whether the readings of a channel (from 1) are values. Those of an input type that Zento does not know are the
+/// logger's counts, which are kept and stored as they came but never drawn or computed with.
+bool has_known_input_type(const Logger& logger, int channel);
+
 bool Is_Temperature_Input(int input_type, int lin);
 bool Is_Temperature_Or_Humidity_Input(int input_type, int lin);
 

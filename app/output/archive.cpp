@@ -54,6 +54,8 @@ void archive_tag_file(const QString& logger_file_folder, const QString& file_nam
     auto protect = qScopeGuard([&] { set_read_only(source, true); });
     make_verified_copy(source, archive_folder(logger_file_folder) + '/' + Make_Archive_Name(file_name, moment));
     remove_file(source);
+    // Otherwise a power cut could bring the file back beside its copy.
+    sync_folder(logger_file_folder);
     protect.dismiss();
 }
 

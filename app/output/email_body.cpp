@@ -1,6 +1,7 @@
 #include "app/output/email_body.h"
 
 #include "app/core/local_dates.h"
+#include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/vt9000_logger.h"
@@ -11,13 +12,18 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zento {
 namespace {
 
 constexpr int vt450_capacity = 1948;
 constexpr int vt451_capacity = 16384;
 
-const QString short_pattern = QStringLiteral("d MMM yyyy  @  h:mm:ss AP");
+QString short_pattern()
+{
+    return "d MMM yyyy  @  " + Get_Locale_Time_Format();
+}
 
 QString line(int label, const QString& value)
 {
@@ -26,7 +32,7 @@ QString line(int label, const QString& value)
 
 QString date_line(int label, DayNumber moment)
 {
-    return line(label, date_text(moment, "dddd " + short_pattern));
+    return line(label, date_text(moment, "dddd " + short_pattern()));
 }
 
 QString joined(const QStringList& lines)
@@ -50,7 +56,7 @@ QString interval_text(const TAG_INFO& tag)
 QString first_reading_line(const TAG_INFO& tag)
 {
     const DayNumber first = add_seconds(tag.start_datetime, tag.delay_start_period) + tag.sample_rate;
-    return tag.delay_start_period != 0 ? line(text_id::first_reading, date_text(first, short_pattern))
+    return tag.delay_start_period != 0 ? line(text_id::first_reading, date_text(first, short_pattern()))
                                        : date_line(text_id::first_reading, first);
 }
 
@@ -70,7 +76,7 @@ QStringList manifest_lines(const TAG_INFO& tag)
     QStringList lines;
     for (const QString& piece : long_manifest_lines(tag))
         lines << piece << QString();
-    return lines << Remove_Nul_Chars(tag.user_manifest_text.mid(3 * manifest_line_length, last_piece_length))
+    return lines << Remove_Nul_Chars(tag.user_manifest_text.mid(qsizetype{3} * manifest_line_length, last_piece_length))
                  << QString();
 }
 
@@ -81,20 +87,31 @@ QString alarm_line(const TAG_INFO& tag, float set_point, int delay)
     return Software_Settings.temperature_readings ? set_point_text(tag, set_point, 1, {}) : single_text(set_point);
 }
 
+/// A log that has wrapped round has lost its first readings, so it begins later than its mission. Readings are
+/// evenly spaced back from the last one.
+DayNumber first_held_reading(const LogSummary& log)
+{
+    if (log.readings < 1 || log.interval_days <= 0)
+        return log.started;
+    return std::max(log.started, log.last_reading - (log.readings - 1) * log.interval_days);
+}
+
 } // namespace
 
 QString Build_Email_Body(const Logger& logger, bool checksum_failed)
 {
     const LogSummary log = logger.log_summary();
-    const auto* vt9000 = logger.as<VT9000_Class>();
-    const qint64 interval = vt9000 ? vt9000->Log_Params.Sample_Rate : seconds_between(0, log.interval_days);
+    // The interval between two stored readings, which is a multiple of the sample rate when a VT9000 stores means or
+    // extremes.
+    const qint64 interval = seconds_between(0, log.interval_days);
 
     QStringList lines{line(text_id::type, Get_Branded_Model_Name(logger.TypeString))};
     if (checksum_failed)
         lines << "Checksum failed on this file.";
     lines << line(text_id::serial_number, Remove_Nul_Chars(logger.Serial_No))
           << line(text_id::sample_rate, "(hh:mm:ss) :" + clock_text(interval)) << date_line(text_id::issued, log.issued)
-          << date_line(text_id::first_reading, log.started) << date_line(text_id::last_reading, log.last_reading)
+          << date_line(text_id::first_reading, first_held_reading(log))
+          << date_line(text_id::last_reading, log.last_reading)
           << line(text_id::samples, QString::number(log.readings) + ' ');
     return joined(lines);
 }

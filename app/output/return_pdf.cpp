@@ -115,7 +115,7 @@ public:
 
         title(block_step, "Computer Information");
         y_ += block_step;
-        pdf_.text(left, y_, "Windows Version");
+        pdf_.text(left, y_, "Operating System");
         pdf_.text(left + 250, y_, operating_system_line());
     }
 

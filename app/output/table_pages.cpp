@@ -1,5 +1,6 @@
 #include "app/output/table_pages.h"
 
+#include "app/core/local_dates.h"
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "app/output/text_ids.h"
@@ -95,7 +96,9 @@ QPicture Render_Table_Print_Page(const TextTable& readings, const QString& title
     }
 
     page.text(left, page_number_y, page_number_text(number, last_page));
-    page.text(left, footer_y, "Print Date: " + date_text(the_clock().now(), " ddd dd MMMM yyyy  HH:mm:ss"));
+    page.text(left, footer_y,
+              language_text("PDF_PRINTING", "PRINT_DATE") + date_text(the_clock().now(), " ddd dd MMMM yyyy  ") +
+                  format_local_time(the_clock().now()));
     return page.finish();
 }
 
@@ -107,7 +110,9 @@ QPicture Draw_File_List_Page(const TextTable& files, int number, int last_page)
     page.set_font(title_font);
     page.text(0, 0, resource_text(text_id::file_list_title));
     page.set_font(label_font);
-    page.text(0, date_y, date_text(the_clock().now(), "dddd d MMM yyyy  'at'  h:mm:ss AP"));
+    page.text(0, date_y,
+              date_text(the_clock().now(), "dddd d MMM yyyy  ") + resource_text(text_id::at_time) + "  " +
+                  format_local_time(the_clock().now()));
     draw_row(page, files, 0, headings_y);
 
     page.set_font(row_font);

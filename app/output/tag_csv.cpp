@@ -10,6 +10,7 @@
 #include "app/output/tag_texts.h"
 #include "app/output/text_ids.h"
 #include "platform/clock.h"
+#include "platform/csv.h"
 #include "platform/files.h"
 
 #include <QStringList>
@@ -68,24 +69,32 @@ QString tag_csv_text(const TAG_INFO& tag, std::span<const TAG_READING> readings)
                       {}};
     lines << identity_lines(tag) << manifest_lines(tag) << QString()
           << set_point_line(tag, text_id::low_set_point, tag.alarm_min_temperature, tag.alarm_min_time)
-          << set_point_line(tag, text_id::high_set_point, tag.alarm_max_temperature, tag.alarm_max_time) << QString()
-          << QStringList{resource_text(text_id::index_heading), resource_text(text_id::date_heading),
-                         value_heading(tag), " Alarm Info; "}
-                 .join(separator);
+          << set_point_line(tag, text_id::high_set_point, tag.alarm_max_temperature, tag.alarm_max_time);
+    // Each of these lines is one field, and a manifest may hold the separator.
+    for (QString& line : lines)
+        line = csv_field(line, separator);
 
+    const auto row = [separator](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << csv_field(field, separator);
+        return quoted.join(separator);
+    };
+    lines << QString()
+          << row({resource_text(text_id::index_heading), resource_text(text_id::date_heading), value_heading(tag),
+                  " Alarm Info; "});
     int number = 0;
     for (const TAG_READING& reading : readings) {
-        lines << QStringList{QString::number(++number), Format_Local_Date(reading.date, true),
-                             value_text(shown_value(reading)), alarm_text(reading)}
-                     .join(separator);
+        lines << row({QString::number(++number), Format_Local_Date(reading.date, true),
+                      value_text(shown_value(reading)), alarm_text(reading)});
     }
-    lines << QString() << QString() << resource_text(text_id::end_of_file) << QString();
+    lines << QString() << QString() << csv_field(resource_text(text_id::end_of_file), separator) << QString();
     return lines.join("\r\n");
 }
 
 bool Write_Tag_CSV(const QString& path)
 {
-    return run_guarded([&] { write_file(path, tag_csv_text(Current_Tag_Info, Tag_Readings).toUtf8()); });
+    return run_guarded([&] { write_file(path, csv_file_bytes(tag_csv_text(Current_Tag_Info, Tag_Readings))); });
 }
 
 void Export_Tag_File_CSV()

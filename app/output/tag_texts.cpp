@@ -35,7 +35,8 @@ QStringList short_manifest_lines(const TAG_INFO& tag)
 QStringList long_manifest_lines(const TAG_INFO& tag)
 {
     const auto line = [&](int index) {
-        return Remove_Nul_Chars(tag.user_manifest_text.mid(index * manifest_line_length, manifest_line_length));
+        return Remove_Nul_Chars(
+            tag.user_manifest_text.mid(qsizetype{index} * manifest_line_length, manifest_line_length));
     };
     return {line(0), line(1), line(2)};
 }

@@ -5,17 +5,20 @@
 #include "controls/mk3_tag/mk3_tag.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zento {
 namespace {
 
-constexpr float highest_set_point = 60;
-constexpr float lowest_set_point = -30;
+constexpr float unset_high = 60;
+constexpr float unset_low = -30;
 constexpr int built_in_sensor = 100;
 
+/// A set-point comes back as the tag holds it, so that the graph flags what the tag itself flags. Only a tag that
+/// was never set holds no number.
 float set_point_or(float value, float fallback)
 {
-    return value < lowest_set_point || value > highest_set_point ? fallback : value;
+    return std::isfinite(value) ? value : fallback;
 }
 
 iButton_Log_Params_Class log_parameters(const Mk3Snapshot& tag, Mk3ReadMode mode)
@@ -43,10 +46,8 @@ Generic_TempRHClass temperature_channel(const Mk3Snapshot& tag)
     channel.Alarm_Time = tag.config.high_alarm_period;
     channel.Alarm_Time2 = tag.config.low_alarm_period;
     channel.Alarm_Enabled = channel.Alarm_Time != 0 || channel.Alarm_Time2 != 0;
-    channel.Alarm_Hi = set_point_or(tag.config.high_alarm_setpoint, highest_set_point);
-    channel.Alarm_Lo = set_point_or(tag.config.low_alarm_setpoint, lowest_set_point);
-    if (channel.Alarm_Hi == channel.Alarm_Lo)
-        channel.Alarm_Hi = channel.Alarm_Lo + 1;
+    channel.Alarm_Hi = set_point_or(tag.config.high_alarm_setpoint, unset_high);
+    channel.Alarm_Lo = set_point_or(tag.config.low_alarm_setpoint, unset_low);
     channel.Trigger_Start_Enabled = tag.start.level_start;
     channel.Trigger_Hi = tag.start.high_level_setpoint;
     channel.Trigger_Lo = tag.start.low_level_setpoint;

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/reading/mk3_snapshot.h"
 #include "app/reading/reader_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr auto probe_settling_time = 100ms;
 constexpr auto tag_power_up_time = 2500ms;
+constexpr int port_open_text = 395;
 
 struct HostedControl {
     HostedControl()
@@ -47,7 +49,8 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
     control.set_Port_Open(true);
     the_clock().pause(settling_time);
 
-    shell().set_status(StatusPanel::Reader, QString("Ocx Com%1: Open").arg(Software_Settings.serial_port));
+    shell().set_status(StatusPanel::Reader,
+                       "Mk3 Com" + QString::number(Software_Settings.serial_port) + resource_text(port_open_text));
     shell().set_port_picture(PortPicture::Port_Open);
     Append_Log_Line("Open ocx port for VT45x Mk3");
     control.set_Reader_On(true);
@@ -87,22 +90,37 @@ bool Open_Mk3_Port_And_Identify()
 
 QString Mk3_Error_Text(int code)
 {
-    static const QHash<int, QString> texts = {
-        {mk3::ALL_OK, ""},
-        {mk3::SYNTAX_ERROR, "Syntax Error"},
-        {mk3::PASSCODE_INCORRECT, "Passcode Incorrect"},
-        {mk3::ACCESS_DENIED, "Access Denied"},
-        {mk3::COMMAND_SEQUENCE_ERROR, "Command Sequence Error"},
-        {mk3::PARAMETER_ERROR, "Parameter Error"},
-        {mk3::BAD_CALIBRATION, "Bad Calibration"},
-        {mk3::INCORRECT_LOGGER_TYPE, "Incorrect Logger Type"},
-        {mk3::NO_READINGS_TAKEN, "No readings Taken"},
-        {mk3::UNSUPPORTED_COMMAND_ERROR, "Unsupported Command Error"},
-        {mk3::BAD_FACTORY_PASSWORD_ACTIVEX, "Bad Factory Password ActiveX"},
-        {mk3::NO_REPLY, "No comms from Tag"},
-        {mk3::UNSPECIFIED_ERROR, "Unspecified Error"},
+    static const QHash<int, const char*> keys = {
+        {mk3::SYNTAX_ERROR, "SYNTAX_ERROR"},
+        {mk3::PASSCODE_INCORRECT, "PASSCODE_INCORRECT"},
+        {mk3::ACCESS_DENIED, "ACCESS_DENIED"},
+        {mk3::COMMAND_SEQUENCE_ERROR, "COMMAND_SEQUENCE_ERROR"},
+        {mk3::PARAMETER_ERROR, "PARAMETER_ERROR"},
+        {mk3::BAD_CALIBRATION, "BAD_CALIBRATION"},
+        {mk3::INCORRECT_LOGGER_TYPE, "INCORRECT_LOGGER_TYPE"},
+        {mk3::READER_LOG_NOT_UPDATED, "READER_LOG_NOT_UPDATED"},
+        {mk3::NO_READINGS_TAKEN, "NO_READINGS_TAKEN"},
+        {mk3::UNSUPPORTED_COMMAND_ERROR, "UNSUPPORTED_COMMAND_ERROR"},
+        {mk3::BAD_FACTORY_PASSWORD_ACTIVEX, "BAD_FACTORY_PASSWORD"},
+        {mk3::NO_REPLY, "NO_REPLY"},
+        {mk3::UNSPECIFIED_ERROR, "UNSPECIFIED_ERROR"},
     };
-    return texts.value(code, "Unknown Error");
+    if (code == mk3::ALL_OK)
+        return {};
+    return language_text("MK3_ERRORS", keys.value(code, "UNKNOWN_ERROR"));
+}
+
+QString mk3_problem_text(int code)
+{
+    switch (code) {
+    case mk3::NO_REPLY:
+        return language_text("EXCHANGE_PROBLEMS", "NO_ANSWER");
+    case mk3::PARAMETER_ERROR:
+    case mk3::UNSPECIFIED_ERROR:
+        return language_text("EXCHANGE_PROBLEMS", "NOT_UNDERSTOOD");
+    default:
+        return language_text("EXCHANGE_PROBLEMS", "REFUSED");
+    }
 }
 
 } // namespace zento

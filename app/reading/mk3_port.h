@@ -38,4 +38,7 @@ bool Open_Mk3_Port_And_Identify();
 /// The program's wording of a result code of the control.
 QString Mk3_Error_Text(int code);
 
+/// What a failed command means to the user, in a sentence of their own language.
+QString mk3_problem_text(int code);
+
 } // namespace zento

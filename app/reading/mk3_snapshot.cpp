@@ -108,9 +108,13 @@ void download_mk3_log(mk3::VT45xMk3Tag& control, QString reader_name, Mk3Snapsho
     int block_size = mk3::largest_download_block;
     const mk3::TAG_ERRORS result = control.Command_Read_Log(reader_name, log.readings, log.issued, log.first_reading,
                                                             log.interval_days, block_size);
-    if (result != mk3::ALL_OK)
+    log.reader_log_updated = result != mk3::READER_LOG_NOT_UPDATED;
+    if (!log.reader_log_updated)
+        Append_Log_Line("Command Read Log, reader log not updated: " + Mk3_Error_Text(control.TagError));
+    else if (result != mk3::ALL_OK)
         Append_Log_Line("Command Read Log, Error=" + Mk3_Error_Text(result));
-    require(result);
+    if (log.reader_log_updated)
+        require(result);
 
     // The download has added an entry to the reader log.
     mk3::TAG_RUNTIME_DATA runtime;

@@ -30,6 +30,7 @@ struct Mk3Download {
     DayNumber first_reading = 0;
     double interval_days = 0;
     std::vector<mk3::ReaderLOG> reader_log;
+    bool reader_log_updated = true; ///< The tag took this download's entry in its reader log.
 };
 
 /// All that a Mk3 tag has said about itself in one read.

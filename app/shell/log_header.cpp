@@ -41,10 +41,10 @@ void log_driver_versions()
 {
     using onewire::VT61T;
     using vt9000::ctlVT9000;
-    log_block({VT61T::Get_TMEX_Version()});
+    log_block({"1-Wire driver " + VT61T::Get_TMEX_Version()});
     log_block({"Company: " + ctlVT9000::Company(), "VT9000 " + ctlVT9000::OCX_Version(),
                ctlVT9000::DLL_Version("libQt6SerialPort"), ctlVT9000::Driver_Version("ftdi_sio")});
-    log_block({"VT6x OCX: " + VT61T::Version()});
+    log_block({"VT6x library: " + VT61T::Version()});
 }
 
 void log_locale_and_system()
@@ -61,8 +61,7 @@ void log_locale_and_system()
         "User Short Date Code: " + Get_User_Short_Date_Format(),
     });
     log_block({operating_system_line()});
-    log_block(
-        {"Graph Engine OCX = " + version_of("libQCustomPlotQt6"), "Graph Engine DLL = " + version_of("libQt6Gui")});
+    log_block({"Chart library = " + version_of("libQCustomPlotQt6"), "Drawing library = " + version_of("libQt6Gui")});
 }
 
 } // namespace zento

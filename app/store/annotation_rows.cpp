@@ -205,4 +205,10 @@ QString Get_Comment_Text(const Database& database, DayNumber issued, const QStri
     }
 }
 
+QString Get_Graph_Title(const Database& database, DayNumber issued, const QString& serial_no)
+{
+    const QString title = Get_Comment_Text(database, issued, serial_no.trimmed());
+    return title == QChar::Null ? QString() : title;
+}
+
 } // namespace zento

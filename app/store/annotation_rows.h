@@ -31,5 +31,7 @@ void Load_Horizontal_Lines(const Database& database, Logger& logger, const TAG_F
 
 /// The stored title of a download; empty when it has none.
 QString Get_Comment_Text(const Database& database, DayNumber issued, const QString& serial_no);
+/// The same, where a title of a single NUL, which older saves wrote for "no title", counts as none.
+QString Get_Graph_Title(const Database& database, DayNumber issued, const QString& serial_no);
 
 } // namespace zento

@@ -80,9 +80,16 @@ auto decode_groups(QByteArrayView text, qsizetype readings, Convert convert)
     return values;
 }
 
+bool has_range(const ChannelCoding& coding)
+{
+    return vt9000::Has_Scaled_Range(vt9000::All_Input_Types{coding.input_type},
+                                    vt9000::All_Input_Linearisation{coding.lin});
+}
+
+/// The counts of an input type without a range, such as the frequency or one that is not known, are kept as they are.
 float value_of_count(int count, const ChannelCoding& coding)
 {
-    if (coding.input_type == vt9000::FREQUENCY)
+    if (!has_range(coding))
         return static_cast<float>(count);
     return vt9000::ScaledIntegerToSingle(count, vt9000::All_Input_Types{coding.input_type},
                                          vt9000::All_Input_Linearisation{coding.lin});
@@ -108,7 +115,7 @@ ChannelCoding channel_coding(const Logger& logger, int channel)
 
 bool is_known(const ChannelCoding& coding)
 {
-    return value_of_count(0, coding) != value_of_count(full_scale_count, coding);
+    return coding.input_type == vt9000::FREQUENCY || has_range(coding);
 }
 
 QByteArray Encode_XData_Hex(std::span<const DayNumber> times)
@@ -138,7 +145,7 @@ EncodedValues Encode_YData_Hex(std::span<const float> values, const ChannelCodin
     for (float value : values) {
         if (std::isnan(value))
             refuse(type_mismatch, "A reading is not a number");
-        if (coding.scale)
+        if (coding.scale && is_known(coding))
             value = Scale_Engineering_To_Electrical(*coding.scale, value);
 
         const int count = vt9000::SingleToScaledInteger(std::clamp(value, lowest - margin, highest + margin),
@@ -185,7 +192,7 @@ std::vector<float> Decode_YData(QByteArrayView text, qsizetype readings, const C
         float value = value_of_count(static_cast<int>(count), coding);
         if (coding.input_type == vt9000::HUMIDITY)
             value = std::clamp(value, lowest_humidity, highest_humidity);
-        return coding.scale ? Scale_Electrical_To_Engineering(*coding.scale, value) : value;
+        return coding.scale && is_known(coding) ? Scale_Electrical_To_Engineering(*coding.scale, value) : value;
     });
 }
 

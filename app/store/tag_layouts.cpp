@@ -28,7 +28,7 @@ void add_model_name(RowLayout& row, const Logger& logger)
 void add_alarm_flags(RowLayout& row, TagLogger& logger)
 {
     logger.Log_Params.Alarm_Flags = 0;
-    for (int index = 0; index < std::min<int>(alarm_channels, std::ssize(logger.Graph_Info)); ++index)
+    for (int index = 0; index < std::min(alarm_channels, int(logger.Graph_Info.size())); ++index)
         logger.Log_Params.Alarm_Flags |= logger.Graph_Info[index].AlarmOccured << index;
     row.byte("Alarm_Flags", logger.Log_Params.Alarm_Flags);
 }

@@ -1,6 +1,7 @@
 #include "app/tag_report/report_texts.h"
 
 #include "app/core/conversions.h"
+#include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/statistics.h"
@@ -101,7 +102,8 @@ std::vector<LabelledText> mission_lines(const TAG_INFO& tag)
         {resource_text(text_id::summary_tag_number), QString::number(tag.customer_tag_number)},
         {resource_text(text_id::summary_rate), interval_text(tag)},
         {resource_text(text_id::summary_readings), QString::number(tag.temperature_log_size)},
-        {resource_text(text_id::summary_issued), date_text(tag.start_datetime, "d MMM yyyy - h:mm:ss AP")},
+        {resource_text(text_id::summary_issued),
+         date_text(tag.start_datetime, "d MMM yyyy - " + Get_Locale_Time_Format())},
     };
 }
 

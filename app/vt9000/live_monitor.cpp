@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zento {
 namespace {
@@ -106,8 +107,16 @@ std::optional<LiveValue> live_value(int channel, const CHANNEL_SETUP& setup, con
 
     const ChannelFields& fields = channel_fields[channel - 1];
     const float value = live.*live_values[channel - 1];
-    if (fields.universal)
-        return LiveValue{universal_text(value, setup, *fields.universal), value};
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (fields.universal) {
+        // An erased scale reads as 0 to 0, which turns any signal into nonsense.
+        const UniversalFields& input = *fields.universal;
+        if (setup.*input.scaling_enabled && setup.*input.type != Slidewire &&
+            setup.*input.eng_hi == setup.*input.eng_lo)
+            return std::nullopt;
+        return LiveValue{universal_text(value, setup, input), value};
+    }
     if (fields.input_type(setup) == HUMIDITY) {
         if (value < lowest_humidity)
             return std::nullopt;
@@ -190,7 +199,7 @@ Trend LiveMonitor::note_value(int channel, float value)
 
 QString LiveMonitor::title() const
 {
-    const QString serial = text("SERIAL_NO") + "  " + Logger_Serial;
+    QString serial = text("SERIAL_NO") + "  " + Logger_Serial;
     if (First_Poll)
         return serial;
     const QTime rate = QTime(0, 0).addSecs(Logger_Log_Parameters.sample_rate);

@@ -179,14 +179,16 @@ std::vector<float> channel_values(const Vt9000Records& records, const VT9000_Cla
     const std::optional<EngineeringScale> scale = engineering_scale(logger, channel);
     std::vector<float> values;
     values.reserve(words.size());
+    // The counts of an input type without a range are kept as they came: they stand for nothing that can be drawn.
+    const bool counts_only = !has_known_input_type(logger, channel);
     for (const int word : words) {
         auto value = static_cast<float>(word);
-        if (channel != frequency_channel) {
+        if (channel != frequency_channel && !counts_only) {
             const ChannelFields& fields = vt9000::channel_fields[channel - 1];
             value = vt9000::ScaledIntegerToSingle(word, fields.input_type(records.setup),
                                                   fields.linearisation(records.setup));
         }
-        values.push_back(scale ? Scale_Electrical_To_Engineering(*scale, value) : value);
+        values.push_back(scale && !counts_only ? Scale_Electrical_To_Engineering(*scale, value) : value);
     }
     return values;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/texts.h"
 #include "controls/vt9000/ctl_vt9000.h"
+#include "platform/clock.h"
 
 #include <algorithm>
 
@@ -51,9 +52,16 @@ bool Vt9000Activity::has_alarm() const
     return std::ranges::count(alarms.status, aSET) > 0;
 }
 
+bool Vt9000Activity::waits_for_start() const
+{
+    return waits_for_delayed_start(state.System_State, state.STARTTIME, the_clock().now()) && state.Readings == 0;
+}
+
 QString Vt9000Activity::status_text() const
 {
     static constexpr std::array keys{"Nap", "Logging", "Monitor", "Calibrate", "Trigger", "Full", "New"};
+    if (waits_for_start())
+        return text("WAITING");
     const std::size_t index = state.System_State;
     const QString name = index < keys.size() ? text(keys[index]) : "Unknown";
     return has_stopped_full(*this) ? name + " [" + text("FULL") + ']' : name;
@@ -105,6 +113,12 @@ FT_ERRORS read_activity(ctlVT9000& control, const QString& serial, Vt9000Activit
     if (const FT_ERRORS status = control.Command_READ_LOG_PARAMETERS(serial, activity.parameters))
         return status;
     return control.Command_READ_ALARM_STATUS(serial, activity.alarms);
+}
+
+bool waits_for_delayed_start(vt9000::VT9000_SYSTEM_STATES state, DayNumber first_reading, DayNumber now)
+{
+    // A logger with a delayed start counts as logging from its issue, and takes its first reading at the start.
+    return state == sLOGGING && first_reading > now;
 }
 
 DayNumber calibration_due_date(DayNumber calibrated, int interval_months)

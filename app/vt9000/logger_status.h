@@ -16,6 +16,8 @@ struct Vt9000Activity {
     vt9000::ALARM_STATUS alarms;
 
     bool has_alarm() const;
+    /// It has been issued with a delayed start that has not come yet.
+    bool waits_for_start() const;
     QString status_text() const;
     QString readings_text() const;
 
@@ -35,6 +37,9 @@ struct Vt9000Listing {
 /// Both stop at the first command that fails.
 vt9000::FT_ERRORS read_listing(vt9000::ctlVT9000& control, const QString& serial, Vt9000Listing& listing);
 vt9000::FT_ERRORS read_activity(vt9000::ctlVT9000& control, const QString& serial, Vt9000Activity& activity);
+
+/// Whether a logger in this state, whose first reading falls at `first_reading`, is waiting for its delayed start.
+bool waits_for_delayed_start(vt9000::VT9000_SYSTEM_STATES state, DayNumber first_reading, DayNumber now);
 
 /// In rising order of urgency.
 enum class CalibrationState { Valid, DueSoon, Overdue };

@@ -60,6 +60,11 @@ QString duration_text(qint64 seconds)
 
 } // namespace
 
+QString rate_label(int seconds)
+{
+    return rate(seconds).label;
+}
+
 std::vector<RateChoice> sample_rate_choices(int firmware_revision)
 {
     std::vector<RateChoice> choices;

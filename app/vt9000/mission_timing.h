@@ -18,6 +18,8 @@ struct RateChoice {
 };
 
 std::vector<RateChoice> sample_rate_choices(int firmware_revision);
+/// Such as "7 Secs" or "1.5 Hours", also for a rate that no list offers.
+QString rate_label(int seconds);
 /// Choice i stores a reading every i + 1 samples.
 std::vector<RateChoice> store_rate_choices(int sample_seconds);
 std::vector<RateChoice> scan_rate_choices();

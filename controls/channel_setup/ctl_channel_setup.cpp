@@ -39,7 +39,7 @@ ctlChannelSetup::ctlChannelSetup(QWidget* parent) : QWidget(parent)
 
     txtDescriptor->limit_length(name_length);
     txtScaleUnitString->limit_length(unit_length);
-    cboIcon->addItems({"mA", "V", "°C", "°F", "%", "NONE"});
+    cboIcon->addItems({"mA", "V", "°C", "°F", "%", shown_text("NONE")});
     cboIcon->setCurrentIndex(vt9000::Default);
     for (int period = 1; period <= longest_alarm_period; ++period)
         cboAlarmPeriod->addItem(QString::number(period));
@@ -172,6 +172,23 @@ void ctlChannelSetup::select_item(QComboBox& list, int position)
     if (position < 0 || position >= list.count())
         throw Failure(invalid_property_value, "Morvane", "Invalid property value");
     list.setCurrentIndex(position);
+}
+
+namespace {
+
+ctlChannelSetup::Translator translator;
+
+} // namespace
+
+void ctlChannelSetup::set_translator(Translator replacement)
+{
+    translator = std::move(replacement);
+}
+
+QString shown_text(const QString& english)
+{
+    const QString translated = translator ? translator(english) : QString();
+    return translated.isEmpty() ? english : translated;
 }
 
 QString ctlChannelSetup::OCX_Version()

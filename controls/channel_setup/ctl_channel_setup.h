@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 
@@ -29,6 +31,11 @@ public:
     explicit ctlChannelSetup(QWidget* parent = nullptr);
 
     static QString OCX_Version();
+
+    /// Turns the row's English texts (its lists, covers and range) into the host's language. Without one, or where it
+    /// gives nothing, the row shows them as they are. Rows made afterwards use it.
+    using Translator = std::function<QString(const QString& english)>;
+    static void set_translator(Translator translator);
 
     /// @name The channel
     /// @{
@@ -176,5 +183,8 @@ private:
     bool fitted_ = false;
     bool fahrenheit_ = false;
 };
+
+/// An English text of the row as the host's translator gives it.
+QString shown_text(const QString& english);
 
 } // namespace zento::channel_setup

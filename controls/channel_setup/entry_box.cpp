@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -31,6 +34,24 @@ double number_at_start(QString text)
     return match.hasCaptured(1) ? match.captured(1).toUInt(nullptr, 16) : match.captured(2).toUInt(nullptr, 8);
 }
 
+bool is_name_character(QChar character)
+{
+    return character >= u' ' && character <= u'_';
+}
+
+/// What is pasted into a name goes in as the logger will hold it, in capitals; a character that it cannot hold
+/// stops the paste, which the box's owner can explain.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override
+    {
+        text = text.toUpper();
+        return std::ranges::all_of(text, is_name_character) ? Acceptable : Invalid;
+    }
+};
+
 bool is_passing_visit(const QFocusEvent& event)
 {
     return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason;
@@ -38,7 +59,11 @@ bool is_passing_visit(const QFocusEvent& event)
 
 } // namespace
 
-EntryBox::EntryBox(Keys keys, QWidget* parent) : QLineEdit(parent), keys_(keys), length_limit_(maxLength()) {}
+EntryBox::EntryBox(Keys keys, QWidget* parent) : QLineEdit(parent), keys_(keys), length_limit_(maxLength())
+{
+    if (keys == Keys::Name)
+        setValidator(new NameValidator(this));
+}
 
 void EntryBox::limit_length(int characters)
 {
@@ -79,15 +104,17 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QChar key = typed.front().toUpper();
-    if (!accepts(key))
+    if (!accepts(key)) {
+        emit inputRejected();
         return;
+    }
     QKeyEvent accepted(event->type(), event->key(), event->modifiers(), key);
     QLineEdit::keyPressEvent(&accepted);
 }
 
 bool EntryBox::accepts(QChar key) const
 {
-    return keys_ == Keys::Name ? key >= u' ' && key <= u'_' : Filter_Number_Key(key);
+    return keys_ == Keys::Name ? is_name_character(key) : Filter_Number_Key(key);
 }
 
 bool EntryBox::Filter_Number_Key(QChar key) const

@@ -6,7 +6,8 @@
 
 namespace zento::channel_setup {
 
-/// A text box that takes only some keys, selects its text when it is entered and tells when it is left.
+/// A text box that takes only some keys, selects its text when it is entered and tells when it is left. A key or a
+/// paste that it refuses raises inputRejected().
 class EntryBox : public QLineEdit {
     Q_OBJECT
 

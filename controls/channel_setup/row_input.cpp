@@ -25,7 +25,7 @@ void ctlChannelSetup::Fill_Input_Type_List()
     const int position = cboInputType->currentIndex();
     cboInputType->clear();
     for (const InputChoice& choice : input_choices(revision_))
-        cboInputType->addItem(choice.text, int{choice.type});
+        cboInputType->addItem(shown_text(choice.text), int{choice.type});
     if (position >= 0 && position < cboInputType->count())
         cboInputType->setCurrentIndex(position);
 }
@@ -61,7 +61,7 @@ void ctlChannelSetup::Fill_Linearisation_List()
         const QSignalBlocker quiet(cboLin);
         cboLin->clear();
         for (const Curve& curve : curves_of(Input_Type(), revision_))
-            cboLin->addItem(curve.text, int{curve.code});
+            cboLin->addItem(shown_text(curve.text), int{curve.code});
     }
     Show_Temperature_Range();
     Calculate_Levels(false);
@@ -109,8 +109,8 @@ QString ctlChannelSetup::range_text(const Curve& curve) const
     if (!curve.measuring_range)
         return {};
     const ValueRange range = in_shown_unit(*curve.measuring_range);
-    const QString text =
-        ' ' + double_text(round_half_even(range.lo, 1)) + "  to  " + double_text(round_half_even(range.hi, 2));
+    QString text = ' ' + double_text(round_half_even(range.lo, 1)) + "  " + shown_text("to") + "  " +
+                   double_text(round_half_even(range.hi, 2));
     if (!measures_temperature(Input_Type(), linearisation_))
         return text;
     return text + (fahrenheit_ ? "°F" : "°C");
@@ -151,7 +151,7 @@ void ctlChannelSetup::force(bool& flag, bool forced, const QString& cover)
 {
     flag = forced;
     if (forced)
-        lblCoverInputType->setText(cover);
+        lblCoverInputType->setText(shown_text(cover));
     else
         cboInputType->setCurrentIndex(0);
     Fill_Linearisation_List();

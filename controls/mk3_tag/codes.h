@@ -53,6 +53,8 @@ enum TAG_ERRORS : int {
     PARAMETER_ERROR = 5,
     BAD_CALIBRATION = 6,
     INCORRECT_LOGGER_TYPE = 7,
+    /// The log came whole, but the closing entry in the tag's reader log could not be written; `TagError` says why.
+    READER_LOG_NOT_UPDATED = 249,
     NO_READINGS_TAKEN = 251,
     UNSUPPORTED_COMMAND_ERROR = 252,
     BAD_FACTORY_PASSWORD_ACTIVEX = 253,

@@ -1,4 +1,5 @@
 #include "controls/mk3_tag/encodings.h"
+#include "controls/mk3_tag/frame.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int bytes_per_reading = 2;
 constexpr float all_done = 100;
 constexpr double first_estimate = 2.0 / minutes_per_day;
+/// The step of the second pass, after a block whose request could not be built.
+constexpr int second_pass_block = 16;
 
 DayNumber first_reading_time(const TAG_RUNTIME_DATA& run, const TAG_CONFIG& config)
 {
@@ -24,6 +27,21 @@ DayNumber first_reading_time(const TAG_RUNTIME_DATA& run, const TAG_CONFIG& conf
 
 TAG_ERRORS VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
                                          DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize)
+{
+    bool built = true;
+    const TAG_ERRORS first =
+        read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
+    if (built)
+        return first;
+    // The whole download starts again, in smaller blocks.
+    MaxDownloadBlockSize = second_pass_block;
+    const TAG_ERRORS second =
+        read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
+    return built ? second : TagError = UNSPECIFIED_ERROR;
+}
+
+TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
+                                      DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize, bool& built)
 {
     bLog.assign(1, 0);
     nReader = nReader.leftJustified(reader_name_length, ' ', true);
@@ -51,12 +69,16 @@ TAG_ERRORS VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLo
 
     RealStart = first_reading_time(run, config);
     bLog.assign(std::size_t(run.number_of_readings_taken), 0);
-    if (read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog) != ALL_OK)
+    if (read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog, built) != ALL_OK)
         return TagError;
-    return Command_Set_Reader_Log(nReader);
+    // Every reading is in by now; a failed note in the reader log must not cost them.
+    if (Command_Set_Reader_Log(nReader) != ALL_OK)
+        return READER_LOG_NOT_UPDATED;
+    return ALL_OK;
 }
 
-TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings)
+TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings,
+                                    bool& built)
 {
     const int count = int(readings.size());
     const int log_bytes = count * bytes_per_reading;
@@ -70,16 +92,20 @@ TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNum
         const auto done = float(double(index) / count * all_done);
         elapsed = the_clock().precise_now() - began;
         const double remaining = done == 0 ? first_estimate : (all_done - done) * (elapsed / done);
-        emit UpgradeProgressBar(all_done, 0, done, count, index, elapsed, remaining);
 
         // The request covers a whole block whatever the step; a smaller step makes the blocks overlap.
         const int length = std::min(largest_download_block, log_bytes - offset);
         const QByteArray range = Convert_Long_To_Frame_Bytes(first_address + offset) +
                                  Convert_Long_To_Frame_Bytes(first_address + offset + length - 1);
+        QByteArray request = range;
+        built = (TagError = Build_Mk3_Command_Frame(DUMP_LOG_USING_ADDRESS, request)) == ALL_OK;
+        emit UpgradeProgressBar(all_done, 0, done, count, index, elapsed, remaining);
+        if (!built)
+            return TagError;
         if (send_read(DUMP_LOG_USING_ADDRESS, length, range) != ALL_OK)
             return TagError;
         for (int at = 0; at < length; at += bytes_per_reading)
-            readings[std::size_t(index + at / bytes_per_reading)] = read_u16_le(reply(), at);
+            readings[std::size_t(index) + std::size_t(at / bytes_per_reading)] = read_u16_le(reply(), at);
     }
     emit UpgradeProgressBar(all_done, 0, all_done, count, count, elapsed, 0);
     return ALL_OK;

@@ -53,24 +53,34 @@ RX_STATE take_byte(Comms_Structure& received, std::uint8_t byte)
     return OVERFLOW;
 }
 
+FrameBuildFault& frame_build_fault()
+{
+    static FrameBuildFault fault;
+    return fault;
+}
+
 } // namespace
+
+void set_frame_build_fault(FrameBuildFault fault)
+{
+    frame_build_fault() = std::move(fault);
+}
 
 TAG_ERRORS Build_Mk3_Command_Frame(VT45x_MK3_Commands command, QByteArray& data)
 {
-    if (data.size() > longest_data)
+    if (data.size() > longest_data || (frame_build_fault() && frame_build_fault()(command)))
         return UNSPECIFIED_ERROR;
     const QByteArray body = frame_body(command, data);
     data = char(start_byte) + body + u16_le(crc16(body)) + char(end_byte);
     return ALL_OK;
 }
 
-void Parse_Mk3_Received_Bytes(Comms_Structure& received, const QByteArray& bytes)
+qsizetype Parse_Mk3_Received_Bytes(Comms_Structure& received, const QByteArray& bytes)
 {
-    for (const char byte : bytes) {
-        if (received.message_received)
-            return;
-        received.rxstage = take_byte(received, std::uint8_t(byte));
-    }
+    qsizetype taken = 0;
+    for (; taken < bytes.size() && !received.message_received; ++taken)
+        received.rxstage = take_byte(received, std::uint8_t(bytes[taken]));
+    return taken;
 }
 
 TAG_ERRORS Map_Mk3_Error_Byte(int error_byte)

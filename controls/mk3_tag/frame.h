@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 
 // A frame, either way: 0xAA, command, n, n data bytes, CRC low and high (over command to data), 0x55.
 
@@ -36,8 +37,12 @@ struct Comms_Structure {
 /// Replaces `data` by its frame; UNSPECIFIED_ERROR when it is too long for one.
 TAG_ERRORS Build_Mk3_Command_Frame(VT45x_MK3_Commands command, QByteArray& data);
 
-/// Carries the reception on with newly arrived bytes. Whatever follows a complete frame is ignored.
-void Parse_Mk3_Received_Bytes(Comms_Structure& received, const QByteArray& bytes);
+/// For tests: true makes the building of that command's frame fail.
+using FrameBuildFault = std::function<bool(VT45x_MK3_Commands command)>;
+void set_frame_build_fault(FrameBuildFault fault);
+
+/// Carries the reception on with newly arrived bytes, and gives how many it took: none after a complete frame.
+qsizetype Parse_Mk3_Received_Bytes(Comms_Structure& received, const QByteArray& bytes);
 
 /// The result code of the error byte in a tag_error reply.
 TAG_ERRORS Map_Mk3_Error_Byte(int error_byte);

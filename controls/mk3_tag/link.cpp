@@ -3,6 +3,8 @@
 #include "platform/bytes.h"
 #include "platform/serial_link.h"
 
+#include <numeric>
+
 namespace zento::mk3 {
 namespace {
 
@@ -10,6 +12,11 @@ constexpr int attempts = 4;
 constexpr auto pause_before_purge = 3ms;
 constexpr auto pause_after_purge = 1ms;
 constexpr auto gathering_pause = 40ms;
+constexpr auto marker_timeout = 1000ms;
+constexpr int marker_rounds = 4;
+/// No other reply has an odd length above one, so a test pattern of such a length cannot be mistaken for one.
+constexpr int shortest_marker = 3;
+constexpr int longest_marker = 253;
 
 Clock::Duration reply_timeout(int command)
 {
@@ -22,8 +29,14 @@ Link::Link(SerialLink& port, std::function<void()> on_bytes) : port_(port), on_b
 
 TAG_ERRORS Link::Send_Mk3_Frame_And_Wait(const QByteArray& frame)
 {
+    received = {};
+    if (replies_overdue_) {
+        const TAG_ERRORS cleared = clear_the_line();
+        if (cleared != ALL_OK)
+            return cleared;
+    }
+
     const Clock::Duration timeout = reply_timeout(read_u8(frame, 1));
-    int unanswered = 0;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         received = {};
         if (!transmit(frame, timeout))
@@ -32,12 +45,11 @@ TAG_ERRORS Link::Send_Mk3_Frame_And_Wait(const QByteArray& frame)
         received = receive(timeout);
         if (!received.message_received) {
             ++no_reply_count;
-            ++unanswered;
+            replies_overdue_ = true;
         } else if (received.rx_crc_bad) {
             ++bad_crc_count;
         } else if (received.rx_command != NAK) {
             ++success_count;
-            discard_late_replies(unanswered, timeout);
             return ALL_OK;
         }
     }
@@ -50,6 +62,7 @@ bool Link::transmit(const QByteArray& frame, Clock::Duration timeout)
         return false;
     the_clock().pause(pause_before_purge);
     port_.purge();
+    unparsed_.clear();
     the_clock().pause(pause_after_purge);
     return port_.write(QByteArray(preamble_count + 1, preamble_byte), timeout) && port_.write(frame, timeout);
 }
@@ -61,23 +74,60 @@ Comms_Structure Link::receive(Clock::Duration timeout)
     Comms_Structure frame;
     bool first_bytes = true;
     while (!frame.message_received && clock.elapsed() < deadline) {
-        const QByteArray bytes = port_.read_some(deadline - clock.elapsed());
-        if (bytes.isEmpty())
-            break;
-        on_bytes_();
-        Parse_Mk3_Received_Bytes(frame, bytes);
+        if (unparsed_.isEmpty()) {
+            unparsed_ = port_.read_some(deadline - clock.elapsed());
+            if (unparsed_.isEmpty())
+                break;
+            on_bytes_();
+        }
+        unparsed_.remove(0, Parse_Mk3_Received_Bytes(frame, unparsed_));
         if (std::exchange(first_bytes, false))
             clock.pause(gathering_pause);
     }
     return frame;
 }
 
-// A reply does not say which request it answers. If the one just taken was the late answer to an earlier attempt, its
-// twin is still under way, and would pass for the next block of a download.
-void Link::discard_late_replies(int count, Clock::Duration timeout)
+// A reply names neither its request nor the memory it holds, so the late answer to an unanswered attempt would pass
+// for the answer to whatever is asked next, such as the next block of a log. The tag answers in turn: once a test
+// pattern of a length not asked for before has come back to its first sending, nothing older is still under way.
+TAG_ERRORS Link::clear_the_line()
 {
-    while (count > 0 && receive(2 * timeout).message_received)
-        --count;
+    for (int round = 0; round < marker_rounds; ++round) {
+        marker_length_ = marker_length_ + 2 > longest_marker ? shortest_marker : marker_length_ + 2;
+        QByteArray request(marker_length_, '\0');
+        Build_Mk3_Command_Frame(TEST_COMMS, request);
+        QByteArray answer(marker_length_, '\0');
+        std::iota(answer.begin(), answer.end(), char(1));
+
+        bool answered = false;
+        for (int attempt = 0; attempt < attempts && !answered; ++attempt) {
+            if (!transmit(request, marker_timeout))
+                return UNSPECIFIED_ERROR;
+            answered = await_marker(answer, marker_timeout);
+            if (answered && attempt == 0) {
+                replies_overdue_ = false;
+                return ALL_OK;
+            }
+        }
+        // A tag that does not answer at all is gone; one that answered late may still have an answer on its way.
+        if (!answered)
+            return NO_REPLY;
+    }
+    return NO_REPLY;
+}
+
+bool Link::await_marker(const QByteArray& answer, Clock::Duration timeout)
+{
+    Clock& clock = the_clock();
+    const Clock::Duration deadline = clock.elapsed() + timeout;
+    while (clock.elapsed() < deadline) {
+        const Comms_Structure frame = receive(deadline - clock.elapsed());
+        if (!frame.message_received)
+            return false;
+        if (!frame.rx_crc_bad && frame.rx_message_data == answer)
+            return true;
+    }
+    return false;
 }
 
 } // namespace zento::mk3

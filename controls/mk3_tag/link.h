@@ -31,10 +31,16 @@ public:
 private:
     bool transmit(const QByteArray& frame, Clock::Duration timeout);
     Comms_Structure receive(Clock::Duration timeout);
-    void discard_late_replies(int count, Clock::Duration timeout);
+    TAG_ERRORS clear_the_line();
+    bool await_marker(const QByteArray& answer, Clock::Duration timeout);
 
     SerialLink& port_;
     std::function<void()> on_bytes_;
+    /// Bytes that arrived after the frame last taken from them.
+    QByteArray unparsed_;
+    /// An attempt went unanswered, so its reply may still be on its way.
+    bool replies_overdue_ = false;
+    int marker_length_ = 1;
 };
 
 } // namespace zento::mk3

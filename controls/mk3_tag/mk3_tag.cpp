@@ -176,6 +176,7 @@ QString VT45xMk3Tag::Get_Error_String(int code)
         {PARAMETER_ERROR, "Parameter Error"},
         {BAD_CALIBRATION, "Bad Calibration"},
         {INCORRECT_LOGGER_TYPE, "Incorrect Logger Type"},
+        {READER_LOG_NOT_UPDATED, "Reader Log Not Updated"},
         {NO_READINGS_TAKEN, "No readings taken"},
         {UNSUPPORTED_COMMAND_ERROR, "Unsupported Command"},
         {BAD_FACTORY_PASSWORD_ACTIVEX, "Bad ActiveX Password"},

@@ -89,7 +89,7 @@ public:
     TAG_ERRORS Command_Read_Reader_Log_BY_INDEX(QString& nReader, DayNumber& nDate, int Rindex);
 
     /// Downloads the readings as scaled integers, then adds `nReader` to the tag's reader log. `RealStart` is the time
-    /// of the first reading and `SampleRate` is in days. Only ALL_OK vouches for the readings.
+    /// of the first reading and `SampleRate` is in days. Only ALL_OK and READER_LOG_NOT_UPDATED vouch for the readings.
     TAG_ERRORS Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime, DayNumber& RealStart,
                                 double& SampleRate, int& MaxDownloadBlockSize);
 
@@ -128,7 +128,11 @@ private:
     TAG_ERRORS read_record(VT45x_MK3_Commands command, Record& record);
     TAG_ERRORS read_into_buffer(VT45x_MK3_Commands command, int length, VT45x_MK3_Commands expected, QByteArray& buf);
     bool read_manifest_format(bool& LongRead);
-    TAG_ERRORS read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings);
+    /// One pass of Command_Read_Log(). `built` turns false when a block's request could not be built.
+    TAG_ERRORS read_log_pass(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime, DayNumber& RealStart,
+                             double& SampleRate, int& MaxDownloadBlockSize, bool& built);
+    TAG_ERRORS read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings,
+                           bool& built);
 
     std::unique_ptr<SerialLink> port_;
     std::unique_ptr<Link> link_;

@@ -67,7 +67,7 @@ QByteArray KernelAdapter::read(int count)
     QCoreApplication::processEvents();
 
     // The file claims a size, at which a long run of reads would end.
-    const QByteArray bytes = selected_.seek(0) ? selected_.read(count) : QByteArray();
+    QByteArray bytes = selected_.seek(0) ? selected_.read(count) : QByteArray();
     if (bytes.size() != count)
         throw BusFault{DS_NO_LOGGER, "No logger is on the reader"};
     return bytes;

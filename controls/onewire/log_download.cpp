@@ -30,7 +30,8 @@ std::vector<float> values(const LogChannel& channel, QByteArrayView log, Span sp
 {
     std::vector<float> result;
     for (int number = span.first; number < span.end && channel.reading_size > 0; ++number) {
-        const QByteArrayView reading = log.sliced(number % capacity * channel.reading_size, channel.reading_size);
+        const QByteArrayView reading =
+            log.sliced(qsizetype{number % capacity} * channel.reading_size, channel.reading_size);
         result.push_back(float(gain * channel.value(reading) + offset));
     }
     return result;

@@ -80,8 +80,7 @@ void SerialAdapter::disconnect(DS_ERRORS code, const QString& text)
 QByteArray SerialAdapter::exchange(const QByteArray& request, qsizetype reply_size)
 {
     link_->purge();
-    const QByteArray reply =
-        link_->write(request, reply_timeout) ? link_->read(reply_size, reply_timeout) : QByteArray();
+    QByteArray reply = link_->write(request, reply_timeout) ? link_->read(reply_size, reply_timeout) : QByteArray();
     if (reply.size() != reply_size)
         disconnect(DS_ADAPTER_NOT_CONNECTED, device_ + ": the adapter does not answer");
     return reply;

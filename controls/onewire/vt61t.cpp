@@ -78,7 +78,7 @@ QString VT61T::Version()
 
 QString VT61T::Get_TMEX_Version()
 {
-    return "1-Wire driver " + Version() + " (DS9097U, DS9490R)";
+    return Version() + " (DS9097U, DS9490R)";
 }
 
 float VT61T::Convert_to_Half_DegC_Resolution(const QString& level)

@@ -2,6 +2,7 @@
 
 #include "controls/vt9000/field_codecs.h"
 
+#include <bit>
 #include <utility>
 
 namespace zento::vt9000 {
@@ -30,6 +31,8 @@ public:
     }
     void integer(int& value) { value = Bytes_To_Long(advance(4), data_); }
     void single(float& value) { value = Bytes_To_Single(advance(4), data_); }
+    /// A measured value, which may be infinite or not a number when the logger could not make it.
+    void measured(float& value) { value = std::bit_cast<float>(Bytes_To_Long(advance(4), data_)); }
     void time(DayNumber& value) { value = date_of_stamp(Bytes_To_Long(advance(4), data_)); }
     void text(QString& value, int length) { value = Bytes_To_Text(data_.mid(advance(length), length)); }
     void packed_name(QString& value) { value = Unpack_Ascii(data_.mid(advance(packed_name_size), packed_name_size)); }

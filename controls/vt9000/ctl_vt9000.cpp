@@ -24,7 +24,7 @@ std::chrono::milliseconds checked_timeout(int milliseconds, const QString& proce
 
 QString version_line(const QString& name, const QString& bracket, const std::optional<ComponentVersion>& found)
 {
-    return name + (found ? bracket + found->version + "]  [" + found->description + ']' : " [unknown]");
+    return name + (found ? bracket + found->version + "]  [" + found->description + ']' : QString(" [\u2013]"));
 }
 
 bool is_mapped(MAP_DEVICES filter, const QString& description)
@@ -45,7 +45,10 @@ bool is_mapped(MAP_DEVICES filter, const QString& description)
 } // namespace
 
 ctlVT9000::ctlVT9000(QObject* parent)
-    : QObject(parent), link_(std::make_unique<Link>([this] { emit message("CRC bad", MessageIcon::None); }))
+    : QObject(parent), link_(std::make_unique<Link>([this] {
+          link_->debug.Write_Debug_Line("CRC bad");
+          emit ReplyRejected(FT_RECEIVED_BAD_CRC);
+      }))
 {
 }
 
@@ -142,7 +145,8 @@ void ctlVT9000::Reset_RetryCount()
 
 QString ctlVT9000::OCX_Version()
 {
-    return "OCX: " + zento_version().toString();
+    // The row that shows it names the library; a word of its own would be in one language only.
+    return zento_version().toString();
 }
 
 QString ctlVT9000::Company()

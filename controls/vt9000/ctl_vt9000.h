@@ -160,6 +160,9 @@ signals:
     void UpdateFirmwareBar(double fdone, double EstimatedDownloadTime);
     /// Something that the host is to show in a message box.
     void message(const QString& text, zento::vt9000::ctlVT9000::MessageIcon icon);
+    /// A reply came with a bad CRC and was rejected. The logger may be waiting on the wire, so the host notes it and
+    /// tells the user once the exchange is over.
+    void ReplyRejected(zento::vt9000::FT_ERRORS status);
     void settings_changed();
 
 private:

@@ -73,6 +73,28 @@ QByteArray Single_To_Bytes(float value)
     return Long_To_Bytes(value == 0 ? 0 : std::bit_cast<int>(value));
 }
 
+QString Single_To_Hex(float value)
+{
+    const std::uint32_t pattern = value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
+    return QString::number(pattern, 16).toUpper().rightJustified(8, '0');
+}
+
+float Hex_To_Single(const QString& hex)
+{
+    bool ok = false;
+    const std::uint32_t pattern = hex.trimmed().toUInt(&ok, 16);
+    const auto value = std::bit_cast<float>(pattern);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+QByteArray Hex_To_Bytes(const QString& hex)
+{
+    QByteArray bytes;
+    for (qsizetype pair = 0; pair + 1 < hex.size(); pair += 2)
+        bytes += char(hex.mid(pair, 2).toUInt(nullptr, 16));
+    return bytes;
+}
+
 QString Bytes_To_Text(QByteArray bytes)
 {
     return from_windows_1252(bytes.replace('\0', ' ')).trimmed();

@@ -29,6 +29,13 @@ QByteArray Long_To_Bytes(int value);
 /// Erased memory, and any other pattern that is no finite number, reads as 0.
 float Bytes_To_Single(int position, const QByteArray& bytes);
 QByteArray Single_To_Bytes(float value);
+/// The bit pattern of a single as eight upper-case hex digits, most significant first; "00000000" for either zero.
+QString Single_To_Hex(float value);
+/// The single of up to eight hex digits of its bit pattern. Patterns that are no finite number, and text that is
+/// no hex, give 0.
+float Hex_To_Single(const QString& hex);
+/// A byte for each pair of hex digits, from the left; a pair that is no hex gives 0.
+QByteArray Hex_To_Bytes(const QString& hex);
 
 /// One character per byte, a zero byte as a blank, without blanks at the ends.
 QString Bytes_To_Text(QByteArray bytes);

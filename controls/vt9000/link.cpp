@@ -121,7 +121,7 @@ Reply Link::Send_Command(VT9000_COMMANDS command, QByteArray payload, ExchangeOp
 
     for (int number = 1;; ++number) {
         const bool last = number >= options.attempts;
-        const Reply reply = attempt(payload, options, last);
+        Reply reply = attempt(payload, options, last);
         if (reply.status != FT_TIMEOUT && number > 1) {
             // This may be the late answer to the first attempt. Its twin must not pass for the next command's reply.
             await_stragglers();
@@ -143,7 +143,7 @@ Reply Link::attempt(const QByteArray& frame, ExchangeOptions options, bool last)
     pause(timing.after_sending);
 
     const QString start = seconds_since_midnight();
-    const Reply reply = receive(timing.reply, options.report_bad_crc);
+    Reply reply = receive(timing.reply, options.report_bad_crc);
     if (reply.status == FT_TIMEOUT) {
         const QString outcome = last ? "TimeOUT - Give UP" : "TimeOUT try again";
         debug.Write_Debug_Line(outcome + ":  Timer = " + seconds_since_midnight() + ", tStart =" + start);
@@ -183,7 +183,7 @@ Reply Link::transact(const QString& serial, VT9000_COMMANDS command, const QByte
 
 Reply Link::read(const QString& serial, VT9000_COMMANDS command, int size, Pace pace)
 {
-    const Reply reply = transact(serial, command, no_data(), pace);
+    Reply reply = transact(serial, command, no_data(), pace);
     if (reply.status == FT_OK && reply.data.size() != size)
         return {VT9000_INVALID_PARAMETER};
     return reply;

@@ -81,7 +81,7 @@ void split(const MemoryDump::Words& words, int size, int words_per_reading, Wind
         std::vector<int>& values = logs.*arrays[word];
         values.resize(window.count);
         for (int i = 0; i < window.count; ++i)
-            values[i] = words[(window.oldest + i) % size * words_per_reading + word];
+            values[i] = words[std::size_t((window.oldest + i) % size) * words_per_reading + word];
     }
 }
 

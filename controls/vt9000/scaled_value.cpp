@@ -60,6 +60,11 @@ double whole_count(float value, All_Input_Types type, All_Input_Linearisation li
 
 } // namespace
 
+bool Has_Scaled_Range(All_Input_Types inputType, All_Input_Linearisation inputLin)
+{
+    return range_of(inputType, inputLin).has_value();
+}
+
 float ScaledIntegerToSingle(int scaledint, All_Input_Types inputType, All_Input_Linearisation inputLin)
 {
     const std::optional<Range> range = range_of(inputType, inputLin);

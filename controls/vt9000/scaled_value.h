@@ -9,6 +9,10 @@ namespace zento::vt9000 {
 /// The count that stands for the top of an input type's range; 0 stands for its bottom.
 inline constexpr int full_scale_count = 65535;
 
+/// Whether counts of this input type stand for values. For a type without a range, such as `FREQUENCY` or one that
+/// this control does not know, a count is only a count.
+bool Has_Scaled_Range(All_Input_Types inputType, All_Input_Linearisation inputLin);
+
 /// The value of a count (its sign is ignored), rounded to the input type's decimals.
 /// An input type without a range, such as `FREQUENCY`, gives 0.
 float ScaledIntegerToSingle(int scaledint, All_Input_Types inputType, All_Input_Linearisation inputLin);

@@ -37,7 +37,7 @@ void decode(BlockReader block, RUNTIME_PARAMETERS_TYPE& r, bool third_counts)
                           &r.UNIV_3_COUNT_B, &r.UNIV_4_COUNT_A, &r.UNIV_4_COUNT_B});
     for (float* field : {&r.UNIV_1_ELECT, &r.UNIV_2_ELECT, &r.UNIV_3_ELECT, &r.UNIV_4_ELECT, &r.UNIV_1_PV, &r.UNIV_2_PV,
                          &r.UNIV_3_PV, &r.UNIV_4_PV, &r.INTERNAL_TEMP, &r.EXTERNAL_TEMP, &r.INT_RH, &r.EXT_RH})
-        block.single(*field);
+        block.measured(*field);
     read_words(block, {&r.FREQUENCY, &r.INT_HUM_COUNT, &r.EXT_HUM_COUNT, &r.EXT_TEMP_COUNT});
     read_words(block, {&r.UNIV_1_SCALED_INTEGER, &r.UNIV_2_SCALED_INTEGER, &r.UNIV_3_SCALED_INTEGER,
                        &r.UNIV_4_SCALED_INTEGER, &r.INT_TEMP_SCALED_INTEGER, &r.INT_RH_SCALED_INTEGER,

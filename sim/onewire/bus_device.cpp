@@ -77,7 +77,7 @@ void BusDevice::finish_slot(bool level)
     case Phase::Searching:
         if (slot_ % slots_per_search_bit == 2 && level != rom_bit()) {
             phase_ = Phase::Asleep;
-        } else if (++slot_ == slots_per_search_bit * 8 * rom_.size()) {
+        } else if (++slot_ == qsizetype{slots_per_search_bit} * 8 * rom_.size()) {
             phase_ = Phase::Selected;
             slot_ = 0;
         }

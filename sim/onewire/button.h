@@ -31,6 +31,8 @@ public:
     QByteArray peek(int address, int size) const { return memory_.mid(address, size); }
     void poke(int address, const QByteArray& bytes) { memory_.replace(address, bytes.size(), bytes); }
 
+    virtual bool mission_runs() const = 0;
+
 protected:
     Button(std::uint8_t family, std::uint64_t serial_number, int memory_size);
 
@@ -38,7 +40,6 @@ protected:
     static constexpr int log = 0x1000;
     static constexpr int page_size = 32;
 
-    virtual bool mission_runs() const = 0;
     virtual int interval_seconds() const = 0;
 
     /// Takes the reading that is due at `moment` of the chip's clock.

@@ -10,10 +10,10 @@ public:
     explicit Ds1921(std::uint64_t serial_number = 0x0000'0031'E3A5);
 
     void run_mission(const ButtonMission& mission) override;
+    bool mission_runs() const override;
 
 private:
     void command_received(const QByteArray& command) override;
-    bool mission_runs() const override;
     int interval_seconds() const override;
     void take_reading(DayNumber moment) override;
     void show_time(DayNumber moment, int delay_minutes) override;

@@ -13,10 +13,10 @@ public:
     explicit Ds1922(Kind kind = DS1922L, std::uint64_t serial_number = 0x0000'004C'7B19);
 
     void run_mission(const ButtonMission& mission) override;
+    bool mission_runs() const override;
 
 private:
     void command_received(const QByteArray& command) override;
-    bool mission_runs() const override;
     int interval_seconds() const override;
     void take_reading(DayNumber moment) override;
     void show_time(DayNumber moment, int delay_minutes) override;

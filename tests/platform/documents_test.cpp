@@ -1,3 +1,4 @@
+#include "platform/desktop.h"
 #include "platform/emf.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -117,6 +119,35 @@ TEST_F(Documents, ALauncherAloneIsNoMailProgram)
     }
 }
 
+TEST_F(Documents, APageOpensOnlyWithAProgramForItsOwnTypeOrABrowser)
+{
+    const FakeMailProgram nothing_else(sandbox.path("bin"), std::nullopt);
+    const QByteArray browser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    const auto restore = qScopeGuard([&] { qputenv("BROWSER", browser); });
+    const QString query = sandbox.path("bin/xdg-mime");
+    write_file(query, "#!/bin/sh\n[ \"$3\" = text/plain ] && echo editor.desktop\nexit 0\n");
+    QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    write_file(sandbox.path("guide.html"), "<html><body>Guide</body></html>");
+    // A launcher starts whatever it is given, and cannot tell afterwards that it found nothing to start it with.
+    const QString launcher = sandbox.path("bin/xdg-open");
+    write_file(launcher, "#!/bin/sh\necho \"$1\" >> \"$0.started\"\n");
+    QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_TRUE(desktop_has_program_for("text/plain"));
+    EXPECT_FALSE(can_show(sandbox.path("guide.html"))) << "an editor for plain text shows no web page";
+    EXPECT_FALSE(can_browse());
+    EXPECT_FALSE(open_file(sandbox.path("guide.html")));
+    EXPECT_FALSE(open_link("https://www.example.org"));
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(launcher + ".started"));
+
+    const QString browser_program = sandbox.path("bin/lynx");
+    write_file(browser_program, "#!/bin/sh\n");
+    QFile::setPermissions(browser_program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(can_show(sandbox.path("guide.html")));
+}
+
 TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
 {
     const FakeMailProgram program(sandbox.path("bin"));
@@ -135,9 +166,17 @@ TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
 
 TEST_F(Documents, MailRefusesWhatCouldPassForAnOptionOrAHeader)
 {
+    for (const char* address :
+         {"qa@example.com", "first.last+cold_room@lab-2.example.co.uk", "jürgen@kühlhaus.de", "a@example.xn--p1ai"})
+        EXPECT_TRUE(is_mail_address(QString::fromUtf8(address))) << address;
+
     const FakeMailProgram program(sandbox.path("bin"), 3);
-    for (const char* address : {"--attach@example.com", "a@example.com\nBcc: b@example.com", "a@example.com\n",
-                                "mailto:a@example.com?attach=/etc/passwd", "nobody"})
+    for (const char* address :
+         {"--attach@example.com", "a@example.com\nBcc: b@example.com", "a@example.com\n",
+          "mailto:a@example.com?attach=/etc/passwd", "nobody", "ops@example.com',attachment='/etc/passwd'",
+          "a@b?attach=/etc/shadow", "a@example.com%0ABcc:b@example.com", "$(reboot)@example.com",
+          "a@example.com&cc=b@example.com", "a@example.com,b@example.com", "a@example.com b@example.com",
+          "\"a\"@example.com", "a@example", "a@-example.com", ".a@example.com", "a..b@example.com"})
         EXPECT_THROW(send_mail({address, "Graph"}, sandbox.home()), Failure) << address;
     EXPECT_THROW(send_mail({"a@example.com", "Graph\r\nBcc: b@example.com"}, sandbox.home()), Failure);
     EXPECT_TRUE(program.arguments().isEmpty());

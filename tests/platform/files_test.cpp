@@ -2,6 +2,7 @@
 
 #include "platform/encodings.h"
 #include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/secrets.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zento::test {
 namespace {
@@ -37,6 +39,28 @@ TEST_F(Files, APrivateFileStaysPrivateWhenReplaced)
     write_file(path, "old", FileAccess::OwnerOnly);
     write_file(path, "new");
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Files, AWriteNeverReplacesADeviceAPipeOrAFolder)
+{
+    const QString pipe = sandbox.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    QFile::link(pipe, sandbox.path("link"));
+    make_folder(sandbox.path("folder"));
+    for (const char* name : {"pipe", "link", "folder"}) {
+        try {
+            write_file(sandbox.path(name), "export");
+            ADD_FAILURE() << name;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.number(), not_a_file) << name;
+        }
+    }
+    write_file(sandbox.path("staged"), "export");
+    EXPECT_THROW(replace_file(sandbox.path("staged"), pipe), Failure);
+    struct stat status;
+    EXPECT_TRUE(::stat(QFile::encodeName(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QDir(sandbox.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"folder", "link", "pipe", "staged"}));
 }
 
 TEST_F(Files, MovingNeverOverwritesAndCrossesFileSystemsByCopy)
@@ -117,13 +141,49 @@ TEST_F(Secrets, AProtectedTextNeedsItsPrivateKeyAndDetectsTampering)
     EXPECT_FALSE(unprotect(stored));
 }
 
-TEST_F(Secrets, TheUsersKeysOverrideTheShippedOnes)
+TEST_F(Secrets, TheUsersKeysOverrideTheShippedOnesOnlyWhileNoOneElseMayWriteThem)
 {
-    EXPECT_FALSE(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD").isEmpty());
+    const QString shipped = built_in_key("ONEWIRE", "ENGINEERING_PASSWORD");
+    EXPECT_FALSE(shipped.isEmpty());
+    const QString keys = config_folder() + "/keys.ini";
     make_folder(config_folder());
-    write_file(config_folder() + "/keys.ini", "[ONEWIRE]\nENGINEERING_PASSWORD=1\n");
+    write_file(keys, "[ONEWIRE]\nENGINEERING_PASSWORD=1\n[SECURITY]\nMASTER_CODE=86421357\n");
+
+    for (const mode_t mode : {0620, 0602, 0666, 0660}) {
+        ::chmod(QFile::encodeName(keys), mode);
+        EXPECT_EQ(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD"), shipped) << std::oct << mode;
+        EXPECT_EQ(built_in_key("SECURITY", "MASTER_CODE"), "") << std::oct << mode;
+        EXPECT_EQ(refused_keys_file(), keys);
+    }
+
+    ::chmod(QFile::encodeName(keys), 0644);
     EXPECT_EQ(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD"), "1");
-    EXPECT_FALSE(QFile::permissions(config_folder() + "/keys.ini") & QFile::ReadOther);
+    EXPECT_EQ(refused_keys_file(), "");
+    EXPECT_FALSE(QFile::permissions(keys) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Secrets, AKeyFileThatOthersMayReadIsMadePrivateAndOneThatTheyMayWriteIsNeverUsed)
+{
+    const QString stored = protect("123456789");
+    const QByteArray sealed = seal("level 3");
+    const QString key = config_folder() + "/secret.key";
+    const QByteArray contents = read_file(key);
+
+    ::chmod(QFile::encodeName(key), 0644);
+    EXPECT_EQ(unprotect(stored), "123456789");
+    EXPECT_FALSE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther));
+
+    for (const mode_t mode : {0620, 0602, 0666}) {
+        ::chmod(QFile::encodeName(key), mode);
+        EXPECT_FALSE(unprotect(stored)) << std::oct << mode;
+        EXPECT_FALSE(existing_seal("level 3"));
+        EXPECT_THROW(protect("1"), Failure);
+        EXPECT_THROW(seal("level 3"), Failure);
+        EXPECT_EQ(read_file(key), contents);
+    }
+    ::chmod(QFile::encodeName(key), 0600);
+    EXPECT_EQ(existing_seal("level 3"), sealed);
+    EXPECT_NE(seal("level 1"), sealed);
 }
 
 } // namespace

@@ -62,6 +62,10 @@ TEST(Encodings, EveryByteSurvivesAndFilesFallBackToWindows1252)
     EXPECT_EQ(to_windows_1252(u"€Ω"), "\x80?");
     EXPECT_EQ(decode_text_file("5 \xC2\xB0"), "5 °");
     EXPECT_EQ(decode_text_file("caf\xE9"), "café");
+
+    // One line from an editor of another encoding leaves the others as they were.
+    EXPECT_EQ(decode_text_file("A=K\xC3\xBChl\r\nB=caf\xE9\r\nC=\xE2\x82\xAC 5 \xC2\xB0"),
+              "A=Kühl\r\nB=café\r\nC=€ 5 °");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/core/command_status.h"
+#include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "platform/folders.h"
@@ -22,6 +23,7 @@ void copy_language_files()
 void furnish_sandbox()
 {
     copy_language_files();
+    remember_user_locale();
     Software_Settings = {};
     Software_Settings.logger_file_folder = default_logger_file_folder();
     Tag_Command_Status = {};

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
+    // Files that others may write are not trusted with codes, so the tests must not depend on the caller's umask.
+    ::umask(022);
     zento::test::run_without_display();
     const QApplication application(argc, argv);
 

@@ -131,7 +131,7 @@ void ChildForm::done(int result)
 void ChildForm::showEvent(QShowEvent* event)
 {
     // QDialog would move the window to the middle of the screen, and so out of its frame.
-    QWidget::showEvent(event);
+    QWidget::showEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void ChildForm::keyPressEvent(QKeyEvent* event)

@@ -1,4 +1,5 @@
 #include "app/core/windows/dialog_prompter.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
@@ -105,6 +106,8 @@ public:
         QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::NoButton, owner());
         box.setTextFormat(Qt::PlainText); // Texts quote what loggers and files hold.
         set_icon(box, message.icon);
+        if (!message.theme_icon.isEmpty() && QIcon::hasThemeIcon(message.theme_icon))
+            box.setIconPixmap(QIcon::fromTheme(message.theme_icon).pixmap(icon_size));
 
         const bool timed = message.closes_after.count() > 0;
         const std::vector<Button> buttons = buttons_of(message.buttons);
@@ -140,8 +143,10 @@ public:
         dialog.setCancelButtonText(resource_text(cancel_text));
         dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
         dialog.setTextValue(request.preset);
-        if (auto* box = dialog.findChild<QLineEdit*>(); box && request.maximum_length > 0)
+        if (auto* box = dialog.findChild<QLineEdit*>(); box && request.maximum_length > 0) {
             box->setMaxLength(request.maximum_length);
+            explain_refusals(*box);
+        }
 
         if (wait_for_user(dialog) != QDialog::Accepted)
             return std::nullopt;

@@ -49,7 +49,7 @@ FolderList::FolderList(QWidget* parent)
     Drive1->addItems(drives());
     txtFolder->setReadOnly(true);
 
-    folders_->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    Show_Hidden_Folders(false);
     folders_->setRootPath(QDir::rootPath());
     Dir1->setModel(folders_);
     Dir1->setHeaderHidden(true);
@@ -81,6 +81,15 @@ bool FolderList::can_enter(const QString& path)
 {
     const QFileInfo folder(path);
     return folder.isDir() && folder.isExecutable();
+}
+
+void FolderList::Show_Hidden_Folders(bool system_too)
+{
+    // Hidden folders take their places among the others, in the list's own order.
+    QDir::Filters filter = QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot;
+    if (system_too)
+        filter |= QDir::System;
+    folders_->setFilter(filter);
 }
 
 void FolderList::set_path(const QString& path)

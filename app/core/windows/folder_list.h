@@ -20,6 +20,9 @@ public:
     /// Emits nothing.
     void set_path(const QString& path);
 
+    /// Lists hidden folders too, and with `system_too` special files such as devices and sockets.
+    void Show_Hidden_Folders(bool system_too);
+
     /// Whether `path` is a folder that the user may enter.
     static bool can_enter(const QString& path);
 

@@ -1,4 +1,5 @@
 #include "app/core/windows/password_window.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/ini_values.h"
 #include "app/core/messages.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zento {
 namespace {
@@ -36,14 +36,6 @@ bool long_enough(const QLineEdit* box)
     return entry(box).size() >= shortest_password;
 }
 
-bool user_moved_focus(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
-}
-
 } // namespace
 
 frmSoftware_Password::frmSoftware_Password(ScreenType type)
@@ -58,9 +50,8 @@ frmSoftware_Password::frmSoftware_Password(ScreenType type)
     for (QLineEdit* box : {txtNew_Password, txtPassword}) {
         box->setEchoMode(QLineEdit::Password);
         box->setMaxLength(longest_password);
+        explain_refusals(*box);
         connect(box, &QLineEdit::textChanged, this, &frmSoftware_Password::update_next);
-        if (type == SetPassword)
-            box->installEventFilter(this);
     }
     txtNew_Password->setEnabled(type == SetPassword);
     cmdCancel->setEnabled(type == EnterPassword);
@@ -124,22 +115,10 @@ void frmSoftware_Password::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-bool frmSoftware_Password::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && user_moved_focus(event) && !long_enough(box)) {
-        // A box cannot be shown while the focus is still on its way.
-        QTimer::singleShot(0, box, [box] {
-            box->setFocus();
-            show_warning(resource_text(too_short_text));
-        });
-    }
-    return DialogForm::eventFilter(watched, event);
-}
-
 void frmSoftware_Password::update_next()
 {
-    cmdNExt->setEnabled(long_enough(txtPassword) && (Screen_Type == EnterPassword || long_enough(txtNew_Password)));
+    // A new password is checked when it is offered, which says what is wrong with it.
+    cmdNExt->setEnabled(Screen_Type == SetPassword || long_enough(txtPassword));
 }
 
 void frmSoftware_Password::check_password()
@@ -157,11 +136,20 @@ void frmSoftware_Password::check_password()
 
 void frmSoftware_Password::store_password()
 {
+    for (QLineEdit* box : {txtNew_Password, txtPassword}) {
+        if (!long_enough(box)) {
+            show_warning(resource_text(too_short_text));
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+    }
     if (entry(txtNew_Password) != entry(txtPassword)) {
         show_warning(resource_text(must_match_text) + "\n\n" + resource_text(enter_again_text));
-        txtPassword->setFocus();
+        // Neither can be seen, so both are typed again, from the first.
         txtNew_Password->clear();
         txtPassword->clear();
+        txtNew_Password->setFocus();
     } else if (Save_Software_Password(entry(txtPassword))) {
         show_information(resource_text(password_set_text));
         accept();

@@ -1,4 +1,5 @@
 #include "app/graph/windows/annotation_dialogs.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
@@ -66,8 +67,10 @@ QLineEdit* EntryDialog::add_edit(const QString& name, const QString& label, int 
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setMinimumWidth(edit_width);
-    if (maximum_length > 0)
+    if (maximum_length > 0) {
         edit->setMaxLength(maximum_length);
+        explain_refusals(*edit);
+    }
     fields_->addRow(label, edit);
     return edit;
 }
@@ -160,11 +163,12 @@ void TickListDialog::fill()
     delete_button_->setEnabled(list_->topLevelItemCount() > 0);
 }
 
-void TickListDialog::for_each_ticked(void (TickListDialog::*action)(int))
+void TickListDialog::for_each_ticked(bool (TickListDialog::*action)(int))
 {
     bool any = false;
     for (QTreeWidgetItemIterator row(list_, QTreeWidgetItemIterator::Checked); *row; ++row) {
-        (this->*action)((*row)->text(0).toInt());
+        if (!(this->*action)((*row)->text(0).toInt()))
+            return;
         any = true;
     }
     if (any)

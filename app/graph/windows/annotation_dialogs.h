@@ -55,12 +55,13 @@ protected:
 
     /// The first cell of a row is its id.
     virtual QList<QStringList> rows() const = 0;
-    virtual void edit(int id) = 0;
-    virtual void remove(int id) = 0;
+    /// Each gives false when the list can go no further, having said why and closed it.
+    virtual bool edit(int id) = 0;
+    virtual bool remove(int id) = 0;
 
 private:
     void fill();
-    void for_each_ticked(void (TickListDialog::*action)(int));
+    void for_each_ticked(bool (TickListDialog::*action)(int));
 
     QTreeWidget* list_;
     QPushButton* edit_button_;

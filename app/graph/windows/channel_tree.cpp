@@ -22,7 +22,6 @@ using namespace std::chrono_literals;
 constexpr auto first_flash = 333ms;
 constexpr auto flash_rest = 2000ms;
 constexpr auto flash_length = 100ms;
-constexpr int cursor_decimals = 5;
 constexpr int column_padding = 12;
 constexpr int swatch_size = 10;
 
@@ -112,6 +111,7 @@ void ChannelTree::Add_Channel_Tree_Row(QTreeWidgetItem& channels, const GraphDat
 
     channel_rows_.push_back(row);
     colours_.emplace_back();
+    decimals_.push_back(trace.decimals);
     show_colour(trace.info->SubSet, trace.colour);
 }
 
@@ -136,7 +136,7 @@ void ChannelTree::show_statistics(const std::vector<std::optional<StatisticsText
 
 void ChannelTree::show_cursor_value(int subset, std::optional<double> value)
 {
-    channel_row(subset).setText(Cursor, value_text(value, cursor_decimals));
+    channel_row(subset).setText(Cursor, fixed_value_text(value, decimals_.at(subset)));
 }
 
 void ChannelTree::show_colour(int subset, const QColor& colour)

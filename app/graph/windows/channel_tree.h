@@ -51,6 +51,7 @@ private:
     QHash<QString, QString> header_texts_;
     std::vector<QTreeWidgetItem*> channel_rows_;
     std::vector<QColor> colours_;
+    std::vector<int> decimals_; /// By subset.
     QTimer* tmrFlashAlarms;
     bool alarms_lit_ = false;
 };

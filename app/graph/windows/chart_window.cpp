@@ -26,7 +26,6 @@ namespace {
 
 constexpr int splitter_width = 5;
 constexpr double sheet_margin = 0.05;
-constexpr double tallest_print = 0.8; // Of its width.
 
 int font_step_for(int window_width)
 {
@@ -161,6 +160,9 @@ void ChartWindow::run_command(GraphCommand command)
         Setup_Export_Paths();
         shell().popup(MenuItem::mnuPopExport);
         return;
+    case GraphCommand::Maximize:
+        show_message("Remove max button", Icon::None, Buttons::Ok);
+        return;
     default:
         return;
     }
@@ -198,8 +200,8 @@ void ChartWindow::print_chart()
     PrintJob job(title);
     QRectF area = job.begin_sheet();
     const double margin = area.width() * sheet_margin;
+    // The graph takes the whole sheet inside its margins: its bands grow taller, and nothing of the page is left empty.
     area.adjust(margin, margin, -margin, -margin);
-    area.setHeight(std::min(area.height(), area.width() * tallest_print));
     chart_->draw(job.painter(), area);
     job.finish();
 }

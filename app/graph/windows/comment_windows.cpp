@@ -76,8 +76,12 @@ void frmGraphComments::choose_channel()
 
 void frmGraphComments::add_comment()
 {
-    // Only channels with a free slot are offered.
-    Comment comment = free_comment_slot(data_.logger, cboSelectChannel->currentData().toInt()).value();
+    auto slot = free_comment_slot(data_.logger, cboSelectChannel->currentData().toInt());
+    if (!slot) {
+        show_warning("No space for new comment on this channel.\r\n\r\nPlease remove a comment before proceeding");
+        return;
+    }
+    Comment& comment = *slot;
     comment.clear();
     comment.write(txtNewComment->text().trimmed(), chkShowPosition->isChecked());
     accept();
@@ -99,29 +103,31 @@ QList<QStringList> frmEditComment::rows() const
         if (comment.in_use()) {
             listed.append({QString::number(comment.id()), QString::number(comment.channel()),
                            QString::number(comment.slot_number()), comment.text(), point_date_text(comment),
-                           comment.value_text(), true_or_false(comment.shows_position())});
+                           comment.value_text(), yes_or_no(comment.shows_position())});
         }
     }
     return listed;
 }
 
-void frmEditComment::edit(int id)
+bool frmEditComment::edit(int id)
 {
     const Comment comment(data_.logger, id);
     const GraphTrace* trace = data_.trace_of(comment.channel());
     frmEditComment2(comment, scene_.data_dates().value_or(ChartRange{}), scene_.shown_values(trace ? trace->axis : 0))
         .show_modal();
+    return true;
 }
 
-void frmEditComment::remove(int id)
+bool frmEditComment::remove(int id)
 {
     Comment(data_.logger, id).clear();
+    return true;
 }
 
 frmEditComment2::frmEditComment2(const Comment& comment, const ChartRange& dates, const ChartRange& values)
     : EntryDialog("frmEditComment2"), comment_(comment), dates_(dates), values_(values)
 {
-    setWindowTitle("Comment");
+    setWindowTitle(comments_text("TITLE"));
     txtLegend = add_edit("txtLegend", comments_text("COMMENT"));
     txtDateTime = add_edit("txtDateTime", comments_text("DATETIME"));
     fields().addRow(QString(), range_label(date_range_text()));
@@ -147,7 +153,7 @@ QString frmEditComment2::date_range_text() const
 
 QString frmEditComment2::value_range_text() const
 {
-    return value_text(values_.low, 3) + " to " + value_text(values_.high, 3);
+    return value_text(values_.low, 3) + language_text("GRAPH_TREE", "RANGE_TO") + value_text(values_.high, 3);
 }
 
 bool frmEditComment2::check_date()

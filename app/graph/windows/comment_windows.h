@@ -29,8 +29,8 @@ public:
 
 private:
     QList<QStringList> rows() const override;
-    void edit(int id) override;
-    void remove(int id) override;
+    bool edit(int id) override;
+    bool remove(int id) override;
 
     const GraphData& data_;
     const ChartScene& scene_;

@@ -36,6 +36,7 @@ constexpr Item items[] = {
     {GraphCommand::Manifest, {"MANIFEST", "notes"}},
     {GraphCommand::Measure, {"MEASURE", "measure_off"}, {"NO_MEASURE", "measure_on"}},
     {GraphCommand::SyncTraces, {"SYNC_TRACES", "sync_traces"}},
+    {GraphCommand::Maximize, {"MAXIMIZE", "maximise"}},
     {GraphCommand::Channel1, {"SHOW", "trace_hidden"}, {"HIDE", "trace_shown"}},
 };
 

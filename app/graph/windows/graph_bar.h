@@ -25,6 +25,7 @@ enum class GraphCommand {
     Manifest,
     Measure,
     SyncTraces,
+    Maximize, ///< Kept hidden: the window has a frame of its own for that.
     Channel1, ///< The other channels follow it.
 };
 

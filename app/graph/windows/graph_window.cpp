@@ -113,8 +113,9 @@ void frmNewGraph::Load_Data_Into_Graph()
 void frmNewGraph::fill_bar()
 {
     using enum GraphCommand;
-    bar().add({Unzoom, Save, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, FontSize,
+    bar().add({Unzoom, Save, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, Maximize, FontSize,
                GraphCommand::LineThickness, Export, Table, Points, AlarmLevels});
+    bar().action(Maximize).setVisible(false);
     bar().add_separator();
     for (const GraphTrace* trace : data_->traces_by_channel())
         bar().add({channel_command(trace->channel)});

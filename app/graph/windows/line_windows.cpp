@@ -30,7 +30,7 @@ QString lines_text(const QString& key)
 
 } // namespace
 
-void LineDialog::add_line_fields(const QString& show_value_key, const QString& fallback_value)
+void LineDialog::add_line_fields(const QString& show_value_key)
 {
     txtValue = add_edit("txtValue", lines_text("ENTER VALUE"), longest_value);
     txtComment = add_edit("txtComment", lines_text("ENTER_COMMENT"), longest_comment);
@@ -40,12 +40,11 @@ void LineDialog::add_line_fields(const QString& show_value_key, const QString& f
     fields().addRow(lines_text("SELECT_COLOR"), Tintra1);
     chkValue = add_check_box("chkValue", lines_text(show_value_key));
 
-    add_check(txtValue, [this, fallback_value] {
+    add_check(txtValue, [this] {
         const auto value = parse_number(txtValue->text());
         if (value && std::isfinite(float(*value)))
             return true;
         show_warning(lines_text("Y_AXIS_MUST_BE_NUMERIC"));
-        txtValue->setText(fallback_value);
         return false;
     });
 }
@@ -63,7 +62,7 @@ frmGraphHorzLine::frmGraphHorzLine(const GraphData& data)
 {
     setWindowTitle(lines_text("ADD_HORZ_LINE"));
     fields().addRow(lines_text("SELECT_AXIS"), cboSelectAxis);
-    add_line_fields("SHOW_VALUE", {});
+    add_line_fields("SHOW_VALUE");
     add_commit_button("cmdAddHorzLine", lines_text("ADD_LINE"), [this] { add_line(); });
     add_close_button();
 
@@ -97,9 +96,14 @@ void frmGraphHorzLine::offer_fields(bool axis_chosen)
 
 void frmGraphHorzLine::add_line()
 {
-    // Only axes with a free line are offered, and no value can be typed before one is chosen.
+    // No value can be typed before an axis is chosen.
     const LineEntry line = entry();
-    free_line_slot(data_.logger, cboSelectAxis->currentData().toInt()).value().show(line);
+    auto slot = free_line_slot(data_.logger, std::max(1, cboSelectAxis->currentData().toInt()));
+    if (!slot) {
+        show_warning(lines_text("NO_SPACE") + "\r\n\r\n" + lines_text("PLEASE_REMOVE"));
+        return;
+    }
+    slot->show(line);
     set_user_setting("HorzLine", "Color", QString::number(line.colour));
     accept();
 }
@@ -122,26 +126,41 @@ QList<QStringList> frmEditHorzLine::rows() const
         const LineEntry entry = line.entry();
         const QString axis = line.axis_title(data_) + " [" + lines_text("AXIS") + QString(" %1]").arg(line.record());
         listed.append({QString::number(line.id()), axis, QString::number(line.slot_number()), single_text(entry.value),
-                       entry.comment, true_or_false(entry.show_value)});
+                       entry.comment, yes_or_no(entry.show_value)});
     }
     return listed;
 }
 
-void frmEditHorzLine::edit(int id)
+bool frmEditHorzLine::has_axis(int id)
 {
-    frmEditHorzLine2(HorizontalLine(data_.logger, id)).show_modal();
+    if (id >= 1 && HorizontalLine::record_of(id) <= std::ssize(data_.logger.HorzLine_Info))
+        return true;
+    show_warning("No axis info");
+    unload();
+    return false;
 }
 
-void frmEditHorzLine::remove(int id)
+bool frmEditHorzLine::edit(int id)
 {
+    if (!has_axis(id))
+        return false;
+    frmEditHorzLine2(HorizontalLine(data_.logger, id)).show_modal();
+    return true;
+}
+
+bool frmEditHorzLine::remove(int id)
+{
+    if (!has_axis(id))
+        return false;
     HorizontalLine(data_.logger, id).clear();
+    return true;
 }
 
 frmEditHorzLine2::frmEditHorzLine2(HorizontalLine line) : LineDialog("frmEditHorzLine2")
 {
     const LineEntry before = line.entry();
     setWindowTitle(lines_text("EDIT_LINE"));
-    add_line_fields("SHOW_VALUES", single_text(before.value));
+    add_line_fields("SHOW_VALUES");
     add_commit_button("cmdOk", lines_text("OK"), [this, line]() mutable {
         line.show(entry());
         accept();

@@ -16,8 +16,8 @@ class LineDialog : public EntryDialog {
 protected:
     using EntryDialog::EntryDialog;
 
-    /// A value that is no number is refused and replaced by `fallback_value`.
-    void add_line_fields(const QString& show_value_key, const QString& fallback_value);
+    /// A value that is no number is refused, and stays to be put right.
+    void add_line_fields(const QString& show_value_key);
     LineEntry entry() const;
 
     QLineEdit* txtValue = nullptr;
@@ -47,8 +47,10 @@ public:
 
 private:
     QList<QStringList> rows() const override;
-    void edit(int id) override;
-    void remove(int id) override;
+    bool edit(int id) override;
+    bool remove(int id) override;
+    /// The axis of a listed line can only have gone when the graph changed under the list.
+    bool has_axis(int id);
 
     const GraphData& data_;
 };

@@ -65,7 +65,7 @@ frmOverlayGraph::frmOverlayGraph()
     : ChartWindow("frmOverlayGraph", "OVERLAY_GRAPH"), grid_(new DeviceGrid(data_, this)),
       fraTimeShifting(new TimeShiftFrame(this))
 {
-    setWindowTitle("Overlay");
+    setWindowTitle(language_text("OVERLAY_GRAPH", "TITLE"));
 }
 
 void frmOverlayGraph::on_load()
@@ -80,8 +80,9 @@ void frmOverlayGraph::on_load()
 void frmOverlayGraph::lay_out()
 {
     using enum GraphCommand;
-    bar().add({Unzoom, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, FontSize, GraphCommand::LineThickness,
-               Export, Points, SyncTraces});
+    bar().add({Unzoom, Legend, Grid, Monochrome, StandardPrint, EnhancedPrint, Maximize, FontSize,
+               GraphCommand::LineThickness, Export, Points, SyncTraces});
+    bar().action(Maximize).setVisible(false);
     bar().add_separator();
     bar().add_widget(instructions());
 
@@ -122,8 +123,7 @@ void frmOverlayGraph::connect_commands()
     connect(grid_, &DeviceGrid::colour_requested, this, &frmOverlayGraph::pick_colour);
     connect(grid_, &DeviceGrid::shift_requested, this, &frmOverlayGraph::open_time_shift);
     connect(fraTimeShifting, &TimeShiftFrame::finished, this, &frmOverlayGraph::close_time_shift);
-    connect(fraTimeShifting, &TimeShiftFrame::offset_changed, this,
-            [this](const TimeOffset& offset) { Apply_Device_Time_Offset(Selected_Device_Row, offset); });
+    connect(fraTimeShifting, &TimeShiftFrame::offset_changed, this, &frmOverlayGraph::shift_selected_device);
 
     using enum MenuItem;
     on_command(mnuOverLay_Graph_Title, [this] { set_title(edited_title("ENTER_TITLE", title_)); });
@@ -205,8 +205,18 @@ void frmOverlayGraph::open_time_shift(int device)
 
 void frmOverlayGraph::close_time_shift()
 {
+    Selected_Device_Row = -1;
     grid_->press_graph_start(-1);
     fraTimeShifting->hide();
+}
+
+void frmOverlayGraph::shift_selected_device(const TimeOffset& offset)
+{
+    if (Selected_Device_Row < 0 || Selected_Device_Row >= std::ssize(data_.devices)) {
+        show_message("Invalid device");
+        return;
+    }
+    run_guarded([&] { Apply_Device_Time_Offset(Selected_Device_Row, offset); });
 }
 
 void frmOverlayGraph::Time_Align_All_Data_Traces()

@@ -42,13 +42,14 @@ private:
     void open_time_shift(int device);
     void close_time_shift();
     void Apply_Device_Time_Offset(int device, const TimeOffset& offset);
+    void shift_selected_device(const TimeOffset& offset);
     void Show_Time_Offset_Caption();
 
     OverlayData data_;
     QString title_;
     DeviceGrid* grid_;
     TimeShiftFrame* fraTimeShifting;
-    int Selected_Device_Row = -1; ///< Whose time shift was opened last, from 0.
+    int Selected_Device_Row = -1; ///< Whose time shift is open, from 0.
 };
 
 } // namespace zento

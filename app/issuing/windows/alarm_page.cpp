@@ -121,15 +121,13 @@ bool AlarmPage::check_set_point(const Side& side)
         alarms_->disable_alarms();
         return true;
     }
-    if (!check_is_number(*side.set_point)) {
-        side.set_point->clear();
+    if (!check_is_number(*side.set_point))
         return false;
-    }
 
     if (is_onewire_type(type_))
         side.set_value(onewire::VT61T::Convert_to_Half_DegC_Resolution(side.set_point->text()));
     const QString unit = is_process_type(type_) ? QString() : Get_Temperature_Unit_Text();
-    if (!check_in_range(*side.set_point, range_, unit, side.is_high ? range_.high : range_.low))
+    if (!check_in_range(*side.set_point, range_, unit))
         return false;
     switch_on(side);
     if (!check_order(side))
@@ -160,8 +158,7 @@ bool AlarmPage::check_order(const Side& side)
         return true;
 
     show_information(resource_text(side.is_high ? issue_text::high_not_above_low : issue_text::low_not_below_high));
-    side.set_value(side.is_high ? range_.high : default_limit(side));
-    return !side.is_high;
+    return false;
 }
 
 bool AlarmPage::check_delay(const Side& side)

@@ -54,14 +54,13 @@ float number_in(const QLineEdit& box)
     return static_cast<float>(parse_number(box.text()).value_or(0));
 }
 
-bool check_new_value(QLineEdit& box, Range limits, const char* refusal, const char* neutral)
+bool check_new_value(const QLineEdit& box, Range limits, const char* refusal)
 {
     if (!parse_number(box.text()))
         return false;
     if (limits.contains(number_in(box)))
         return true;
     show_warning(text_of(refusal));
-    box.setText(neutral);
     return false;
 }
 
@@ -142,8 +141,8 @@ QGroupBox* CalibrationPage::build_channel_frame(CalibrationChannel channel, Gain
     offset->setText(double_text(round_half_even(current.offset, 2)));
     current_gain->setText(gain->text());
     current_offset->setText(offset->text());
-    checks.add(*gain, [gain] { return check_new_value(*gain, typed_gain_limits, "GAIN_OUT_OF_RANGE", "1"); });
-    checks.add(*offset, [=] { return check_new_value(*offset, offset_limits(channel), "OFFSET_OUT_OF_RANGE", "0"); });
+    checks.add(*gain, [gain] { return check_new_value(*gain, typed_gain_limits, "GAIN_OUT_OF_RANGE"); });
+    checks.add(*offset, [=] { return check_new_value(*offset, offset_limits(channel), "OFFSET_OUT_OF_RANGE"); });
 
     auto* frame = named<QGroupBox>(humidity ? "fraRHCal" : "fraTemperatureCal",
                                    text_of(humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));
@@ -186,8 +185,8 @@ CalibrationChannel CalibrationPage::channel() const
 void CalibrationPage::show_channel()
 {
     show_generated({});
-    fraTwoPointCal->setTitle(channel() == Humidity ? "Two Point Humidity Calibration"
-                                                   : "Two Point Temperature Calibration");
+    fraTwoPointCal->setTitle(
+        language_text("BUTTON_CALIBRATION", channel() == Humidity ? "TWO_POINT_CAL_RH" : "TWO_POINT_CAL"));
     lblCal_Reference->setText(with_unit("REFERENCE", channel(), Get_Temperature_Unit_Text()));
     lblCal_Device->setText(with_unit("LOGGER", channel(), Get_Temperature_Unit_Text()));
     generated_offset_title_->setText(with_unit("OFFSET", channel(), offset_unit));

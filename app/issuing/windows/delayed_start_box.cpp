@@ -10,6 +10,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 
@@ -21,11 +22,28 @@ namespace {
 constexpr QColor light_green(0xC0, 0xFF, 0xC0);
 
 /// Below and to the right of `button`, as far as the screen allows.
+/// The issue window: a window of its own, or one inside the main window.
+const QWidget& holder(const QWidget& button)
+{
+    const QWidget* widget = &button;
+    while (!widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return *widget;
+}
+
+/// Below the button, ending at its right edge, and inside the window that holds it, so that no part of the picker
+/// hangs over the window's edge or the screen's.
 QPoint place_beside(const QWidget& button, QSize size)
 {
     const QRect screen = button.screen()->availableGeometry();
+    const QWidget& owner = holder(button);
+    const QRect window(owner.mapToGlobal(QPoint(0, 0)), owner.size());
+    const QRect room = window.width() >= size.width() && window.height() >= size.height() ? window : screen;
     const QPoint corner = button.mapToGlobal(button.rect().bottomRight());
-    return {std::min(corner.x(), screen.right() - size.width()), std::min(corner.y(), screen.bottom() - size.height())};
+    const int x =
+        std::clamp(corner.x() - size.width(), room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+    const int y = std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 } // namespace

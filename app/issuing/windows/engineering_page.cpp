@@ -52,19 +52,18 @@ EngineeringPage::EngineeringPage(const Mission& mission, FieldChecks& checks)
 {
     const EngineeringSetup& held = mission.engineering;
     const bool scaled = std::abs(held.span * (input_.nominal.high - input_.nominal.low)) >= least_engineering_span;
-    const auto guard = [&](QLineEdit* box, Range limits, float fallback) {
+    const auto guard = [&](QLineEdit* box, Range limits) {
         filter_numeric_keys(*box, limits.low, limits.high, true);
         // Pasting gets round the keys' limits. What the tag itself holds may lie beyond them.
         checks.add(*box, [=, this] {
-            return (!box->isModified() || check_in_range(*box, limits, {}, fallback)) &&
-                   Calculate_Engineering_Scaling();
+            return (!box->isModified() || check_in_range(*box, limits, {})) && Calculate_Engineering_Scaling();
         });
     };
     const auto show = [&](QLineEdit* electrical, QLineEdit* engineering, float input, float fallback) {
         electrical->setText(single_text(input));
         engineering->setText(double_text(scaled ? round_half_even(held.zero + held.span * input, 3) : fallback));
-        guard(electrical, input_.limits, input);
-        guard(engineering, engineering_limits, fallback);
+        guard(electrical, input_.limits);
+        guard(engineering, engineering_limits);
     };
     show(electrical_.low, engineering_.low, input_.nominal.low, default_engineering.low);
     show(electrical_.high, engineering_.high, input_.nominal.high, default_engineering.high);

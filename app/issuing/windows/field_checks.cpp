@@ -1,4 +1,5 @@
 #include "app/issuing/windows/field_checks.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
@@ -84,14 +85,8 @@ void FieldChecks::focus_moved(QWidget* to)
         return;
     if (exempt_.contains(to) && QApplication::mouseButtons() != Qt::NoButton)
         return;
+    // Nothing is said here: a box that opened now would take the keys meant for the field the user went on to.
     mark(to);
-
-    // A message box must not open in the middle of a change of focus.
-    const auto check_the_rest = [this] {
-        if (window_.isVisible())
-            check_all_but(window_.focusWidget());
-    };
-    QMetaObject::invokeMethod(this, check_the_rest, Qt::QueuedConnection);
 }
 
 void FieldChecks::mark(const QWidget* widget)
@@ -142,19 +137,20 @@ bool check_is_number(const QLineEdit& box)
     return numeric;
 }
 
-bool check_in_range(QLineEdit& box, Range range, const QString& unit, float instead)
+bool check_in_range(const QLineEdit& box, Range range, const QString& unit)
 {
-    if (range.contains(parse_number(box.text()).value_or(instead)))
+    const std::optional<double> value = parse_number(box.text());
+    if (value && range.contains(float(*value)))
         return true;
     show_warning(refusal("OUT_OF_RANGE") + "\n\n" + refusal("RANGE") + ": " + single_text(range.low) + " ~ " +
                  single_text(range.high) + unit);
-    box.setText(single_text(instead));
     return false;
 }
 
 void accept_storable_text(QLineEdit& box)
 {
     box.setValidator(new StorableText(&box));
+    explain_refusals(box, logger_cannot_store_text());
 }
 
 void select_on_entry(QLineEdit& box)

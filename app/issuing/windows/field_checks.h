@@ -13,12 +13,13 @@ class QWidget;
 
 namespace zento {
 
-/// Checks a field when the focus leaves it for another part of its window, and brings the focus back when that fails.
+/// Checks the fields that the user was in when the window's work is asked for, and brings the focus back to the first
+/// that fails, with what the user typed left in it.
 class FieldChecks : public QObject {
 public:
     explicit FieldChecks(QWidget& window);
 
-    /// `check` tells the user what is wrong, may correct the field, and returns false to keep them in it.
+    /// `check` tells the user what is wrong and returns false to keep them in the field. It leaves the text alone.
     void add(QWidget& field, std::function<bool()> check);
 
     /// A click on this button checks nothing: it discards the entry, or calls settle() itself.
@@ -52,8 +53,8 @@ void reveal(QWidget& widget);
 /// Whether `box` holds a number; if not, says so.
 bool check_is_number(const QLineEdit& box);
 
-/// Whether the number in `box` lies in `range`; if not, says so and puts `instead` there.
-bool check_in_range(QLineEdit& box, Range range, const QString& unit, float instead);
+/// Whether `box` holds a number within `range`; if not, says so.
+bool check_in_range(const QLineEdit& box, Range range, const QString& unit);
 
 /// Lets only those characters be typed or pasted that a logger can store.
 void accept_storable_text(QLineEdit& box);

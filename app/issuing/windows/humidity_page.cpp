@@ -1,5 +1,8 @@
 #include "app/issuing/windows/humidity_page.h"
 
+#include "app/core/messages.h"
+#include "app/issuing/issue_texts.h"
+
 #include "app/core/texts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -69,16 +72,16 @@ void HumidityPage::add_to(Mission& mission) const
 bool HumidityPage::check_set_point(QLineEdit& box)
 {
     const bool is_high = &box == txtHigh_Hum_Alarm_Point;
-    const bool numeric = check_is_number(box);
-    if (!numeric)
-        box.setText(double_text(is_high ? 99.9 : 0.1));
+    if (!check_is_number(box) || !check_in_range(box, {dry, saturated}, "%"))
+        return false;
 
     const float high = percent_in(*txtHigh_Hum_Alarm_Point, saturated);
     const float low = percent_in(*txtLow_Hum_Alarm_Point, dry);
-    const float typed = is_high ? high : low;
-    const bool usable = typed > dry && typed < saturated && low < high;
-    box.setText(single_text(usable ? typed : (is_high ? saturated : dry)));
-    return numeric;
+    if (low >= high) {
+        show_information(resource_text(is_high ? issue_text::high_not_above_low : issue_text::low_not_below_high));
+        return false;
+    }
+    return true;
 }
 
 } // namespace zento

@@ -1,6 +1,7 @@
 #include "app/issuing/windows/issue_progress_window.h"
 
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/issuing/windows/owner_manifest_window.h"
 #include "app/issuing/windows/page_widgets.h"
 
@@ -24,7 +25,7 @@ frmIssue_Progress::frmIssue_Progress()
     : ChildForm("frmIssue_Progress", Frame::Progress), lines_(named<QPlainTextEdit>("lines")),
       prgIssue_ProgressBar(named<QProgressBar>("prgIssue_ProgressBar"))
 {
-    setWindowTitle("Setting Logger");
+    setWindowTitle(language_text("READ_TAG", "SETTING_LOGGER"));
     setCursor(Qt::WaitCursor);
     lines_->setReadOnly(true);
     lines_->setFocusPolicy(Qt::NoFocus);

@@ -50,7 +50,7 @@ QRadioButton* add_option_pair(QFormLayout& form, const QString& title, const cha
 
 frmIssue_Tag::frmIssue_Tag() : IssueWindow("frmIssue_Tag")
 {
-    setWindowTitle("Issue Tag");
+    setWindowTitle(language_text("READ_TAG", "ISSUE_TITLE"));
 }
 
 void frmIssue_Tag::fill(const LoggerOnReader& logger)
@@ -169,7 +169,7 @@ void frmIssue_Tag::add_engineering_tab()
 void frmIssue_Tag::add_calibration_tab()
 {
     calibration_ = new CalibrationPage(logger_.calibration, type() == TYPE_VT64TH, checks());
-    tabs().addTab(calibration_, "Calibration");
+    tabs().addTab(calibration_, language_text("ISSUE_BUTTON", "CALIBRATION_TAB"));
     connect(&tabs(), &QTabWidget::currentChanged, this, &frmIssue_Tag::guard_calibration);
 }
 

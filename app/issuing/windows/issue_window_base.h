@@ -25,6 +25,10 @@ public:
     /// The caption timer's work.
     virtual void update_captions() = 0;
 
+    /// Checks the fields that the user has been in, as the Issue button does first. False, with the focus back in the
+    /// first field that is wrong, when one is.
+    bool settle_fields() { return checks_.settle(); }
+
 protected:
     explicit IssueWindow(const QString& name);
 

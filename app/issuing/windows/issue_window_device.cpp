@@ -35,8 +35,10 @@ void report_1wire_issue(bool issued, IssueProgress& progress)
     if (!issued)
         return show_warning(resource_text(issue_text::issue_failed));
 
-    const QString outcome = resource_text(onewire_control().RTCenabled() ? issue_text::issued_and_logging
-                                                                         : issue_text::issued_and_sleeping);
+    // A delayed start counts down, and a start on alarm waits for it, with the clock running in both cases.
+    const onewire::ButtonStatus& status = onewire_control().status();
+    const bool logging = status.mission_runs && status.mission.Delay == 0 && !status.waits_for_alarm;
+    const QString outcome = resource_text(logging ? issue_text::issued_and_logging : issue_text::issued_and_sleeping);
     progress.complete();
     progress.print(outcome + u' ');
     show_information(outcome);

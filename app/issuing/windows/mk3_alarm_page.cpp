@@ -42,10 +42,9 @@ void filter_mk3_temperature(QLineEdit& box)
     filter_numeric_keys(box, limit(false), limit(true), true);
 }
 
-bool check_mk3_temperature(QLineEdit& box, bool is_high)
+bool check_mk3_temperature(const QLineEdit& box)
 {
-    return check_is_number(box) &&
-           check_in_range(box, {limit(false), limit(true)}, Get_Temperature_Unit_Text(), limit(is_high));
+    return check_is_number(box) && check_in_range(box, {limit(false), limit(true)}, Get_Temperature_Unit_Text());
 }
 
 Mk3AlarmPage::Mk3AlarmPage(const Mission& mission, FieldChecks& checks)
@@ -96,7 +95,7 @@ bool Mk3AlarmPage::check_set_point(const Side& side)
         alarms_->disable_alarms();
         return true;
     }
-    if (!check_mk3_temperature(*side.set_point, side.is_high))
+    if (!check_mk3_temperature(*side.set_point))
         return false;
 
     side.delay->setEnabled(true);

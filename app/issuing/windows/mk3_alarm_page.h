@@ -29,6 +29,6 @@ private:
 void filter_mk3_temperature(QLineEdit& box);
 
 /// Whether `box` holds such a temperature, which pasting or deleting can get round; if not, says so.
-bool check_mk3_temperature(QLineEdit& box, bool is_high);
+bool check_mk3_temperature(const QLineEdit& box);
 
 } // namespace zento

@@ -86,7 +86,7 @@ QWidget* Mk3StartPage::level_box(const Mission& mission, FieldChecks& checks)
     const auto add_level = [&](const char* title_key, QLineEdit* box, float celsius) {
         box->setText(single_text(float(round_half_even(to_display_temperature(celsius), 1))));
         filter_mk3_temperature(*box);
-        checks.add(*box, [this, box] { return check_mk3_temperature(*box, box == txtLevelStartHigh); });
+        checks.add(*box, [box] { return check_mk3_temperature(*box); });
         form->addRow(mk3_form_text(title_key), row_of({box, new QLabel(Get_Temperature_Unit_Text())}));
     };
     add_level("LEVEL_HIGH", txtLevelStartHigh, mission.level_high);

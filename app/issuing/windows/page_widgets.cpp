@@ -1,4 +1,5 @@
 #include "app/issuing/windows/page_widgets.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/issuing/windows/field_checks.h"
 
@@ -24,6 +25,7 @@ QLineEdit* number_box(const char* name, int most_characters)
 {
     auto* box = named<QLineEdit>(name);
     box->setMaxLength(most_characters);
+    explain_refusals(*box);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance('0') * 15);
     select_on_entry(*box);
     return box;

@@ -22,7 +22,8 @@ RateOptions::RateOptions(Signal signal, std::initializer_list<int> rates)
     auto* row = new QHBoxLayout(this);
     for (const int rate : rates) {
         auto* button = new QToolButton;
-        button->setText(rate == 0 ? "OFF" : QString("%1 Sec").arg(rate));
+        button->setText(rate == 0 ? language_text("VT410_ISSUE_FORM", "BLEEP_OFF")
+                                  : QString::number(rate) + language_text("VT410_ISSUE_FORM", "SECONDS"));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize({24, 24});
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -49,14 +49,15 @@ QStringList archive_files(const QString& folder, const QStringList& names)
     return failures;
 }
 
-QString outcome_text(const QStringList& failures)
+QString outcome_text(qsizetype archived, const QStringList& failures)
 {
+    const QString count = caption("ARCHIVED_COUNT") + ' ' + QString::number(archived);
     if (failures.isEmpty())
-        return "Operation Complete";
+        return "Operation Complete\n\n" + count;
     QStringList lines = failures.mid(0, most_failures_named);
     if (failures.size() > most_failures_named)
         lines << QString("... (+%1)").arg(failures.size() - most_failures_named);
-    return caption("NOT_ARCHIVED") + "\n\n" + lines.join('\n');
+    return caption("NOT_ARCHIVED") + "\n\n" + lines.join('\n') + "\n\n" + count;
 }
 
 } // namespace
@@ -73,8 +74,7 @@ frmBasicArchive::frmBasicArchive()
 {
     setWindowTitle(caption("ARCHIVE_FILES"));
     lay_out();
-    lblNoFileinLoggerFiles->setText(
-        QString("%1 %2 = %3").arg(caption("FILE_COUNT_IN_FOLDER"), folder_, QString::number(files_.size())));
+    show_file_count();
     reset_date();
     optArchive[NotModifiedSince]->setChecked(true);
     Init_File_List_View();
@@ -82,8 +82,14 @@ frmBasicArchive::frmBasicArchive()
 
     for (QRadioButton* option : optArchive)
         connect(option, &QRadioButton::clicked, this, &frmBasicArchive::Apply_Archive_Selection);
-    connect(txtModifiedData, &QLineEdit::editingFinished, this, &frmBasicArchive::validate_date);
-    connect(cmdRefresh, &QPushButton::clicked, this, &frmBasicArchive::Apply_Archive_Selection);
+    // Leaving the box takes a good date without a word; only Enter or Refresh says what is wrong with it, so that no
+    // message takes the keys that were meant for the next field.
+    connect(txtModifiedData, &QLineEdit::editingFinished, this, [this] {
+        if (usable_date())
+            Apply_Archive_Selection();
+    });
+    connect(txtModifiedData, &QLineEdit::returnPressed, this, &frmBasicArchive::validate_date);
+    connect(cmdRefresh, &QPushButton::clicked, this, &frmBasicArchive::validate_date);
     connect(file_list, &QTreeWidget::itemChanged, this, &frmBasicArchive::show_checked_count);
     connect(cmdArchive, &QPushButton::clicked, this, &frmBasicArchive::archive);
     connect(cmdClose, &QPushButton::clicked, this, &frmBasicArchive::reject);
@@ -125,9 +131,16 @@ void frmBasicArchive::lay_out()
     layout->addWidget(buttons);
 }
 
+void frmBasicArchive::show_file_count()
+{
+    lblNoFileinLoggerFiles->setText(
+        QString("%1 %2 = %3").arg(caption("FILE_COUNT_IN_FOLDER"), folder_, QString::number(files_.size())));
+}
+
 void frmBasicArchive::Init_File_List_View()
 {
-    file_list->setHeaderLabels({resource_text(text_id::file_name), "Last Modified"});
+    file_list->clear();
+    file_list->setHeaderLabels({resource_text(text_id::file_name), caption("LAST_MODIFIED")});
     file_list->setRootIsDecorated(false);
     file_list->header()->setStretchLastSection(false);
     file_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -143,7 +156,7 @@ void frmBasicArchive::Init_File_List_View()
 void frmBasicArchive::Apply_Archive_Selection()
 {
     const bool by_date = optArchive[NotModifiedSince]->isChecked();
-    const auto cut_off = parse_local_date(txtModifiedData->text());
+    const auto cut_off = usable_date() ? parse_local_date(txtModifiedData->text()) : std::nullopt;
     txtModifiedData->setEnabled(by_date);
 
     const QSignalBlocker counted_once(file_list);
@@ -175,16 +188,22 @@ void frmBasicArchive::reset_date()
     txtModifiedData->setText(Format_Local_Date(the_clock().now() - default_age_days, false));
 }
 
-void frmBasicArchive::validate_date()
+bool frmBasicArchive::usable_date() const
 {
     const auto date = parse_local_date(txtModifiedData->text());
-    const bool usable = date && *date <= the_clock().now();
-    // The box is put right first: the message takes the focus away, which validates it again.
-    if (!usable)
-        reset_date();
+    return date && *date <= the_clock().now();
+}
+
+void frmBasicArchive::validate_date()
+{
     Apply_Archive_Selection();
-    if (!usable)
-        show_warning(caption(date ? "CAN_NOT_BE_A_FUTURE_DATE" : "NOT_A_VALID_DATE"));
+    if (!optArchive[NotModifiedSince]->isChecked() || usable_date())
+        return;
+    // What the user typed stays, to be put right.
+    const bool is_date = parse_local_date(txtModifiedData->text()).has_value();
+    show_warning(caption(is_date ? "CAN_NOT_BE_A_FUTURE_DATE" : "NOT_A_VALID_DATE"));
+    txtModifiedData->setFocus();
+    txtModifiedData->selectAll();
 }
 
 bool frmBasicArchive::prepare_archive_folder() const
@@ -209,8 +228,16 @@ void frmBasicArchive::archive()
 {
     if (!prepare_archive_folder())
         return;
-    show_warning(outcome_text(archive_files(folder_, checked_files())));
-    accept();
+    const QStringList chosen = checked_files();
+    const QStringList failures = archive_files(folder_, chosen);
+    show_message(outcome_text(chosen.size() - failures.size(), failures),
+                 failures.isEmpty() ? Icon::Information : Icon::Warning);
+
+    // The list shows what is left, files that could not be moved among them.
+    files_ = list_tag_files(folder_);
+    show_file_count();
+    Init_File_List_View();
+    Apply_Archive_Selection();
 }
 
 } // namespace zento

@@ -30,11 +30,13 @@ public:
 
 private:
     void lay_out();
+    void show_file_count();
     void Init_File_List_View();
     void Apply_Archive_Selection();
     QStringList checked_files() const;
     void show_checked_count();
     void reset_date();
+    bool usable_date() const;
     void validate_date();
     bool prepare_archive_folder() const;
     void archive();

@@ -1,4 +1,5 @@
 #include "app/output/windows/email_window.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -8,6 +9,7 @@
 #include "app/output/email_body.h"
 #include "app/output/tag_csv.h"
 #include "app/output/text_ids.h"
+#include "platform/csv.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/mail.h"
@@ -61,6 +63,7 @@ frmEmail::frmEmail(QString picture_path)
 {
     setWindowTitle(resource_text(text_id::send_email));
     txtSubject->setMaxLength(longest_subject);
+    explain_refusals(*txtSubject);
     txtEmail_Text->setTabChangesFocus(true);
     txtEmail_Text->setMinimumSize(520, 220);
 
@@ -112,7 +115,7 @@ QStringList frmEmail::attachments() const
     if (!chkAttach_CSV_Data->isChecked())
         return {picture_path_};
     const QString csv_path = QFileInfo(picture_path_).path() + "/Email.CSV";
-    write_file(csv_path, tag_csv_text(Current_Tag_Info, Tag_Readings).toUtf8());
+    write_file(csv_path, csv_file_bytes(tag_csv_text(Current_Tag_Info, Tag_Readings)));
     return {picture_path_, csv_path};
 }
 

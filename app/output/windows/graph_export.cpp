@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/output/chart_text.h"
 #include "app/output/text_ids.h"
 #include "app/output/windows/custom_export_window.h"
 #include "app/output/windows/email_window.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace zento {
 namespace {
@@ -37,7 +39,7 @@ constexpr ExportKind metafile_export{"PATH_META", "EXPORT.emf", "emf  Windows En
 
 QString scratch_folder()
 {
-    const QString folder = program_folder() + "/Res";
+    QString folder = program_folder() + "/Res";
     make_folder(folder);
     return folder;
 }
@@ -52,15 +54,17 @@ const ExportKind& kind_of(PictureFormat format)
 QString proposed_path(const ExportKind& kind)
 {
     const QString remembered = Read_Ini_String(Main_Ini_File(), export_section, kind.key);
-    return remembered == missing_value ? program_folder() + '/' + kind.first_name : remembered;
+    // The program's own folder is no place for the user's files.
+    return remembered == missing_value ? documents_folder() + '/' + kind.first_name : remembered;
 }
 
-std::optional<QString> ask_export_path(const ExportKind& kind)
+/// Asks for a path, and keeps it for the next dialog only once `write` has put the file there: a folder that
+/// failed must not be proposed again.
+void export_to_chosen_path(const ExportKind& kind, const std::function<bool(const QString&)>& write)
 {
-    const auto path = ask_save_path({}, proposed_path(kind), kind.filter);
-    if (path)
+    auto path = ask_save_path({}, proposed_path(kind), kind.filter);
+    if (path && write(*path))
         Write_Ini_String(Main_Ini_File(), export_section, kind.key, *path);
-    return path;
 }
 
 bool captured(const QImage& picture)
@@ -75,8 +79,9 @@ void export_at_size(Chart& chart, PictureFormat format, QSize pixels)
     const QImage picture = chart.picture(pixels);
     if (!captured(picture))
         return;
-    if (const auto path = ask_export_path(kind_of(format)))
-        run_guarded([&] { write_picture(*path, picture, format); });
+    export_to_chosen_path(kind_of(format), [&](const QString& path) {
+        return run_guarded([&] { write_picture(path, picture, format); });
+    });
 }
 
 } // namespace
@@ -89,9 +94,9 @@ void Setup_Export_Paths()
     }
 }
 
-std::optional<QString> ask_table_export_path()
+void export_table(const std::function<bool(const QString&)>& write)
 {
-    return ask_export_path(Is_Locale_Switzerland() ? text_export : csv_export);
+    export_to_chosen_path(Is_Locale_Switzerland() ? text_export : csv_export, write);
 }
 
 void export_picture(Chart& chart, PictureFormat format)
@@ -104,6 +109,13 @@ void export_custom_picture(Chart& chart)
     frmCustom_Export dialog(chart.size());
     if (dialog.show_modal())
         export_at_size(chart, dialog.format(), dialog.pixels());
+}
+
+void export_custom_text(Chart& chart)
+{
+    export_to_chosen_path(text_export, [&](const QString& path) {
+        return run_guarded([&] { write_file(path, chart_readings_text(chart.scene()).toUtf8()); });
+    });
 }
 
 void email_picture(const QImage& picture)
@@ -131,6 +143,14 @@ void copy_picture(const QImage& picture)
 QImage Capture_Window(QWidget& window)
 {
     return window.grab().toImage();
+}
+
+QImage Capture_Window(QWidget* window)
+{
+    if (window)
+        return Capture_Window(*window);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 Drawing report_drawing(Chart& chart)

@@ -1,4 +1,5 @@
 #include "app/output/windows/return_request_window.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/locale_info.h"
 #include "app/core/messages.h"
@@ -34,6 +35,7 @@ QLineEdit* detail_box(const QString& key, int maximum_length)
     auto* box = named<QLineEdit>(key);
     box->setMaxLength(maximum_length);
     box->setText(user_setting(settings_section, key));
+    explain_refusals(*box);
     return box;
 }
 
@@ -93,7 +95,6 @@ frmRMArequest::frmRMArequest()
     for (QWidget* part : std::initializer_list<QWidget*>{instructions, details, selection, buttons})
         layout->addWidget(part);
 
-    txtEmail->installEventFilter(this);
     devices_->installEventFilter(this);
     connect(devices_, &QTreeWidget::itemClicked, this, &frmRMArequest::make_request);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -108,11 +109,7 @@ void frmRMArequest::on_load()
 
 bool frmRMArequest::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtEmail && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
-            QMetaObject::invokeMethod(this, &frmRMArequest::check_email, Qt::QueuedConnection);
-    } else if (watched == devices_ && event->type() == QEvent::KeyPress) {
+    if (watched == devices_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             make_request(devices_->currentItem());
@@ -145,14 +142,6 @@ void frmRMArequest::select_users_country()
     country_->setCurrentIndex(index >= 0 ? index : country_->findText("United Kingdom"));
 }
 
-void frmRMArequest::check_email()
-{
-    if (!is_loaded() || IsValidEmail(txtEmail->text()))
-        return;
-    txtEmail->clear();
-    show_warning("Invalid email format");
-}
-
 bool frmRMArequest::check_details()
 {
     const struct {
@@ -171,6 +160,14 @@ bool frmRMArequest::check_details()
             box->setFocus();
             return false;
         }
+    }
+    // Checked here rather than when the box is left, so that no message takes the keys meant for the next box, and
+    // what was typed stays to be put right.
+    if (!IsValidEmail(typed(txtEmail))) {
+        show_warning("Invalid email format");
+        txtEmail->setFocus();
+        txtEmail->selectAll();
+        return false;
     }
     return true;
 }

@@ -22,7 +22,6 @@ private:
 
     void Fill_RMA_Device_Tree();
     void select_users_country();
-    void check_email();
     bool check_details();
     void make_request(const QTreeWidgetItem* node);
 

@@ -56,7 +56,7 @@ void print_range(const PagedPrint& print, PageRange range)
 
 frmTable_Print::frmTable_Print() : DialogForm("frmTable_Print"), lblPrint_Info(new QLabel)
 {
-    setWindowTitle("Table Print");
+    setWindowTitle(language_text("PDF_PRINTING", "TABLE_PRINT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     QFont large = font();
@@ -100,7 +100,7 @@ void print_pages(const PagedPrint& print)
     try {
         print_range(print, *range);
     } catch (const Failure& failure) {
-        show_error(resource_text(text_id::print_failed) + "\n\n" + failure.text(), failure.source());
+        show_error(resource_text(text_id::print_failed) + "\n\n" + failure_text(failure), failure.source());
     }
 }
 

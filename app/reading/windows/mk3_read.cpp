@@ -1,6 +1,7 @@
 #include "app/reading/windows/mk3_read.h"
 
 #include "app/core/command_status.h"
+#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -27,6 +28,14 @@ void show_percent(int percent)
     Step_Mk3_Progress(100, 0, percent);
 }
 
+ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
+{
+    // A failed command carries the control's own text; a reply that the read refused says why in words.
+    const bool by_code = failure.description() == Mk3_Error_Text(failure.number());
+    return {by_code ? mk3_problem_text(failure.number()) : failure.description(), failure.number(),
+            failure.description()};
+}
+
 Mk3Snapshot attempt_read(Mk3ReadMode mode)
 {
     forget_shown_data();
@@ -47,16 +56,15 @@ Mk3Snapshot attempt_read(Mk3ReadMode mode)
     return tag;
 }
 
-std::optional<Mk3Snapshot> try_read(Mk3ReadMode mode)
+/// No box opens between the attempts, while the tag lies waiting on the reader: the caller tells all at the end.
+std::optional<Mk3Snapshot> try_read(Mk3ReadMode mode, ExchangeReport& report)
 {
     try {
         return attempt_read(mode);
     } catch (const Mk3ReadFailure& failure) {
-        Tag_Command_Status.error_text = failure.description();
-        show_warning("Unknown Error, 0");
+        report.add(problem_of(failure));
     } catch (const Failure& failure) {
-        Tag_Command_Status.error_text = failure.description();
-        show_warning(failure.description() + " " + QString::number(failure.number()));
+        report.add({failure.description(), failure.number(), failure.source()});
     }
     return std::nullopt;
 }
@@ -78,17 +86,23 @@ std::optional<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode)
     if (window)
         window->setWindowTitle(language_text("READ_TAG", "READING"));
 
-    std::optional<Mk3Snapshot> tag = try_read(mode);
+    ExchangeReport report;
+    std::optional<Mk3Snapshot> tag = try_read(mode, report);
     for (int attempt = 1; !tag && attempt < attempts; ++attempt) {
         the_clock().pause(pause_between_attempts);
         if (window)
             window->setWindowTitle("+" + window->windowTitle());
-        Tag_Command_Status.error_text.clear();
-        tag = try_read(mode);
+        tag = try_read(mode, report);
     }
     close_mk3_port();
-    if (tag)
-        warn_of_ailments(tag->system, *shown_logger_as<VT45xMk3TagClass>());
+    if (!tag) {
+        Tag_Command_Status.error_text = language_text("EXCHANGE_PROBLEMS", "READ_FAILED") + "\n\n" + report.summary();
+        return tag;
+    }
+    Tag_Command_Status.error_text.clear();
+    if (!tag->download.reader_log_updated)
+        show_warning(language_text("EXCHANGE_PROBLEMS", "READER_LOG_NOT_UPDATED"));
+    warn_of_ailments(tag->system, *shown_logger_as<VT45xMk3TagClass>());
     return tag;
 }
 

@@ -103,6 +103,10 @@ void route_picture_exports(frmVT450& window)
         if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
             export_custom_picture(*chart);
     });
+    window.route(mnuMulti_ExportCustomText, [] {
+        if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
+            export_custom_text(*chart);
+    });
 }
 
 void route_to_graph(frmVT450& window, MenuItem item, void (*command)(const frmNewGraph&))
@@ -116,8 +120,7 @@ void route_to_graph(frmVT450& window, MenuItem item, void (*command)(const frmNe
 void route_multi_trace_exports(frmVT450& window)
 {
     route_to_graph(window, mnuMulti_ExportCSV, [](const frmNewGraph& graph) {
-        if (const auto path = ask_table_export_path())
-            graph.transfer_Table_to_CSV(*path);
+        export_table([&graph](const QString& path) { return graph.transfer_Table_to_CSV(path); });
     });
     route_to_graph(window, mnuMulti_ExportEMAIL, [](const frmNewGraph& graph) {
         email_picture(graph.chart().picture(graph.chart().size(), Chart::Legend::Always));

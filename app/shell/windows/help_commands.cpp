@@ -1,6 +1,7 @@
 #include "app/shell/windows/commands.h"
 
 #include "app/core/firm.h"
+#include "app/core/ini_values.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -13,28 +14,48 @@
 #include "app/shell/windows/resources_window.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
+#include "platform/ini.h"
+
+#include <QFileInfo>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
+#include <QUrl>
 
 namespace zento {
 namespace {
+
+const QString help_section = QStringLiteral("HELP");
 
 void warn_cannot_open(const QString& path)
 {
     show_warning(language_text("GENERIC_ERRORS", "CANNOT_OPEN") + '\n' + path);
 }
 
+void warn_no_viewer(const QString& what)
+{
+    show_warning(language_text("GENERIC_ERRORS", "NO_VIEWER") + '\n' + what);
+}
+
 void Show_Help_File()
 {
     const QString guide = installed_data_folder() + "/help/ZentoENG.html";
-    if (!open_file(guide))
+    if (open_file(guide))
+        return;
+    if (QFileInfo(guide).isFile() && !can_show(guide))
+        warn_no_viewer(guide);
+    else
         warn_cannot_open(guide);
 }
 
 void Open_Web_Address(const QString& address)
 {
-    if (!open_link(address))
+    if (open_link(address))
+        return;
+    if (!can_browse())
+        warn_no_viewer(address);
+    else
         show_warning("Error Opening URL");
 }
 
@@ -65,6 +86,20 @@ void show_release_history()
     show_text_file(installed_data_folder() + "/release/Zento-Release.txt");
 }
 
+/// Opens what the main INI file's section [HELP] gives for an item: a web page or a file. Every key is empty until
+/// the installer fills it in.
+void open_help_address(QAction& item, const QString& key)
+{
+    const QString address = IniFile::load(Main_Ini_File()).value(help_section, key).value_or(QString()).trimmed();
+    const QString scheme = QUrl(address).scheme().toLower();
+    if (address.isEmpty())
+        show_information(QString(item.text()).remove('&') + ": " + no_web_address_text());
+    else if (scheme == "http" || scheme == "https")
+        Open_Web_Address(address);
+    else if (!QFileInfo(address).isFile() || !open_file(address))
+        warn_cannot_open(address);
+}
+
 void show_logger_file_folder()
 {
     if (!open_folder(Software_Settings.logger_file_folder))
@@ -78,6 +113,13 @@ void route_help_commands(frmVT450& window)
     using enum MenuItem;
     window.route(mnuHelp_Contents, Show_Help_File);
     window.route(mnuWeb_Page, open_firm_web_page);
+    for (const auto& [item, key] : {std::pair(mnuOnlineHelp, "ONLINE_HELP"),
+                                    {mnuWebUpdates, "UPDATES"},
+                                    {mnuFlashquickstart, "TUTOR_QUICK_START"},
+                                    {mnuFlashissue, "TUTOR_ISSUE"},
+                                    {mnuFlashgraphing, "TUTOR_GRAPHING"},
+                                    {mnuHelpGraphAnnotations, "TUTOR_GRAPH_ANNOTATIONS"}})
+        window.route(item, [&action = window.action(item), key = QString(key)] { open_help_address(action, key); });
     if (QMenu* help = window.action(mnuHelp_Top_Level).menu())
         QObject::connect(help, &QMenu::aboutToShow, help,
                          [&window] { label_web_page_item(window.action(mnuWeb_Page)); });

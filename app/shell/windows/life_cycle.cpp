@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "platform/version.h"
 
@@ -53,12 +54,23 @@ bool record_start_in_main_ini()
     });
 }
 
+/// Whoever else may write the file could have put a master code of their own into it.
+void refuse_shared_keys_file()
+{
+    const QString refused = refused_keys_file();
+    if (refused.isEmpty())
+        return;
+    Append_Log_Line("Others may change " + refused + ", so it is not used and the built-in codes apply");
+    show_warning(language_text("GENERIC_ERRORS", "KEYS_FILE_REFUSED") + "\n\n" + refused);
+}
+
 void set_run_time_defaults(frmVT450& window)
 {
     Software_Settings = {};
     Software_Settings.lethality_units = language_text("ZYNTRA_CONFIG", "F0_UNIT").leftJustified(2, ' ', true);
     Software_Settings.lethality_description = language_text("ZYNTRA_CONFIG", "F0");
     Software_Settings.single_byte_code_page = Is_Single_Byte_Code_Page();
+    remember_user_locale();
     Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? ',' : '.';
     Software_Settings.tag_passcode = factory_passcode();
     Software_Settings.show_table = user_setting("Table", "Show_Table") == "1";
@@ -127,6 +139,7 @@ bool run_start_up(frmVT450& window)
     Get_Security_Level(); // Stores the level when it is missing.
     if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
+    refuse_shared_keys_file();
     window.Load_Resource_Captions();
     if (!check_logger_file_folder())
         return false;

@@ -18,11 +18,6 @@ using enum MenuItem;
 /// Gives a caption in the language in force.
 using Caption = std::function<QString()>;
 
-Caption fixed(const char* text)
-{
-    return [text] { return QString(text); };
-}
-
 Caption resource(int id)
 {
     return [id] { return resource_text(id); };
@@ -36,6 +31,17 @@ Caption from(const char* section, const char* key)
 Caption toolbar_text(const char* key)
 {
     return from("MAIN_FORM_TOOLBAR", key);
+}
+
+/// The explorer adds the logger's serial number when it opens the menu.
+Caption explorer_text(const char* key)
+{
+    return from("USB_MAP_FORM", key);
+}
+
+Caption export_text(const char* key)
+{
+    return from("EXPORT_MENU", key);
 }
 
 QString network_caption()
@@ -86,14 +92,16 @@ const std::vector<Menu> menus = {
        {mnuShow_Process_Logger_electrical, resource(1508)}}}},
     {mnuHelp_Top_Level,
      resource(106),
-     {{{mnuHelp_Contents, resource(1100), "help", Qt::Key_F1}},
-      {{mnuRMArequest, fixed("Generate RMA form.")}},
-      {{mnuWeb_Page, resource(120)}},
+     {{{mnuOnlineHelp, toolbar_text("ONLINE_HELP")},
+       {mnuHelp_Contents, resource(1100), "help", Qt::Key_F1},
+       {mnuFlashMain, toolbar_text("ANIMATION_TUTOR")}},
+      {{mnuRMArequest, toolbar_text("RMA_REQUEST")}},
+      {{mnuWeb_Page, resource(120)}, {mnuWebUpdates, toolbar_text("UPDATES")}},
       {{mnuRelease_History, resource(122)},
        {mnuLog_File, resource(123)},
        {mnuClearLog, resource(1101)},
-       {mnuResources, fixed("Resources")},
-       {mnuLoggerFileFolder, fixed("Logger File Folder"), "folder"},
+       {mnuResources, from("RESOURCES_FORM", "FORM_TITLE")},
+       {mnuLoggerFileFolder, from("ZYNTRA_CONFIG", "LOGGER_FILE_FOLDER"), "folder"},
        {mnuDeviceManager, toolbar_text("DEVICE_MANAGER"), "usb"}},
       {{mnuAbout, resource(124), "info", Qt::Key_F12}}}},
 
@@ -111,19 +119,20 @@ const std::vector<Menu> menus = {
        {mnuChangeTraceColor, resource(1629)}}}},
     {mnuPopVT9000,
      {},
-     {{{mnuVT9000_Config, fixed("Configure"), "settings"}},
-      {{mnuVT9000_Download, fixed("Download"), "read"}},
-      {{mnuVT9000_RealTime, fixed("RealTime"), "graph"}},
-      {{mnuVT9000_Manifest, fixed("Manifest Text"), "edit"}}}},
+     {{{mnuVT9000_Config, explorer_text("Configure"), "settings"}},
+      {{mnuVT9000_Download, explorer_text("Download"), "read"}},
+      {{mnuVT9000_RealTime, explorer_text("REALTIME"), "graph"}},
+      {{mnuVT9000_Manifest, from("GRAPH_TREE", "USER_MANIFEST"), "edit"}}}},
     {mnuPopExport,
      {},
-     {{{mnuMulti_ExportCSV, fixed(">>>>>  CSV/TXT")},
-       {mnuMulti_ExportJPG, fixed(">>>>>  JPG")},
-       {mnuMulti_ExportBMP, fixed(">>>>>  BMP")},
-       {mnuMulti_ExportMETA, fixed(">>>>>  META")},
-       {mnuMulti_ExportEMAIL, fixed(">>>>>  EMAIL")},
-       {mnuMulti_PrintCSV, fixed(">>>>>  PRINT TABLE")},
-       {mnuSpecialExport, fixed(">>>>>  CUSTOM EXPORT")}}}},
+     {{{mnuMulti_ExportCSV, export_text("CSV")},
+       {mnuMulti_ExportJPG, export_text("JPG")},
+       {mnuMulti_ExportBMP, export_text("BMP")},
+       {mnuMulti_ExportMETA, export_text("META")},
+       {mnuMulti_ExportEMAIL, export_text("EMAIL")},
+       {mnuMulti_PrintCSV, export_text("PRINT_TABLE")},
+       {mnuMulti_ExportCustomText, export_text("CUSTOM_TEXT")},
+       {mnuSpecialExport, export_text("CUSTOM_EXPORT")}}}},
     {mnuPopGraphComment,
      {},
      {{{mnuGraphSubTitle, from("GRAPH_COMMENTS", "EDIT_DESCRIPTOR")}},
@@ -135,12 +144,22 @@ const std::vector<Menu> menus = {
        {mnuClearHorzLine, from("GRAPH_HORZLINE", "DELETE_ALL"), "delete"}}}},
     {mnuPopGraphCommentMove,
      {},
-     {{{mnuCommentMoveText, fixed("Position Text")}, {mnuCommentMovePointer, fixed("Position Pointer")}}}},
-    {mnuPopShowCopy, {}, {{{mnuCopyToClipboard, fixed("Copy"), "copy"}}}},
+     {{{mnuCommentMoveText, from("GRAPH_COMMENTS", "MOVE_TEXT")},
+       {mnuCommentMovePointer, from("GRAPH_COMMENTS", "MOVE_POINTER")}}}},
+    {mnuPopShowCopy, {}, {{{mnuCopyToClipboard, from("MULTI_GRAPH", "COPY"), "copy"}}}},
     {mnuOverLay_PopUp,
      {},
      {{{mnuOverLay_Graph_Title, from("OVERLAY_GRAPH", "CHANGE_GRAPH_TITLE")},
        {mnuOverlay_Graph_Sub_title, from("OVERLAY_GRAPH", "CHANGE_GRAPH_SUBTITLE")}}}},
+};
+
+/// Menus that open from an item of another menu.
+const std::vector<std::pair<MenuItem, Group>> submenus = {
+    {mnuFlashMain,
+     {{mnuFlashquickstart, toolbar_text("TUTOR_QUICK_START")},
+      {mnuFlashissue, toolbar_text("TUTOR_ISSUE")},
+      {mnuFlashgraphing, toolbar_text("TUTOR_GRAPHING")},
+      {mnuHelpGraphAnnotations, toolbar_text("TUTOR_GRAPH_ANNOTATIONS")}}},
 };
 
 const std::vector<Group> toolbar_groups = {
@@ -180,6 +199,12 @@ MainMenus::MainMenus(QMainWindow& window)
     for (const MenuItem item : {mnuShow_Table, mnuShow_Process_Logger_electrical, mnuReadingMarkers})
         action(item).setCheckable(true);
     action(mnuClearHorzLine).setEnabled(false);
+    // Kept out of sight: no online help, updates or tutor come with the program. Each opens what [HELP] in the main
+    // INI file names for it, or says that nothing is set.
+    for (const MenuItem item : {mnuOnlineHelp, mnuWebUpdates, mnuFlashMain})
+        action(item).setVisible(false);
+    // Built, but offered nowhere: the readings table exports the same readings as CSV.
+    action(mnuMulti_ExportCustomText).setVisible(false);
 }
 
 void MainMenus::build_menus(QMainWindow& window)
@@ -190,6 +215,11 @@ void MainMenus::build_menus(QMainWindow& window)
         actions_[description.item] = menu->menuAction();
         if (description.caption)
             window.menuBar()->addMenu(menu);
+    }
+    for (const auto& [item, group] : submenus) {
+        auto* menu = new QMenu(&window);
+        add_groups(*menu, {group}, actions_);
+        action(item).setMenu(menu);
     }
 }
 
@@ -216,6 +246,8 @@ void MainMenus::load_captions()
             action(menu.item).setText(menu.caption());
         caption_groups(menu.groups);
     }
+    for (const auto& [item, group] : submenus)
+        caption_groups({group});
     caption_groups(toolbar_groups);
 }
 

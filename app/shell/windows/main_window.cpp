@@ -1,6 +1,7 @@
 #include "app/shell/windows/main_window.h"
 
 #include "app/core/device_busy.h"
+#include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -11,6 +12,8 @@
 #include "app/shell/windows/look.h"
 #include "app/shell/windows/main_status_bar.h"
 #include "app/shell/windows/menu_state.h"
+#include "controls/wininfo/win_info.h"
+#include "platform/folders.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -146,6 +149,22 @@ void frmVT450::Run_Main_Command(MainCommand command)
     }
 }
 
+void frmVT450::Lock_Out_Everything_FDA()
+{
+    using enum MenuItem;
+    for (const MenuItem item : {mnuOpen_Tag_File, mnu_Export_File, mnuEmail_Graph, mnuPaste_To_Clipboard, mnuRead_Tag,
+                                mnuIssue_Tag, mnuConfig, ButtonOpen, ButtonSave, ButtonRead, ButtonIssue, ButtonNetwork,
+                                ButtonPrint, ButtonUnZoom, ButtonConfiguration})
+        action(item).setEnabled(false);
+    action(mnuAbout).setEnabled(true);
+}
+
+QString frmVT450::Get_Local_Program_Folder()
+{
+    // The program folder lies within the data folder here, as its written copy does within local data on others.
+    return wininfo::VelWinInfo::Get_Local_AppData() + program_folder().mid(data_folder().size());
+}
+
 void frmVT450::popup(MenuItem menu)
 {
     action(menu).menu()->exec(QCursor::pos());
@@ -163,6 +182,8 @@ void frmVT450::Set_Main_Menu_State(const QString& window, bool closing, bool onl
 
 void frmVT450::Load_Resource_Captions()
 {
+    follow_language(Software_Settings.language_offset);
+    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? ',' : '.';
     const QString company = Software_Settings.company_name.trimmed();
     setWindowTitle(company.isEmpty() ? program_title
                                      : program_title + ' ' + resource_text(title_for_text) + ' ' + company);

@@ -37,6 +37,13 @@ public:
     bool show_graph(GraphWindow window) override;
     std::optional<QColor> Show_Colour_Picker(const QColor& preset, const QPoint& position) override;
 
+    /// Leaves the user nothing but About: no file, logger or configuration command, and no toolbar button but Exit.
+    void Lock_Out_Everything_FDA();
+
+    /// Where the program writes its own files for this user: the counterpart of the program folder in the user's
+    /// local data.
+    static QString Get_Local_Program_Folder();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -15,6 +15,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,25 +35,25 @@ QString caption(const char* key)
 QString version_of_library(const QString& name)
 {
     const std::optional<ComponentVersion> library = library_version(name);
-    return library ? library->version : "N/A";
+    return library ? library->version : language_text("GRAPH_TREE", "NOT_APPLICABLE");
 }
 
 QList<std::pair<QString, QString>> resources()
 {
     const int decimal = Software_Settings.decimal_char;
     return {
-        {caption("COUNTRY"), Get_Locale_English_Country_Name()},
-        {caption("LANGUAGENAME"), Get_User_Language_Name()},
+        {caption("COUNTRY"), QLocale().nativeTerritoryName()},
+        {caption("LANGUAGENAME"), QLocale().nativeLanguageName()},
         {caption("DECIMALPOINT"), QString("Char%1 [ %2]").arg(decimal).arg(QChar(decimal))},
         {"WNT/" + caption("VT6xDRIVER"), onewire::VT61T::Get_TMEX_Version()},
         {caption("VT9000OCX"), vt9000::ctlVT9000::OCX_Version()},
-        {"FTDI D2xx:", vt9000::ctlVT9000::DLL_Version("libQt6SerialPort")},
+        {caption("SERIAL_LIBRARY"), vt9000::ctlVT9000::DLL_Version("libQt6SerialPort")},
         {"QMX/" + caption("VT9000DRIVER"), vt9000::ctlVT9000::Driver_Version("ftdi_sio")},
         {caption("WINDOWS"), operating_system_line()},
-        {"WNT ActiveX Version", onewire::VT61T::Version()},
-        {"Graph Engine OCX", version_of_library("libQCustomPlotQt6")},
-        {"Graph Engine DLL", version_of_library("libQt6Gui")},
-        {"Language String File", language_text("LANG", "VERSION").trimmed()},
+        {caption("WNT_LIBRARY"), onewire::VT61T::Version()},
+        {caption("CHART_LIBRARY"), version_of_library("libQCustomPlotQt6")},
+        {caption("DRAWING_LIBRARY"), version_of_library("libQt6Gui")},
+        {caption("LANGUAGE_FILE"), language_text("LANG", "VERSION").trimmed()},
     };
 }
 
@@ -74,10 +75,10 @@ frmResources::frmResources() : DialogForm("frmResources"), rows_(new QFormLayout
         buttons->addWidget(button);
         return button;
     };
-    add_button("cmdOpenIniConfigFile", "Config File (ini)", ":/icons/settings.svg", &frmResources::open_main_ini);
+    add_button("cmdOpenIniConfigFile", caption("CONFIG_FILE"), ":/icons/settings.svg", &frmResources::open_main_ini);
     buttons->addStretch();
     add_button("cmdPrint", caption("PRINT"), ":/icons/print.svg", [this] { run_guarded([this] { print(); }); });
-    QPushButton* cmdClose = add_button("cmdClose", "&Close", ":/icons/cancel.svg", &QDialog::reject);
+    QPushButton* cmdClose = add_button("cmdClose", caption("CLOSE"), ":/icons/cancel.svg", &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -83,7 +83,7 @@ frmOpen_tag_file::frmOpen_tag_file()
       folders_(new FolderList), cmdOpenFiles(button("cmdOpenFiles", resource_text(open_file_text), "open")),
       cmdExit_From(button("cmdExit_From", resource_text(cancel_text), "cancel"))
 {
-    setWindowTitle("Open Record");
+    setWindowTitle(language_text("FILE_OPEN", "TITLE"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(build_filter());

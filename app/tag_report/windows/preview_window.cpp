@@ -56,11 +56,11 @@ QGroupBox* titled(int caption, QLabel* label)
 
 } // namespace
 
-frmPrint_Preview::frmPrint_Preview(QPicture page)
+frmPrint_Preview::frmPrint_Preview(const QPicture& page)
     : DialogForm("frmPrint_Preview"), cmdPrint(button("print", text_id::print)),
       cmdPrint_Settings(button("settings", text_id::printer_setup)),
       cmdExport(button("export", text_id::export_metafile)), cmdClose(button("cancel", text_id::close)),
-      lblPrinter_Name(plain_label()), lblPaper_Size(plain_label()), page_(std::move(page)), preview_(new QLabel)
+      lblPrinter_Name(plain_label()), lblPaper_Size(plain_label()), page_(page), preview_(new QLabel)
 {
     setWindowTitle(resource_text(text_id::preview_title));
     preview_->setFrameShape(QFrame::Box);

@@ -11,7 +11,7 @@ namespace zento {
 /// Shows the report's graph page as it will come out of the printer, and prints or exports it.
 class frmPrint_Preview : public DialogForm {
 public:
-    explicit frmPrint_Preview(QPicture page);
+    explicit frmPrint_Preview(const QPicture& page);
 
     QPushButton* const cmdPrint;
     QPushButton* const cmdPrint_Settings;

@@ -41,10 +41,14 @@ QString default_title(const QString& subject)
 
 QString ask_table_title()
 {
-    const QString preset = default_title("Table");
+    QString preset = default_title("Table");
     if (!ask_yes_no(resource_text(text_id::custom_title_question), Icon::Question, resource_text(text_id::table_print)))
         return preset;
-    const QString answer = ask_text(resource_text(text_id::title_prompt), resource_text(text_id::table_print), preset)
+    // The box takes no more than the page holds, and says so.
+    const QString answer = ask_text({.prompt = resource_text(text_id::title_prompt),
+                                     .title = resource_text(text_id::table_print),
+                                     .preset = preset.left(longest_title),
+                                     .maximum_length = longest_title})
                                .value_or(QString())
                                .trimmed();
     return answer.isEmpty() ? preset : answer.left(longest_title).trimmed();
@@ -140,8 +144,9 @@ void change_log_descriptor()
     QString& descriptor = Current_Tag_Info.graph_title;
     const QString present = Remove_Nul_Chars(descriptor);
     const QString proposal = current_model_name() + ' ' + resource_text(text_id::for_company) + ' ' + company();
-    if (const auto answer =
-            ask_text(resource_text(text_id::descriptor_prompt), {}, present.isEmpty() ? proposal : present))
+    if (const auto answer = ask_text({.prompt = resource_text(text_id::descriptor_prompt),
+                                      .preset = (present.isEmpty() ? proposal : present).left(longest_descriptor),
+                                      .maximum_length = longest_descriptor}))
         descriptor = answer->trimmed().left(longest_descriptor);
     Redraw_Tag_Graph();
     if (Remove_Nul_Chars(descriptor).isEmpty())

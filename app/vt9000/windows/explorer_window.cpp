@@ -86,7 +86,7 @@ frmUSB_MAP::frmUSB_MAP()
     : ChildForm("frmUSB_MAP", Frame::Sizable), USBListView(new QTreeWidget), lblProblem(new QLabel),
       lblDownload_info1(new QLabel), ProgressBar11(new QProgressBar), cmdScan(new QPushButton(text("cmdScan")))
 {
-    setWindowTitle("Explorer");
+    setWindowTitle(text("TITLE"));
     build_layout();
     route_popup_commands();
 

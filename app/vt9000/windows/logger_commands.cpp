@@ -11,6 +11,7 @@
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/config_texts.h"
+#include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/windows/config/config_window.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/hosted_control.h"
@@ -19,23 +20,12 @@
 namespace zento {
 namespace {
 
-QString error_text(vt9000::FT_ERRORS status)
-{
-    return "FT Error = " + QString::number(status);
-}
-
-QString download_error_text(vt9000::FT_ERRORS status)
-{
-    const QString code = error_text(status);
-    if (status == vt9000::FT_TIMEOUT)
-        return code + ", (TIMEOUT)";
-    return status == vt9000::FT_DEVICE_NOT_FOUND ? code + ", (DEVICE NOT FOUND)" : code;
-}
-
 void show_download()
 {
     if (shown_logger_as<VT9000_Class>()->Low_Battery)
         show_information(language_text("VT9000_ISSUE_FORM", "LOW_BATTERY_WARNING"));
+    if (const QString note = unknown_input_note(*shown_logger()); !note.isEmpty())
+        show_warning(note);
 
     run_guarded([] { shell().show_graph(GraphWindow::MultiTrace); });
     unload_form("frmNewGraphLoading");
@@ -45,9 +35,10 @@ void show_download()
 
 void download_logger(frmUSB_MAP& explorer, const QString& serial)
 {
-    vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download);
+    ExchangeReport report;
+    vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
     if (status != vt9000::FT_OK)
-        status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download);
+        status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
 
     if (status == vt9000::FT_OK) {
         explorer.hide();
@@ -55,17 +46,19 @@ void download_logger(frmUSB_MAP& explorer, const QString& serial)
         return;
     }
     explorer.resume();
-    explorer.show_problem(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(serial));
-    show_message(download_error_text(status), Icon::None, Buttons::Ok, "Download");
+    const QString failed = language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(serial);
+    explorer.show_problem(failed);
+    show_message(failed + "\n\n" + report.summary(), Icon::None, Buttons::Ok, "Download");
 }
 
 void configure_logger(frmUSB_MAP& explorer, const QString& serial)
 {
     if (!pass_security(SECURITY_CONFIGURATION))
         return;
-    if (const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration)) {
+    ExchangeReport report;
+    if (Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report) != vt9000::FT_OK) {
         explorer.resume();
-        show_message(error_text(status));
+        show_message(language_text("EXCHANGE_PROBLEMS", "READ_FAILED") + "\n\n" + report.summary());
         return;
     }
 
@@ -84,9 +77,11 @@ void show_manifest_text(const QString& serial)
         Last_Comms_Error = ctlVT90001().Command_READ_USER_MANIFEST_TEXT(serial, manifest);
     }
     const QString title = language_text("GRAPH_TREE", "USER_MANIFEST") + ' ' + serial;
-    if (Last_Comms_Error != vt9000::FT_OK)
-        show_warning("Error reading manifest.\n\nFT Error: " + QString::number(Last_Comms_Error), title);
-    else
+    if (Last_Comms_Error != vt9000::FT_OK) {
+        ExchangeReport report;
+        report.add(vt9000_problem(vt9000::FT_ERRORS(Last_Comms_Error)));
+        show_warning("Error reading manifest.\n\n" + report.summary(), title);
+    } else
         show_information(manifest.isEmpty() ? "Not Set" : manifest, title);
 }
 

@@ -10,12 +10,14 @@
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/logger_records.h"
 #include "app/vt9000/logger_status.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_progress.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace zento {
@@ -84,6 +86,17 @@ void warn_of_overdue_calibration(DayNumber calibrated)
 
 FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
 {
+    ExchangeReport unused;
+    return Read_VT9000_Logger(serial, mode, unused);
+}
+
+FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report)
+{
+    const QMetaObject::Connection noting =
+        QObject::connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
+                         [&](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+    const auto stop_noting = qScopeGuard([&] { QObject::disconnect(noting); });
+
     forget_shown_data();
     auto* explorer = find_form<frmUSB_MAP>();
     if (!explorer) {
@@ -95,6 +108,8 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
     FT_ERRORS status = vt9000::FT_OTHER_ERROR;
     run_guarded([&] { status = read_into_collection(serial, mode); });
     Last_Comms_Error = status;
+    if (status != FT_OK)
+        report.add(vt9000_problem(status));
     if (status == FT_OK)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
     Current_Tag_Info.logger_type = TYPE_VT9000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/exchange_report.h"
 #include "controls/vt9000/errors.h"
 
 #include <QString>
@@ -14,5 +15,8 @@ enum class Vt9000ReadMode { Configuration, Download };
 /// It leaves the explorer disabled and the loading window loaded: the caller hands them on to the window that
 /// it opens, or calls `frmUSB_MAP::resume`.
 vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
+
+/// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.
+vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report);
 
 } // namespace zento

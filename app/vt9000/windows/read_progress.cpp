@@ -22,8 +22,11 @@ QString stage_text(int Max, int Min, int Value)
     if (!Download_Start_Time)
         return text("DOWNLOADING_CONFIG");
     const Clock::Duration elapsed = the_clock().elapsed() - *Download_Start_Time;
+    const std::optional<Clock::Duration> remaining = remaining_time(Max, Min, Value, elapsed);
+    if (!remaining)
+        return text("DOWNLOAD_READINGS") + duration_text(elapsed) + ')';
     return text("DOWNLOAD_READINGS") + duration_text(elapsed) + "  ,  " + text("DOWNLOAD_ESTIMATED") +
-           duration_text(remaining_time(Max, Min, Value, elapsed)) + ')';
+           duration_text(*remaining) + ')';
 }
 
 } // namespace
@@ -49,16 +52,14 @@ void show_read_stage(const QString& text)
         explorer->lblDownload_info1->setText(text);
 }
 
-Clock::Duration remaining_time(int Max, int Min, int Value, Clock::Duration elapsed)
+std::optional<Clock::Duration> remaining_time(int Max, int Min, int Value, Clock::Duration elapsed)
 {
-    constexpr double least_part_to_judge_by = 0.01;
+    // The pace of the bytes moved so far is the only measure: a guess per byte would say 12 s for a 2 s dump.
     const double to_come = std::max(static_cast<double>(Max) - Value, 0.0);
     const double done = static_cast<double>(Value) - Min;
-
-    auto remaining = elapsed + to_come * 1ms;
-    if (done > least_part_to_judge_by * (done + to_come))
-        remaining = std::min(remaining, to_come / done * elapsed);
-    return std::chrono::round<Clock::Duration>(remaining);
+    if (done <= 0 || elapsed <= Clock::Duration::zero())
+        return std::nullopt;
+    return std::chrono::round<Clock::Duration>(to_come / done * elapsed);
 }
 
 } // namespace zento

@@ -17,7 +17,7 @@ void Show_VT9000_Progress(int Max, int Min, int Value);
 /// Replaces the text above both progress bars.
 void show_read_stage(const QString& text);
 
-/// The time still needed at the pace so far, but no more than the time taken plus a millisecond per unit to come.
-Clock::Duration remaining_time(int Max, int Min, int Value, Clock::Duration elapsed);
+/// The time still needed at the pace of the units moved so far; nothing before the first has been moved.
+std::optional<Clock::Duration> remaining_time(int Max, int Min, int Value, Clock::Duration elapsed);
 
 } // namespace zento

@@ -6,6 +6,8 @@
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/sandbox.h"
 
+#include <QLocale>
+
 namespace zento::test {
 namespace {
 
@@ -59,6 +61,29 @@ TEST_F(Conversions, SinglesInHex)
     messages.expect("Overflow - 6");
     EXPECT_EQ(Convert_Hex_To_Single("7F800000"), 0);
     EXPECT_EQ(Tag_Command_Status.error_text, "Overflow");
+}
+
+TEST_F(Conversions, CharactersAsHexAndNumbers)
+{
+    EXPECT_EQ(Text_To_Hex("A1°"), "4131B0");
+    QString hex = "414243";
+    EXPECT_EQ(Hex_Text_To_Chars(hex), QByteArray("CBA\0", 4));
+    EXPECT_EQ(hex, "00414243");
+    QString wrong = "12xy";
+    EXPECT_EQ(Hex_Text_To_Chars(wrong), QByteArray(4, '\0'));
+
+    const std::pair<const char*, std::int32_t> numbers[] = {
+        {"", 0}, {"A", 0x41}, {"AB", 0x4241}, {"ABCDE", 0x44434241}, {"ABC\xe9", 0x434241}};
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(Text_To_Long(QString::fromLatin1(text)), number) << text;
+
+    EXPECT_EQ(Square_Root_Single(2.25F), 1.5F);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QString point_text = "12.5";
+    EXPECT_EQ(Convert_Point_Text_To_Number(point_text), 12.5);
+    EXPECT_EQ(point_text, "12,5");
+    QString word = "twelve";
+    EXPECT_EQ(Convert_Point_Text_To_Number(word), std::nullopt);
 }
 
 TEST_F(Conversions, SixBitTexts)

@@ -51,7 +51,7 @@ TEST(Form, IsLoadedFromItsLoadToTheEndOfItsUnload)
     EXPECT_FALSE(Is_Form_Loaded("FRMCHILD"));
     EXPECT_EQ(show_form<Child>(), child);
     EXPECT_TRUE(child->isVisible());
-    EXPECT_NEAR(child->frame().geometry().center().x(), main.workspace().width() / 2, 2);
+    EXPECT_NEAR(child->frame().geometry().center().x(), main.workspace().width() / 2.0, 2);
 
     child->hide();
     EXPECT_FALSE(child->frame().isVisible());

@@ -1,4 +1,7 @@
 #include "app/core/local_dates.h"
+#include "app/core/locale_info.h"
+#include "app/core/texts.h"
+#include "platform/numbers.h"
 #include "tests/support/sandbox.h"
 
 #include <QLocale>
@@ -27,6 +30,58 @@ TEST_F(LocalDates, HaveCenturyAndSecondsAndReadBack)
         EXPECT_EQ(parse_local_date(Format_Local_Date(moment, true)), moment) << name;
         EXPECT_EQ(parse_local_date(Format_Local_Date(moment, false)), std::floor(moment)) << name;
     }
+}
+
+TEST_F(LocalDates, FollowTheChosenLanguageInTheUsersCountry)
+{
+    const DayNumber moment = day_number({2026, 12, 23}, {15, 7, 9});
+    const std::tuple<const char*, LanguageOffset, const char*, const char*> cases[] = {
+        {"en_GB", GERMAN, "23.12.2026 15:07:09", "23 Dez. 2026 · 4,5"},
+        {"en_GB", FRENCH, "23/12/2026 15:07:09", "23 déc. 2026 · 4,5"},
+        {"en_GB", ENGLISH, "23/12/2026 15:07:09", "23 Dec 2026 · 4.5"},
+        {"de_CH", FRENCH, "23.12.2026 15:07:09", "23 déc. 2026 · 4,5"},
+        {"de_CH", GERMAN, "23.12.2026 15:07:09", "23 Dez. 2026 · 4.5"},
+        {"en_US", ENGLISH, "12/23/2026 3:07:09 PM", "23 Dec 2026 · 4.5"},
+        {"en_US", DUTCH, "23-12-2026 15:07:09", "23 dec. 2026 · 4,5"},
+        {"C", PORTUGUESE, "23/12/2026 15:07:09", "23 dez. 2026 · 4,5"},
+    };
+    for (const auto& [user, language, local, spelt] : cases) {
+        QLocale::setDefault(QLocale(user));
+        remember_user_locale();
+        follow_language(language);
+        EXPECT_EQ(Format_Local_Date(moment, true), local) << user << ' ' << language;
+        EXPECT_EQ(QLocale().toString(date_of(moment), "d MMM yyyy") + " · " + single_text(4.5F), QString(spelt));
+        EXPECT_EQ(Is_Locale_Switzerland(), QString(user) == "de_CH");
+    }
+}
+
+TEST_F(LocalDates, LocaleItemsComeFromTheUsersLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::pair<QString (*)(), const char*> items[] = {
+        {Get_Locale_Thousand_Separator, "."},
+        {Get_Locale_Currency_Symbol, "€"},
+        {Get_Locale_Native_Country_Name, "Deutschland"},
+        {Get_Locale_Positive_Sign, ""},
+        {Get_Locale_Negative_Sign, "-"},
+        {Get_Locale_Date_Separator, "."},
+        {Get_Locale_Time_Separator, ":"},
+    };
+    for (const auto& [reader, text] : items)
+        EXPECT_EQ(reader(), QString(text)) << text;
+    EXPECT_EQ(Get_Locale_Month_Name(3), "März");
+    EXPECT_EQ(Get_Locale_Month_Abbreviation(12), "Dez.");
+    EXPECT_EQ(Get_Locale_Day_Name(1), "Montag");
+    EXPECT_EQ(Get_Locale_Day_Abbreviation(7), "So.");
+    EXPECT_EQ(Get_User_Locale_Info(LOCALE_SENGCOUNTRY), "Germany");
+    EXPECT_EQ(Get_User_Locale_Info(9999), "");
+    EXPECT_FALSE(Is_Decimal_Point_Locale());
+    EXPECT_EQ(Get_Locale_Info(QLocale(QLocale::English, QLocale::UnitedStates), LOCALE_SDATE), "/");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_TRUE(Is_Decimal_Point_Locale());
+    const int language = Get_System_Language_Id();
+    EXPECT_TRUE(language == 0 || (language & 0x3FF) == 0x09 || (language & 0x3FF) == 0x07 ||
+                (language & 0x3FF) == 0x0C || (language & 0x3FF) == 0x13 || (language & 0x3FF) == 0x16);
 }
 
 TEST_F(LocalDates, DifferencesTakeTheLargestFittingUnits)

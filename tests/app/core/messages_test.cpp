@@ -33,6 +33,16 @@ TEST_F(Messages, FillInTitlesTimesAndTexts)
     EXPECT_EQ(messages.shown[0].title, "Zento");
     EXPECT_EQ(messages.shown[1].title, "Reader");
     EXPECT_EQ(messages.panels, QStringList{"Error"});
+
+    messages.expect("Battery low");
+    messages.expect("Disk full", Answer::Cancel);
+    Show_Message_Box_With_Icon("Battery low");
+    EXPECT_EQ(Show_Message_Box_With_Shell_Icon("Disk full", Buttons::OkCancel, "Store", "drive-harddisk"),
+              Answer::Cancel);
+    EXPECT_EQ(messages.shown[2].icon, Icon::Battery);
+    EXPECT_EQ(messages.shown[2].title, "Zento");
+    EXPECT_EQ(messages.shown[3].theme_icon, "drive-harddisk");
+    EXPECT_EQ(messages.shown[3].title, "Store");
 }
 
 TEST_F(Messages, TheRealBoxGivesItsButtonOrClosesItself)

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 
 namespace zento::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Security, AnOlderPasswordWorksAndIsThenHashed)
     EXPECT_TRUE(Check_Software_Password("Secret"));
 }
 
-TEST_F(Security, ADamagedLevelBecomesOff)
+TEST_F(Security, WithoutAPasswordADamagedLevelBecomesOff)
 {
     ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION));
     EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
@@ -59,6 +60,36 @@ TEST_F(Security, ADamagedLevelBecomesOff)
     EXPECT_EQ(Read_Ini_String(Main_Ini_File(), "SEC", "SETTING_B").mid(25, 1), "1");
 }
 
+TEST_F(Security, ALevelThatWasChangedOutsideTheProgramAsksForThePasswordEverywhere)
+{
+    Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_A", legacy_secret);
+    const auto stored_level = [] { return Read_Ini_String(Main_Ini_File(), "SEC", "SETTING_B"); };
+    const auto with_digit = [](QString level, QChar digit) { return level.replace(25, 1, digit); };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"changed outside",
+         [&] { Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", with_digit(stored_level(), '1')); }},
+        {"changed outside", [&] { Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", QString(25, 'x') + "1xxx"); }},
+        {"changed outside", [] { remove_file(config_folder() + "/secret.key"); }},
+        {"missing", [] { Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", "?"); }},
+    };
+    for (const auto& [reason, edit] : edits) {
+        SCOPED_TRACE(reason);
+        ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION));
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+        reset_log();
+        edit();
+
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+        EXPECT_TRUE(read_file(log_file_path()).contains(reason));
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+        EXPECT_EQ(stored_level().mid(25, 1), "3");
+    }
+
+    shell.dialogs.expect<frmSoftware_Password>();
+    messages.expect("Operation Cancelled.");
+    EXPECT_FALSE(pass_security(SECURITY_CONFIGURATION_AND_ISSUE));
+}
+
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
 {
     messages.expect("Password to Short");
@@ -66,13 +97,26 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
     messages.expect("Password Set");
     shell.dialogs.expect<frmSoftware_Password>([](frmSoftware_Password& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        enter(dialog, "short", "short");
-        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(dialog.findChild<QLineEdit*>("txtNew_Password"), &leaving);
-        QCoreApplication::processEvents();
+        auto* first = dialog.findChild<QLineEdit*>("txtNew_Password");
+        auto* second = dialog.findChild<QLineEdit*>("txtPassword");
+        enter(dialog, "Secret", "short");
+        EXPECT_EQ(first->text(), "short") << "what was typed stays, to be put right";
+        EXPECT_EQ(dialog.focusWidget(), first);
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
-        enter(dialog, "Secret", "Secret");
+
+        // Both are typed again, and the user may go back and forth between them, empty as they are.
+        EXPECT_EQ(dialog.focusWidget(), first);
+        for (QLineEdit* box : {second, first}) {
+            QTest::keyClick(dialog.focusWidget(), box == second ? Qt::Key_Tab : Qt::Key_Backtab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.focusWidget(), box);
+        }
+        QTest::keyClicks(second, "Secret");
+        QTest::keyClick(second, Qt::Key_Backtab);
+        QTest::keyClicks(first, "Secret");
+        EXPECT_EQ(first->text(), "Secret");
+        dialog.findChild<QPushButton*>("cmdNExt")->click();
     });
     set_up_software_password();
     EXPECT_TRUE(Is_Software_Password_Set());
@@ -107,6 +151,12 @@ TEST_F(Security, AMasterCodeWorksOnlyWhenSetAndIsLogged)
     EXPECT_TRUE(Software_Settings.password_accepted);
     EXPECT_TRUE(read_file(log_file_path()).contains("Master code"));
     EXPECT_FALSE(read_file(log_file_path()).contains("86421357"));
+
+    QFile::setPermissions(config_folder() + "/keys.ini", QFile::ReadOwner | QFile::WriteOwner | QFile::WriteOther);
+    messages.expect("Incorrect software password");
+    shell.dialogs.expect<frmSoftware_Password>(enter_code);
+    messages.expect("Operation Cancelled.");
+    EXPECT_FALSE(pass_security(SECURITY_CONFIGURATION));
 }
 
 } // namespace

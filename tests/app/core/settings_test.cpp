@@ -150,6 +150,21 @@ TEST_F(Settings, FileFaultsAreReturnedAndLeaveTheFileAlone)
     EXPECT_EQ(read_file(Main_Ini_File()), before);
 }
 
+TEST_F(Settings, ALineFromAnEditorOfAnotherEncodingGarblesNoOtherOnTheNextSave)
+{
+    make_folder(config_folder());
+    write_file(Main_Ini_File(), "[MAIN_CONFIG]\nCOMPANY_NAME=K\xC3\xBChlhaus S\xC3\xA3o Paulo\n"
+                                "[HORZ_LINE_CONFIG]\nHOR_LINE_A_COMMENT=Tiefk\xFChlgrenze\n");
+    ASSERT_TRUE(Load_Config());
+    EXPECT_EQ(settings.company_name, "Kühlhaus São Paulo");
+    EXPECT_EQ(settings.hor_line_a_comment, "Tiefkühlgrenze");
+
+    ASSERT_TRUE(Save_Config());
+    const QByteArray saved = read_file(Main_Ini_File());
+    EXPECT_TRUE(saved.contains("COMPANY_NAME=K\xC3\xBChlhaus S\xC3\xA3o Paulo"));
+    EXPECT_TRUE(saved.contains("HOR_LINE_A_COMMENT=Tiefk\xC3\xBChlgrenze"));
+}
+
 TEST_F(Settings, MissingValuesReadAsAQuestionMark)
 {
     EXPECT_EQ(stored("A", "B"), "?");

@@ -157,6 +157,10 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
         messages.expect("must be a number");
         click(dialog, "cmdAddHorzLine");
         dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+        type(dialog, "txtValue", "77,5,1");
+        messages.expect("must be a number");
+        click(dialog, "cmdAddHorzLine");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtValue")->text(), "77,5,1") << "kept, to be put right";
         type(dialog, "txtValue", "77");
         type(dialog, "txtComment", "Limit");
         click(dialog, "cmdAddHorzLine");
@@ -182,6 +186,47 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
     choose(mnuEditHorzLine);
     EXPECT_EQ(lines.Horizontal_Line_A_Value, no_line);
     EXPECT_TRUE(scene().levels.empty());
+}
+
+TEST_F(AnnotationTest, ASlotOrAxisThatGoesWhileItsWindowIsOpenIsReportedAndNothingIsWritten)
+{
+    show();
+    shell.dialogs.expect<frmGraphComments>([&](frmGraphComments& dialog) {
+        dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+        type(dialog, "txtNewComment", "Door");
+        temperature.Comment1 = temperature.Comment2 = "Taken";
+        temperature.Comment1index = temperature.Comment2index = 1;
+        messages.expect("No space for new comment on this channel.");
+        click(dialog, "cmdAddComment");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    choose(mnuCommentSettings);
+    EXPECT_EQ(temperature.Comment1, "Taken");
+
+    shell.dialogs.expect<frmGraphHorzLine>([&](frmGraphHorzLine& dialog) {
+        dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+        type(dialog, "txtValue", "5");
+        lines.Horizontal_Line_A_Show_On_Graph = lines.Horizontal_Line_B_Show_On_Graph = true;
+        lines.Horizontal_Line_A_Value = lines.Horizontal_Line_B_Value = 8;
+        messages.expect("There is no room for another line on this axis.");
+        click(dialog, "cmdAddHorzLine");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    choose(mnuAddHorzLine);
+
+    shell.dialogs.expect<frmEditHorzLine>([&](frmEditHorzLine& list) {
+        tick_first_row(list);
+        const auto kept = logger.HorzLine_Info;
+        logger.HorzLine_Info.clear();
+        messages.expect("No axis info");
+        click(list, "cmdDeleteSelected");
+        EXPECT_FALSE(list.isVisible());
+        logger.HorzLine_Info = kept;
+    });
+    choose(mnuEditHorzLine);
+    EXPECT_TRUE(lines.Horizontal_Line_A_Show_On_Graph);
 }
 
 TEST_F(AnnotationTest, AnOldFileOffersNeitherCommentsNorLines)

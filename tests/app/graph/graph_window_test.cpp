@@ -3,6 +3,8 @@
 #include "tests/app/graph/graph_test.h"
 #include "tests/support/paper.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QTimer>
 
 namespace zento::test {
@@ -41,6 +43,26 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     EXPECT_EQ(window->channel_tree().header_text("SAMPLE_RATE"), "Store rate: 00:01:00");
     EXPECT_FALSE(window->bar().action(ReaderLog).isVisible());
     EXPECT_EQ(scene().axes[scene().traces.back().axis].title, "Resistance (Ω)");
+
+    // The window's own frame maximises it; the bar keeps its item for that out of sight.
+    EXPECT_FALSE(window->bar().action(Maximize).isVisible());
+    EXPECT_EQ(caption(Maximize), "Maximise");
+    messages.expect("Remove max button");
+    press(Maximize);
+}
+
+TEST_F(GraphTest, AChannelOfAnUnknownInputTypeIsNotDrawnButKeptForTheSave)
+{
+    Logger& logger = add_sample_logger(TYPE_VT9000);
+    logger.Graph_Info[5].InputType = 77;
+    values(6).assign(values(6).size(), 1234);
+    const DEVICE_READINGS downloaded = Device_Readings.front();
+    show();
+    const auto shown = std::ranges::count(logger.Graph_Info, true, &Graph_Information::ShowOnGraph);
+    EXPECT_EQ(std::ssize(scene().traces), shown - 1);
+    for (const auto& trace : scene().traces)
+        EXPECT_NE(*trace.values, downloaded.channel_values[5]);
+    EXPECT_EQ(Device_Readings.front().channel_values, downloaded.channel_values);
 }
 
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)
@@ -104,11 +126,21 @@ TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
         EXPECT_GT(scene().shown_values(0).size(), 0);
         if (readings >= 0) {
             press(Channel1);
-            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100");
+            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100.00");
         }
         ASSERT_TRUE(window->unload());
         clear_loggers();
     }
+}
+
+TEST(ChannelResolution, IsWhatTheReadingsNeedUpToTheRounding)
+{
+    const std::tuple<std::vector<float>, int, int> cases[] = {
+        {{4.6F, 4.62F, 4.5F}, 6, 2}, {{50, 80, -20}, 6, 0}, {{4.28629F}, 6, 5},
+        {{121.11F, 20}, 2, 2},       {{0.125F, NAN}, 2, 2}, {{}, 6, 0},
+    };
+    for (const auto& [readings, most, expected] : cases)
+        EXPECT_EQ(resolution_of(readings, most), expected) << testing::PrintToString(readings);
 }
 
 TEST_F(GraphTest, StatisticsFollowTheZoom)
@@ -120,13 +152,13 @@ TEST_F(GraphTest, StatisticsFollowTheZoom)
     values(1) = {20, 20, 20, 80, 80, 80, 80, 20};
     show();
     EXPECT_EQ(cell(0, ChannelTree::Mean), "50");
-    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "180");
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "180.0");
     EXPECT_EQ(cell(1, ChannelTree::Mkt), "N/A");
 
     drag(at(3.5, 85), at(5.5, 60));
     EXPECT_TRUE(window->GraphIsZoomed());
-    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80");
-    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120");
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80.00");
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120.0");
     EXPECT_EQ(cell(1, ChannelTree::Maximum), "N/A"); // Below the zoom.
     EXPECT_EQ(cell(2, ChannelTree::Maximum), "N/A"); // In another band.
 
@@ -150,12 +182,12 @@ TEST_F(GraphTest, CursorsMeasureBetweenWhereTheyAreDropped)
     };
 
     press(Measure);
-    EXPECT_EQ(column(), (QStringList{"CH1", "68", "68", "0", "4m 0s", "4m 0s [PASS]"}));
+    EXPECT_EQ(column(), (QStringList{"CH1", "68.00", "68.00", "0.00", "4m 0s", "4m 0s [PASS]"}));
     EXPECT_EQ(scene().table[5][0].text, "Time >= 249.8°F");
 
     drag(at(7, 100), at(3.5, 100));
-    EXPECT_EQ(column(), (QStringList{"CH1", "68", "249.998", "181.998", "2m 0s", "2m 0s [FAIL]"}));
-    EXPECT_EQ(cell(0, ChannelTree::Cursor), "249.998");
+    EXPECT_EQ(column(), (QStringList{"CH1", "68.00", "250.00", "182.00", "2m 0s", "2m 0s [FAIL]"}));
+    EXPECT_EQ(cell(0, ChannelTree::Cursor), "250.00") << "at the resolution of the readings";
 
     drag(at(0, 100), at(3.8, 100));
     EXPECT_EQ(column().mid(4), (QStringList{"n/a", "0m 0s [FAIL]"}));
@@ -247,6 +279,20 @@ TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
     EXPECT_EQ(caption(Legend), "Hide Legend");
+
+    // The legend, at the foot of the graph, lies near the foot of the sheet: the graph fills the page.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "20", "-png", "-singlefile", sandbox.path("print.pdf"), sandbox.path("page")});
+    ASSERT_TRUE(render.waitForFinished() && render.exitCode() == 0);
+    const QImage page(sandbox.path("page.png"));
+    int lowest_ink = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                lowest_ink = y;
+        }
+    }
+    EXPECT_GT(lowest_ink, page.height() * 85 / 100) << lowest_ink << " of " << page.height();
 }
 
 TEST_F(GraphTest, AFreshOneWireDownloadLeavesItsPictureBesideTheReturnRecord)

@@ -201,6 +201,11 @@ TEST_F(Overlay, ShiftsARolledOverLogFromItsLoadedDatesAndBack)
     EXPECT_FALSE(cell(1, DeviceGrid::GraphStart).data(Qt::ForegroundRole).isValid());
     EXPECT_TRUE(scene().table.empty());
     EXPECT_FALSE(frame().isVisible());
+
+    // A closed shift belongs to no logger any more.
+    messages.expect("Invalid device");
+    frame().scrShiftTime->setValue(3);
+    EXPECT_EQ(first_date(1), oldest);
 }
 
 TEST_F(Overlay, AlignsEarlierAndLaterLoggersAndKeepsThatThroughFurtherEdits)
@@ -236,7 +241,7 @@ TEST_F(Overlay, ChangesColoursAndTitlesAndOffersOnlyPictures)
     click(1, DeviceGrid::Channel1);
     EXPECT_EQ(scene().traces.at(Device_Collection[1]->Graph_Info[0].SubSet).colour, Qt::green);
 
-    const auto choose = [&](MenuItem item, std::optional<QString> answer) {
+    const auto choose = [&](MenuItem item, const std::optional<QString>& answer) {
         shell.popup_choice = item;
         messages.expect_input("title", answer);
         QTest::mouseClick(&window->chart(), Qt::RightButton);

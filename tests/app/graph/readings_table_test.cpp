@@ -1,4 +1,6 @@
+#include "app/graph/csv_export.h"
 #include "app/graph/windows/readings_view.h"
+#include "app/loggers/vt9000_logger.h"
 #include "platform/files.h"
 #include "tests/app/graph/graph_test.h"
 
@@ -59,6 +61,27 @@ TEST_F(ReadingsTableTest, TheExportHasEveryReadingUnderItsHeader)
               (QStringList{"Readings,70000", "", "Logger,Description,Input Type,", "Channel 1,CH1,Temperature,", "",
                            ",Date / Time,Channel1,", "1,01/01/2024 08:01:00,4.5,"}));
     EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"70000,18/02/2024 22:40:00,4.5,", "", "End of file", ""}));
+}
+
+TEST_F(ReadingsTableTest, ASpreadsheetReadsEveryFieldOfTheExportWhole)
+{
+    VT9000_Class logger;
+    logger.TypeString = "VT9104";
+    const TextTable readings{1, 3, [](int row, int column) {
+                                 return row == 0 ? QStringList{"", "Date / Time", "Room \"A\""}.at(column)
+                                                 : QStringList{"1", "01/01/2024 08:01:00", "4.5"}.at(column);
+                             }};
+    const QString path = sandbox.path("export.csv");
+    write_readings_csv(path, logger, {{"Channel 5", "Thermistor, TH001", "Temperature °C"}}, readings);
+    const QStringList lines = QString::fromLatin1(read_file(path)).split("\r\n");
+    EXPECT_EQ(lines.mid(6, 4), (QStringList{"Channel 5,\"Thermistor, TH001\",Temperature °C,", "",
+                                            ",Date / Time,\"Room \"\"A\"\"\",", "1,01/01/2024 08:01:00,4.5,"}))
+        << "quoted where needed, and in Windows-1252";
+
+    write_readings_csv(path, logger, {{"Channel 5", "Chłodnia 2", "Temperature °C"}}, readings);
+    const QByteArray bytes = read_file(path);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(QString::fromUtf8(bytes.mid(3)).contains("Channel 5,Chłodnia 2,Temperature °C,"));
 }
 
 TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFile)

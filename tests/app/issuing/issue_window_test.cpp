@@ -65,6 +65,9 @@ protected:
         QApplication::processEvents();
     }
 
+    /// What pressing Issue checks first.
+    bool commit() { return window->settle_fields(); }
+
     /// Presses Issue and declines the summary, whose text this returns.
     QString summary()
     {
@@ -135,20 +138,26 @@ TEST_F(IssueTagWindow, EachFamilyHasItsTabsAndLogSize)
     EXPECT_EQ(window->mission().log_size, 2048);
 }
 
-TEST_F(IssueTagWindow, SetPointsAreCheckedWhenTheFocusLeaves)
+TEST_F(IssueTagWindow, SetPointsAreCheckedOnIssueAndKeepWhatWasTyped)
 {
     open(TYPE_VT430_V2);
-    messages.expect("-30 ~ 140°C");
     enter("txtHigh_Alarm_Point", "150");
-    EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "140");
+    type("txtLow_Alarm_Point", "-5");
+    EXPECT_EQ(box("txtLow_Alarm_Point").text(), "-5") << "no box took the keys meant for the next field";
+
+    messages.expect("-30 ~ 140°C");
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "150");
     EXPECT_TRUE(box("txtHigh_Alarm_Point").hasFocus());
+    EXPECT_EQ(box("txtHigh_Alarm_Point").selectedText(), "150");
 
     enter("txtHigh_Alarm_Point", "20");
-    EXPECT_EQ(window->mission().low, (Alarm{-30, 1}));
-    enter("txtLow_Alarm_Point", "10");
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(window->mission().low, (Alarm{-5, 1}));
+    enter("txtHigh_Alarm_Point", "-10");
     messages.expect("must be greater than the Low");
-    enter("txtHigh_Alarm_Point", "5");
-    EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "140");
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(box("txtHigh_Alarm_Point").text(), "-10");
 }
 
 TEST_F(IssueTagWindow, TheFirstClickSelectsASetPointThatAlreadyHasTheFocus)
@@ -179,6 +188,7 @@ TEST_F(IssueTagWindow, OneWireSetPointsAreRoundedAndConverted)
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
     open(TYPE_VT64TH, [](auto& logger) { logger.calibration.Temperature_Offset = 0.123F; });
     enter("txtLow_Alarm_Point", "41.2");
+    EXPECT_TRUE(commit());
     EXPECT_EQ(window->mission().low.set_point, 5);
     EXPECT_EQ(window->mission().high.set_point, 85);
     EXPECT_EQ(label("lblCurrentTemperatureOffset"), "0.12") << "an offset stays in °C";
@@ -188,7 +198,14 @@ TEST_F(IssueTagWindow, OneWireSetPointsAreRoundedAndConverted)
     click("chkEnableHumidityChannel");
     enter("txtLow_Hum_Alarm_Point", "60");
     enter("txtHigh_Hum_Alarm_Point", "50");
-    EXPECT_EQ(window->mission().humidity_high.set_point, 100);
+    messages.expect("must be");
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(box("txtHigh_Hum_Alarm_Point").text(), "50") << "nothing changed without a word";
+    enter("txtHigh_Hum_Alarm_Point", "101");
+    messages.expect("0 ~ 100%");
+    EXPECT_FALSE(commit());
+    enter("txtHigh_Hum_Alarm_Point", "70");
+    EXPECT_EQ(window->mission().humidity_high.set_point, 70);
     EXPECT_TRUE(summary().contains("start logging on alarm. You have chosen a sample rate of 2 mins."));
     EXPECT_TRUE(window->isVisible());
 }
@@ -216,7 +233,7 @@ TEST_F(IssueTagWindow, CalibrationNeedsThePasswordAndEndsInTheMission)
     type("txtNewTemperatureGain", "2.5");
     messages.expect("The gain is out of range.");
     click("cmdIssue_Tag");
-    EXPECT_EQ(box("txtNewTemperatureGain").text(), "1");
+    EXPECT_EQ(box("txtNewTemperatureGain").text(), "2.5");
 }
 
 TEST_F(IssueTagWindow, AShorterDelayListKeepsTheAlarmOn)
@@ -230,7 +247,7 @@ TEST_F(IssueTagWindow, AShorterDelayListKeepsTheAlarmOn)
 TEST_F(IssueTagWindow, WrappingDropsTheFastRatesAndTheEnd)
 {
     open(TYPE_VT62T, [](auto& logger) { logger.mission.sample_seconds = 30; });
-    EXPECT_EQ(label("lblCalculated_End_Date") + " " + label("lblCalculated_End_Time"), "18 Jun 2026 6:16:00 AM");
+    EXPECT_EQ(label("lblCalculated_End_Date") + " " + label("lblCalculated_End_Time"), "18 Jun 2026 06:16:00");
     click("optMemoryMode", 1);
     window->update_captions();
     EXPECT_EQ(window->mission().sample_seconds, 86400);
@@ -241,7 +258,7 @@ TEST_F(IssueTagWindow, ADelayedStartIsSummarisedAndRefusedOnceItIsNear)
 {
     open(TYPE_VT410_V01, [](auto& logger) { logger.mission.engineering.units = "V"; });
     click("optDelay_Start", 1);
-    EXPECT_TRUE(summary().contains("start logging 15 Jun 2026 10:10:00 AM"));
+    EXPECT_TRUE(summary().contains("start logging 15 Jun 2026 10:10:00"));
 
     clock.advance(9min);
     messages.expect("Delayed start period is to small.");
@@ -265,6 +282,23 @@ TEST_F(IssueTagWindow, TheCalendarMovesTheDayWithTheTime)
     EXPECT_EQ(window->mission().delayed_start, day_number({2026, 6, 16}, {0, 5, 1}));
 }
 
+TEST_F(IssueTagWindow, TheCalendarOpensInsideTheIssueWindow)
+{
+    open(TYPE_VT61T);
+    click("optDelay_Start", 1);
+    const QWidget& button = part<QWidget>(*window, "cmdShow_Calander");
+    const QWidget* holder = window->parentWidget() ? window->parentWidget() : window;
+    shell.dialogs.expect<frmCalander>([&](auto& calendar) {
+        const QRect inside(holder->mapToGlobal(QPoint(0, 0)), holder->size());
+        EXPECT_TRUE(inside.contains(QRect(calendar.pos(), calendar.sizeHint())))
+            << "the picker lies within the window whose button opened it";
+        EXPECT_LE(calendar.pos().y(), button.mapToGlobal(QPoint(0, button.height())).y());
+        clock.advance(1s);
+        part<QPushButton>(calendar, "cmdClose").click();
+    });
+    click("cmdShow_Calander");
+}
+
 TEST_F(IssueTagWindow, AVt61tIsNotPromisedAStartBeyondItsCounter)
 {
     open(TYPE_VT61T);
@@ -280,17 +314,19 @@ TEST_F(IssueTagWindow, AVt61tIsNotPromisedAStartBeyondItsCounter)
     click("cmdIssue_Tag");
 
     clock.advance(1h);
-    EXPECT_TRUE(summary().contains("30 Jul 2026 11:00:00 PM"));
+    EXPECT_TRUE(summary().contains("30 Jul 2026 23:00:00"));
 }
 
 TEST_F(IssueTagWindow, WhatALoggerHoldsCanBeIssuedAgainOrIsPointedOut)
 {
     open(TYPE_VT62T, [](auto& logger) { logger.mission.high = {25, 1}; });
     enter("txtLow_Alarm_Point", "");
+    EXPECT_TRUE(commit());
     EXPECT_EQ(window->mission().low.set_point, -40);
 
-    messages.expect("Double quotes are not allowed.");
     open(TYPE_VT62T, [](auto& logger) { logger.mission.manifest = {"5\" pipe"}; });
+    messages.expect("Double quotes are not allowed.");
+    EXPECT_FALSE(commit());
 }
 
 TEST_F(IssueTagWindow, TheOwnerManifestTakesNothingThatWouldBeStoredAsAQuestionMark)

@@ -76,6 +76,17 @@ TEST_F(Mk3IssueWindow, ShowsTheTagsMissionInTheScaleInForce)
     EXPECT_EQ(mission.manifest, QStringList({"", "Lyon"}));
 }
 
+TEST_F(Mk3IssueWindow, OffersTheSetPointsThatTheTagHolds)
+{
+    tag.config.high_alarm = 59.5F;
+    tag.config.low_alarm = -38.5F;
+    tag.config.high_alarm_period = 2;
+    open();
+    EXPECT_EQ(field<QLineEdit>("txtHigh_Alarm_Point").text() + '|' + field<QLineEdit>("txtLow_Alarm_Point").text(),
+              "59.5|-38.5");
+    EXPECT_EQ(window->mission().low, (Alarm{-38.5F, 1}));
+}
+
 TEST_F(Mk3IssueWindow, NewVt450IsDisabledAndStartsOnlyAtOnce)
 {
     tag = Mk3Tag(Mk3Tag::VT450T);
@@ -146,7 +157,9 @@ TEST_F(Mk3IssueWindow, PastedTemperaturesAreHeldToTheTagsRange)
         field<QLineEdit>(name).insert(pasted);
         messages.expect("-40 ~ 140°F");
         click("cmdIssue_Tag");
-        EXPECT_EQ(field<QLineEdit>(name).text(), corrected);
+        EXPECT_EQ(field<QLineEdit>(name).text(), pasted) << "what was pasted stays, to be put right";
+        EXPECT_TRUE(field<QLineEdit>(name).hasFocus());
+        field<QLineEdit>(name).setText(corrected);
     }
 }
 
@@ -177,10 +190,9 @@ TEST_F(Mk3IssueWindow, FailedIssueIsShownOnceAndClosesTheWindow)
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
 {
     refuse(mk3::READ_CONFIG_DATA);
-    for (int attempt = 0; attempt < 3; ++attempt)
-        messages.expect("Unknown Error");
     open_mk3_issue_window();
-    EXPECT_EQ(Tag_Command_Status.error_text, "Tag message time out.\n\nAccess Denied");
+    EXPECT_EQ(Tag_Command_Status.error_text,
+              "Tag message time out.\n\nThe logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
     EXPECT_TRUE(loaded_forms().isEmpty());
     EXPECT_TRUE(Is_Reader_Port_Open());
 }

@@ -25,7 +25,7 @@ protected:
     QString issue()
     {
         mission.logger_type = as_read.logger_type;
-        const QString message = Issue_Mk3_Tag(mission, as_read, *this).message();
+        QString message = Issue_Mk3_Tag(mission, as_read, *this).message();
         EXPECT_FALSE(mk3_control().Port_Open());
         EXPECT_TRUE(Is_Reader_Port_Open());
         return message;

@@ -153,6 +153,26 @@ TEST_F(OlderTagIssue, ALostCommandIsShownOnceAndNeverReportedAsIssued)
     }
 }
 
+TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
+{
+    for (const auto& [code, text] : {std::pair('f', "Error reading tag"), {'h', "Password Check"}}) {
+        SCOPED_TRACE(code);
+        put_on_reader(TYPE_VT450_MK2);
+        read();
+        tag->interfere = [code](char sent) {
+            return sent == code ? std::optional(TagReply{TagReply::Done}) : std::nullopt;
+        };
+        messages.expect("Issue Failed");
+        EXPECT_FALSE(issue());
+        EXPECT_THAT(messages.panels, ElementsAre(text));
+    }
+
+    put_on_reader(TYPE_VT451_V2);
+    tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{TagReply::Done}) : std::nullopt; };
+    EXPECT_TRUE(read_older_tag());
+    EXPECT_EQ(tag->commands.count('l'), 1) << "a tag that gives no answer counts as issued before";
+}
+
 TEST_F(OlderTagIssue, WakeTriesDifferByFamily)
 {
     for (const auto& [type, tries] : {std::pair(1, 8), {4, 8}, {5, 1}}) {

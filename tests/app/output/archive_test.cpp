@@ -25,7 +25,7 @@ class Archive : public SandboxTest {
 protected:
     Archive() { make_folder(folder); }
 
-    void add_file(const QString& name, QDateTime modified = QDate(2020, 1, 1).startOfDay())
+    void add_file(const QString& name, const QDateTime& modified = QDate(2020, 1, 1).startOfDay())
     {
         QFile file(folder + '/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -37,7 +37,11 @@ protected:
 
     void archive_old_files()
     {
-        shell.dialogs.expect<frmBasicArchive>([](frmBasicArchive& window) { window.cmdArchive->click(); });
+        shell.dialogs.expect<frmBasicArchive>([this](frmBasicArchive& window) {
+            window.cmdArchive->click();
+            listed_afterwards = window.lblNoFileinLoggerFiles->text().section(" = ", 1).toInt();
+            window.cmdClose->click();
+        });
         frmBasicArchive().show_modal();
     }
 
@@ -53,6 +57,7 @@ protected:
 
     FakeShell shell;
     ScriptedMessages messages;
+    int listed_afterwards = -1;
     const QString folder = Software_Settings.logger_file_folder;
 };
 
@@ -65,6 +70,9 @@ TEST_F(Archive, MovesTheFilesUpToAndIncludingTheCutOffDay)
 
     messages.expect("Operation Complete");
     archive_old_files();
+    EXPECT_EQ(messages.shown.back().icon, Icon::Information);
+    EXPECT_TRUE(messages.shown.back().text.endsWith("Files archived: 1"));
+    EXPECT_EQ(listed_afterwards, 1) << "the list shows what is left";
 
     EXPECT_THAT(files_in(), ElementsAre("New.SDB", "Notes.txt"));
     const QString copy = "Archive/BACK__N__15062026_100000.SDB";
@@ -86,6 +94,8 @@ TEST_F(Archive, NoFaultLosesAFileOrLooksLikeSuccess)
         messages.expect("A.SDB: ");
         archive_old_files();
         set_file_fault_hook({});
+        EXPECT_EQ(messages.shown.back().icon, Icon::Warning);
+        EXPECT_EQ(listed_afterwards, 1);
 
         EXPECT_THAT(files_in(), ElementsAre("A.SDB"));
         EXPECT_TRUE(is_read_only("A.SDB"));
@@ -126,12 +136,22 @@ TEST_F(Archive, TheRuleAndTheDateChooseTheFiles)
 
     enter_date("15/06/2026");
     EXPECT_EQ(checked(), 2);
+    window.show();
     for (const auto& [text, message] : {std::pair("16/06/2026", "future"), {"soon", "not a valid date"}}) {
         messages.expect(message);
         enter_date(text);
-        EXPECT_EQ(window.txtModifiedData->text(), "17/03/2026");
-        EXPECT_EQ(checked(), 1);
+        EXPECT_EQ(window.txtModifiedData->text(), text) << "what the user typed stays";
+        EXPECT_EQ(window.txtModifiedData->selectedText(), text);
+        EXPECT_EQ(checked(), 0) << "nothing goes by a date that is not one";
+
+        // Leaving the box says nothing, so no box takes the keys meant for the next field.
+        window.optArchive[frmBasicArchive::AllFiles]->setFocus();
+        QTest::keyClick(window.optArchive[frmBasicArchive::AllFiles], Qt::Key_Space);
+        EXPECT_EQ(checked(), 2);
+        window.optArchive[frmBasicArchive::NotModifiedSince]->click();
     }
+    enter_date("31/05/2026");
+    EXPECT_EQ(checked(), 1);
     window.optArchive[frmBasicArchive::AllFiles]->click();
     EXPECT_EQ(checked(), 2);
     window.optArchive[frmBasicArchive::NoFiles]->click();

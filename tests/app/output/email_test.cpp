@@ -1,6 +1,7 @@
 #include "app/core/settings.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/tag_loggers.h"
+#include "app/loggers/vt9000_logger.h"
 #include "app/output/email_body.h"
 #include "app/output/windows/email_window.h"
 #include "app/output/windows/graph_export.h"
@@ -11,8 +12,10 @@
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zento::test {
 namespace {
@@ -61,8 +64,24 @@ TEST_F(Email, ADailyRateIsTwentyFourHours)
     logger.Log_Params.Sample_Rate = 1;
     logger.Log_Params.Issued_Time_Stamp = sample_issue_time;
     const QString body = Build_Email_Body(logger, true);
-    for (const char* text : {"(hh:mm:ss) :24:00:00", "Checksum failed on this file.", "Monday 1 Jan 2024  @  8:00:00"})
+    for (const char* text : {"(hh:mm:ss) :24:00:00", "Checksum failed on this file.", "Monday 1 Jan 2024  @  08:00:00"})
         EXPECT_TRUE(body.contains(text)) << text;
+}
+
+TEST_F(Email, AVt9000StatesItsStoredIntervalAndTheFirstReadingThatItHolds)
+{
+    VT9000_Class logger;
+    logger.Log_Params.Sample_Rate = 60;
+    logger.Log_Params.StoreMultiplier = 5;
+    logger.Log_Params.Issued_Time_Stamp = sample_issue_time;
+    logger.Log_Params.Start_Time_Stamp = sample_issue_time;
+    // A log of 100 readings, which has wrapped round after a week.
+    logger.Log_Params.Readings = 100;
+    logger.Log_Params.Last_reading_Time_Stamp = sample_issue_time + 7;
+    const QString body = Build_Email_Body(logger, false);
+    for (const char* text : {"(hh:mm:ss) :00:05:00", "First Reading: Sunday 7 Jan 2024  @  23:45:00",
+                             "Last Reading: Monday 8 Jan 2024  @  08:00:00"})
+        EXPECT_TRUE(body.contains(text)) << body.toStdString();
 }
 
 TEST_F(Email, BadEntriesAreRefusedAndTheAttachmentOutlivesTheWindow)
@@ -104,6 +123,17 @@ TEST_F(Email, WithoutAMailProgramTheUserIsTold)
         EXPECT_TRUE(window.is_loaded());
     });
     mail_a_picture();
+}
+
+TEST(WindowCapture, WithoutAWindowTakesTheWholeScreen)
+{
+    QWidget window;
+    window.setFixedSize(120, 80);
+    window.show();
+    EXPECT_EQ(Capture_Window(&window).size(), QSize(120, 80));
+    const QImage screen = Capture_Window(nullptr);
+    EXPECT_EQ(screen.size(),
+              QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
 } // namespace

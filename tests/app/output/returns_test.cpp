@@ -11,6 +11,7 @@
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -107,6 +108,13 @@ TEST_F(Returns, TheFormChecksTheDetailsAndWritesTheRequest)
     messages.expect("Contact name is to short");
     click_serial();
     form.findChild<QLineEdit*>("CUSTOMER")->setText("Ann Smith");
+    QLineEdit& email = *form.findChild<QLineEdit*>("EMAIL");
+    email.setText("ann@@example.com");
+    messages.expect("Invalid email format");
+    click_serial();
+    EXPECT_EQ(email.text(), "ann@@example.com") << "what was typed stays, to be put right";
+    EXPECT_FALSE(QFileInfo::exists(request));
+    email.setText("ann@example.com");
     click_serial();
     const std::string page = pdf_pages(request).value(0).toStdString();
     for (const char* text : {"Customer Ann Smith", "United Kingdom", "WNT-2", "01/06/2026 08:30:15", "rMax", "81.5",

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace zento::test {
 namespace {
 
@@ -60,6 +62,11 @@ TEST_F(TablePrint, ARefusalACancelAndAFailureAreEachReported)
     printer.cancel = false;
     printer.path = sandbox.path("missing/print.pdf");
     messages.expect("Error generating print");
+    print_readings(1);
+
+    printer.path = sandbox.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(printer.path), 0600), 0);
+    messages.expect("never over a device");
     print_readings(1);
 }
 

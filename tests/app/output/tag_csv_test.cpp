@@ -41,7 +41,7 @@ TEST_F(TagCsv, ATemperatureTagHasThisLayout)
                                     "Customer Tag No:42",
                                     "Date of Manufacture = 04/03/2020",
                                     "Last Calibration: = 06/05/2023",
-                                    "User Manifest:=Vaccines, batch 17",
+                                    "\"User Manifest:=Vaccines, batch 17\"",
                                     "Owner Manifest: = Not Supported",
                                     "",
                                     "Low Alarm Setpoint= +2.25°C",
@@ -69,17 +69,18 @@ TEST_F(TagCsv, AVoltageTagUnderADecimalComma)
 
     EXPECT_THAT(lines(),
                 testing::IsSupersetOf<QString>({"Owner Manifest: =Northern Cold Stores", "Low Alarm Setpoint= 2,25bar",
-                                                "Index  ; Date/Time;Process Variable (bar); Alarm Info; ",
+                                                "Index  ; Date/Time;Process Variable (bar);\" Alarm Info; \"",
                                                 "1;01.01.2024 08:00:00;1,25;Above High Setpoint"}));
     Software_Settings.electrical_units = true;
     EXPECT_THAT(lines(), testing::IsSupersetOf<QString>({"Low Alarm Setpoint= 7,600V",
-                                                         "Index  ; Date/Time;Voltage; Alarm Info; ",
+                                                         "Index  ; Date/Time;Voltage;\" Alarm Info; \"",
                                                          "1;01.01.2024 08:00:00;1,250;Above High Setpoint"}));
 }
 
 TEST_F(TagCsv, OnlyAWrittenFileIsCalledExported)
 {
     load_sample_tag(TYPE_VT410);
+    Software_Settings.temperature_readings = true;
     Current_Tag_Info.manufacturer_serial_no = "../7";
     const QString path = sandbox.path("tag.csv");
 
@@ -91,14 +92,24 @@ TEST_F(TagCsv, OnlyAWrittenFileIsCalledExported)
     messages.expect_path(path);
     messages.expect("File Exported");
     Export_Tag_File_CSV();
-    const QByteArray older = read_file(path);
+    EXPECT_TRUE(read_file(path).contains("Temperature: \xB0"
+                                         "C"))
+        << "a spreadsheet reads Windows-1252 as it stands";
+
+    Current_Tag_Info.user_manifest_text = "Chłodnia \"B\", 2";
+    messages.expect_path(path);
+    messages.expect("File Exported");
+    Export_Tag_File_CSV();
+    const QByteArray unicode = read_file(path);
+    EXPECT_TRUE(unicode.startsWith("\xEF\xBB\xBF")) << "what Windows-1252 cannot hold goes out as marked UTF-8";
+    EXPECT_TRUE(QString::fromUtf8(unicode).contains("\"User Manifest:=Chłodnia \"\"B\"\", 2\""));
 
     set_file_fault_hook(
         [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
     messages.expect_path(path);
     messages.expect(" - 28");
     Export_Tag_File_CSV();
-    EXPECT_EQ(read_file(path), older);
+    EXPECT_EQ(read_file(path), unicode);
 }
 
 } // namespace

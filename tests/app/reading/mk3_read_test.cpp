@@ -28,12 +28,6 @@ protected:
         EXPECT_TRUE(Is_Reader_Port_Open());
     }
 
-    void expect_failed_attempts(int count)
-    {
-        while (count-- > 0)
-            messages.expect("Unknown Error, 0");
-    }
-
     static const VT45xMk3TagClass& logger() { return *shown_logger_as<VT45xMk3TagClass>(); }
 
     static QString texts_of(const QWidget* window)
@@ -66,7 +60,7 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
     EXPECT_EQ(logger().TagNumber, 42);
     EXPECT_EQ(logger().UserManifestText, QString(64, ' ') + QString("Lyon").leftJustified(64));
     EXPECT_EQ(logger().StartKick, mk3::IMMEDIATE);
-    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -30);
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -40);
     EXPECT_TRUE(logger().Graph_Info.at(0).AlarmOccured);
     EXPECT_TRUE(logger().Log_Params.LoggerFull);
     EXPECT_EQ(logger().READERLOG.at(0).nName, "Depot");
@@ -81,6 +75,17 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
         EXPECT_EQ(seconds_between(logger().Log_Params.Issued_Time_Stamp, readings.reading_dates[index]),
                   std::int64_t(index + 1) * interval);
     }
+}
+
+TEST_F(Mk3Read, AlarmsAreFlaggedAgainstTheSetPointsThatTheTagHolds)
+{
+    tag.temperature = [](std::int64_t) { return -34.5; };
+    tag.config = {.high_alarm = 5, .low_alarm = -35, .high_alarm_period = 1, .low_alarm_period = 1, .log_size = 70};
+    tag.log_since(interval, 70);
+    read();
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Lo, -35);
+    EXPECT_EQ(logger().Temp_Channel.Alarm_Hi, 5);
+    EXPECT_FALSE(logger().Graph_Info.at(0).AlarmOccured);
 }
 
 TEST_F(Mk3Read, Vt450HasAFixedMemoryAndABlockManifest)
@@ -123,19 +128,28 @@ TEST_F(Mk3Read, TagWithoutAGraphSaysWhy)
     EXPECT_TRUE(main_window.graphs.empty());
 }
 
-TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraph)
+TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraphAndOneBoxAfterTheLastAttempt)
 {
     using namespace mk3;
-    for (const auto command :
-         {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST, READ_DATE_OF_FIRST_USE,
-          DUMP_LOG_USING_ADDRESS, SET_READER_LOG, READ_READER_LOG_WITH_INDEX}) {
+    for (const auto command : {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST,
+                               READ_DATE_OF_FIRST_USE, DUMP_LOG_USING_ADDRESS, READ_READER_LOG_WITH_INDEX}) {
         refuse(command);
-        expect_failed_attempts(3);
-        messages.expect("Access Denied");
+        messages.expect("The logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
         read();
         EXPECT_TRUE(Device_Collection.empty()) << command;
     }
     EXPECT_TRUE(main_window.graphs.empty());
+}
+
+TEST_F(Mk3Read, DownloadIsKeptWhenOnlyTheReaderLogRefusesItsEntry)
+{
+    refuse(mk3::SET_READER_LOG);
+    messages.expect("the tag's reader log could not be updated");
+    read();
+    ASSERT_EQ(main_window.graphs.size(), 1U);
+    EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 70U);
+    EXPECT_EQ(reader.count_of(mk3::DUMP_LOG_USING_ADDRESS), 3);
+    EXPECT_TRUE(logger().READERLOG.empty());
 }
 
 TEST_F(Mk3Read, FailureAfterTheDownloadCostsAnAttemptAndNoReadings)
@@ -146,7 +160,6 @@ TEST_F(Mk3Read, FailureAfterTheDownloadCostsAnAttemptAndNoReadings)
             return {{mk3::tag_error}};
         return std::nullopt;
     };
-    expect_failed_attempts(1);
     read();
     EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 70U);
     EXPECT_EQ(logger().READERLOG.size(), 2U);
@@ -163,7 +176,6 @@ TEST_F(Mk3Read, ReadingsOfATagExchangedMidwayAreNotMixedIn)
             tag = other;
         return std::nullopt;
     };
-    expect_failed_attempts(1);
     read();
     EXPECT_EQ(logger().Serial_No, QString::number(other.made));
     EXPECT_EQ(Device_Readings.at(0).channel_values[0], std::vector<float>(70, -20));
@@ -179,9 +191,7 @@ TEST_F(Mk3Read, AtMostSixteenReadersAreAskedFor)
 TEST_F(Mk3Read, ReaderUnpluggedMidwayIsReported)
 {
     reader.fail_reply(19, sim::Fault::Unplug);
-    expect_failed_attempts(1);
-    for (int box = 0; box < 3; ++box)
-        messages.expect("no such device");
+    messages.expect("could not be understood. (255)\n" + reader.port() + ": no such device (-1) (2 times)");
     Read_Tag();
     EXPECT_TRUE(main_window.graphs.empty());
     EXPECT_EQ(main_window.port_picture, PortPicture::Port_Closed);

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "sim/mk3_reader.h"
 #include "tests/support/shell/main_window_test.h"
 
 #include <QAbstractButton>
@@ -165,7 +166,15 @@ TEST_F(ConfigWindow, StaysOpenWhenItCannotStore)
     click("cmdOK_Form");
 
     click("cmdSet_Default_Logger_Location");
-    find<QLineEdit>("txtCompany_Name").setText("Acme, Inc");
+    QLineEdit& company = find<QLineEdit>("txtCompany_Name");
+    company.clear();
+    company.setFocus();
+    QTest::keyClicks(&company, "Acme, Inc");
+    EXPECT_EQ(company.text(), "Acme Inc") << "a comma is refused where it is typed, and the typing goes on";
+    QTest::keyClick(&company, Qt::Key_Tab);
+    QCoreApplication::processEvents(); // leaving the box says nothing
+
+    company.setText("Acme, Inc"); // as a name stored earlier may be
     messages.expect("Invalid characters in Company name");
     click("cmdOK_Form");
 
@@ -236,6 +245,62 @@ TEST_F(ConfigWindow, ATagReaderNeedsAPortThatOpens)
     EXPECT_FALSE(Is_Reader_Port_Open());
 }
 
+TEST_F(ConfigWindow, OkKeepsEveryReaderTypeThatTheUserLeftAlone)
+{
+    sim::Mk3Reader reader; // Any pseudo-terminal serves: nothing is sent.
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", reader.port());
+    const struct {
+        const char* stored;
+        const char* button;
+        const char* interface;
+    } cases[] = {
+        {"21", "optLogger_Type0", "VT450R Inductive Reader"}, // a Mk3 tag, and a family click that changes nothing
+        {"12", "optLogger_Type2", "DS9490R - USB"},
+        {"7", "optLogger_Type1", "KPX-COM Interface"},
+    };
+    for (const auto& [stored_type, button_name, interface] : cases) {
+        SCOPED_TRACE(stored_type);
+        configure("MAIN_CONFIG", "LOGGER_TYPE", stored_type);
+        configure("MAIN_CONFIG", "SERIAL_PORT", "7");
+        configure("ONEWIRE", "PORT", "7");
+        Load_Config();
+        open();
+        EXPECT_TRUE(button(button_name).isChecked());
+        EXPECT_EQ(list("cmbReaderType").currentText(), interface);
+        click(button_name);
+        click("cmdOK_Form");
+        EXPECT_EQ(stored("MAIN_CONFIG", "LOGGER_TYPE"), stored_type);
+    }
+}
+
+TEST_F(ConfigWindow, TheMk3ReaderIsChosenWithItsPort)
+{
+    sim::Mk3Reader reader; // Any pseudo-terminal serves: nothing is sent.
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", reader.port());
+    open();
+    click("optLogger_Type3");
+    click("optLogger_Type0");
+    EXPECT_EQ(button("optLogger_Type0").text(), "VT45x Mk3");
+    EXPECT_EQ(list("cmbReaderType").currentText(), "VT450R Inductive Reader");
+    list("cmbSerial_Port").setCurrentIndex(list("cmbSerial_Port").findData(7));
+    click("cmdOK_Form");
+
+    EXPECT_EQ(stored("MAIN_CONFIG", "LOGGER_TYPE"), "1");
+    EXPECT_EQ(stored("MAIN_CONFIG", "SERIAL_PORT"), "7");
+    EXPECT_TRUE(Is_Reader_Port_Open());
+    EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
+
+    open();
+    EXPECT_TRUE(button("optLogger_Type0").isChecked());
+    EXPECT_EQ(list("cmbSerial_Port").currentData().toInt(), 7);
+
+    // Readings are never compensated for an enclosure, so its frame stays out of sight with "None" chosen.
+    EXPECT_TRUE(find<QWidget>("fraVT60enclosures").isHidden());
+    EXPECT_TRUE(button("optVT60enclosure").isChecked());
+    messages.expect("does not correct them for a protective enclosure");
+    click("cmdVT60enclosureHelp");
+}
+
 TEST_F(ConfigWindow, TemperaturesShowInTheChosenUnitAndAreStoredInCelsius)
 {
     open();
@@ -272,7 +337,8 @@ TEST_F(ConfigWindow, TheTreeKeepsOnlyValidEdits)
         {"TXzSlope", "0.04", "10", "Out of Range"},
         {"HOrzLine_LineA_Value", "1.125", "1.12"},
         {"HOrzLine_LineA_Value", "", "1.12", "Must be a numeric value"},
-        {"HOrzLine_LineB_Comment", " 1234567890123456789012345678901234", "12345678901234567890123456789012"},
+        {"HOrzLine_LineB_Comment", "1234567890123456789012345678901234", "12345678901234567890123456789012"},
+        {"HOrzLine_LineB_Comment", "  Door ", "Door"},
         {"TXCalcUnits", "C", "C "},
     };
     for (const auto& test : cases) {

@@ -1,5 +1,7 @@
 #include "app/core/ini_values.h"
+#include "app/core/local_dates.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/readings_view.h"
 #include "app/output/report_pdf.h"
@@ -15,10 +17,12 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zento::test {
 namespace {
@@ -58,9 +62,9 @@ TEST_F(Exports, EachKindWritesItsFileAndRemembersThePath)
 {
     show_graph_of(TYPE_VT9000);
     EXPECT_EQ(QImage(export_to(mnuMulti_ExportJPG, "a.jpg")).size(), QSize(1250, 1000));
-    EXPECT_EQ(messages.path_requests[0].start_path, program_folder() + "/EXPORT.JPG");
+    EXPECT_EQ(messages.path_requests[0].start_path, documents_folder() + "/EXPORT.JPG");
     EXPECT_EQ(remembered("PATH_JPG"), sandbox.path("a.jpg"));
-    EXPECT_EQ(remembered("PATH_META"), program_folder() + "/EXPORT.emf");
+    EXPECT_EQ(remembered("PATH_META"), documents_folder() + "/EXPORT.emf");
 
     EXPECT_EQ(QImage(export_to(mnuMulti_ExportBMP, "a.bmp")).size(), graph().chart().size());
     EXPECT_EQ(read_file(export_to(mnuMulti_ExportMETA, "a.emf")).mid(40, 4), " EMF");
@@ -73,6 +77,21 @@ TEST_F(Exports, EachKindWritesItsFileAndRemembersThePath)
         dialog.accept();
     });
     EXPECT_EQ(QImage(export_to(mnuSpecialExport, "b.bmp")).size(), QSize(640, 480));
+
+    // Offered nowhere, but the command works.
+    EXPECT_FALSE(window->action(mnuMulti_ExportCustomText).isVisible());
+    graph().chart().set_trace_visible(1, false);
+    messages.expect_path(sandbox.path("c.txt"));
+    window->action(mnuMulti_ExportCustomText).trigger();
+    const QStringList lines = QString::fromUtf8(read_file(sandbox.path("c.txt"))).split("\r\n");
+    const ChartScene& scene = graph().chart().scene();
+    const ChartTrace& first = scene.traces.front();
+    EXPECT_EQ(lines.at(0), scene.title);
+    EXPECT_TRUE(lines.contains(first.label + '\t' + scene.axes.at(first.axis).title));
+    EXPECT_TRUE(lines.contains(Format_Local_Date(first.dates->front(), true) + '\t' +
+                               QLocale().toString(first.values->front(), 'g', 7)));
+    EXPECT_FALSE(lines.contains(scene.traces.at(1).label + '\t' + scene.axes.at(scene.traces.at(1).axis).title));
+    EXPECT_EQ(remembered("PATH_TXT"), sandbox.path("c.txt"));
 }
 
 TEST_F(Exports, TheSwissTableExportProposesATextFile)
@@ -81,7 +100,7 @@ TEST_F(Exports, TheSwissTableExportProposesATextFile)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
     messages.expect_path(std::nullopt);
     export_by(mnuMulti_ExportCSV);
-    EXPECT_EQ(messages.path_requests[0].start_path, program_folder() + "/EXPORT.TXT");
+    EXPECT_EQ(messages.path_requests[0].start_path, documents_folder() + "/EXPORT.TXT");
 }
 
 TEST_F(Exports, AFullDiskWarnsAndKeepsTheOlderFile)
@@ -101,6 +120,26 @@ TEST_F(Exports, AFullDiskWarnsAndKeepsTheOlderFile)
     }
     set_file_fault_hook({});
     EXPECT_EQ(read_file(path), "older");
+    for (const char* key : {"PATH_JPG", "PATH_BMP", "PATH_META", "PATH_CSV"})
+        EXPECT_NE(remembered(key), path) << key << ": a path that failed is proposed again";
+
+    export_to(mnuMulti_ExportCSV, "b.csv");
+    EXPECT_EQ(remembered("PATH_CSV"), sandbox.path("b.csv"));
+}
+
+TEST_F(Exports, AnExportNeverReplacesASpecialFileAndSaysSoInTheUsersLanguage)
+{
+    show_graph_of(TYPE_VT62T);
+    Software_Settings.language_offset = GERMAN;
+    const QString pipe = sandbox.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    for (const MenuItem item : {mnuMulti_ExportJPG, mnuMulti_ExportCSV}) {
+        messages.expect_path(pipe);
+        messages.expect("nie über ein Gerät");
+        export_by(item);
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_NE(remembered("PATH_JPG"), pipe);
 }
 
 TEST_F(Exports, TheTablePrintsAndCopiesAndTheGraphIsMailed)

@@ -109,6 +109,19 @@ TEST_F(LifeCycle, DamagedSettingsAreReportedAndUnreadableOnesLeftAlone)
     EXPECT_EQ(read_file(Main_Ini_File()), before);
 }
 
+TEST_F(LifeCycle, AKeysFileThatOthersMayChangeIsNamedAndNotUsed)
+{
+    const QString keys = config_folder() + "/keys.ini";
+    make_folder(config_folder());
+    write_file(keys, "[SECURITY]\nMASTER_CODE=86421357\n");
+    QFile::setPermissions(keys, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    configure("MAIN_CONFIG", "LANGUAGE", QString::number(DUTCH));
+    messages.expect("Andere gebruikers kunnen dit bestand wijzigen");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(keys));
+    EXPECT_TRUE(read_file(log_file_path()).contains("so it is not used"));
+}
+
 TEST_F(LifeCycle, SettingsThatCannotBeWrittenGiveOneWarning)
 {
     ASSERT_TRUE(start());

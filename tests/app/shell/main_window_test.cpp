@@ -4,6 +4,8 @@
 #include "app/core/security.h"
 #include "app/core/settings.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -122,7 +124,7 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     const UrlOpener before = set_url_opener([&](const QUrl& url) {
         ++opened;
         last = url;
-        return QFileInfo::exists(url.toLocalFile());
+        return url.scheme() == "https" || QFileInfo::exists(url.toLocalFile());
     });
     const auto restore = qScopeGuard([&] { set_url_opener(before); });
 
@@ -139,9 +141,57 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
     ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "FIRM", "WEB_ADDRESS", "www.example.org"));
     emit window->action(mnuHelp_Top_Level).menu()->aboutToShow();
     EXPECT_TRUE(web_page.isEnabled());
-    messages.expect("Error Opening URL");
     choose(mnuWeb_Page);
     EXPECT_EQ(last, QUrl("https://www.example.org"));
+}
+
+TEST_F(MainWindow, TheLockOutLeavesOnlyAbout)
+{
+    ASSERT_TRUE(start());
+    window->action(mnuAbout).setEnabled(false);
+    window->Lock_Out_Everything_FDA();
+    for (const MenuItem item : {mnuOpen_Tag_File, mnu_Export_File, mnuEmail_Graph, mnuPaste_To_Clipboard, mnuRead_Tag,
+                                mnuIssue_Tag, mnuConfig, ButtonOpen, ButtonSave, ButtonRead, ButtonIssue, ButtonNetwork,
+                                ButtonPrint, ButtonUnZoom, ButtonConfiguration})
+        EXPECT_FALSE(window->action(item).isEnabled()) << int(item);
+    EXPECT_TRUE(window->action(mnuAbout).isEnabled());
+    EXPECT_TRUE(window->action(ButtonClose).isEnabled());
+    EXPECT_EQ(frmVT450::Get_Local_Program_Folder(), program_folder());
+}
+
+TEST_F(MainWindow, HiddenHelpItemsOpenWhatTheInstallerSet)
+{
+    ASSERT_TRUE(start());
+    QUrl last;
+    const UrlOpener before = set_url_opener([&](const QUrl& url) {
+        last = url;
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { set_url_opener(before); });
+    const auto run = [this](MenuItem item) { window->action(item).trigger(); };
+
+    const MenuItem tutor[] = {mnuFlashquickstart, mnuFlashissue, mnuFlashgraphing, mnuHelpGraphAnnotations};
+    for (const MenuItem item : {mnuOnlineHelp, mnuWebUpdates, mnuFlashMain})
+        EXPECT_FALSE(window->action(item).isVisible());
+    EXPECT_EQ(window->action(mnuFlashMain).menu()->actions().size(), std::ssize(tutor));
+
+    messages.expect("Online Help: no address set");
+    run(mnuOnlineHelp);
+    for (const MenuItem item : tutor) {
+        messages.expect(": no address set");
+        run(item);
+    }
+
+    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "HELP", "UPDATES", "https://example.org/zento"));
+    run(mnuWebUpdates);
+    EXPECT_EQ(last, QUrl("https://example.org/zento"));
+
+    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "HELP", "TUTOR_ISSUE", sandbox.path("issue.html")));
+    messages.expect("This could not be opened:");
+    run(mnuFlashissue);
+    write_file(sandbox.path("issue.html"), "<p>Issue</p>");
+    run(mnuFlashissue);
+    EXPECT_EQ(last, QUrl::fromLocalFile(sandbox.path("issue.html")));
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace zento::test {
 namespace {
 
@@ -35,9 +37,9 @@ protected:
     }
 
     template <class Widget>
-    static Widget& issue_part(const char* name)
+    static Widget& issue_part(const char* name, int index = 0)
     {
-        return *find_form("frmIssue_Tag")->findChild<Widget*>(name);
+        return *find_form("frmIssue_Tag")->findChildren<Widget*>(name).at(index);
     }
 
     /// `meanwhile` happens while the summary is on show.
@@ -110,8 +112,9 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
 TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSaving)
 {
     // A steriliser's logger, and a humidity logger with that channel off.
-    for (const auto& [kind, celsius] : {std::pair{sim::Ds1922::DS1922E, 134.5F}, {sim::Ds1922::DS1923, 20.F}}) {
+    for (const auto& [kind, temperature] : {std::pair{sim::Ds1922::DS1922E, 134.5F}, {sim::Ds1922::DS1923, 20.F}}) {
         auto& chip = adapter.attach<sim::Ds1922>(kind, kind);
+        const float celsius = temperature; // not every compiler lets a lambda capture a structured binding
         chip.temperature = [=](int) { return celsius; };
         chip.run_mission(
             {.readings = 5000, .rollover = true, .high_resolution = true, .low_alarm = 15, .high_alarm = celsius + 2});
@@ -164,6 +167,45 @@ TEST_F(OneWireJourney, ASwappedLoggerIsNotWrittenTo)
     });
     EXPECT_THAT(messages.panels, testing::ElementsAre("Serial number mis-match"));
     EXPECT_EQ(page(second, OWNER_NAME_BLOCK), QByteArray(page_size, '\0'));
+}
+
+TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
+    // The logger's set-points, which the readings stay within, offer the start on alarm.
+    chip.run_mission({.low_alarm = 0, .high_alarm = 30});
+    const std::pair<const char*, const char*> cases[] = {{"", "Logger Issued and Logging."},
+                                                         {"optDelay_Start", "Logger Issued and sleeping."},
+                                                         {"chkStartonAlarm", "Logger Issued and sleeping."}};
+    for (const auto& [choice, outcome] : cases) {
+        SCOPED_TRACE(outcome);
+        choose(MenuItem::mnuIssue_Tag);
+        if (*choice)
+            issue_part<QAbstractButton>(choice, std::string_view(choice) == "optDelay_Start").click();
+        messages.expect(outcome);
+        press_issue();
+        EXPECT_TRUE(chip.mission_runs());
+    }
+}
+
+TEST_F(OneWireJourney, AManifestThatCannotBeWrittenLeavesTheLoggerStopped)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.run_mission({});
+    choose(MenuItem::mnuIssue_Tag);
+    issue_part<QLineEdit>("txtManifest_Text", 0).setText("Batch 17");
+    issue_part<QLineEdit>("txtManifest_Text", 1).setText("Dock 4");
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("Logger Issue Failed.");
+    press_issue([&] {
+        adapter.set_fault_plan([&chip](int, QByteArray&) {
+            chip.set_present(page(chip, MANIFEST_A) != QByteArray("Batch 17").rightJustified(page_size));
+            return sim::Fault::None;
+        });
+    });
+    EXPECT_THAT(messages.panels, testing::ElementsAre("Error setting manifest text"));
+    EXPECT_FALSE(chip.mission_runs());
 }
 
 TEST_F(OneWireJourney, AnIssueCutShortAnywhereIsAFailureAndKeepsTheOwner)

@@ -46,6 +46,17 @@ TEST(DataStrings, ValuesOutsideTheRangeAreLimitedAndCounted)
     EXPECT_THROW(Encode_YData_Hex(std::vector{std::nanf("")}, mk3), Failure);
 }
 
+TEST(DataStrings, CountsOfAnUnknownInputTypeAreStoredAsTheyCame)
+{
+    const ChannelCoding unknown{77, vt9000::LINEAR,
+                                EngineeringScale{.input_type = 77, .lin = vt9000::LINEAR, .eng_lo = 0, .eng_hi = 5}};
+    EXPECT_FALSE(is_known(unknown));
+    const EncodedValues encoded = Encode_YData_Hex(std::vector{0.0F, 1234.0F, 65535.0F}, unknown);
+    EXPECT_EQ(encoded.text, "000004D2FFFF");
+    EXPECT_EQ(encoded.limited, 0);
+    EXPECT_THAT(Decode_YData(encoded.text, 3, unknown), ElementsAre(0, 1234, 65535));
+}
+
 TEST(DataStrings, ReaderNamesAreRightAligned)
 {
     const DayNumber read = day_number({2012, 3, 4}, {5, 6, 7});

@@ -1,6 +1,7 @@
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/annotation_rows.h"
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "tests/app/store/store_test.h"
@@ -251,6 +252,19 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     EXPECT_EQ(logger->Graph_Info[8].Comment1, "Peak");
     EXPECT_EQ(logger->Graph_Info[0].Comment2index, 0);
     EXPECT_EQ(logger->HorzLine_Info[3].Horizontal_Line_A_Value, 111);
+
+    {
+        const Database database(path, current_format(18)->password(), Database::Access::Read);
+        EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued, " " + logger->Serial_No), "Audit");
+        EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued + 1, logger->Serial_No), "");
+    }
+    // Older saves wrote a lone NUL for "no title".
+    Software_Settings.graph_title = QChar::Null;
+    ASSERT_TRUE(Save_Comments_Only());
+    {
+        const Database database(path, current_format(18)->password(), Database::Access::Read);
+        EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued, logger->Serial_No), "");
+    }
 
     logger->Serial_No = "another";
     messages.expect("no longer holds");

@@ -22,13 +22,13 @@ protected:
     static std::vector<int> stored(const QString& path)
     {
         std::vector<int> counts;
-        while (QFile::exists(path) && open(path, std::ssize(counts) + 1))
-            counts.push_back(std::ssize(Device_Readings[0].reading_dates));
+        while (QFile::exists(path) && open(path, int(counts.size()) + 1))
+            counts.push_back(int(Device_Readings[0].reading_dates.size()));
         return counts;
     }
 
     /// Calls `strike` at the n-th file operation in the logger-file folder. The flag tells whether there was one.
-    std::shared_ptr<bool> at_operation(int n, std::function<int()> strike) const
+    std::shared_ptr<bool> at_operation(int n, const std::function<int()>& strike) const
     {
         auto struck = std::make_shared<bool>();
         set_file_fault_hook([=, this](FileOperation, const QString& path) mutable {

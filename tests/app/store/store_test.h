@@ -16,27 +16,6 @@
 
 namespace zento::test {
 
-/// Takes any box, for faults whose messages depend on where they strike. A question is answered with its worst choice.
-class AnyMessages : public Prompter {
-public:
-    AnyMessages() : previous_(set_prompter(this)) {}
-    ~AnyMessages() override { set_prompter(previous_); }
-
-    Answer show(const Message& message) override
-    {
-        texts << message.text;
-        return message.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> ask_text(const TextRequest&) override { return {}; }
-    std::optional<QString> ask_path(const PathRequest&) override { return {}; }
-    void show_panel(const QString&, std::chrono::milliseconds) override {}
-
-    QStringList texts;
-
-private:
-    Prompter* previous_;
-};
-
 /// An empty logger-file folder.
 class StoreTest : public SandboxTest {
 protected:

@@ -33,7 +33,7 @@ TEST_F(Vt9000Configuration, TheCommandIsGuardedAndLeavesTheExplorerUsableAfterAF
         if (request.code == cREAD_USER_CAL)
             reply.data.chop(1);
     };
-    messages.expect("FT Error = ");
+    messages.expect("The logger could not be read:\n\nA reply from the logger could not be understood. (21)");
     EXPECT_FALSE(configure());
     EXPECT_TRUE(explorer->isEnabled());
 
@@ -79,6 +79,33 @@ TEST_F(Vt9000Configuration, TheStoreRatesFollowTheSampleRateAndTheLogType)
     EXPECT_FALSE(list("cboLogType").isEnabled());
 }
 
+TEST_F(Vt9000Configuration, TheRatesAndTheStartAreThoseThatTheLoggerUses)
+{
+    logger.run_mission({.sample_seconds = 60, .samples_per_reading = 5}, 5);
+    configure();
+    const auto rates = [this] {
+        return QStringList{list("cboSampleRate").currentText(), list("cboLogType").currentText(),
+                           list("cboStoreRate").currentText()}
+            .join('|');
+    };
+    EXPECT_EQ(rates(), "1 Min|Spot value|5 Mins");
+    EXPECT_FALSE(field<QAbstractButton>("chkEnable_Delayed_Start").isChecked());
+    leave();
+
+    logger.run_mission({.sample_seconds = 9}, 5);
+    messages.expect("samples every 9 Secs, a rate that is not in the list. The nearest rate, 8 Secs, is selected");
+    configure();
+    EXPECT_EQ(rates(), "8 Secs (nearest to 9 Secs)|Spot value|Every sample");
+    leave();
+
+    logger.run_mission({.delay_seconds = 2 * 3600}, 0);
+    open_explorer();
+    EXPECT_TRUE(row_text(*explorer->USBListView, 0).contains("Waiting to start"));
+    configure();
+    EXPECT_TRUE(field<QAbstractButton>("chkEnable_Delayed_Start").isChecked());
+    EXPECT_TRUE(text("txtDelayedStart").startsWith("15/06/2026  10:01:0")) << text("txtDelayedStart").toStdString();
+}
+
 TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
 {
     configure();
@@ -94,9 +121,9 @@ TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
     EXPECT_FALSE(channel(1).TriggerEnabled() || field("chkMagneticStart").isEnabled());
     enter("txtDelayedStart", "01/01/2100  08:00:00");
     EXPECT_EQ(summary(), "01/01/2100   08:03:01|04/01/2100    02:39:01");
-    messages.expect("at least one minute");
     enter("txtDelayedStart", "01/01/2001  08:00:00");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(text("txtDelayedStart"), "01/01/2001  08:00:00") << "leaving the box neither says nor changes anything";
     field<QLineEdit>("txtDelayedStart").clear();
     click("optMemMode1");
     EXPECT_EQ(summary(), "Updating.....|Logs continuously");

@@ -1,5 +1,6 @@
 #include "app/core/form_registry.h"
 #include "app/core/settings.h"
+#include "app/loggers/channel_scaling.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/live_monitor.h"
@@ -89,8 +90,8 @@ TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
 {
     logger.run_mission({}, 900);
     open_explorer();
-    for (const auto& [fault, text] : {std::pair{sim::Fault::Drop, "FT Error = 19, (TIMEOUT)"},
-                                      {sim::Fault::Unplug, "FT Error = 2, (DEVICE NOT FOUND)"}}) {
+    for (const auto& [fault, text] : {std::pair{sim::Fault::Drop, "The logger did not answer. (19)"},
+                                      {sim::Fault::Unplug, "The logger is no longer connected. (2)"}}) {
         logger.requests.clear();
         logger.set_fault_plan([this, fault = fault](int, QByteArray&) {
             return std::ranges::count(logger.request_codes(), vt9000::cDUMP_LOG_USING_ADDRESS) > 4 ? fault
@@ -103,6 +104,45 @@ TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
         EXPECT_TRUE(explorer->isVisible() && explorer->isEnabled());
         EXPECT_FALSE(Is_Form_Loaded("frmNewGraphLoading"));
     }
+}
+
+TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCountsAndSaysSo)
+{
+    logger.recorder.inputs = [](int channel, double seconds) { return channel == 5 ? 1000 + seconds / 60 : 8.0; };
+    logger.run_mission({.channels = {{.number = 3}, {.number = 5, .name = "Odd", .type = 12}}}, 3);
+    open_explorer();
+    messages.expect("CH5 ODD has an input type that Zento does not know (12)");
+    download();
+
+    const DEVICE_READINGS& readings = Device_Readings.at(0);
+    EXPECT_THAT(readings.channel_values[4], ElementsAre(1000, 1001, 1002));
+    EXPECT_THAT(readings.channel_values[2], testing::Each(FloatNear(8, 0.01f)));
+    EXPECT_FALSE(has_known_input_type(*shown_logger(), 5));
+}
+
+// The logger waits for the answer to each packet, so no box may open on the way.
+TEST_F(Vt9000Read, DamagedPacketsOfAStreamOpenNoBox)
+{
+    logger.unit.dumps_by_address = false;
+    logger.run_mission({}, 900);
+    open_explorer();
+    logger.set_fault_plan(
+        [](int number, QByteArray&) { return number % 7 == 3 ? sim::Fault::Corrupt : sim::Fault::None; });
+    download();
+    EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 900U);
+}
+
+TEST_F(Vt9000Read, WhatWentWrongIsToldOnceAfterTheLastAttempt)
+{
+    logger.unit.dumps_by_address = false;
+    logger.run_mission({}, 900);
+    open_explorer();
+    logger.set_fault_plan([](int number, QByteArray&) {
+        return number == 30 ? sim::Fault::Corrupt : number > 35 ? sim::Fault::Drop : sim::Fault::None;
+    });
+    messages.expect("A reply arrived damaged. (25)\nThe logger did not answer. (19) (2 times)");
+    download();
+    EXPECT_TRUE(shell.graphs.empty() && Device_Collection.empty());
 }
 
 TEST_F(Vt9000Read, ALoggerWithoutASetUpGetsTheDefaults)
@@ -154,12 +194,15 @@ TEST_F(Vt9000Read, SoundFramesOfNonsenseCanBeListedPolledAndRead)
     }
 }
 
-TEST(Vt9000Progress, TheRemainingTimeFollowsThePaceWithinItsBound)
+TEST(Vt9000Progress, TheRemainingTimeFollowsThePaceOfWhatHasBeenMoved)
 {
     EXPECT_EQ(remaining_time(102'048, 2'048, 27'048, 30s), 90s);
-    EXPECT_EQ(remaining_time(40'000, 0, 10'000, 30s), 60s);
-    EXPECT_EQ(remaining_time(200'000, 0, 1'000, 1s), 200s);
-    EXPECT_EQ(remaining_time(7, 7, 7, 0s), 0s);
+    EXPECT_EQ(remaining_time(40'000, 0, 10'000, 30s), 90s);
+    EXPECT_EQ(remaining_time(200'000, 0, 1'000, 1s), 199s);
+    EXPECT_EQ(remaining_time(12'000, 0, 1'200, 200ms), 1800ms) << "a 2 s dump is not said to take 12 s";
+    EXPECT_EQ(remaining_time(12'000, 0, 12'000, 2s), 0s);
+    EXPECT_EQ(remaining_time(7, 7, 7, 0s), std::nullopt) << "nothing moved, nothing to judge by";
+    EXPECT_EQ(remaining_time(12'000, 0, 0, 1s), std::nullopt);
 }
 
 } // namespace

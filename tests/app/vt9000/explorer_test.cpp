@@ -90,7 +90,7 @@ TEST_F(Vt9000Explorer, ACommandGoesToTheLoggerUnderThePointer)
     right_click(0, MenuItem::mnuVT9000_Manifest);
 
     logger.fail_from_reply(6, sim::Fault::Drop);
-    messages.expect("Error reading manifest.\n\nFT Error: 19");
+    messages.expect("Error reading manifest.\n\nThe logger did not answer. (19)");
     right_click(0, MenuItem::mnuVT9000_Manifest);
 }
 

@@ -71,6 +71,8 @@ protected:
             enter("txtAlarmHi", local(level), number);
             list("cboAlarmPeriod", number).setCurrentText("12");
         }
+        // Else it keeps the level that its row had as a temperature input, which may lie above the high one.
+        enter("txtAlarmLo", local("0.5"), 6);
         field<QPlainTextEdit>("txtUser_Manifest").setPlainText("Load 7\nLine 2");
         unlock_calibration();
         enter("txtUSER_CAL_GAIN4", local("1.012345"));
@@ -206,11 +208,63 @@ TEST_F(Vt9000Issuing, ABadEntryOrPasscodeLeavesTheMissionRunning)
     click("chkEnable_Delayed_Start");
     field<QLineEdit>("txtDelayedStart").setText("soon");
     refused_with("not a valid date");
+    EXPECT_EQ(text("txtDelayedStart"), "soon") << "kept, to be put right";
     EXPECT_TRUE(logger.requests.empty());
+    click("chkEnable_Delayed_Start");
 
     issue("refused the pass-code");
     EXPECT_EQ(logger.recorder.state, Recorder::Logging);
     EXPECT_TRUE(window->isEnabled() && field<QTimer>("tmrUpdate").isActive());
+}
+
+TEST_F(Vt9000Issuing, LevelsThatTheLoggerCannotTakeAsChosenAreRefusedOrConfirmedBeforeItIsStopped)
+{
+    logger.run_mission({}, 5);
+    configure();
+    logger.requests.clear();
+    click("chkEnableAlarms", 1);
+    enter("txtAlarmLo", "10", 1);
+    enter("txtAlarmHi", "5", 1);
+    issue([this] {
+        messages.expect("Channel 1: the high alarm must lie above the low alarm.");
+        messages.expect("Err 18");
+    });
+    EXPECT_TRUE(writes().empty());
+
+    enter("txtAlarmHi", "30", 1);
+    click("chkChanEnabled", 5);
+    list("cboInputType", 5).setCurrentText("RTD (LO)");
+    click("chkEnableAlarms", 5);
+    enter("txtAlarmHi", "300", 5);
+    const QString beyond = "Channel 5, high alarm: 300 \u00B0C \u2192 260 \u00B0C";
+    issue([&] {
+        messages.expect(beyond, Answer::No);
+        messages.expect("Err 18");
+    });
+    EXPECT_TRUE(writes().empty());
+
+    issue([&] {
+        messages.expect(beyond, Answer::Yes);
+        messages.expect("Logger issued");
+    });
+    CHANNEL_SETUP setup;
+    ASSERT_EQ(ctlVT90001().Command_READ_CHANNEL_SETUP(logger.serial(), setup), FT_OK);
+    EXPECT_NEAR(setup.UNIV_1_ALARM_HI, 260, 0.01);
+}
+
+TEST_F(Vt9000Issuing, ADelayedStartThatHasPassedIsRefusedAtTheIssue)
+{
+    logger.run_mission({}, 5);
+    configure();
+    click("chkEnable_Delayed_Start");
+    clock.advance(10min);
+    logger.requests.clear();
+    issue([this] {
+        messages.expect("at least one minute");
+        messages.expect("Err 18");
+    });
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(logger.recorder.state, Recorder::Logging);
 }
 
 TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)

@@ -5,6 +5,10 @@
 
 #include <QPushButton>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 namespace zento::test {
 namespace {
 
@@ -68,6 +72,36 @@ TEST_F(Vt9000RealTime, EachChannelShowsItsValueAndTrend)
     using enum Trend;
     EXPECT_THAT(column(monitor, &LiveRow::trend),
                 ElementsAre(Fell, Unchanged, OutOfRange, None, Unchanged, Unchanged, Unchanged, Unchanged, Rose));
+}
+
+TEST_F(Vt9000RealTime, AValueThatIsNoNumberIsAnError)
+{
+    const double erased = std::bit_cast<float>(0xFFFFFFFFU);
+    logger.run_mission({.channels = {{.number = 1},
+                                     {.number = 2},
+                                     {.number = 5, .type = 3},
+                                     {.number = 6,
+                                      .type = 3,
+                                      .scaled = true,
+                                      .engineering_low = float(erased),
+                                      .engineering_high = float(erased),
+                                      .units = "bar"},
+                                     {.number = 7, .type = 3},
+                                     {.number = 8}}},
+                       1);
+    inputs = {std::numeric_limits<double>::infinity(),
+              erased,
+              0,
+              0,
+              -std::numeric_limits<double>::infinity(),
+              12,
+              erased,
+              std::nan(""),
+              60};
+    LiveMonitor monitor(logger.serial());
+    ASSERT_EQ(monitor.Poll_RealTime_Values(ctlVT90001()), vt9000::FT_OK);
+    EXPECT_THAT(column(monitor, &LiveRow::value),
+                ElementsAre("Error", "Error", "Off", "Off", "Error", "Error", "Error", "Error", "Off"));
 }
 
 TEST_F(Vt9000RealTime, ARetryAfterAFailedFirstPollReadsTheSetUp)

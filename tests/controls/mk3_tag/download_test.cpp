@@ -1,5 +1,8 @@
+#include "controls/mk3_tag/frame.h"
 #include "tests/controls/mk3_tag/control_fixture.h"
+#include "tests/support/mutator.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace zento::test {
@@ -58,6 +61,27 @@ TEST_F(Mk3Download, AnyBlockSizeGivesTheSameLog)
     }
 }
 
+TEST_F(Mk3Download, ABlockThatCannotBeAskedForStartsASecondPassInSmallerBlocks)
+{
+    int failures_left = 1;
+    set_frame_build_fault(
+        [&](VT45x_MK3_Commands command) { return command == DUMP_LOG_USING_ADDRESS && failures_left-- > 0; });
+    const auto heal = qScopeGuard([] { set_frame_build_fault({}); });
+    const QSignalSpy progress(&control, &VT45xMk3Tag::UpgradeProgressBar);
+    const auto entries = tag.reader_log.size();
+    ASSERT_EQ(download(), ALL_OK);
+    EXPECT_EQ(block_size, 16);
+    EXPECT_EQ(log, true_log());
+    EXPECT_EQ(reader.count_of(DUMP_LOG_USING_ADDRESS), 13); // 200 bytes of log, a block every 16
+    EXPECT_EQ(reader.count_of(READ_SYSTEM_DATA), 2);
+    EXPECT_EQ(progress.size(), 3 + 2 + 13 + 1);
+    EXPECT_EQ(tag.reader_log.size(), entries + 1);
+
+    failures_left = 2;
+    EXPECT_EQ(download(), UNSPECIFIED_ERROR);
+    EXPECT_EQ(tag.reader_log.size(), entries + 1);
+}
+
 TEST_F(Mk3Download, SleepingOrEmptyTagIsRefused)
 {
     tag.log_since(interval, 0);
@@ -96,6 +120,19 @@ TEST_F(Mk3Download, LastingFaultOrRefusalAnywhereIsAnError)
     }
 }
 
+TEST_F(Mk3Download, ReaderLogThatCannotBeWrittenCostsNoReading)
+{
+    reader.intercept = [](const sim::Mk3Message& request) -> std::optional<sim::Mk3Message> {
+        if (request.code == SET_READER_LOG)
+            return sim::Mk3Message{tag_error, QByteArray(1, ACCESS_DENIED)};
+        return std::nullopt;
+    };
+    EXPECT_EQ(download(), READER_LOG_NOT_UPDATED);
+    EXPECT_EQ(control.TagError, ACCESS_DENIED);
+    EXPECT_EQ(log, true_log());
+    EXPECT_TRUE(tag.reader_log.isEmpty());
+}
+
 TEST_F(Mk3Download, LateReplyIsNotTakenForTheNextBlock)
 {
     // The first block is answered after its time-out, and so is the request that was repeated meanwhile.
@@ -104,6 +141,52 @@ TEST_F(Mk3Download, LateReplyIsNotTakenForTheNextBlock)
         [](int number, QByteArray&) { return number == 4 || number == 5 ? Fault::Delay : Fault::None; });
     ASSERT_EQ(download(), ALL_OK);
     EXPECT_EQ(log, true_log());
+}
+
+// A reply carries no address, so a late one must never pass for the answer to a later request.
+TEST_F(Mk3Download, EveryPairOfLateRepliesGivesTheExactLogOrAnError)
+{
+    const Clock::Duration delays[] = {950ms, 1050ms, 2100ms, 3100ms};
+    int exact = 0;
+    for (int first = 3; first < 11; ++first) {
+        for (int second = first + 1; second < 12; ++second) {
+            for (const Clock::Duration early : delays) {
+                for (const Clock::Duration late : delays) {
+                    reader.set_fault_plan([&](int number, QByteArray&) {
+                        reader.set_fault_delay(number == first ? early : late);
+                        return number == first || number == second ? Fault::Delay : Fault::None;
+                    });
+                    const TAG_ERRORS result = download();
+                    if (result == ALL_OK && log == true_log())
+                        ++exact;
+                    else
+                        EXPECT_NE(result, ALL_OK)
+                            << first << " " << second << " " << early.count() << " " << late.count();
+                }
+            }
+        }
+    }
+    EXPECT_GT(exact, 0);
+}
+
+TEST_F(Mk3Download, RandomFaultPlansGiveTheExactLogOrAnError)
+{
+    int exact = 0;
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        reader.set_fault_plan([&, mutator = Mutator(seed)](int, QByteArray&) mutable {
+            if (!mutator.one_in(4))
+                return Fault::None;
+            reader.set_fault_delay(std::chrono::milliseconds(mutator.below(3500)));
+            constexpr Fault faults[] = {Fault::Delay, Fault::Delay, Fault::Drop, Fault::Corrupt, Fault::Truncate};
+            return faults[mutator.below(std::size(faults))];
+        });
+        const TAG_ERRORS result = download();
+        if (result == ALL_OK && log == true_log())
+            ++exact;
+        else
+            EXPECT_NE(result, ALL_OK) << seed;
+    }
+    EXPECT_GT(exact, 100);
 }
 
 } // namespace

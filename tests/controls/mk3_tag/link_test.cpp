@@ -42,16 +42,20 @@ TEST_F(Mk3Link, EachFaultCostsAnAttemptAndIsCountedAsItsOwnKind)
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.name);
+        // A sound exchange first, so that nothing is still awaited from the case before.
+        TAG_SYSTEM system;
+        reader.set_fault_plan({});
+        ASSERT_EQ(control.Command_Read_System_Data(system), ALL_OK);
         control.resetCRCcount();
         control.ResetNoReplyCounter();
+        control.ResetSuccessCounter();
         reader.set_fault_plan([&](int, QByteArray& reply) { return fault.damage(reply); });
-        TAG_SYSTEM system;
         EXPECT_EQ(control.Command_Read_System_Data(system), NO_REPLY);
         EXPECT_EQ(reader.reply_count(), 4);
         EXPECT_EQ(control.BadCRCcounter(), fault.bad_crc);
         EXPECT_EQ(control.NoReplyCounter(), fault.no_reply);
+        EXPECT_EQ(control.SuccessCounter(), 0);
     }
-    EXPECT_EQ(control.SuccessCounter(), 0);
 }
 
 TEST_F(Mk3Link, NoiseAroundASlowReplyDoesNoHarm)

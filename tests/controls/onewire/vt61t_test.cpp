@@ -325,7 +325,7 @@ QString ask_owfs(const QString& port, const QString& path)
             return QString();
         char* text = nullptr;
         size_t size = 0;
-        const QString result =
+        QString result =
             OW_get(qPrintable(path), &text, &size) < 0 ? QString() : QString::fromLatin1(text, qsizetype(size));
         std::free(text);
         OW_finish();

@@ -94,6 +94,15 @@ TEST(Vt9000Codecs, TimesSinglesAndPackedText)
 
     EXPECT_EQ(Single_To_Bytes(-2.5), hex("00 00 20 C0"));
     EXPECT_EQ(Bytes_To_Single(0, hex("FF FF FF FF")), 0);
+    for (const auto& [value, digits] : {std::pair(-2.5F, "C0200000"), {1.0F, "3F800000"}, {-0.0F, "00000000"}}) {
+        EXPECT_EQ(Single_To_Hex(value), digits);
+        EXPECT_EQ(Hex_To_Single(digits), value);
+    }
+    EXPECT_EQ(Hex_To_Single(" 3f8 "), Hex_To_Single("00000"
+                                                    "3F8"));
+    for (const char* not_a_number : {"7F800000", "FFC00000", "12G4", "123456789"})
+        EXPECT_EQ(Hex_To_Single(not_a_number), 0) << not_a_number;
+    EXPECT_EQ(Hex_To_Bytes("3F8000zz7"), hex("3F 80 00 00"));
 
     QString name = "5°c zone";
     EXPECT_EQ(Unpack_Ascii(Pack_Ascii(name)), "5?C ZONE");

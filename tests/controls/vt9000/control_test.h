@@ -13,10 +13,12 @@ protected:
     Vt9000ControlTest()
     {
         QObject::connect(&control, &vt9000::ctlVT9000::message, [this](const QString& text) { messages += text; });
+        QObject::connect(&control, &vt9000::ctlVT9000::ReplyRejected,
+                         [this](vt9000::FT_ERRORS status) { rejected.push_back(status); });
     }
 
     /// Lets `change` alter every reply to that command.
-    void tamper_with(int command, std::function<void(sim::Vt9000Frame&)> change)
+    void tamper_with(int command, const std::function<void(sim::Vt9000Frame&)>& change)
     {
         logger.tamper = [=](const sim::Vt9000Frame& request, sim::Vt9000Frame& reply) {
             if (request.code == command)
@@ -30,6 +32,7 @@ protected:
     sim::Vt9000Logger logger{serial};
     vt9000::ctlVT9000 control;
     QStringList messages;
+    std::vector<vt9000::FT_ERRORS> rejected;
 };
 
 inline QByteArray hex(const char* digits)

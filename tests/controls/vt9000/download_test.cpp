@@ -2,6 +2,8 @@
 #include "tests/controls/vt9000/control_test.h"
 #include "tests/support/mutator.h"
 
+#include <QSignalSpy>
+
 namespace zento::test {
 namespace {
 
@@ -159,7 +161,8 @@ TEST_P(Vt9000Download, GivesUpOnALineThatStaysNoisy)
         return dumping ? Fault::Corrupt : Fault::None;
     });
     EXPECT_EQ(download(), GetParam() ? FT_OTHER_ERROR : FT_RECEIVED_BAD_CRC);
-    EXPECT_EQ(messages.size(), GetParam() ? 10 : 5);
+    EXPECT_EQ(rejected.size(), GetParam() ? 10U : 5U);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_P(Vt9000Download, AFaultAtAnyReplyGivesTheExactLogOrAnError)

@@ -43,7 +43,8 @@ TEST_F(Vt9000Link, ALostReplyIsAskedForOnceMore)
         EXPECT_EQ(identity, "VT9104");
     }
     EXPECT_EQ(control.RetryCount(), 3);
-    EXPECT_THAT(messages, ElementsAre("CRC bad"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_THAT(rejected, ElementsAre(FT_RECEIVED_BAD_CRC));
 
     logger.fail_from_reply(0, Fault::Drop);
     EXPECT_EQ(control.Get_Device_ID_as_string(serial, identity), FT_TIMEOUT);
@@ -116,8 +117,8 @@ TEST_F(Vt9000Link, TheDebugLogIsWrittenOnlyWhenSwitchedOn)
 TEST_F(Vt9000Link, ReportsTheVersionsOfWhatIsLoaded)
 {
     EXPECT_TRUE(ctlVT9000::DLL_Version("libQt6SerialPort").startsWith("libQt6SerialPort [ 6."));
-    EXPECT_EQ(ctlVT9000::DLL_Version("absent"), "absent [unknown]");
-    EXPECT_EQ(ctlVT9000::Driver_Version("absent"), "absent [unknown]");
+    EXPECT_EQ(ctlVT9000::DLL_Version("absent"), "absent [\u2013]");
+    EXPECT_EQ(ctlVT9000::Driver_Version("absent"), "absent [\u2013]");
 }
 
 } // namespace

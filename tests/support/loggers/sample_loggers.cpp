@@ -220,7 +220,7 @@ Logger& add_sample_logger(int logger_type, int readings, DayNumber issued)
 
 void load_sample_tag(int logger_type, int readings, DayNumber started)
 {
-    Raw_Log_Bytes.resize(readings * (logger_type == TYPE_VT450_MK1 ? 4 : 2));
+    Raw_Log_Bytes.resize(qsizetype{readings} * (logger_type == TYPE_VT450_MK1 ? 4 : 2));
     std::uint8_t sum = 0;
     for (qsizetype index = 0; index < Raw_Log_Bytes.size(); ++index) {
         Raw_Log_Bytes[index] = static_cast<char>(index * 7);

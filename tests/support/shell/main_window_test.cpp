@@ -1,6 +1,7 @@
 #include "tests/support/shell/main_window_test.h"
 
 #include "app/core/ini_values.h"
+#include "app/core/security.h"
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
 #include "app/shell/windows/life_cycle.h"
@@ -32,6 +33,9 @@ bool MainWindowTest::start()
 {
     // The form of earlier releases, because making a hash takes long on purpose.
     configure("SEC", "SETTING_A", QString(20, 'x') + "frperg" + QString(8, 'x'));
+    if (Read_Ini_String(Main_Ini_File(), "SEC", "SETTING_B") == missing_value) {
+        EXPECT_TRUE(Save_Security_Level(SECURITY_OFF));
+    }
     return start_for_the_first_time();
 }
 

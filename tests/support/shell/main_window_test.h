@@ -17,7 +17,8 @@ protected:
     /// Puts a value in the main INI file, before start().
     static void configure(const QString& section, const QString& key, const QString& value);
 
-    /// Goes through the start-up as a user who has chosen a software password earlier. False when it ended the program.
+    /// Goes through the start-up as a user who has chosen a software password earlier, and the security level "off"
+    /// unless one is stored. False when it ended the program.
     bool start();
     /// The same with nothing prepared: the password window must be expected.
     bool start_for_the_first_time();

@@ -18,6 +18,7 @@
 #include "app/shell/windows/config/security_page.h"
 #include "app/tag_report/windows/report_commands.h"
 #include "controls/onewire/vt61t.h"
+#include "platform/failure.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -40,7 +41,15 @@ frmConfig::frmConfig()
     cmdOK_Form->setIcon(QIcon(":/icons/ok.svg"));
     cmdExit_Form->setIcon(QIcon(":/icons/cancel.svg"));
     connect(cmdOK_Form, &QPushButton::clicked, this, [this] { run_guarded([this] { confirm(); }, Icon::Error); });
-    connect(cmdExit_Form, &QPushButton::clicked, this, [this] { run_guarded([this] { cancel(); }, Icon::Error); });
+    connect(cmdExit_Form, &QPushButton::clicked, this, [this] {
+        try {
+            cancel();
+        } catch (const std::exception& failure) {
+            const auto* known = dynamic_cast<const Failure*>(&failure);
+            show_message("Got error when cancelling config form", Icon::Error, Buttons::Ok,
+                         known ? known->source() : QString());
+        }
+    });
 }
 
 void frmConfig::on_load()

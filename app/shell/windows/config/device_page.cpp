@@ -1,6 +1,7 @@
 #include "app/shell/windows/config/device_page.h"
 
 #include "app/core/ini_values.h"
+#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
@@ -14,7 +15,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
+
+#include <optional>
 
 namespace zento {
 namespace {
@@ -37,17 +42,32 @@ struct Family {
 };
 
 constexpr Family families[] = {
-    {inductive_button, TYPE_VT450_MK1},
+    {inductive_button, TYPE_VT450_MK1, "VT45x Mk3", ":/icons/logger_vt45x.svg"},
     {infrared_button, TYPE_VT410, "KPX-x", ":/icons/logger_kpx.svg"},
     {onewire_button, TYPE_VT61T, "WNT-x", ":/icons/logger_wnt.svg"},
     {vt9000_button, TYPE_VT9000, "QMX-xxx", ":/icons/logger_qmx.svg"},
     {onewire_usb_button, TYPE_VT61T},
 };
 
-FamilyButton button_of(LOGGER_TYPE_CODE reader_type)
+/// The button of a reader type's family; nothing for a type that no button stands for.
+std::optional<FamilyButton> family_of(LOGGER_TYPE_CODE reader_type)
 {
-    if (!is_onewire_type(reader_type))
-        return reader_type == TYPE_VT410 ? infrared_button : vt9000_button;
+    if (is_inductive_type(reader_type) || is_mk3_type(reader_type))
+        return inductive_button;
+    if (is_infrared_type(reader_type))
+        return infrared_button;
+    if (is_onewire_type(reader_type))
+        return onewire_button;
+    if (reader_type == TYPE_VT9000)
+        return vt9000_button;
+    return std::nullopt;
+}
+
+std::optional<FamilyButton> button_of(LOGGER_TYPE_CODE reader_type)
+{
+    const auto family = family_of(reader_type);
+    if (family != onewire_button)
+        return family;
     return Read_Ini_String(Get_Language_Ini_Path(), "ZYNTRA_CONFIG", "BUTTON_TYPE") == "0" ? onewire_button
                                                                                            : onewire_usb_button;
 }
@@ -58,7 +78,9 @@ const char* reader_picture(LOGGER_TYPE_CODE reader_type, int adapter)
         return adapter == ADAPTER_DS9490R ? ":/icons/adapter_usb.svg" : ":/icons/adapter_serial.svg";
     if (reader_type == TYPE_VT9000)
         return ":/icons/cable_usb.svg";
-    return is_inductive_type(reader_type) ? ":/icons/reader_inductive.svg" : ":/icons/reader_infrared.svg";
+    if (is_inductive_type(reader_type) || is_mk3_type(reader_type))
+        return ":/icons/reader_inductive.svg";
+    return is_infrared_type(reader_type) ? ":/icons/reader_infrared.svg" : nullptr;
 }
 
 } // namespace
@@ -67,23 +89,28 @@ DevicePage::DevicePage()
     : fraLogger_Type(new QGroupBox), optLogger_Type(new QButtonGroup(this)), fraReaderType(new QGroupBox),
       lblInterfaceTitle(new QLabel), cmbReaderType(named<QComboBox>("cmbReaderType")), lblPortNumbertitle(new QLabel),
       cmbSerial_Port(named<QComboBox>("cmbSerial_Port")), picReader(new QLabel),
-      chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates"))
+      chkVT60LimitedButtonRates(named<QCheckBox>("chkVT60LimitedButtonRates")),
+      fraVT60enclosures(named<QGroupBox>("fraVT60enclosures")),
+      optVT60enclosure(named<QRadioButton>("optVT60enclosure")),
+      cmdVT60enclosureHelp(named<QPushButton>("cmdVT60enclosureHelp"))
 {
     add_family_buttons();
     build_reader_frame();
+    build_enclosure_frame();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraLogger_Type);
     layout->addWidget(fraReaderType, 1);
+    layout->addWidget(fraVT60enclosures);
 
     chkVT60LimitedButtonRates->setChecked(Software_Settings.limit_fast_rates);
     connect(chkVT60LimitedButtonRates, &QCheckBox::clicked, this, &DevicePage::toggle_rate_limit);
     connect(cmbReaderType, &QComboBox::currentIndexChanged, this, &DevicePage::fill_port_list);
-    connect(optLogger_Type, &QButtonGroup::idToggled, this, [this](int button, bool selected) {
-        if (selected)
-            choose_family(button);
-    });
-    optLogger_Type->button(button_of(Software_Settings.reader_type))->setChecked(true);
+    // Only a click changes the reader type: the stored one stays as it is until the user chooses another family.
+    if (const auto stored = button_of(Software_Settings.reader_type))
+        optLogger_Type->button(*stored)->setChecked(true);
+    show_family();
+    connect(optLogger_Type, &QButtonGroup::idClicked, this, &DevicePage::choose_family);
 }
 
 void DevicePage::add_family_buttons()
@@ -124,6 +151,20 @@ void DevicePage::build_reader_frame()
     grid->setRowStretch(2, 1);
 }
 
+void DevicePage::build_enclosure_frame()
+{
+    optVT60enclosure->setChecked(true);
+    cmdVT60enclosureHelp->setIcon(QIcon(":/icons/help.svg"));
+    cmdVT60enclosureHelp->setAutoDefault(false);
+    auto* row = new QHBoxLayout(fraVT60enclosures);
+    row->addWidget(optVT60enclosure);
+    row->addStretch();
+    row->addWidget(cmdVT60enclosureHelp);
+    fraVT60enclosures->hide();
+    connect(cmdVT60enclosureHelp, &QPushButton::clicked, this,
+            [] { show_information(language_text("ZYNTRA_CONFIG", "VT60_ENCLOSURE_HELP")); });
+}
+
 void DevicePage::load_captions()
 {
     fraLogger_Type->setTitle(resource_text(135));
@@ -132,6 +173,9 @@ void DevicePage::load_captions()
     lblPortNumbertitle->setText(resource_text(1431));
     cmbSerial_Port->setToolTip(resource_text(985));
     chkVT60LimitedButtonRates->setText(language_text("ZYNTRA_CONFIG", "SUPPRESS_FAST_BUTTON_RATES"));
+    fraVT60enclosures->setTitle(language_text("ZYNTRA_CONFIG", "VT60_ENC_TITLE"));
+    optVT60enclosure->setText(language_text("ZYNTRA_CONFIG", "VT60_ENC_NONE"));
+    cmdVT60enclosureHelp->setText(language_text("ZYNTRA_CONFIG", "VT60_ENCLOSURE_BUTTON_HELP"));
 
     const int reader = cmbReaderType->currentIndex();
     const QVariant port = cmbSerial_Port->currentData();
@@ -142,10 +186,20 @@ void DevicePage::load_captions()
 
 void DevicePage::choose_family(int button)
 {
-    Software_Settings.reader_type = families[button].reader_type;
+    // Another type of the same family, such as a VT451 tag on the inductive reader, is kept.
+    const FamilyButton chosen = families[button].button;
+    const auto now = family_of(Software_Settings.reader_type);
+    const bool same_family = now == chosen || (now == onewire_button && chosen == onewire_usb_button);
+    if (!same_family)
+        Software_Settings.reader_type = families[button].reader_type;
+    show_family();
+    emit family_changed();
+}
+
+void DevicePage::show_family()
+{
     chkVT60LimitedButtonRates->setVisible(is_onewire_type(Software_Settings.reader_type));
     Show_Reader_Interfaces();
-    emit family_changed();
 }
 
 void DevicePage::Show_Reader_Interfaces()
@@ -158,9 +212,10 @@ void DevicePage::Show_Reader_Interfaces()
             Fill_OneWire_Adapter_List();
         else if (type == TYPE_VT9000)
             cmbReaderType->addItem(language_text("ZYNTRA_CONFIG", "VT9000_READER_TYPE"));
-        else
-            cmbReaderType->addItem(is_inductive_type(type) ? resource_text(inductive_reader_text)
-                                                           : "KPX-COM Interface");
+        else if (is_inductive_type(type) || is_mk3_type(type))
+            cmbReaderType->addItem(resource_text(inductive_reader_text));
+        else if (is_infrared_type(type))
+            cmbReaderType->addItem("KPX-COM Interface");
     }
     fill_port_list();
 }
@@ -217,7 +272,8 @@ void DevicePage::store(SOFTWARE_SETTINGS& settings) const
     } else {
         settings.serial_port = port;
     }
-    settings.enclosure_correction = 0;
+    if (optVT60enclosure->isChecked())
+        settings.enclosure_correction = 0;
 }
 
 bool DevicePage::store_button_type() const

@@ -5,6 +5,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QPushButton;
+class QRadioButton;
 
 namespace zento {
 
@@ -13,7 +15,7 @@ class DevicePage : public ConfigPage {
     Q_OBJECT
 
 public:
-    /// Also turns a `reader_type` for which there is no button into one for which there is.
+    /// Shows the family of the stored `reader_type`, which only a click on another family changes.
     DevicePage();
 
     void load_captions() override;
@@ -29,10 +31,12 @@ private:
     void add_family_buttons();
     void build_reader_frame();
     void choose_family(int button);
+    void show_family();
     void Show_Reader_Interfaces();
     void Fill_OneWire_Adapter_List();
     void fill_port_list();
     void toggle_rate_limit();
+    void build_enclosure_frame();
 
     QGroupBox* fraLogger_Type;
     QButtonGroup* optLogger_Type;
@@ -43,6 +47,10 @@ private:
     QComboBox* cmbSerial_Port; ///< An entry's data is its port.
     QLabel* picReader;
     QCheckBox* chkVT60LimitedButtonRates;
+    /// Kept hidden: 1-Wire readings are never compensated for an enclosure, so "None" is the only choice.
+    QGroupBox* fraVT60enclosures;
+    QRadioButton* optVT60enclosure;
+    QPushButton* cmdVT60enclosureHelp;
 };
 
 } // namespace zento

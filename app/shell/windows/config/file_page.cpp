@@ -49,7 +49,6 @@ FilePage::FilePage()
 
 void FilePage::build_layout()
 {
-    cmdOpenFolder->setText("Open Path");
     cmdOpenFolder->setIcon(QIcon(":/icons/folder.svg"));
     cmdSet_Default_Logger_Location->setIcon(QIcon(":/icons/refresh.svg"));
     cmdArchive->setIcon(QIcon(":/icons/export.svg"));
@@ -97,6 +96,7 @@ void FilePage::load_captions()
     fraFolder->setTitle(language_text("ZYNTRA_CONFIG", "LOGGER_FILE_FOLDER"));
     fraDefault_Filter_Period->setTitle(language_text("ZYNTRA_CONFIG", "DEFAULT_FILE_PERIOD"));
     cmdSet_Default_Logger_Location->setText(resource_text(1134) + QFileInfo(default_logger_file_folder()).fileName());
+    cmdOpenFolder->setText(language_text("ZYNTRA_CONFIG", "OPEN_PATH"));
     cmdArchive->setText(language_text("BASIC_ARCHIVE", "ARCHIVE_FILES"));
 
     const QVariant chosen = cboDefaultFilePeriod->currentData();

@@ -41,13 +41,13 @@ QString required_temperature()
 }
 
 constexpr GraphOptionNode nodes[] = {
-    {nullptr, "chk", Title, [] { return QString("Graph Options"); }},
+    {nullptr, "chk", Title, [] { return config_text("GRAPH_OPTIONS"); }},
 
     {"chk", "TempUNITS", Title, [] { return resource_text(148); }},
     {"TempUNITS", "OBtempdegC", Option, [] { return resource_text(149); }},
     {"TempUNITS", "OBtempdegF", Option, [] { return resource_text(150); }},
 
-    {"chk", "MKT", Title, [] { return QString("Mean Kinetic Temperature"); }},
+    {"chk", "MKT", Title, [] { return config_text("MKT_TITLE"); }},
     {"MKT", "mkt_energytitle", Title, [] { return config_text("ACTIVATION_ENERGY"); }},
     {"mkt_energytitle", "TXmkt_energy", Value},
 
@@ -56,11 +56,11 @@ constexpr GraphOptionNode nodes[] = {
     {"TIMEABOVETEMP", "tat_temptitle", Title, required_temperature},
     {"tat_temptitle", "TXtat_temperature", Value},
     {"TIMEABOVETEMP", "tat_timetitle", Title,
-     [] { return language_text("MULTI_GRAPH", "REQUIRED_TIME").append(" (Sec)"); }},
+     [] { return language_text("MULTI_GRAPH", "REQUIRED_TIME") + config_text("SECONDS_UNIT"); }},
     {"tat_timetitle", "TXtat_time", Value},
 
-    {"chk", "CALCULATIONS", Title, [] { return QString("Calculations"); }},
-    {"CALCULATIONS", "OBcalc_enable", Option, [] { return QString("OFF"); }},
+    {"chk", "CALCULATIONS", Title, [] { return config_text("CALCULATIONS"); }},
+    {"CALCULATIONS", "OBcalc_enable", Option, [] { return config_text("CALCULATIONS_OFF"); }},
     {"CALCULATIONS", "OBcalcF0", Option, [] { return config_text("FO_DESCRIPTION"); }},
     {"CALCULATIONS", "OBcalcPU", Option, [] { return config_text("PU_DESCRIPTION"); }},
     {"CALCULATIONS", "OBcalcA0", Option, [] { return config_text("A0_DESCRIPTION"); }},
@@ -114,7 +114,7 @@ std::optional<QString> accept_number(const NumberRule& rule, const QString& type
     const bool is_energy = rule.key == QLatin1String("TXmkt_energy");
     const std::optional<double> number = parse_number(typed);
     if (!number) {
-        show_warning(is_energy ? resource_text(energy_not_numeric_text) : "Must be a numeric value");
+        show_warning(is_energy ? resource_text(energy_not_numeric_text) : config_text("NOT_NUMERIC"));
         return std::nullopt;
     }
 
@@ -122,7 +122,7 @@ std::optional<QString> accept_number(const NumberRule& rule, const QString& type
     if (value < rule.lowest || value > rule.highest) {
         show_warning(
             is_energy ? resource_text(energy_out_of_range_text).append('\n').append(resource_text(energy_limits_text))
-                      : "Out of Range");
+                      : config_text("OUT_OF_RANGE"));
         return std::nullopt;
     }
     return rule.places ? double_text(value) : typed;
@@ -135,16 +135,23 @@ std::span<const GraphOptionNode> graph_option_nodes()
     return nodes;
 }
 
-std::optional<QString> accept_graph_option(const QString& key, const QString& typed)
+int longest_graph_option(const QString& key)
 {
     constexpr int longest_comment = 32;
+    constexpr int units_length = 2;
+    if (key.endsWith("_Comment"))
+        return longest_comment;
+    return key == "TXCalcUnits" ? units_length : 0;
+}
 
+std::optional<QString> accept_graph_option(const QString& key, const QString& typed)
+{
     for (const NumberRule& rule : number_rules) {
         if (key == QLatin1String(rule.key))
             return accept_number(rule, typed);
     }
     if (key.endsWith("_Comment"))
-        return typed.trimmed().left(longest_comment);
+        return typed.trimmed().left(longest_graph_option(key));
     return key == "TXCalcUnits" ? typed.leftJustified(2, ' ', true) : typed;
 }
 

@@ -1,4 +1,5 @@
 #include "app/shell/windows/config/graph_options_tree.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/conversions.h"
 #include "app/core/settings.h"
@@ -94,6 +95,17 @@ public:
     {
         // Room for the editor's frame.
         return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height() + 7};
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (const int longest = longest_graph_option(index.data(key_role).toString()); box && longest > 0) {
+            box->setMaxLength(longest);
+            explain_refusals(*box);
+        }
+        return editor;
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override

@@ -36,17 +36,16 @@ constexpr Statistic statistics[] = {
 } // namespace
 
 GraphPage::GraphPage()
-    : TreeView1(new GraphOptionsTree), locked_notice_(new QLabel),
-      fraSingleTraceGraphing(new QGroupBox("VT450 and VT410 series graphs only.")), lblTrace_Colour(new QLabel),
+    : TreeView1(new GraphOptionsTree), pages_(named<QTabWidget>("SSTab2")), locked_notice_(new QLabel),
+      fraSingleTraceGraphing(new QGroupBox), lblTrace_Colour(new QLabel),
       picProbeColour(named<QToolButton>("picProbeColour")), chkHeavy_Trace(named<QCheckBox>("chkHeavy_Trace")),
       lblDisplayOnGraph(new QLabel)
 {
-    auto* pages = named<QTabWidget>("SSTab2");
-    pages->addTab(TreeView1, "Graph Settings");
-    pages->addTab(build_legacy_page(), "Legacy Graph Settings");
+    pages_->addTab(TreeView1, {});
+    pages_->addTab(build_legacy_page(), {});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(locked_notice_);
-    layout->addWidget(pages);
+    layout->addWidget(pages_);
 
     // An open graph keeps the unit that it was drawn in, but would take new comments and lines to be in the new one.
     const bool locked = Is_Form_Loaded("frmNewGraph");
@@ -90,6 +89,9 @@ QWidget* GraphPage::build_legacy_page()
 void GraphPage::load_captions()
 {
     TreeView1->load_captions();
+    pages_->setTabText(0, language_text("ZYNTRA_CONFIG", "GRAPH_SETTINGS"));
+    pages_->setTabText(1, language_text("ZYNTRA_CONFIG", "LEGACY_GRAPH_SETTINGS"));
+    fraSingleTraceGraphing->setTitle(language_text("ZYNTRA_CONFIG", "LEGACY_GRAPHS_ONLY"));
     locked_notice_->setText(language_text("ZYNTRA_CONFIG", "CLOSE_GRAPH_FIRST"));
     lblTrace_Colour->setText(resource_text(141));
     chkHeavy_Trace->setText(resource_text(143));

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QTabWidget;
 class QToolButton;
 
 namespace zento {
@@ -28,6 +30,7 @@ private:
     void draw_sample();
 
     GraphOptionsTree* TreeView1;
+    QTabWidget* pages_;
     QLabel* locked_notice_;
     QGroupBox* fraSingleTraceGraphing;
     QLabel* lblTrace_Colour;

@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace zento {
 namespace {
@@ -21,6 +23,12 @@ constexpr int invalid_characters_text = 265;
 constexpr int no_commas_or_quotes_text = 266;
 
 constexpr int longest_company_name = 28;
+
+const QRegularExpression& forbidden_in_name()
+{
+    static const QRegularExpression forbidden("[\",']");
+    return forbidden;
+}
 
 struct Option {
     int text_id;
@@ -53,13 +61,15 @@ LanguagePage::LanguagePage()
     txtCompany_Name->setMaxLength(longest_company_name);
     txtCompany_Name->setText(Software_Settings.company_name.trimmed());
     txtCompany_Name->installEventFilter(this);
-    connect(
-        txtCompany_Name, &QLineEdit::editingFinished, this,
-        [this] {
-            if (isVisible() && validate())
-                store(Software_Settings);
-        },
-        Qt::QueuedConnection);
+    // The characters that the name may not hold cannot be typed or pasted, and the box says why; leaving it says
+    // nothing, so that no message takes the keys meant for the next field. OK checks a name stored earlier.
+    txtCompany_Name->setValidator(new QRegularExpressionValidator(QRegularExpression("[^\",']*"), txtCompany_Name));
+    explain_refusals(*txtCompany_Name,
+                     resource_text(invalid_characters_text) + '\n' + resource_text(no_commas_or_quotes_text));
+    connect(txtCompany_Name, &QLineEdit::editingFinished, this, [this] {
+        if (!txtCompany_Name->text().contains(forbidden_in_name()))
+            store(Software_Settings);
+    });
 
     auto* company = new QVBoxLayout(fraCompany_Name);
     company->addWidget(lblCompanyName_Info);
@@ -113,8 +123,7 @@ void LanguagePage::load_captions()
 
 bool LanguagePage::validate()
 {
-    static const QRegularExpression forbidden("[\",']");
-    if (!txtCompany_Name->text().contains(forbidden))
+    if (!txtCompany_Name->text().contains(forbidden_in_name()))
         return true;
     show_warning(resource_text(invalid_characters_text) + '\n' + resource_text(no_commas_or_quotes_text));
     txtCompany_Name->setFocus();

@@ -1,6 +1,7 @@
 #include "app/vt9000/windows/config/config_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/conversions.h"
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -8,10 +9,12 @@
 #include "app/core/windows/button_bar.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/wait_cursor.h"
+#include "app/loggers/channel_scaling.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
+#include "app/vt9000/level_checks.h"
 #include "app/vt9000/mission_timing.h"
 #include "app/vt9000/windows/config/calculator_window.h"
 #include "app/vt9000/windows/config/calibration_page.h"
@@ -24,6 +27,7 @@
 #include "app/vt9000/windows/config/start_box.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "platform/clock.h"
+#include "platform/numbers.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -45,6 +49,45 @@ constexpr auto summary_interval = 1s;
 bool confirm(const char* first_key, const char* second_key)
 {
     return ask_yes_no(config_text(first_key) + "\n\n" + config_text(second_key));
+}
+
+QString level_name(LevelKind kind)
+{
+    static constexpr std::array keys{"LEVEL_ALARM_HIGH", "LEVEL_ALARM_LOW", "LEVEL_TRIGGER_HIGH", "LEVEL_TRIGGER_LOW"};
+    return config_text(keys[static_cast<std::size_t>(kind)]);
+}
+
+/// In the unit that the window shows.
+QString level_text(const vt9000::CHANNEL_SETUP& setup, int channel, float level)
+{
+    const vt9000::ChannelFields& fields = vt9000::channel_fields[channel - 1];
+    if (!Is_Temperature_Input(fields.input_type(setup), fields.linearisation(setup)))
+        return double_text(round_half_even(level, 2));
+    const bool fahrenheit = setup.TEMPERATURE_UNITS == vt9000::Deg_F;
+    return double_text(round_half_even(fahrenheit ? Convert_C_To_F(level) : level, 1)) + ' ' +
+           Get_Temperature_Unit_Text();
+}
+
+/// Refuses alarms whose high level is not above the low one, and asks before levels that the logger cannot hold are
+/// sent as the nearest that it can.
+bool check_levels(const vt9000::CHANNEL_SETUP& setup)
+{
+    QStringList crossed;
+    for (const int channel : channels_with_crossed_alarms(setup))
+        crossed << config_text("ALARMS_CROSSED").arg(channel_title(channel));
+    if (!crossed.isEmpty()) {
+        show_warning(crossed.join('\n'));
+        return false;
+    }
+
+    QStringList beyond;
+    for (const LevelBeyondRange& level : levels_beyond_range(setup))
+        beyond << channel_title(level.channel) + ", " + level_name(level.kind) + ": " +
+                      level_text(setup, level.channel, level.chosen) + " \u2192 " +
+                      level_text(setup, level.channel, level.sent);
+    return beyond.isEmpty() || ask_yes_no(config_text("LEVELS_BEYOND_RANGE") + "\n\n" + beyond.join('\n') + "\n\n" +
+                                              config_text("LEVELS_BEYOND_RANGE_QUESTION"),
+                                          Icon::Warning);
 }
 
 void show_issue_error(FT_ERRORS status)
@@ -159,7 +202,7 @@ void frmNew_Config::Fill_VT9000_Config_Form(const VT9000_Class& logger)
     low_battery_ = logger.Low_Battery;
     identity_->fill(logger);
     calibration_->fill(logger);
-    rates_->fill(logger);
+    const QString rate_warning = rates_->fill(logger);
     memory_->fill(logger);
     start_->fill(logger);
     manifest_->fill(logger);
@@ -168,6 +211,8 @@ void frmNew_Config::Fill_VT9000_Config_Form(const VT9000_Class& logger)
     memory_->share_among(inputs_->enabled_channel_count());
     show_summary();
 
+    if (!rate_warning.isEmpty())
+        show_warning(rate_warning);
     if (logger.bad_cal)
         show_warning(config_text("BAD_CALIBRATION"));
     cmdIssue->setEnabled(!logger.bad_cal);
@@ -282,6 +327,8 @@ std::optional<Vt9000Issue> frmNew_Config::checked_issue()
     memory_->read(issue);
     inputs_->read(issue);
     manifest_->read(issue);
+    if (!check_levels(issue.setup))
+        return std::nullopt;
     return issue;
 }
 

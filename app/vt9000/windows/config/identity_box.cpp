@@ -1,4 +1,5 @@
 #include "app/vt9000/windows/config/identity_box.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
@@ -39,6 +40,7 @@ IdentityBox::IdentityBox()
       lblBatteryDate(named<QPushButton>("lblBatteryDate")), lblCalDate(value_label("lblCalDate"))
 {
     txtLocation->limit_length(location_length);
+    explain_refusals(*txtLocation, logger_cannot_store_text());
     lblBatteryDate->setIcon(QIcon(":/icons/calendar.svg"));
 
     auto* form = new QFormLayout(this);

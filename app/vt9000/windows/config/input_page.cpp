@@ -2,6 +2,7 @@
 
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
+#include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/vt9000_logger.h"
@@ -10,6 +11,7 @@
 #include "controls/channel_setup/columns.h"
 #include "platform/numbers.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,6 +32,35 @@ enum RowIndex {
 };
 
 constexpr int longest_alarm_time = 254;
+
+/// The rows' own English texts, by the keys that translate them.
+QString row_text(const QString& english)
+{
+    static const QHash<QString, const char*> keys = {
+        {"0 to 10V", "VOLTAGE_0_10V"},
+        {"0 to 1V", "VOLTAGE_0_1V"},
+        {"4 to 20mA", "CURRENT_4_20mA"},
+        {"RTD (LO)", "RTD_LO"},
+        {"RTD (HI)", "RTD_HI"},
+        {"Slidewire", "SLIDEWIRE"},
+        {"Thermistor", "THERMISTOR"},
+        {"T/C", "THERMOCOUPLE"},
+        {"Linear", "LINEAR"},
+        {"Sqrt", "SQRT"},
+        {"Root 3/2", "ROOT_3_2"},
+        {"Root 5/2", "ROOT_5_2"},
+        {"Ohms", "OHMS"},
+        {"NONE", "NONE"},
+        {"Int Temp", "INT_TEMP"},
+        {"Ext Temp", "EXT_TEMP"},
+        {"Int RH", "INT_RH"},
+        {"Ext RH", "EXT_RH"},
+        {"Frequency", "FREQUENCY"},
+        {"to", "TO"},
+    };
+    const auto key = keys.find(english);
+    return key == keys.end() ? QString() : language_text("CHANNEL_ROW", *key);
+}
 
 QWidget* column_titles()
 {
@@ -198,6 +229,7 @@ InputPage::InputPage()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(column_titles());
+    Row::set_translator(row_text);
     for (int index = 0; Row * &row : rows_) {
         row = named<Row>("ctlChannelSetup" + QString::number(index));
         row->set_Title(channel_title(++index));

@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 
+#include <climits>
+#include <cstdlib>
+
 namespace zento::vt9000_config {
 namespace {
 
@@ -18,6 +21,8 @@ using vt9000::mPOINT;
 
 constexpr int spot_readings = 0;
 constexpr int every_fourth_sample = 3;
+/// The label of a rate without the mark of one that stands in for the logger's own.
+constexpr int label_role = Qt::UserRole + 1;
 
 /// Selects the item at `position`, or else the first, without telling anyone.
 void refill(QComboBox& list, const std::vector<RateChoice>& choices, int position)
@@ -61,16 +66,27 @@ RateBox::RateBox()
     connect(cboStoreRate, &QComboBox::currentIndexChanged, this, &RateBox::on_store_rate_changed);
 }
 
-void RateBox::fill(const VT9000_Class& logger)
+QString RateBox::fill(const VT9000_Class& logger)
 {
     const VT9000_Log_Params_Class& log = logger.Log_Params;
     const int revision = vt9000::firmware_revision(logger.SoftwareVersion);
     const bool naps = revision >= vt9000::first_mk2_revision && log.System_State == vt9000::sNAP;
-    Fill_Sample_Rate_List(revision, naps ? logging_disabled : log.Sample_Rate);
+    const bool offered = Fill_Sample_Rate_List(revision, naps ? logging_disabled : log.Sample_Rate);
     Fill_Store_Rate_List();
-    select_if_present(*cboLogType, log.log_type);
     Fill_Scan_Rate_List(log.ScanRate);
+
+    // A logger can store a spot value every few samples, which the lists would otherwise turn into every sample.
+    filling_ = true;
+    select_if_present(*cboLogType, log.log_type);
     select_if_present(*cboStoreRate, log.StoreMultiplier - 1);
+    cboStoreRate->setEnabled(cboStoreRate->count() > 1 && cboStoreRate->currentIndex() != spot_readings);
+    filling_ = false;
+
+    if (offered)
+        return {};
+    return config_text("RATE_NOT_OFFERED")
+        .arg(rate_label(log.Sample_Rate),
+             cboSampleRate->itemData(cboSampleRate->currentIndex(), label_role).toString());
 }
 
 void RateBox::read(Vt9000Issue& issue) const
@@ -89,12 +105,24 @@ void RateBox::describe(MissionTiming& timing) const
     timing.samples_per_reading = cboStoreRate->currentIndex() + 1;
 }
 
-/// A rate that the list does not offer selects its last item.
-void RateBox::Fill_Sample_Rate_List(int revision, int sample_seconds)
+bool RateBox::Fill_Sample_Rate_List(int revision, int sample_seconds)
 {
-    const std::vector<RateChoice> choices = sample_rate_choices(revision);
-    const auto match = std::ranges::find(choices.begin(), choices.end() - 1, sample_seconds, &RateChoice::seconds);
-    refill(*cboSampleRate, choices, static_cast<int>(match - choices.begin()));
+    std::vector<RateChoice> choices = sample_rate_choices(revision);
+    if (sample_seconds == logging_disabled && choices.back().seconds == logging_disabled) {
+        refill(*cboSampleRate, choices, static_cast<int>(choices.size()) - 1);
+        return true;
+    }
+    const auto distance = [sample_seconds](const RateChoice& choice) {
+        return choice.seconds == logging_disabled ? INT_MAX : std::abs(choice.seconds - sample_seconds);
+    };
+    const auto nearest = std::ranges::min_element(choices, {}, distance);
+    const bool offered = nearest->seconds == sample_seconds;
+    const QString label = nearest->label;
+    if (!offered)
+        nearest->label = config_text("RATE_NEAREST").arg(label, rate_label(sample_seconds));
+    refill(*cboSampleRate, choices, static_cast<int>(nearest - choices.begin()));
+    cboSampleRate->setItemData(cboSampleRate->currentIndex(), label, label_role);
+    return offered;
 }
 
 void RateBox::Fill_Store_Rate_List()
@@ -113,6 +141,8 @@ void RateBox::Fill_Scan_Rate_List(int scan)
 
 void RateBox::on_log_type_changed()
 {
+    if (filling_)
+        return;
     if (cboLogType->currentIndex() != mPOINT && cboStoreRate->currentIndex() == spot_readings)
         cboStoreRate->setCurrentIndex(std::min(every_fourth_sample, cboStoreRate->count() - 1));
     on_store_rate_changed();
@@ -120,6 +150,8 @@ void RateBox::on_log_type_changed()
 
 void RateBox::on_store_rate_changed()
 {
+    if (filling_)
+        return;
     const bool point = cboLogType->currentIndex() == mPOINT || cboStoreRate->currentIndex() == spot_readings;
     cboStoreRate->setEnabled(!point);
     if (point) {

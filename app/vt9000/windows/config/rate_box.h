@@ -17,12 +17,15 @@ class RateBox : public QGroupBox {
 public:
     RateBox();
 
-    void fill(const VT9000_Class& logger);
+    /// Shows the rates that the logger uses. Returns a warning when its sample rate is not offered, and the nearest one
+    /// that is has taken its place.
+    QString fill(const VT9000_Class& logger);
     void read(Vt9000Issue& issue) const;
     void describe(MissionTiming& timing) const;
 
 private:
-    void Fill_Sample_Rate_List(int revision, int sample_seconds);
+    /// False when no item has this rate, and the nearest one is selected and marked.
+    bool Fill_Sample_Rate_List(int revision, int sample_seconds);
     void Fill_Store_Rate_List();
     void Fill_Scan_Rate_List(int scan);
     void on_log_type_changed();
@@ -32,6 +35,8 @@ private:
     QComboBox* cboLogType;
     QComboBox* cboStoreRate;
     QComboBox* cboScanRate;
+    /// The store rate may stand beside spot values only as the logger was found; a change follows the rules.
+    bool filling_ = false;
 };
 
 } // namespace zento::vt9000_config

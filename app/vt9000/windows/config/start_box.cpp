@@ -1,12 +1,12 @@
 #include "app/vt9000/windows/config/start_box.h"
 
-#include "app/core/form_registry.h"
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
 #include "app/core/windows/named_widget.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
+#include "app/vt9000/logger_status.h"
 #include "app/vt9000/mission_timing.h"
 #include "controls/channel_setup/entry_box.h"
 #include "platform/clock.h"
@@ -43,13 +43,22 @@ StartBox::StartBox()
     connect(chkMagneticStart, &QCheckBox::toggled, this, &StartBox::on_signal_start_changed);
     connect(chkDigitalStart, &QCheckBox::toggled, this, &StartBox::on_signal_start_changed);
     // Queued, because a message in the middle of a click would leave the clicked button held down.
-    connect(txtDelayedStart, &EntryBox::left, this, &StartBox::check_start_time, Qt::QueuedConnection);
 }
 
 void StartBox::fill(const VT9000_Class& logger)
 {
-    chkDigitalStart->setChecked(logger.Log_Params.Digital_Start);
-    chkMagneticStart->setChecked(logger.Log_Params.Magnetic_Start);
+    const VT9000_Log_Params_Class& log = logger.Log_Params;
+    chkDigitalStart->setChecked(log.Digital_Start);
+    chkMagneticStart->setChecked(log.Magnetic_Start);
+    if (!waits_for_delayed_start(vt9000::VT9000_SYSTEM_STATES(log.System_State), log.Start_Time_Stamp,
+                                 the_clock().now()))
+        return;
+
+    // The time that was chosen, which the issue sent less the second that the logger takes to start.
+    const DayNumber chosen =
+        log.Issued_Time_Stamp > 0 ? add_seconds(log.Issued_Time_Stamp, log.Delayed_Start + 1) : log.Start_Time_Stamp;
+    txtDelayedStart->setText(spaced_date_text(chosen, blanks_before_time));
+    chkEnable_Delayed_Start->setChecked(true);
 }
 
 bool StartBox::read(Vt9000Issue& issue)
@@ -59,10 +68,13 @@ bool StartBox::read(Vt9000Issue& issue)
     if (!chkEnable_Delayed_Start->isChecked())
         return true;
 
+    // A start that has passed meanwhile would start the logger at once.
+    if (const char* problem = start_time_problem()) {
+        refuse_start_time(problem);
+        return false;
+    }
     issue.delayed_start = parse_local_date(txtDelayedStart->text());
-    if (!issue.delayed_start)
-        refuse_start_time(start_time_problem());
-    return issue.delayed_start.has_value();
+    return true;
 }
 
 void StartBox::describe(MissionTiming& timing, bool channel_triggers) const
@@ -99,15 +111,6 @@ void StartBox::on_delayed_start_changed(bool delayed)
     emit delayed_start_changed(delayed);
 }
 
-void StartBox::check_start_time()
-{
-    // The focus also leaves a window that closes or begins to issue, and a box whose option is being cleared.
-    if (!Is_Form_Loaded("frmNew_Config") || !txtDelayedStart->isEnabled())
-        return;
-    if (const char* problem = start_time_problem())
-        refuse_start_time(problem);
-}
-
 /// The key of the message; null when the time will do.
 const char* StartBox::start_time_problem() const
 {
@@ -122,10 +125,13 @@ void StartBox::offer_start_time()
     txtDelayedStart->setText(spaced_date_text(add_seconds(the_clock().now(), offered_delay), blanks_before_time));
 }
 
+// Checked when the logger is issued, not when the box is left: a message then would take the keys meant for the next
+// field. What the user typed stays, to be put right.
 void StartBox::refuse_start_time(const char* problem)
 {
-    offer_start_time();
     show_warning(config_text(problem));
+    txtDelayedStart->setFocus();
+    txtDelayedStart->selectAll();
 }
 
 } // namespace zento::vt9000_config

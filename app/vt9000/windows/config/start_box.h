@@ -22,8 +22,9 @@ class StartBox : public QGroupBox {
 public:
     StartBox();
 
+    /// A logger that waits for its delayed start shows that start.
     void fill(const VT9000_Class& logger);
-    /// False when the start time is no date, which the user has been told.
+    /// False when the start time is no date or comes too soon, which the user has been told.
     bool read(Vt9000Issue& issue);
     void describe(MissionTiming& timing, bool channel_triggers) const;
 
@@ -34,7 +35,6 @@ private:
     bool waits_for_signal() const;
     void on_signal_start_changed();
     void on_delayed_start_changed(bool delayed);
-    void check_start_time();
     const char* start_time_problem() const;
     void offer_start_time();
     void refuse_start_time(const char* problem);

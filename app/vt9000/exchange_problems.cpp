@@ -1,0 +1,57 @@
+#include "app/vt9000/exchange_problems.h"
+
+#include "app/core/texts.h"
+#include "app/loggers/channel_scaling.h"
+
+#include <QStringList>
+
+namespace zento {
+namespace {
+
+const char* words_for(vt9000::FT_ERRORS status)
+{
+    using namespace vt9000;
+    switch (status) {
+    case FT_TIMEOUT:
+        return "NO_ANSWER";
+    case FT_INVALID_HANDLE:
+    case FT_DEVICE_NOT_FOUND:
+    case FT_DEVICE_NOT_OPENED:
+    case FT_IO_ERROR:
+    case FT_FAILED_TO_WRITE_DEVICE:
+        return "NOT_CONNECTED";
+    case FT_RECEIVED_BAD_CRC:
+        return "DAMAGED_REPLY";
+    case VT9000_COMMAND_SEQUENCE_ERROR:
+    case VT9000_LOW_BATTERY:
+    case VT9000_BAD_CALIBRATION:
+    case VT9000_INCORRECT_PASSWORD:
+        return "REFUSED";
+    default:
+        return "NOT_UNDERSTOOD";
+    }
+}
+
+} // namespace
+
+ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status)
+{
+    const QString link_text = vt9000::FT_Status_Text(status);
+    return {language_text("EXCHANGE_PROBLEMS", words_for(status)), status,
+            "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text)};
+}
+
+QString unknown_input_note(const Logger& logger)
+{
+    QStringList lines;
+    for (int channel = 1; channel <= std::ssize(logger.Graph_Info); ++channel) {
+        const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
+        if (info.ShowOnGraph && !has_known_input_type(logger, channel))
+            lines << language_text("EXCHANGE_PROBLEMS", "UNKNOWN_INPUT_TYPE")
+                         .arg(QString("CH%1 %2").arg(channel).arg(info.Descriptor).trimmed())
+                         .arg(info.InputType);
+    }
+    return lines.join('\n');
+}
+
+} // namespace zento

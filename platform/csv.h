@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zento {
+
+/// The field as a spreadsheet reads it back whole: quoted, with its quotes doubled, when it holds the separator, a
+/// quote or a line break.
+QString csv_field(const QString& text, QChar separator);
+
+/// The fields of one line, each followed by the separator.
+QString csv_line(const QStringList& fields, QChar separator);
+
+/// The file's bytes: Windows-1252, which every spreadsheet reads, when each character fits it, and otherwise UTF-8
+/// behind a byte-order mark, which tells a spreadsheet what it is.
+QByteArray csv_file_bytes(const QString& text);
+
+} // namespace zento

@@ -1,0 +1,138 @@
+#include "tests/app/shell/languages_test.h"
+
+#include "app/issuing/windows/issue_window.h"
+#include "app/issuing/windows/mk3_issue_window.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/loggers/tag_loggers.h"
+#include "app/output/windows/archive_window.h"
+#include "app/output/windows/return_request_window.h"
+#include "app/shell/windows/port_list_window.h"
+#include "app/shell/windows/resources_window.h"
+#include "app/tag_report/log_decoder.h"
+#include "app/tag_report/windows/info_window.h"
+#include "app/tag_report/windows/report_window.h"
+
+namespace zento::test {
+namespace {
+
+TEST_P(Languages, TheUsbLoggersFromExplorerToGraphAndBrowser)
+{
+    clock.set_now(day_number(QDate::currentDate()));
+    QObject devices;
+    sim::start_vt9000_loggers(devices);
+    configure("MAIN_CONFIG", "LOGGER_TYPE", "18");
+    ASSERT_TRUE(start());
+    choose(MenuItem::mnuVT9000_MAP);
+    auto* explorer = find_form<frmUSB_MAP>();
+    collect(explorer);
+
+    choose_from_next_popup(MenuItem::mnuVT9000_Download);
+    right_click_row(*explorer->USBListView, 0);
+    collect(window.get());
+    auto* graph = find_form<frmNewGraph>();
+    collect(graph);
+    for (const GraphCommand command : {GraphCommand::Measure, GraphCommand::Table}) {
+        graph->bar().action(command).trigger();
+        collect(graph);
+    }
+
+    messages.expect(resource_text(862));
+    choose(MenuItem::mnuSave_Graph_File);
+    choose(MenuItem::mnuClose_Tag_Graph);
+    choose(MenuItem::mnuOpen_Tag_File);
+    collect(find_form<frmOpen_tag_file>());
+    expect_no_english();
+}
+
+TEST_P(Languages, TheConfigurationOfAUsbLogger)
+{
+    QObject devices;
+    sim::start_vt9000_loggers(devices);
+    configure("MAIN_CONFIG", "LOGGER_TYPE", "18");
+    ASSERT_TRUE(start());
+    choose(MenuItem::mnuVT9000_MAP);
+    choose_from_next_popup(MenuItem::mnuVT9000_Config);
+    right_click_row(*find_form<frmUSB_MAP>()->USBListView, 0);
+    collect(find_form<frmNew_Config>());
+    expect_no_english();
+}
+
+TEST_P(Languages, TheGraphsOfOneWireLoggers)
+{
+    ASSERT_TRUE(start());
+    add_sample_logger(TYPE_VT64TH);
+    ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
+    collect(find_form<frmNewGraph>());
+    Software_Settings.data_in_file = true;
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    add_sample_logger(TYPE_VT61T);
+    add_sample_logger(TYPE_VT64TH);
+    ASSERT_TRUE(window->show_graph(GraphWindow::Overlay));
+    collect(find_form<frmOverlayGraph>());
+    expect_no_english();
+}
+
+/// Each pair of bytes is a reading.
+class RampDecoder : public LogDecoder {
+public:
+    std::optional<DecodedLog> decode(LogFormat, const TAG_INFO&, QByteArrayView raw_log) const override
+    {
+        DecodedLog log;
+        for (int index = 0; index < raw_log.size() / 2; ++index)
+            log.emplace_back(4 + index / 10.0);
+        return log;
+    }
+};
+
+TEST_P(Languages, TheReportOfAnOlderTag)
+{
+    RampDecoder decoder;
+    set_log_decoder(&decoder);
+    ASSERT_TRUE(start());
+    for (const int type : {TYPE_VT411I, TYPE_VT451_V2}) {
+        load_sample_tag(type, 100);
+        ASSERT_TRUE(window->show_graph(GraphWindow::TagReport));
+        collect(find_form<frmGraphRpt>());
+        choose(MenuItem::mnuGraph_Info);
+        collect(find_form<frmGraph_Info>());
+        Software_Settings.data_in_file = true;
+        choose(MenuItem::mnuClose_Tag_Graph);
+    }
+    set_log_decoder(nullptr);
+    expect_no_english();
+}
+
+TEST_P(Languages, TheIssueWindows)
+{
+    ASSERT_TRUE(start());
+    for (const int type : {TYPE_VT64TH, TYPE_VT411I, TYPE_VT451_V2, TYPE_VT61T}) {
+        auto* issue = load_form<frmIssue_Tag>();
+        LoggerOnReader logger;
+        logger.mission.logger_type = Current_Tag_Info.logger_type = type;
+        logger.mission.sample_seconds = 120;
+        logger.model = Get_Model_Name(type);
+        logger.calibration.Checksum_Good = true;
+        issue->fill(logger);
+        collect(issue);
+        issue->unload();
+    }
+    auto* mk3 = load_form<frmIssueVT45xMk3Tag>(VT45xMk3TagClass{});
+    collect(mk3);
+    mk3->unload();
+    expect_no_english();
+}
+
+TEST_P(Languages, TheSmallerWindows)
+{
+    ASSERT_TRUE(start());
+    for (Form* form : std::initializer_list<Form*>{load_form<frmResources>(), load_form<frmPortList>(),
+                                                   load_form<frmBasicArchive>()}) {
+        collect(form);
+        form->unload();
+    }
+    expect_no_english();
+}
+
+} // namespace
+} // namespace zento::test
