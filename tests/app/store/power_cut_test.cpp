@@ -55,7 +55,7 @@ protected:
         const AnyMessages boxes;
         if (format.legacy) {
             load_sample_tag(format.logger_type, download.readings, download.issued);
-            return Save_Legacy_Tag_File();
+            return save_legacy_tag();
         }
         return try_to_save(sample_download(format.logger_type, download.readings, download.issued));
     }

@@ -260,7 +260,7 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     }
     // Older saves wrote a lone NUL for "no title".
     Software_Settings.graph_title = QChar::Null;
-    ASSERT_TRUE(Save_Comments_Only());
+    ASSERT_TRUE(save_comments());
     {
         const Database database(path, current_format(18)->password(), Database::Access::Read);
         EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued, logger->Serial_No), "");
