@@ -1,6 +1,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/multi_file.h"
 #include "app/store/open_tag_file.h"
 #include "app/store/probe.h"
@@ -90,7 +91,7 @@ QString tag_file(const QString& folder_name, int readings)
     const test::SampleDownload download = test::sample_download(TYPE_VT9000, readings);
     if (!Save_Multi_dB_File(*download.logger, download.readings).done())
         qFatal("The download was not saved");
-    return Software_Settings.opened_file_path;
+    return shown_download().opened_file_path;
 }
 
 void measure_opening()

@@ -12,13 +12,14 @@ namespace zento {
 
 QByteArray read_file(const QString& path);
 
-/// Creates the folder and its missing parents.
+/// Creates the folder and its missing parents, which last through a power cut once it returns.
 void make_folder(const QString& path);
 
 /// Creates a new file, writable whatever the source is, and syncs it. A partial copy is removed again.
 void copy_file(const QString& from, const QString& to);
 
-/// Renames within one file system, never over an existing file.
+/// Renames within one file system, never over an existing file. Once it returns, a power cut keeps the new name and
+/// not the old one.
 void rename_file(const QString& from, const QString& to);
 
 /// Returns when the contents are on the disk.

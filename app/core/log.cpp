@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
 #include "app/core/text_viewer.h"
+#include "app/core/texts.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 
@@ -37,12 +38,12 @@ void reset_log()
 
 void show_log()
 {
-    show_text_file(log_file_path(), "\n\nFileName = " + log_file_path());
+    show_text_file(log_file_path());
 }
 
 void clear_log()
 {
-    if (!ask_yes_no("Delete current data in log file?"))
+    if (!ask_yes_no(message_text("CLEAR_LOG")))
         return;
     reset_log();
     Append_Log_Line("Log File Created");

@@ -200,18 +200,23 @@ void write_passcode(IniFile& ini, int passcode)
     ini.set_value(main_config, passcode_key, protect(QString::number(passcode)));
 }
 
+bool passcode_unreadable = false;
+
 void read_passcode(IniFile& ini)
 {
+    passcode_unreadable = false;
     const std::optional<QString> stored = present_value(ini, main_config, passcode_key);
     if (!stored) {
         write_passcode(ini, factory_passcode());
         return;
     }
     // Earlier releases stored the plain number.
-    if (const std::optional<int> passcode = whole_number(unprotect(*stored).value_or(*stored)))
+    if (const std::optional<int> passcode = whole_number(unprotect(*stored).value_or(*stored))) {
         Software_Settings.tag_passcode = *passcode;
-    else
+    } else {
+        passcode_unreadable = true;
         Append_Log_Line("The stored tag pass-code cannot be read; the factory pass-code is used for this run");
+    }
 }
 
 void write_accessory_placeholders(IniFile& ini)
@@ -273,8 +278,10 @@ bool Save_Config(std::optional<int> new_passcode)
     keep_within_limits(Software_Settings);
     Append_Log_Line("Write VT60 correction = " + QString::number(Software_Settings.enclosure_correction));
 
-    if (new_passcode)
+    if (new_passcode) {
         Software_Settings.run_passcode.reset();
+        passcode_unreadable = false;
+    }
 
     Settings stored = Software_Settings;
     if (stored.company_name.trimmed().isEmpty())
@@ -289,6 +296,11 @@ bool Save_Config(std::optional<int> new_passcode)
         if (const std::optional<int> passcode = new_passcode ? new_passcode : plain)
             write_passcode(ini, *passcode);
     });
+}
+
+bool stored_passcode_unreadable()
+{
+    return passcode_unreadable;
 }
 
 int factory_passcode()

@@ -4,15 +4,17 @@
 #include "app/core/texts.h"
 #include "platform/desktop.h"
 
+#include <QFileInfo>
+
 namespace zento {
 
-bool show_text_file(const QString& path, const QString& detail)
+bool show_text_file(const QString& path)
 {
-    constexpr int no_viewer_text = 348;
-
     if (open_file(path))
         return true;
-    show_message(resource_text(no_viewer_text) + detail);
+    // A viewer that the desktop does not have, or one that would not start, is named as such.
+    const bool missing_viewer = QFileInfo(path).isFile() && !can_show(path);
+    show_warning(language_text("GENERIC_ERRORS", missing_viewer ? "NO_VIEWER" : "CANNOT_OPEN") + '\n' + path);
     return false;
 }
 

@@ -128,6 +128,11 @@ QString language_text(const QString& section, const QString& key, int maximum_le
     return text->replace("\\n", "\n").left(maximum_length - 1);
 }
 
+QString message_text(const char* key)
+{
+    return language_text("MESSAGES", key);
+}
+
 QString Get_Language_Ini_Path()
 {
     const Language& language = language_in_force();

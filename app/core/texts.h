@@ -33,6 +33,9 @@ QString resource_text(int id);
 /// A text of the language file in force, cut to `maximum_length` - 1 characters; "?" when it is missing.
 QString language_text(const QString& section, const QString& key, int maximum_length = 255);
 
+/// A message of the MESSAGES section of the language file in force.
+QString message_text(const char* key);
+
 /// The path of the language file in force. Also sets `graph_engine_lang_dll`.
 QString Get_Language_Ini_Path();
 

@@ -148,4 +148,38 @@ std::optional<Lethality> configured_lethality()
     return Lethality{settings.lethality_reference_degc, settings.lethality_z, settings.lethality_minimum_degc};
 }
 
+inputs::elect_icon_types scaled_temperature_unit(const Graph_Information& info)
+{
+    using namespace inputs;
+    const bool scaled = info.InputType <= CURRENT_4_20mA && info.GraphScale >= scale_first_custom_unit &&
+                        info.GraphScale <= scale_other_custom_units;
+    return scaled && info.Custom_Units == "°C" ? degC : scaled && info.Custom_Units == "°F" ? degF : PERC;
+}
+
+namespace {
+
+/// Readings are held in degrees Celsius, but for an electrical input scaled to degrees Fahrenheit.
+bool held_in_fahrenheit(const GraphTrace& trace)
+{
+    return scaled_temperature_unit(*trace.info) == inputs::degF;
+}
+
+} // namespace
+
+LethalitySum trace_lethality(const GraphData& data, const GraphTrace& trace, int first, int last,
+                             const Lethality& lethality)
+{
+    return lethality_of_pairs(*data.dates, trace.readings, held_in_fahrenheit(trace), first, last, lethality);
+}
+
+std::vector<LethalitySum> running_lethality(const GraphData& data, const GraphTrace& trace, const Lethality& lethality)
+{
+    return accumulated_lethality(*data.dates, trace.readings, held_in_fahrenheit(trace), lethality);
+}
+
+QString limit_mark(const LethalitySum& sum)
+{
+    return sum.limited ? QString("≥ ") : QString();
+}
+
 } // namespace zento

@@ -3,6 +3,7 @@
 #include "app/loggers/device_collection.h"
 #include "app/loggers/statistics.h"
 #include "platform/chart_scene.h"
+#include "platform/input_types.h"
 
 #include <memory>
 #include <optional>
@@ -70,5 +71,21 @@ private:
 
 /// The lethality constants in force; nothing while the calculation is switched off.
 std::optional<Lethality> configured_lethality();
+
+/// The unit of an electrical input that is scaled to a temperature; PERC for any other channel.
+inputs::elect_icon_types scaled_temperature_unit(const Graph_Information& info);
+
+// The one lethality of a drawn channel, from the real time between its readings. The channel tree, the measure box
+// and the readings table all take theirs from here, so that they agree on a log with gaps.
+
+/// Over the pairs of readings whose second is `first` to `last`.
+LethalitySum trace_lethality(const GraphData& data, const GraphTrace& trace, int first, int last,
+                             const Lethality& lethality);
+
+/// From the first reading to each.
+std::vector<LethalitySum> running_lethality(const GraphData& data, const GraphTrace& trace, const Lethality& lethality);
+
+/// Put before a sum that reached the limit, since the true sum is larger: "≥ ".
+QString limit_mark(const LethalitySum& sum);
 
 } // namespace zento

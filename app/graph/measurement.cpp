@@ -38,13 +38,14 @@ QString moment_text(DayNumber date)
     return Format_Local_Date(date, false) + "   " + time_of(date).toString("HH:mm:ss");
 }
 
-QString lethality_text(std::optional<double> minutes)
+QString lethality_text(std::optional<LethalitySum> sum)
 {
-    if (!minutes)
+    if (!sum)
         return not_applicable();
-    const double seconds = *minutes * seconds_per_minute;
-    return Software_Settings.lethality_type == LETHALITY_A0 ? single_text(float(seconds))
-                                                            : Format_Seconds_As_Min_Sec(round_to_int(seconds));
+    const double seconds = sum->minutes * seconds_per_minute;
+    return limit_mark(*sum) + (Software_Settings.lethality_type == LETHALITY_A0
+                                   ? single_text(float(seconds))
+                                   : Format_Seconds_As_Min_Sec(round_to_int(seconds)));
 }
 
 QString time_above_text(std::optional<std::int64_t> seconds)
@@ -92,29 +93,38 @@ QStringList value_column(const GraphData& data, const GraphTrace& trace, const M
 
 } // namespace
 
-std::optional<Measurement> first_measurement(const GraphData& data)
+std::optional<Measurement> first_measurement(const GraphData& data, const std::optional<ChartRange>& shown_dates)
 {
     constexpr int few_readings = 9;
     constexpr double first_share = 0.02;
     constexpr double second_share = 0.98;
-    const std::vector<DayNumber>& dates = *data.dates;
-    const int count = data.reading_count();
-    if (count == 0)
+    std::span<const DayNumber> dates = *data.dates;
+    if (dates.empty())
         return std::nullopt;
+    if (shown_dates) {
+        // Cursors outside a zoomed view could be neither seen nor moved.
+        const auto first = std::ranges::lower_bound(dates, shown_dates->low);
+        const auto last = std::ranges::upper_bound(dates, shown_dates->high);
+        dates = std::span(first, last);
+        if (dates.empty())
+            return Measurement{shown_dates->low + shown_dates->size() * first_share,
+                               shown_dates->low + shown_dates->size() * second_share};
+    }
+    const int count = int(dates.size());
     if (count <= few_readings)
         return Measurement{dates.front(), dates.back()};
     return Measurement{dates[round_to_int(count * first_share)],
                        dates[std::min(round_to_int(count * second_share), count - 1)]};
 }
 
-std::optional<double> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
-                                                                   const Measurement& cursors)
+std::optional<LethalitySum> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
+                                                                         const Measurement& cursors)
 {
     const auto lethality = configured_lethality();
     const auto [first, last] = readings_between(data, cursors);
     if (!lethality || first == last || !trace.measures_temperature() || trace.highest_stored() < lethality->minimum)
         return std::nullopt;
-    return lethality_between(first, last, samples_of(data, trace), *lethality);
+    return trace_lethality(data, trace, first + 1, last, *lethality);
 }
 
 std::optional<std::int64_t> Calculate_TimeAboveTemp(const GraphData& data, const GraphTrace& trace,

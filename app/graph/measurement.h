@@ -13,12 +13,13 @@ struct Measurement {
     DayNumber T2 = 0;
 };
 
-/// Near both ends of the log; nothing when it is empty.
-std::optional<Measurement> first_measurement(const GraphData& data);
+/// Near both ends of the readings in view (`shown_dates` when zoomed, else the whole log); nothing when the log is
+/// empty.
+std::optional<Measurement> first_measurement(const GraphData& data, const std::optional<ChartRange>& shown_dates = {});
 
-/// Minutes of lethality between the cursors; nothing where it does not apply or the cursors share an interval.
-std::optional<double> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
-                                                                   const Measurement& cursors);
+/// The lethality between the cursors; nothing where it does not apply or the cursors share an interval.
+std::optional<LethalitySum> Calculate_Graph_Calculations_for_Measure_Box(const GraphData& data, const GraphTrace& trace,
+                                                                         const Measurement& cursors);
 /// Seconds at or above the configured temperature between the cursors; nothing where it does not apply.
 std::optional<std::int64_t> Calculate_TimeAboveTemp(const GraphData& data, const GraphTrace& trace,
                                                     const Measurement& cursors);

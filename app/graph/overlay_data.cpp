@@ -20,6 +20,7 @@ namespace zento {
 namespace {
 
 constexpr char section[] = "OVERLAY_GRAPH";
+constexpr double same_moment = 0.005 / seconds_per_day; // Day numbers do not hold whole seconds exactly.
 
 struct ChannelPlace {
     int device;
@@ -202,11 +203,14 @@ QString OverlayData::read_out(const OverlayTrace& trace, DayNumber date) const
     const OverlayDevice& device = devices[trace.device];
     if (device.dates->empty())
         return {};
+    // Outside its record a logger has no reading to show, however near its first or last one lies.
+    const DayNumber moment = date - device.Get_Device_Time_Offset_Days();
+    if (moment < device.dates->front() - same_moment || moment > device.dates->back() + same_moment)
+        return {};
     const auto [previous, index] = device.Get_Device_Reading_Index_From_Date(date);
     const int count = index - previous + 1;
     const auto value = Trace_Value_At_Date(std::span(*device.dates).subspan(previous, count),
-                                           std::span(*trace.values).subspan(previous, count),
-                                           date - device.Get_Device_Time_Offset_Days());
+                                           std::span(*trace.values).subspan(previous, count), moment);
     return value_text(value, read_out_decimals(trace.scale));
 }
 

@@ -50,9 +50,10 @@ std::vector<float> listed_values(const Logger& logger, const GraphTrace& trace)
 }
 
 /// A column of sums that are worked out when the first of them is needed.
-Column sum_column(QString heading, std::function<std::vector<double>()> add_up, QString (*text)(double))
+template <typename Sum>
+Column sum_column(QString heading, std::function<std::vector<Sum>()> add_up, QString (*text)(const Sum&))
 {
-    const auto sums = std::make_shared<std::vector<double>>();
+    const auto sums = std::make_shared<std::vector<Sum>>();
     return {std::move(heading), [sums, add_up = std::move(add_up), text](int reading) {
                 if (sums->empty())
                     *sums = add_up();
@@ -86,14 +87,6 @@ void settle_lethality_constants()
     Append_Log_Line(type == LETHALITY_A0 ? "Calculate in Seconds" : "Calculate in Minutes");
 }
 
-/// The unit of an electrical input that is scaled to a temperature; PERC for any other channel.
-elect_icon_types scaled_temperature_unit(const Graph_Information& info)
-{
-    const bool scaled = info.InputType <= CURRENT_4_20mA && info.GraphScale >= scale_first_custom_unit &&
-                        info.GraphScale <= scale_other_custom_units;
-    return scaled && info.Custom_Units == "°C" ? degC : scaled && info.Custom_Units == "°F" ? degF : PERC;
-}
-
 bool has_lethality(const Graph_Information& info)
 {
     const elect_icon_types unit = scaled_temperature_unit(info);
@@ -101,11 +94,12 @@ bool has_lethality(const Graph_Information& info)
                                   unit);
 }
 
-QString lethality_text(double minutes)
+QString lethality_text(const LethalitySum& sum)
 {
+    const double minutes = sum.minutes;
     if (Software_Settings.lethality_type == LETHALITY_A0)
-        return double_text(round_half_even(minutes * seconds_per_minute, minutes < 1 ? 2 : 1));
-    return double_text(round_half_even(minutes, minutes < 1 ? 4 : minutes < 10 ? 3 : 2));
+        return limit_mark(sum) + double_text(round_half_even(minutes * seconds_per_minute, minutes < 1 ? 2 : 1));
+    return limit_mark(sum) + double_text(round_half_even(minutes, minutes < 1 ? 4 : minutes < 10 ? 3 : 2));
 }
 
 void Add_F0_Column_To_Table(std::vector<Column>& columns, const GraphData& data)
@@ -125,10 +119,7 @@ void Add_F0_Column_To_Table(std::vector<Column>& columns, const GraphData& data)
         const float highest = scaled_to_fahrenheit ? Convert_F_To_C(trace->highest_stored()) : trace->highest_stored();
         warm_enough = warm_enough || lethality.minimum - highest <= too_cold_by;
 
-        const bool fahrenheit = scaled_to_fahrenheit || shown_in_fahrenheit(trace->info->GraphScale);
-        const auto add_up = [&data, trace, fahrenheit, lethality] {
-            return accumulated_lethality(*data.dates, listed_values(data.logger, *trace), fahrenheit, lethality);
-        };
+        const std::function add_up = [&data, trace, lethality] { return running_lethality(data, *trace, lethality); };
         added.push_back(sum_column(trace->label() + ':' + Software_Settings.lethality_units, add_up, lethality_text));
     }
     if (warm_enough)
@@ -137,13 +128,13 @@ void Add_F0_Column_To_Table(std::vector<Column>& columns, const GraphData& data)
 
 Column running_sum_column(const GraphData& data, const GraphTrace& trace)
 {
-    const auto add_up = [&data, &trace] {
+    const std::function add_up = [&data, &trace] {
         std::vector<double> sums;
         for (const float value : listed_values(data.logger, trace))
             sums.push_back((sums.empty() ? 0 : sums.back()) + (std::isfinite(value) ? value : 0));
         return sums;
     };
-    return sum_column(trace.label() + ":SUM", add_up, [](double sum) {
+    return sum_column<double>(trace.label() + ":SUM", add_up, [](const double& sum) {
         return double_text(round_half_even(sum, sum < 1 ? 3 : sum < 10 ? 2 : 1));
     });
 }

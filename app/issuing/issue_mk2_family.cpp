@@ -81,7 +81,7 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
         require_fits_vt450(mission);
         if (require_issued_state())
             progress.print(resource_text(issue_text::passcode_already_set));
-        else if (!choose_first_passcode(mission.logger_type))
+        else if (!choose_first_passcode(mission.logger_type, tag_on_reader_key()))
             throw SequenceEnd{};
         progress.step(4, resource_text(issue_text::passcode_requested));
         require_same_tag_awake(second_wake_tries, issue_text::no_response);
@@ -90,9 +90,10 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
             resource_text(Send_Tag_Command(STOP_LOGGING) ? issue_text::log_stopped : issue_text::not_logging));
         configure_vt450(mission, progress);
 
-        int passcode = issuing_passcode();
+        int passcode = issuing_passcode(tag_on_reader_key());
         if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress))
             throw SequenceEnd{Tag_Command_Status.error_text};
+        remember_tag_passcode(tag_on_reader_key(), passcode);
         progress.step(2, resource_text(issue_text::initialising_memory));
     });
 }

@@ -166,7 +166,7 @@ private:
         mk3::TAG_ERRORS result = mk3::NO_REPLY;
         for (int attempt = 0; attempt < tries && result != mk3::ALL_OK; ++attempt) {
             the_clock().pause(command_pause);
-            result = control_.Command_Stop_Logging(issuing_passcode());
+            result = control_.Command_Stop_Logging(issuing_passcode(key_));
             the_clock().pause(command_pause);
         }
         require(result);
@@ -178,7 +178,7 @@ private:
     {
         if (Software_Settings.prompt_for_passcode)
             progress_.print(resource_text(issue_text::passcode_requested));
-        if (!choose_first_passcode(tag_.logger_type))
+        if (!choose_first_passcode(tag_.logger_type, key_))
             return false;
         QString owner = wants_owner_manifest() ? progress_.ask_owner_manifest(owner_manifest_length) : QString();
 
@@ -211,7 +211,9 @@ private:
         start_.start_time = the_clock().now();
         const std::int64_t delay = seconds_between(start_.start_time, mission_.delayed_start.value_or(0));
         start_.delayed_start_period = std::int32_t(std::max<std::int64_t>(delay, 0));
-        require(control_.Command_Start_Logging_with_data(start_, issuing_passcode()), failure);
+        const int passcode = issuing_passcode(key_);
+        require(control_.Command_Start_Logging_with_data(start_, passcode), failure);
+        remember_tag_passcode(key_, passcode);
         report(issue_text::setting_issue_time);
         the_clock().pause(command_pause);
 
@@ -223,6 +225,7 @@ private:
 
     const Mission& mission_;
     const VT45xMk3TagClass& tag_;
+    const QString key_ = tag_passcode_key(tag_.logger_type, tag_.Serial_No);
     IssueProgress& progress_;
     mk3::VT45xMk3Tag& control_ = mk3_control();
     mk3::TAG_CONFIG config_;

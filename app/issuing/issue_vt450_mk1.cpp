@@ -24,7 +24,7 @@ constexpr int unusable_mode = 6;
 
 bool Login_With_Passcode()
 {
-    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(issuing_passcode()));
+    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(issuing_passcode(tag_on_reader_key())));
 }
 
 bool Login_With_Default_Passcode()
@@ -41,7 +41,7 @@ void set_first_passcode(IssueProgress& progress)
     }
 
     Reader_Power_Off();
-    if (!choose_first_passcode(TYPE_VT450_MK1))
+    if (!choose_first_passcode(TYPE_VT450_MK1, tag_on_reader_key()))
         throw SequenceEnd{};
     progress.step(4, resource_text(issue_text::passcode_requested));
     Reader_Power_On();
@@ -49,7 +49,7 @@ void set_first_passcode(IssueProgress& progress)
 
     if (!Login_With_Default_Passcode())
         throw SequenceEnd{resource_text(issue_text::already_has_passcode)};
-    require(SET_PASSCODE, number_block(issuing_passcode()), issue_text::first_passcode_not_set);
+    require(SET_PASSCODE, number_block(issuing_passcode(tag_on_reader_key())), issue_text::first_passcode_not_set);
     progress.step(4, resource_text(issue_text::setting_passcode));
 }
 
@@ -93,6 +93,7 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
 
         if (!Login_With_Passcode())
             throw SequenceEnd{resource_text(issue_text::invalid_passcode)};
+        remember_tag_passcode(tag_on_reader_key(), issuing_passcode(tag_on_reader_key()));
         configure_vt450(mission, progress);
         require(START_LOGGING, {}, issue_text::start_failed);
         progress.step(2, resource_text(issue_text::initialising_memory) + " Initialising Logger Memory");

@@ -30,7 +30,7 @@ int wake_tries(int type)
 /// Has the user decide what a tag is given once only, and returns the owner manifest.
 QString prepare_first_issue(int type, IssueProgress& progress)
 {
-    if (!choose_first_passcode(type))
+    if (!choose_first_passcode(type, tag_on_reader_key()))
         throw SequenceEnd{};
     return wants_owner_manifest() ? progress.ask_owner_manifest(owner_manifest_size) : QString();
 }
@@ -152,7 +152,7 @@ void program(const Mission& mission, IssueProgress& progress)
     progress.step(4, resource_text(issue_text::passcode_requested));
     require_same_tag_awake(wake_tries(type), issue_text::no_response);
 
-    int passcode = issuing_passcode();
+    int passcode = issuing_passcode(tag_on_reader_key());
     stop_log(type, issued, passcode, progress);
     if (is_infrared_type(type))
         report_battery(progress);
@@ -165,6 +165,7 @@ void program(const Mission& mission, IssueProgress& progress)
         if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress,
                                 " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE"))
             throw SequenceEnd{Tag_Command_Status.error_text};
+        remember_tag_passcode(tag_on_reader_key(), passcode);
     }
     progress.step(2, resource_text(issue_text::initialising_memory));
 }

@@ -4,10 +4,12 @@
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/reading/tag_blocks.h"
 #include "platform/emf.h"
@@ -39,7 +41,7 @@ QString label_set_point(float set_point, int delay)
 {
     if (delay == 0)
         return "Not Set";
-    if (!Software_Settings.temperature_readings)
+    if (!shown_download().legacy.temperature_readings)
         return single_text(set_point);
     return signed_text(to_display_temperature(set_point), 1) + Get_Temperature_Unit_Text();
 }
@@ -113,12 +115,10 @@ QPicture Draw_Manifest_Label()
 
 void Print_Manifest_Label()
 {
-    Software_Settings.print_graph = false;
-    Software_Settings.print_table = false;
     const QString title =
         is_older_vt451(Current_Tag_Info.logger_type) ? "VT451T Manifest Label" : "VT450T Manifest Label";
     if (!choose_print(title, 1)) {
-        show_information("Print cancelled by user.");
+        show_information(message_text("PRINT_CANCELLED"));
         return;
     }
 
@@ -126,7 +126,7 @@ void Print_Manifest_Label()
         print_label(Draw_Manifest_Label(), title);
     } catch (const Failure& failure) {
         Tag_Command_Status.error_text = failure.description();
-        show_warning("Error generating print\n\n" + failure.text());
+        show_warning(message_text("PRINT_FAILED") + "\n\n" + failure.text());
     }
 }
 

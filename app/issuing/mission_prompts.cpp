@@ -1,13 +1,18 @@
 #include "app/issuing/mission_prompts.h"
 
 #include "app/core/local_dates.h"
+#include "app/core/log.h"
+#include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
 #include "platform/clock.h"
+#include "platform/failure.h"
 #include "platform/numbers.h"
+#include "platform/secrets.h"
+#include "platform/user_settings.h"
 
 namespace zento {
 namespace {
@@ -18,11 +23,31 @@ constexpr double default_delay = 10 * minute;
 constexpr double shortest_typed_delay = 9 * minute;
 constexpr double shortest_issued_delay = 2 * minute;
 
+const QString kept_passcodes = QStringLiteral("TAG_PASSCODES");
+
+/// Nothing when none is kept; a kept one that cannot be read is nothing too.
+std::optional<QString> kept_passcode_text(const QString& tag_key)
+{
+    const QString stored = user_setting(kept_passcodes, tag_key);
+    return stored.isEmpty() ? std::nullopt : std::optional(stored);
+}
+
+std::optional<int> kept_passcode(const QString& tag_key)
+{
+    const std::optional<QString> stored = kept_passcode_text(tag_key);
+    if (!stored)
+        return {};
+    const std::optional<QString> plain = unprotect(*stored);
+    bool valid = false;
+    const int passcode = plain ? plain->toInt(&valid) : 0;
+    return valid ? std::optional(passcode) : std::nullopt;
+}
+
 /// Nothing for an empty answer.
-std::optional<int> ask_passcode(const QString& prompt, const QString& title)
+std::optional<int> ask_passcode(const QString& prompt, const QString& title, const QString& tag_key)
 {
     const TextRequest request{
-        .prompt = prompt, .title = title, .preset = QString::number(issuing_passcode()), .masked = true};
+        .prompt = prompt, .title = title, .preset = QString::number(issuing_passcode(tag_key)), .masked = true};
     while (true) {
         const QString answer = ask_text(request).value_or(QString());
         if (answer.isEmpty())
@@ -122,12 +147,38 @@ bool check_delayed_start(const std::optional<DayNumber>& start, int logger_type)
     return false;
 }
 
-int issuing_passcode()
+QString tag_passcode_key(int logger_type, const QString& serial_no)
 {
+    return Get_Model_Name(logger_type) + '_' + serial_no.trimmed();
+}
+
+int issuing_passcode(const QString& tag_key)
+{
+    if (const std::optional<int> kept = kept_passcode(tag_key))
+        return *kept;
     return Software_Settings.run_passcode.value_or(Software_Settings.tag_passcode);
 }
 
-bool choose_first_passcode(int logger_type)
+void remember_tag_passcode(const QString& tag_key, int passcode)
+{
+    if (kept_passcode(tag_key) == passcode)
+        return;
+    try {
+        if (set_user_setting(kept_passcodes, tag_key, protect(QString::number(passcode))))
+            return;
+    } catch (const Failure&) {
+    }
+    Append_Log_Line("Could not keep the pass-code of tag " + tag_key);
+}
+
+bool kept_passcode_lost(const QString& tag_key)
+{
+    if (kept_passcode_text(tag_key))
+        return !kept_passcode(tag_key);
+    return stored_passcode_unreadable() && !Software_Settings.run_passcode;
+}
+
+bool choose_first_passcode(int logger_type, const QString& tag_key)
 {
     const bool mk1 = logger_type == TYPE_VT450_MK1;
     const bool mk2 = logger_type == TYPE_VT450_MK2;
@@ -146,7 +197,7 @@ bool choose_first_passcode(int logger_type)
     const QString prompt = mk1 || mk2 ? two_paragraphs(issue_text::enter_logger_passcode, issue_text::passcode_is_final)
                                       : resource_text(issue_text::enter_tag_passcode) +
                                             "\n\n(note: once set this pass-code cannot be changed!)";
-    const std::optional<int> passcode = ask_passcode(prompt, mk2 ? "Passcode" : "Tag Pass-code");
+    const std::optional<int> passcode = ask_passcode(prompt, mk2 ? "Passcode" : "Tag Pass-code", tag_key);
     if (!passcode) {
         show_information(mk1 ? resource_text(issue_text::issue_failed) : "Tag Not Issued");
         return false;

@@ -38,12 +38,23 @@ bool check_delayed_start(const std::optional<DayNumber>& start, int logger_type)
 /// How far ahead a logger can start, in words.
 QString longest_delay_text(int logger_type);
 
-/// The pass-code for tags: the one given at a first issue in this run, or else the stored one. Never logged or shown.
-int issuing_passcode();
+/// Names a tag among those whose pass-codes are kept.
+QString tag_passcode_key(int logger_type, const QString& serial_no);
+
+/// The pass-code for a tag: the one that it was last issued with, kept encrypted; else the one given at a first issue
+/// in this run, or else the stored one of the configuration. Never logged or shown.
+int issuing_passcode(const QString& tag_key);
+
+/// Keeps, encrypted, the pass-code that a tag has accepted, so that it can be stopped and issued after a restart.
+void remember_tag_passcode(const QString& tag_key, int passcode);
+
+/// Whether a pass-code that was kept for the tag, or the one of the configuration, cannot be read, because the key
+/// that encrypts it is missing or another; the factory pass-code then stands in for it.
+bool kept_passcode_lost(const QString& tag_key);
 
 /// At a tag's first issue, has the user choose its pass-code, which issuing_passcode() gives from then on. Only a
 /// VT450 Mk1 asks without `prompt_for_passcode`. False when the user gave none, and has been told what that means.
-bool choose_first_passcode(int logger_type);
+bool choose_first_passcode(int logger_type, const QString& tag_key);
 
 /// At a tag's first issue, whether the user wants to enter an owner manifest.
 bool wants_owner_manifest();

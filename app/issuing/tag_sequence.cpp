@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/tag_link.h"
@@ -57,6 +58,11 @@ void require(TagCommand command, const QByteArray& block, int failure_text)
 {
     if (!Send_Tag_Command(command, block))
         throw SequenceEnd{resource_text(failure_text)};
+}
+
+QString tag_on_reader_key()
+{
+    return tag_passcode_key(Current_Tag_Info.logger_type, Current_Tag_Info.manufacturer_serial_no);
 }
 
 void require_same_tag()

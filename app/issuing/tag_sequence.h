@@ -22,6 +22,9 @@ bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, c
 /// Ends the sequence with the string-table text `failure_text` when the command fails.
 void require(TagCommand command, const QByteArray& block, int failure_text);
 
+/// The tag on the reader, among those whose pass-codes are kept.
+QString tag_on_reader_key();
+
 /// Ends the sequence unless the tag on the reader is the one that was read into the issue window.
 void require_same_tag();
 /// Wakes the tag first, ending with `silence_text` when it does not answer.

@@ -25,13 +25,27 @@ float pair_temperature(std::span<const float> values, int second, bool fahrenhei
     return celsius((values[second - 1] + values[second]) / 2, fahrenheit);
 }
 
-double lethal_minutes(float temperature, double minutes, const Lethality& lethality)
+/// The lethality of the pair of readings that ends at `second`.
+double pair_lethality(std::span<const DayNumber> dates, std::span<const float> values, bool fahrenheit, int second,
+                      const Lethality& lethality)
 {
-    // Compared as readings are held, so that one exactly at the limit counts.
-    if (!(temperature >= float(lethality.minimum)))
+    constexpr double rounding_reach = 0.001; // Rounding is slow, and most logs never get near the limit.
+    const float temperature = pair_temperature(values, second, fahrenheit);
+    // A mean exactly at the limit counts, although its halves may not add up to it exactly.
+    if (!(temperature >= lethality.minimum - rounding_reach) ||
+        !(float(round_half_even(temperature, 3)) >= float(lethality.minimum)))
         return 0;
+    const double minutes = std::abs(double(seconds_between(dates[second - 1], dates[second]))) / seconds_per_minute;
     const double term = minutes * std::exp(std::numbers::ln10 * (temperature - lethality.reference) / lethality.z);
     return std::isnan(term) ? 0 : std::min(term, most_lethality_minutes);
+}
+
+LethalitySum add_pair(LethalitySum sum, double term)
+{
+    sum.minutes += term;
+    if (sum.minutes >= most_lethality_minutes)
+        return {most_lethality_minutes, true};
+    return sum;
 }
 
 std::optional<float> mean_kinetic_temperature(std::span<const float> values, bool fahrenheit, double energy)
@@ -49,18 +63,6 @@ std::optional<float> mean_kinetic_temperature(std::span<const float> values, boo
     if (!std::isfinite(kelvin) || kelvin <= 0)
         return std::nullopt;
     return float(round_half_even(kelvin - zero_celsius, 2));
-}
-
-double range_lethality(int first, int last, const ChannelSamples& samples, const Lethality& lethality)
-{
-    constexpr double rounding_reach = 0.001; // Rounding is slow, and most logs never get near the limit.
-    double sum = 0;
-    for (int i = std::max(first, 1); i <= last && sum < most_lethality_minutes; ++i) {
-        const float temperature = pair_temperature(samples.values, i, samples.fahrenheit);
-        if (temperature >= lethality.minimum - rounding_reach)
-            sum += lethal_minutes(float(round_half_even(temperature, 3)), samples.minutes_per_reading, lethality);
-    }
-    return std::min(sum, most_lethality_minutes);
 }
 
 } // namespace
@@ -91,21 +93,20 @@ std::optional<ChannelStatistics> Calculate_Channel_Statistics(int first, int las
     if (count == 0)
         return std::nullopt;
 
-    ChannelStatistics statistics{maximum, minimum, float(sum / count), {}, 0};
+    ChannelStatistics statistics{maximum, minimum, float(sum / count), {}};
     if (is_temperature)
         statistics.mkt = mean_kinetic_temperature(range, samples.fahrenheit, settings.mkt_energy);
-    if (is_temperature && settings.lethality)
-        statistics.lethality = float(round_half_even(range_lethality(first, last, samples, *settings.lethality), 3));
     return statistics;
 }
 
-double lethality_between(int first, int last, const ChannelSamples& samples, const Lethality& lethality)
+LethalitySum lethality_of_pairs(std::span<const DayNumber> dates, std::span<const float> values, bool fahrenheit,
+                                int first, int last, const Lethality& lethality)
 {
-    double sum = 0;
-    for (int i = first + 1; i <= last; ++i)
-        sum += lethal_minutes(pair_temperature(samples.values, i, samples.fahrenheit), samples.minutes_per_reading,
-                              lethality);
-    return std::min(sum, most_lethality_minutes);
+    LethalitySum sum;
+    last = std::min(last, int(std::min(dates.size(), values.size())) - 1);
+    for (int i = std::max(first, 1); i <= last && !sum.limited; ++i)
+        sum = add_pair(sum, pair_lethality(dates, values, fahrenheit, i, lethality));
+    return sum;
 }
 
 std::int64_t seconds_above(int first, int last, const ChannelSamples& samples, double threshold_celsius)
@@ -118,15 +119,13 @@ std::int64_t seconds_above(int first, int last, const ChannelSamples& samples, d
     return std::int64_t(seconds);
 }
 
-std::vector<double> accumulated_lethality(std::span<const DayNumber> dates, std::span<const float> values,
-                                          bool fahrenheit, const Lethality& lethality)
+std::vector<LethalitySum> accumulated_lethality(std::span<const DayNumber> dates, std::span<const float> values,
+                                                bool fahrenheit, const Lethality& lethality)
 {
-    std::vector<double> sums(std::min(dates.size(), values.size()));
-    for (int i = 1; i < std::ssize(sums); ++i) {
-        const double minutes = std::abs(double(seconds_between(dates[i - 1], dates[i]))) / seconds_per_minute;
-        sums[i] = std::min(sums[i - 1] + lethal_minutes(pair_temperature(values, i, fahrenheit), minutes, lethality),
-                           most_lethality_minutes);
-    }
+    std::vector<LethalitySum> sums(std::min(dates.size(), values.size()));
+    for (int i = 1; i < std::ssize(sums); ++i)
+        sums[i] = sums[i - 1].limited ? sums[i - 1]
+                                      : add_pair(sums[i - 1], pair_lethality(dates, values, fahrenheit, i, lethality));
     return sums;
 }
 

@@ -28,7 +28,6 @@ struct ChannelSamples {
 
 struct StatisticsSettings {
     double mkt_energy = 83.144; ///< kJ/mol
-    std::optional<Lethality> lethality = {};
 };
 
 struct ChannelStatistics {
@@ -36,23 +35,29 @@ struct ChannelStatistics {
     float minimum = 0;
     float mean = 0;
     std::optional<float> mkt; ///< Degrees Celsius; temperatures only.
-    float lethality = 0;      ///< Minutes.
 };
 
-/// Over the readings `first` to `last`, both included and in either order. The lethality counts the pair that ends
-/// at `first` too. Nothing when the range holds no reading.
+/// Over the readings `first` to `last`, both included and in either order. Nothing when the range holds no reading.
 std::optional<ChannelStatistics> Calculate_Channel_Statistics(int first, int last, const ChannelSamples& samples,
                                                               bool is_temperature, const StatisticsSettings& settings);
 
-/// Minutes of lethality over the pairs of readings from `first` to `last`.
-double lethality_between(int first, int last, const ChannelSamples& samples, const Lethality& lethality);
+/// Minutes of lethality, and whether the sum reached its limit and stopped there.
+struct LethalitySum {
+    double minutes = 0;
+    bool limited = false; ///< The true sum is at least `most_lethality_minutes`.
+};
+
+/// The one lethality of a channel. Each pair of neighbouring readings whose second is `first` to `last` counts for
+/// the real time between their dates, at the mean of the two, so a gap in the log counts for as long as it lasted.
+LethalitySum lethality_of_pairs(std::span<const DayNumber> dates, std::span<const float> values, bool fahrenheit,
+                                int first, int last, const Lethality& lethality);
 
 /// Seconds for which the mean of a pair of readings from `first` to `last` is at or above the threshold.
 std::int64_t seconds_above(int first, int last, const ChannelSamples& samples, double threshold_celsius);
 
-/// For each reading, the minutes of lethality since the first, going by the readings' own dates.
-std::vector<double> accumulated_lethality(std::span<const DayNumber> dates, std::span<const float> values,
-                                          bool fahrenheit, const Lethality& lethality);
+/// For each reading, the lethality since the first, by the same rule.
+std::vector<LethalitySum> accumulated_lethality(std::span<const DayNumber> dates, std::span<const float> values,
+                                                bool fahrenheit, const Lethality& lethality);
 
 struct ReadingIndex {
     int previous = 0; ///< Not below 0.

@@ -34,6 +34,14 @@ iButton_Log_Params_Class log_parameters(const Mk3Snapshot& tag, Mk3ReadMode mode
     parameters.Issued_Time_Stamp = log.issued;
     parameters.Readings = std::int32_t(log.readings.size());
     parameters.Last_Reading = log.first_reading + (parameters.Readings - 1) * log.interval_days;
+    if (mode == Mk3ReadMode::Issue && tag.system.system_state == mk3::LSS_LOGGING) {
+        // What a download would bring, so that the issue can tell which readings no tag file holds.
+        parameters.Readings = std::min(int{tag.runtime.number_of_readings_taken}, parameters.Memory_Size_In_Readings);
+        parameters.Issued_Time_Stamp = tag.start.start_time;
+        parameters.Start_Time_Stamp = mk3::first_reading_time(tag.runtime, tag.config);
+        parameters.Last_Reading =
+            add_seconds(parameters.Start_Time_Stamp, double(parameters.Readings - 1) * tag.config.sample_period);
+    }
     parameters.LoggerFull = tag.runtime.logger_full;
     return parameters;
 }

@@ -17,7 +17,8 @@ struct Mk3Logger {
     DEVICE_READINGS readings; ///< Empty unless more than one reading was downloaded.
 };
 
-/// The logger object of a tag that has been read. For the issue window its `Sample_Rate` is in seconds.
+/// The logger object of a tag that has been read. For the issue window its `Sample_Rate` is in seconds, and the
+/// readings of a logging tag are counted but not downloaded.
 Mk3Logger build_mk3_logger(const Mk3Snapshot& tag, Mk3ReadMode mode, const LineDefaults& lines);
 
 } // namespace zento

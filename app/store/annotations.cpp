@@ -2,10 +2,10 @@
 
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
+#include "app/core/store_busy.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/file_proof.h"
-#include "app/store/store_busy.h"
 #include "app/store/tag_file_lock.h"
 #include "app/store/tag_file_update.h"
 #include "platform/failure_numbers.h"

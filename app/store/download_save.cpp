@@ -2,10 +2,11 @@
 
 #include "app/core/log.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/bad_files.h"
 #include "app/store/file_proof.h"
-#include "app/store/store_busy.h"
 #include "app/store/tag_file_formats.h"
 #include "app/store/tag_file_lock.h"
 #include "app/store/tag_file_update.h"

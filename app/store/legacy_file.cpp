@@ -33,8 +33,8 @@ LegacyDownload download_in_memory()
     LegacyDownload download{Current_Tag_Info, Raw_Log_Bytes, Raw_Reader_Log_Bytes, Software_Settings.company_name};
     const DayNumber now = the_clock().now();
     download.tag.recordset_creation_date = day_number(date_of(now), time_of(now));
-    download.alarm_flags = (Software_Settings.low_alarm_events > 0 ? legacy_low_alarm : 0) |
-                           (Software_Settings.high_alarm_events > 0 ? legacy_high_alarm : 0);
+    download.alarm_flags = (shown_download().legacy.low_alarm_events > 0 ? legacy_low_alarm : 0) |
+                           (shown_download().legacy.high_alarm_events > 0 ? legacy_high_alarm : 0);
     if (const auto* logger = shown_logger_as<iButton_Class>())
         download.total_samples = logger->Total_Samples_Since_New;
     return download;

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
 #include "app/store/download_merge.h"
@@ -143,11 +144,11 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
     refused.result = StoreOutcome::Result::Refused;
     const std::optional<TAG_FILE_CANDIDATE> format = current_format(logger.logger_type);
     if (!format) {
-        refused.reason = Failure(invalid_argument, program_title, "Unknown logger type");
+        refused.reason = Failure(invalid_argument, program_title, message_text("UNKNOWN_LOGGER_TYPE"));
         return refused;
     }
 
-    QString graph_title = Software_Settings.graph_title;
+    QString graph_title = shown_download().graph_title;
     DownloadRows rows;
     try {
         rows = download_rows(logger, samples, graph_title, *format);
@@ -190,8 +191,8 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
     outcome.kept_readings = std::max(kept, 0);
     outcome.limited_readings = rows.limited_readings;
     logger.dB_Supports_Horizontal_Lines = rows.lines.has_value();
-    Software_Settings.opened_file_path = outcome.file;
-    Software_Settings.graph_title = graph_title;
+    shown_download().opened_file_path = outcome.file;
+    shown_download().graph_title = graph_title;
     if (rows.limited_readings > 0)
         Append_Log_Line("Readings limited to the range of the file = " + QString::number(rows.limited_readings));
     return outcome;

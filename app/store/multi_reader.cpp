@@ -4,7 +4,9 @@
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/annotation_rows.h"
@@ -98,8 +100,8 @@ bool accept_bad_checksum(int logger_type)
 {
     if (is_mk3_type(logger_type))
         return true;
-    show_message("File Checksum bad", logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
-    return ask_yes_no("Continue to open occurpted file?");
+    show_message(message_text("FILE_CHECKSUM_BAD"), logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
+    return ask_yes_no(message_text("OPEN_DAMAGED_FILE"));
 }
 
 bool has_reader_log(const TAG_FILE_CANDIDATE& format)
@@ -143,8 +145,8 @@ void limit_reading_count(Logger& logger, std::int32_t held)
 void load_annotations(const RecognisedFile& file, Logger& logger)
 {
     if (const std::optional<QString> title = Load_Comments(file.database, logger)) {
-        Software_Settings.graph_title = *title;
-        Software_Settings.annotations_allowed = true;
+        shown_download().graph_title = *title;
+        shown_download().annotations_allowed = true;
     }
     logger.HorzLine_Info = default_horizontal_lines(logger);
     if (file.format.holds_horizontal_lines)
@@ -157,15 +159,15 @@ bool Open_Selected_dB(const RecognisedFile& file, const Record& record)
 {
     const TAG_FILE_CANDIDATE& format = file.format;
     if (has_old_temperature_log(format) && format.file_version == 1) {
-        show_warning("Very old file type, no longer supported");
+        show_warning(message_text("VERY_OLD_FILE"));
         return false;
     }
 
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     const bool lacks_channel = drop_unknown_channels(*logger);
-    Software_Settings.checksum_failed = !is_intact(record, data_strings(*logger, format), count) || lacks_channel;
-    if (Software_Settings.checksum_failed && !accept_bad_checksum(format.logger_type))
+    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) || lacks_channel;
+    if (shown_download().checksum_failed && !accept_bad_checksum(format.logger_type))
         return false;
 
     DEVICE_READINGS readings = decode(record, *logger, format, count);

@@ -1,7 +1,7 @@
 #include "app/store/tag_file_update.h"
 
 #include "app/core/log.h"
-#include "app/store/store_busy.h"
+#include "app/core/store_busy.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/failure_numbers.h"
 

@@ -1,6 +1,7 @@
 #include "app/vt9000/issue_sequence.h"
 
 #include "app/core/messages.h"
+#include "app/core/texts.h"
 #include "app/vt9000/first_issue.h"
 #include "controls/vt9000/ctl_vt9000.h"
 #include "platform/clock.h"
@@ -86,7 +87,7 @@ private:
             return status;
         if (log_.System_State != sLOGGING)
             return FT_OK;
-        show_warning("Unable to Stop logging");
+        show_warning(message_text("STOP_FAILED"));
         return FT_OTHER_ERROR;
     }
 

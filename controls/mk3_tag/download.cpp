@@ -16,14 +16,14 @@ constexpr double first_estimate = 2.0 / minutes_per_day;
 /// The step of the second pass, after a block whose request could not be built.
 constexpr int second_pass_block = 16;
 
+} // namespace
+
 DayNumber first_reading_time(const TAG_RUNTIME_DATA& run, const TAG_CONFIG& config)
 {
     const DayNumber started = add_seconds(epoch_2005, run.real_start_time);
     // A trigger takes a reading at once; after an immediate start the tag waits one interval.
     return run.start_type == IMMEDIATE ? add_seconds(started, config.sample_period) : started;
 }
-
-} // namespace
 
 TAG_ERRORS VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
                                          DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize)

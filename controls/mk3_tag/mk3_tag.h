@@ -144,6 +144,9 @@ private:
 /// Whether this firmware keeps the user manifest as one block.
 bool has_block_manifest(const QString& firmware);
 
+/// When the tag took, or will take, the first reading of its mission.
+DayNumber first_reading_time(const TAG_RUNTIME_DATA& run, const TAG_CONFIG& config);
+
 /// The factory access code of a day, 0 to 65535.
 int Build_Mk3_Factory_Password(DayNumber day);
 

@@ -78,7 +78,7 @@ void frmGraphComments::add_comment()
 {
     auto slot = free_comment_slot(data_.logger, cboSelectChannel->currentData().toInt());
     if (!slot) {
-        show_warning("No space for new comment on this channel.\r\n\r\nPlease remove a comment before proceeding");
+        show_warning(message_text("NO_SPACE_FOR_COMMENT"));
         return;
     }
     Comment& comment = *slot;
@@ -160,7 +160,7 @@ bool frmEditComment2::check_date()
 {
     const auto date = parse_local_date(txtDateTime->text().simplified());
     if (!date) {
-        show_warning("Not a valid date format");
+        show_warning(message_text("INVALID_DATE_FORMAT"));
         return false;
     }
     const bool early = seconds_between(dates_.low, *date) < 0;
@@ -176,12 +176,12 @@ bool frmEditComment2::check_value()
 {
     const auto value = parse_number(txtValue->text());
     if (!value) {
-        show_warning("Value must be numeric");
+        show_warning(message_text("VALUE_NOT_NUMERIC"));
         return false;
     }
     if (values_.contains(*value))
         return true;
-    show_warning("Value out of range.\n\nRange is: " + value_range_text());
+    show_warning(message_text("VALUE_OUT_OF_RANGE") + value_range_text());
     txtValue->setText(value_text(values_.low + values_.size() / 2, 4));
     return false;
 }

@@ -11,6 +11,7 @@
 #include "app/graph/windows/channel_tree.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/readings_view.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/windows/graph_export.h"
 #include "app/store/annotations.h"
 #include "app/store/windows/save_command.h"
@@ -69,10 +70,10 @@ void frmNewGraph::run_command(GraphCommand command)
 
 void frmNewGraph::save()
 {
-    const SOFTWARE_SETTINGS& settings = Software_Settings;
-    if (!settings.data_in_file && !settings.data_saved) {
+    const ShownDownload& download = shown_download();
+    if (!download.data_in_file && !download.data_saved) {
         Save_Tag_File_Command(shown_download());
-    } else if (settings.data_in_file && settings.annotations_allowed) {
+    } else if (download.data_in_file && download.annotations_allowed) {
         save_changes();
     } else {
         bar().set_on(GraphCommand::Save, false);
@@ -83,8 +84,8 @@ void frmNewGraph::save()
 
 void frmNewGraph::save_changes()
 {
-    const QString path = Software_Settings.opened_file_path;
-    StoreOutcome outcome = Save_Comments_Only(path, data_->logger, Software_Settings.graph_title);
+    const QString path = shown_download().opened_file_path;
+    StoreOutcome outcome = Save_Comments_Only(path, data_->logger, shown_download().graph_title);
     if (outcome.done() && data_->logger.dB_Supports_Horizontal_Lines)
         outcome = Save_Horizontal_Lines_Only(path, data_->logger);
     if (outcome.done()) {
@@ -92,19 +93,19 @@ void frmNewGraph::save_changes()
         Show_Timed_Message_Box(language_text("GRAPH_COMMENTS", "SAVE_COMPLETE"), Buttons::Ok, Icon::Information, 1);
         return;
     }
-    tell_update_outcome(outcome, "Save error");
+    tell_update_outcome(outcome, message_text("SAVE_ERROR"));
     const FileFate* set_aside = outcome.set_aside();
     if (set_aside && set_aside->kind == FileFate::Kind::SetAside) {
         // Its file is gone from the folder, so the download on show is saved whole the next time.
-        Software_Settings.data_in_file = false;
-        Software_Settings.data_saved = false;
+        shown_download().data_in_file = false;
+        shown_download().data_saved = false;
         show_save_state();
     }
 }
 
 void frmNewGraph::export_data()
 {
-    const bool suspect = Software_Settings.data_in_file && Software_Settings.checksum_failed;
+    const bool suspect = shown_download().data_in_file && shown_download().checksum_failed;
     if (!suspect || ask_ok_cancel("CHECKSUM ERROR, Data integrity reduced\n\nContinue?"))
         ChartWindow::run_command(GraphCommand::Export);
 }
@@ -159,7 +160,7 @@ void frmNewGraph::show_reader_log()
 {
     if (!data_->logger.READERLOG.empty())
         return show_text("READER_LOG", reader_log_text(data_->logger));
-    show_information("No reader log available");
+    show_information(message_text("NO_READER_LOG"));
     bar().action(GraphCommand::ReaderLog).setVisible(false);
 }
 
@@ -172,7 +173,10 @@ void frmNewGraph::toggle_table()
 
 void frmNewGraph::toggle_measuring()
 {
-    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_);
+    std::optional<ChartRange> shown_dates;
+    if (const auto& zoom = chart().scene().zoom)
+        shown_dates = zoom->dates;
+    measurement_ = measurement_ ? std::nullopt : first_measurement(*data_, shown_dates);
     bar().set_on(GraphCommand::Measure, measurement_.has_value());
     update_measurement();
 }

@@ -135,7 +135,7 @@ bool frmEditHorzLine::has_axis(int id)
 {
     if (id >= 1 && HorizontalLine::record_of(id) <= std::ssize(data_.logger.HorzLine_Info))
         return true;
-    show_warning("No axis info");
+    show_warning(message_text("NO_AXIS_INFO"));
     unload();
     return false;
 }

@@ -213,7 +213,7 @@ void frmOverlayGraph::close_time_shift()
 void frmOverlayGraph::shift_selected_device(const TimeOffset& offset)
 {
     if (Selected_Device_Row < 0 || Selected_Device_Row >= std::ssize(data_.devices)) {
-        show_message("Invalid device");
+        show_message(message_text("INVALID_DEVICE"));
         return;
     }
     run_guarded([&] { Apply_Device_Time_Offset(Selected_Device_Row, offset); });

@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/loggers/statistics.h"
 
 #include <QHeaderView>
@@ -103,8 +104,9 @@ void ReadingsView::search_date()
 {
     const QString preset = table_.text(std::max(currentIndex().row(), 0) + 1, 1);
     std::optional<DayNumber> date;
-    while (!(date = parse_local_date(ask_text("Enter Date/Time", "Search", preset).value_or(QString())))) {
-        if (ask_yes_no("Cancel"))
+    while (!(date = parse_local_date(
+                 ask_text(message_text("SEARCH_PROMPT"), message_text("SEARCH_TITLE"), preset).value_or(QString())))) {
+        if (ask_yes_no(message_text("SEARCH_CANCEL")))
             return;
     }
     // The table shows whole seconds, so a reading counts as at the second that it is rounded to.

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/issuing/windows/issue_window_base.h"
+#include "app/loggers/logger.h"
+#include "app/store/stored_readings.h"
+
+#include <memory>
 
 class QComboBox;
 class QRadioButton;
@@ -37,6 +41,9 @@ protected:
     bool check_mission() override;
     QString summary(const Mission& mission) const override;
     void issue(const Mission& mission, IssueProgress& progress) override;
+    int unsaved_readings() const override;
+    bool save_readings() override;
+    std::optional<QString> passcode_key() const override;
 
 private:
     bool is_filled() const { return general_ != nullptr; }
@@ -59,6 +66,9 @@ private:
     void read_logger();
 
     LoggerOnReader logger_;
+    // A 1-Wire logger as it was read, and the readings that it holds.
+    std::unique_ptr<Logger> file_logger_;
+    HeldReadings held_;
     GeneralPage* general_ = nullptr;
     QRadioButton* wrap_when_full_ = nullptr;
     QRadioButton* high_resolution_ = nullptr;

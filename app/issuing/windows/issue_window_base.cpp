@@ -5,10 +5,12 @@
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/issue_progress_window.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/reading/reader_port.h"
+#include "app/store/stored_readings.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -104,7 +106,9 @@ void IssueWindow::cmdIssue_Tag_Click()
 
     const Mission chosen = mission();
     hide();
-    if (!frmIssue_Summary(summary(chosen)).show_modal()) {
+    // The summary and the questions can take long, and a download longer, so a delayed start may have come meanwhile.
+    if (!frmIssue_Summary(summary(chosen)).show_modal() || !may_issue() ||
+        !check_delayed_start(chosen.delayed_start, chosen.logger_type)) {
         show();
         return;
     }
@@ -118,6 +122,34 @@ void IssueWindow::cmdIssue_Tag_Click()
         Icon::Error);
     unload_form<frmIssue_Progress>();
     unload();
+}
+
+bool IssueWindow::may_issue()
+{
+    if (const std::optional<QString> key = passcode_key(); key && kept_passcode_lost(*key)) {
+        const QString text = language_text("PASSCODE_SETTING", "KEY_LOST") + "\n\n" +
+                             language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION");
+        if (!ask_yes_no(text, Icon::Warning))
+            return false;
+    }
+
+    const int unsaved = unsaved_readings();
+    if (unsaved == 0)
+        return true;
+    switch (show_message(unsaved_readings_question(unsaved), Icon::Warning, Buttons::YesNoCancel)) {
+    case Answer::No:
+        return true;
+    case Answer::Yes:
+        break;
+    default:
+        return false;
+    }
+
+    bool saved = false;
+    run_guarded([&] { saved = save_readings(); });
+    if (!saved)
+        show_warning(language_text("ISSUE_BUTTONS", "UNSAVED_NOT_ISSUED"));
+    return saved;
 }
 
 } // namespace zento

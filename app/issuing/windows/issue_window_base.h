@@ -6,6 +6,7 @@
 #include "app/issuing/windows/field_checks.h"
 
 #include <chrono>
+#include <optional>
 
 class QPushButton;
 class QTabWidget;
@@ -48,8 +49,19 @@ protected:
     /// Runs the sequence and tells the user its outcome.
     virtual void issue(const Mission& mission, IssueProgress& progress) = 0;
 
+    /// How many of the readings that the logger holds are in no tag file.
+    virtual int unsaved_readings() const { return 0; }
+    /// Downloads the logger and saves the download in its tag file; false when that failed, which the user has
+    /// been told.
+    virtual bool save_readings() { return false; }
+    /// The logger among those whose pass-codes are kept; nothing for a family without a pass-code.
+    virtual std::optional<QString> passcode_key() const { return std::nullopt; }
+
 private:
     void cmdIssue_Tag_Click();
+    /// Whether the issue may go on: after readings that no tag file holds have been saved, or the user chose to let
+    /// them go, and after the factory pass-code has been accepted in place of one that cannot be read.
+    bool may_issue();
 
     QTabWidget* tabSettings;
     QPushButton* cmdIssue_Tag;

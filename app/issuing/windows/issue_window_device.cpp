@@ -12,12 +12,16 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/older_tag_issue.h"
 #include "app/issuing/onewire_issue.h"
+#include "app/issuing/tag_sequence.h"
 #include "app/issuing/windows/mk3_issue_window.h"
+#include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/tag_loggers.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_command.h"
+#include "app/store/windows/save_command.h"
 
 namespace zento {
 namespace {
@@ -44,7 +48,34 @@ void report_1wire_issue(bool issued, IssueProgress& progress)
     show_information(outcome);
 }
 
+/// What a download would bring: a log that has wrapped round keeps its last readings.
+HeldReadings held_readings(const onewire::ButtonStatus& status)
+{
+    if (status.mission_stamp == 0 || status.readings_taken < 1)
+        return {};
+    const double interval = double(status.mission.SampleRate) / seconds_per_day;
+    return {std::min(status.readings_taken, status.log_capacity),
+            status.mission_stamp + (status.readings_taken - 1) * interval, interval};
+}
+
 } // namespace
+
+int frmIssue_Tag::unsaved_readings() const
+{
+    return file_logger_ ? zento::unsaved_readings(held_, *file_logger_) : 0;
+}
+
+bool frmIssue_Tag::save_readings()
+{
+    return Download_Tag_Without_Graph() && Save_Tag_File_Command(shown_download());
+}
+
+std::optional<QString> frmIssue_Tag::passcode_key() const
+{
+    if (is_onewire_type(type()))
+        return std::nullopt;
+    return tag_on_reader_key();
+}
 
 void frmIssue_Tag::on_load()
 {
@@ -76,8 +107,12 @@ void frmIssue_Tag::cmdUpdate_Data_Click()
 void frmIssue_Tag::read_logger()
 {
     if (is_onewire_type(Software_Settings.reader_type)) {
-        if (const std::optional<ButtonSnapshot> button = Read_iButton_Logger(ButtonReadMode::Settings))
+        if (const std::optional<ButtonSnapshot> button = Read_iButton_Logger(ButtonReadMode::Settings)) {
+            held_ = held_readings(button->status);
+            if (const auto* logger = shown_logger_as<iButton_Class>())
+                file_logger_ = std::make_unique<iButton_Class>(*logger);
             fill(describe_button(*button));
+        }
         return;
     }
 

@@ -17,10 +17,14 @@
 #include "app/issuing/windows/mk3_alarm_page.h"
 #include "app/issuing/windows/mk3_start_page.h"
 #include "app/issuing/windows/page_widgets.h"
+#include "app/loggers/device_collection.h"
 #include "app/reading/mk3_port.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/life_window.h"
 #include "app/reading/windows/mk3_read.h"
+#include "app/reading/windows/read_command.h"
+#include "app/store/stored_readings.h"
+#include "app/store/windows/save_command.h"
 #include "platform/clock.h"
 
 #include <QComboBox>
@@ -171,6 +175,26 @@ void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
         return;
     progress.withdraw();
     show_warning(failure);
+}
+
+int frmIssueVT45xMk3Tag::unsaved_readings() const
+{
+    // The read for this window counts a logging tag's readings, with its sample rate in seconds.
+    // A download brings its readings from two on.
+    const iButton_Log_Params_Class& log = tag_.Log_Params;
+    if (log.Readings < 2)
+        return 0;
+    return zento::unsaved_readings({log.Readings, log.Last_Reading, log.Sample_Rate / seconds_per_day}, tag_);
+}
+
+bool frmIssueVT45xMk3Tag::save_readings()
+{
+    return Download_Tag_Without_Graph() && Save_Tag_File_Command(shown_download());
+}
+
+std::optional<QString> frmIssueVT45xMk3Tag::passcode_key() const
+{
+    return tag_passcode_key(tag_.logger_type, tag_.Serial_No);
 }
 
 void open_mk3_issue_window()

@@ -24,6 +24,9 @@ protected:
     bool check_mission() override;
     QString summary(const Mission& mission) const override;
     void issue(const Mission& mission, IssueProgress& progress) override;
+    int unsaved_readings() const override;
+    bool save_readings() override;
+    std::optional<QString> passcode_key() const override;
 
 private:
     void fill_general_page(const Mission& last);

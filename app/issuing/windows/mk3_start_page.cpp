@@ -128,7 +128,7 @@ void Mk3StartPage::check_level_against_delay()
     if (!chkLevel_Start->isChecked() || !start || seconds_between(the_clock().now(), *start) >= sample_seconds_())
         return;
     chkLevel_Start->setChecked(false);
-    show_warning("Sample rate > Delayed Start Period");
+    show_warning(message_text("RATE_ABOVE_DELAY"));
 }
 
 void Mk3StartPage::tick()

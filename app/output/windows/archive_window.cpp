@@ -212,13 +212,13 @@ bool frmBasicArchive::prepare_archive_folder() const
     try {
         make_folder(path);
     } catch (const Failure& failure) {
-        show_warning("Error creating path = " + path + "\nErr Number: " + QString::number(failure.number()));
+        show_warning(message_text("ARCHIVE_PATH_FAILED") + path + " (" + QString::number(failure.number()) + ")");
         return false;
     }
     if (!QFileInfo(path).isDir())
-        show_warning("Unable to create archive folder, Path = " + path);
+        show_warning(message_text("ARCHIVE_FOLDER_FAILED") + path);
     else if (!Test_Folder_Write_Access(path))
-        show_warning("Unable to access archive folder, path = " + path);
+        show_warning(message_text("ARCHIVE_ACCESS_FAILED") + path);
     else
         return true;
     return false;

@@ -34,7 +34,7 @@ QString body_for_graph_on_show()
     const Logger* logger = Is_Form_Loaded("frmNewGraph") ? shown_logger() : nullptr;
     if (!logger)
         return Build_Email_Body(Current_Tag_Info);
-    return Build_Email_Body(*logger, Software_Settings.data_in_file && Software_Settings.checksum_failed);
+    return Build_Email_Body(*logger, shown_download().data_in_file && shown_download().checksum_failed);
 }
 
 void add_field(QVBoxLayout& layout, int caption, QWidget* field)
@@ -89,7 +89,7 @@ frmEmail::frmEmail(QString picture_path)
 void frmEmail::on_load()
 {
     if (!mail_program_available()) {
-        show_warning("Unable to locate email client");
+        show_warning(message_text("NO_MAIL_CLIENT"));
         unload();
         return;
     }

@@ -70,7 +70,7 @@ void export_to_chosen_path(const ExportKind& kind, const std::function<bool(cons
 bool captured(const QImage& picture)
 {
     if (picture.isNull())
-        show_warning("Error");
+        show_warning(message_text("ERROR"));
     return !picture.isNull();
 }
 
@@ -133,7 +133,7 @@ void email_picture(const QImage& picture)
 void copy_picture(const QImage& picture)
 {
     if (picture.isNull()) {
-        show_information("Error");
+        show_information(message_text("ERROR"));
         return;
     }
     QGuiApplication::clipboard()->setImage(picture);

@@ -145,6 +145,28 @@ void Read_Tag()
         download_serial_tag();
 }
 
+bool Download_Tag_Without_Graph()
+{
+    show_read_window();
+    const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
+    if (is_onewire_type(Software_Settings.reader_type)) {
+        const std::optional<ButtonSnapshot> button = [] {
+            const DeviceBusy busy;
+            return Read_iButton_Logger(ButtonReadMode::Download);
+        }();
+        end_reading();
+        if (!button)
+            show_1wire_failure(Tag_Command_Status.error_text);
+        return button.has_value();
+    }
+
+    const std::optional<Mk3Snapshot> tag = download_mk3_tag();
+    end_reading();
+    if (!tag)
+        show_warning(Tag_Command_Status.error_text);
+    return tag.has_value();
+}
+
 bool Read_Tag_Configuration()
 {
     show_read_window();

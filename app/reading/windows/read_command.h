@@ -11,4 +11,8 @@ void Read_Tag();
 /// why not is in the `error_text` of `Tag_Command_Status`.
 bool Read_Tag_Configuration();
 
+/// Downloads the logger on the reader as Read_Tag() does, but shows no graph: the download is then the one on show.
+/// False when that failed, which the user has been told.
+bool Download_Tag_Without_Graph();
+
 } // namespace zento

@@ -3,9 +3,11 @@
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/issuing/manifest_label.h"
 #include "app/issuing/windows/issue_window.h"
+#include "app/loggers/shown_download.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
@@ -28,7 +30,7 @@ bool is_reader_ready()
         return failure.isEmpty();
     }
     if (!Is_Reader_Port_Open())
-        show_warning("Port not set");
+        show_warning(message_text("PORT_NOT_SET"));
     return Is_Reader_Port_Open();
 }
 
@@ -68,7 +70,7 @@ void route_device_commands(frmVT450& window)
 
 void read_command()
 {
-    Software_Settings.graph_title.clear();
+    shown_download().graph_title.clear();
     if (is_reader_ready())
         Read_Tag();
 }

@@ -16,12 +16,12 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 
-#include <QFileInfo>
-
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace zento {
 namespace {
@@ -38,9 +38,18 @@ void warn_no_viewer(const QString& what)
     show_warning(language_text("GENERIC_ERRORS", "NO_VIEWER") + '\n' + what);
 }
 
+/// The user guide in the language in force, or in English where it has none.
+QString user_guide()
+{
+    const auto found = std::ranges::find(languages, Software_Settings.language_offset, &Language::offset);
+    const QString code = QString(found != languages.end() ? found->code : "eng").toUpper();
+    const QString guide = installed_data_folder() + "/help/Zento" + code + ".html";
+    return QFileInfo(guide).isFile() ? guide : installed_data_folder() + "/help/ZentoENG.html";
+}
+
 void Show_Help_File()
 {
-    const QString guide = installed_data_folder() + "/help/ZentoENG.html";
+    const QString guide = user_guide();
     if (open_file(guide))
         return;
     if (QFileInfo(guide).isFile() && !can_show(guide))
@@ -56,7 +65,7 @@ void Open_Web_Address(const QString& address)
     if (!can_browse())
         warn_no_viewer(address);
     else
-        show_warning("Error Opening URL");
+        show_warning(message_text("OPEN_URL_FAILED"));
 }
 
 QString no_web_address_text()

@@ -9,6 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
@@ -164,7 +165,7 @@ bool start_up(frmVT450& window)
 
 bool shut_down()
 {
-    if (Software_Settings.db_busy) {
+    if (db_busy) {
         show_information(resource_text(database_busy_text));
         return false;
     }

@@ -47,15 +47,15 @@ bool save_graph(ShownDownload& download)
     tell_save_outcome(outcome);
     if (!outcome.done())
         return false;
-    Software_Settings.data_in_file = true;
-    Software_Settings.annotations_allowed = true;
+    download.data_in_file = true;
+    download.annotations_allowed = true;
     return true;
 }
 
 /// A fresh legacy download is offered a log descriptor once, before its first save.
 void ask_for_descriptor()
 {
-    if (!std::exchange(Software_Settings.ask_log_descriptor, false))
+    if (!std::exchange(shown_download().ask_log_descriptor, false))
         return;
 
     Current_Tag_Info.graph_title.clear();

@@ -47,6 +47,8 @@ void tell_failure(const SaveOutcome& outcome)
             return show_failure(reason, Icon::Error);
         if (outcome.result != StoreOutcome::Result::Refused)
             return show_warning(reason.description());
+        if (reason.number() == invalid_argument && reason.description() == message_text("UNKNOWN_LOGGER_TYPE"))
+            return show_warning(reason.description());
         show_failure(reason);
         return warn_data_not_saved();
     case StoreStep::Search:

@@ -120,7 +120,7 @@ void frmPrint_Preview::set_up_printer()
     if (!choose_printer_setup(job_title))
         return;
     if (program_printer().pageLayout().orientation() == QPageLayout::Landscape) {
-        show_warning("Landscape not supported by " + program_title);
+        show_warning(message_text("LANDSCAPE_NOT_SUPPORTED"));
         program_printer().setPageOrientation(QPageLayout::Portrait);
     }
     Show_Printer_Details();

@@ -80,7 +80,7 @@ void show_manifest_text(const QString& serial)
     if (Last_Comms_Error != vt9000::FT_OK) {
         ExchangeReport report;
         report.add(vt9000_problem(vt9000::FT_ERRORS(Last_Comms_Error)));
-        show_warning("Error reading manifest.\n\n" + report.summary(), title);
+        show_warning(message_text("MANIFEST_READ_FAILED") + "\n\n" + report.summary(), title);
     } else
         show_information(manifest.isEmpty() ? "Not Set" : manifest, title);
 }

@@ -9,7 +9,6 @@
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/horizontal_lines.h"
-#include "app/loggers/legacy_tag.h"
 #include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/logger_records.h"
 #include "app/vt9000/logger_status.h"
@@ -18,7 +17,6 @@
 #include "app/vt9000/windows/read_progress.h"
 
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 
 namespace zento {
 namespace {
@@ -33,7 +31,7 @@ void log_outcome(const QString& outcome, const Vt9000Records& records)
 
 FT_ERRORS dump_log(Vt9000Records& records)
 {
-    const QScopedValueRollback dumping(Download_Start_Time, std::optional(the_clock().elapsed()));
+    const LogDumpTiming timing;
     return ctlVT90001().Command_DUMPDATA_MK2(records.serial, records.logs, records.dump);
 }
 
@@ -112,7 +110,25 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
         report.add(vt9000_problem(status));
     if (status == FT_OK)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
-    Current_Tag_Info.logger_type = TYPE_VT9000;
+    return status;
+}
+
+FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& report)
+{
+    const QMetaObject::Connection noting =
+        QObject::connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
+                         [&](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+    const auto stop_noting = qScopeGuard([&] { QObject::disconnect(noting); });
+
+    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    for (int attempt = 0; attempt < 2 && status != FT_OK; ++attempt) {
+        forget_shown_data();
+        run_guarded([&] { status = read_into_collection(serial, Vt9000ReadMode::Download); });
+        if (status != FT_OK)
+            report.add(vt9000_problem(status));
+    }
+    Last_Comms_Error = status;
+    unload_form("frmNewGraphLoading");
     return status;
 }
 

@@ -19,4 +19,9 @@ vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
 /// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.
 vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report);
 
+/// Downloads a logger from its configuration window, where the explorer is closed, into `Device_Collection` and
+/// `Device_Readings`, trying twice as the explorer's download does, and noting problems in `report`. The loading
+/// window is closed again afterwards.
+vt9000::FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& report);
+
 } // namespace zento

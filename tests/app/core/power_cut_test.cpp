@@ -37,7 +37,9 @@ TEST_F(PowerCuts, TheConfigurationIsTheOldOneOrTheNewWholeWhereverThePowerGoes)
     const auto check = [&](bool done) {
         expect_old_or_new(comparable(files_below(folder)), comparable(before), comparable(after), done);
     };
-    EXPECT_GT(try_every_cut(folder, prepare, save, check), 3);
+    const int tried = try_every_cut(folder, prepare, save, check);
+    RecordProperty("cut_points", tried);
+    EXPECT_GT(tried, 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/graph/windows/device_grid.h"
 #include "app/graph/windows/overlay_window.h"
 #include "app/graph/windows/time_shift_frame.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/output/report_pdf.h"
 #include "platform/chart.h"
@@ -160,8 +161,9 @@ TEST_F(Overlay, ReadsOutOnEachLoggersOwnDatesInAnyYear)
     add_temperatures({1, 2, 3}, long_ago, hour);
     show();
 
-    const std::pair<double, const char*> cases[] = {{-5, "20"}, {0.75, "23"}, {1.25, "24"},
-                                                    {2, "30"},  {3, "N/A"},   {99, "0"}};
+    // Outside its own record a logger shows no reading, not its first or last one.
+    const std::pair<double, const char*> cases[] = {{-5, ""},  {0, "20"},  {0.75, "23"}, {1.25, "24"},
+                                                    {2, "30"}, {3, "N/A"}, {4, "0"},     {99, ""}};
     for (const auto& [reading, value] : cases)
         EXPECT_EQ(read_out(0, start + reading * minute), value) << reading;
     EXPECT_EQ(read_out(1, long_ago + hour), "2");
@@ -232,7 +234,7 @@ TEST_F(Overlay, ChangesColoursAndTitlesAndOffersOnlyPictures)
 {
     add_sample_logger(TYPE_VT9000);
     add_temperatures({1, 2}, sample_issue_time);
-    Software_Settings.checksum_failed = true;
+    shown_download().checksum_failed = true;
     show();
 
     shell.colour_choice = Qt::green;
@@ -285,7 +287,7 @@ TEST_F(Overlay, TheReportOf32FullLoggersKeepsItsLegendAboveTheSignatures)
             Device_Readings.back().channel_values[channel].resize(5);
         }
     }
-    Software_Settings.checksum_failed = true;
+    shown_download().checksum_failed = true;
     show();
     EXPECT_EQ(scene().traces.size(), 288U);
     EXPECT_FALSE(pdf_pages(print_report()).join(' ').contains("Time offset applied"));

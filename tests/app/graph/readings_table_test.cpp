@@ -1,5 +1,7 @@
+#include "app/core/settings.h"
 #include "app/graph/csv_export.h"
 #include "app/graph/windows/readings_view.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "platform/files.h"
 #include "tests/app/graph/graph_test.h"
@@ -41,6 +43,35 @@ TEST_F(ReadingsTableTest, ChannelsComeInOrderThenLethalityThenSumsAndOnlyTempera
     EXPECT_EQ(row(0), "|Date / Time|Channel1|Channel2|Channel5|Channel6|Channel9|Channel1:F0|Channel9:SUM");
     EXPECT_EQ(row(1), "1|01/01/2024 08:01:00|232|50|1|100|0.4|0|0.4");
     EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268|50.13|1.234567|100|11|1.1|11.9");
+}
+
+// Minutes at the reference temperature, with ten minutes missing after the second reading.
+TEST_F(ReadingsTableTest, TheTreeTheMeasureBoxAndTheTableShareOneLethalityOverAGap)
+{
+    Software_Settings.lethality_enabled = true;
+    add_temperatures({121.11F, 121.11F, 121.11F, 121.11F, 121.11F, 20});
+    std::vector<DayNumber>& dates = Device_Readings.front().reading_dates;
+    for (std::size_t reading = 2; reading < dates.size(); ++reading)
+        dates[reading] = add_seconds(dates[reading], 9 * seconds_per_minute);
+    show();
+    press(GraphCommand::Measure);
+
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "13.000");
+    EXPECT_EQ(scene().table.at(4).at(2).text, "13m 0s");
+    EXPECT_EQ(window->readings_table().text(6, 3), "13");
+}
+
+TEST_F(ReadingsTableTest, ALethalityThatReachedItsLimitSaysSo)
+{
+    Software_Settings.lethality_enabled = true;
+    add_temperatures({121.11F, 200, 200, 20});
+    show();
+    press(GraphCommand::Measure);
+
+    EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "≥ 10080.000");
+    EXPECT_EQ(scene().table.at(4).at(2).text, "≥ 10080m 0s");
+    EXPECT_EQ(window->readings_table().text(1, 3), "0");
+    EXPECT_EQ(window->readings_table().text(4, 3), "≥ 10080");
 }
 
 TEST_F(ReadingsTableTest, AColdLogGetsNoLethalityColumnInFahrenheitEither)
@@ -88,7 +119,7 @@ TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFi
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Software_Settings.decimal_char = ',';
-    Software_Settings.data_in_file = Software_Settings.checksum_failed = true;
+    shown_download().data_in_file = shown_download().checksum_failed = true;
     add_temperatures({4.5F});
     show();
     const QStringList lines = exported_lines();

@@ -1,12 +1,18 @@
 #include "app/issuing/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/settings.h"
 #include "app/issuing/windows/summary_window.h"
+#include "app/loggers/device_collection.h"
+#include "app/store/open_tag_file.h"
 #include "controls/mk3_tag/codes.h"
+#include "platform/folders.h"
 #include "tests/support/loggers/mk3_reader_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,9 +188,82 @@ TEST_F(Mk3IssueWindow, FailedIssueIsShownOnceAndClosesTheWindow)
     open();
     refuse(mk3::SET_CONFIG_DATA);
     main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("holds 10 readings", Answer::No);
     messages.expect("[set CONFIG]");
     click("cmdIssue_Tag");
     EXPECT_TRUE(loaded_forms().isEmpty());
+}
+
+TEST_F(Mk3IssueWindow, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSaysSo)
+{
+    open();
+    const auto accept = [](frmIssue_Summary& summary) { summary.accept(); };
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("holds 10 readings that are in no logger file yet", Answer::Cancel);
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+
+    // A save that fails leaves the tag as it was.
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("holds 10 readings", Answer::Yes);
+    messages.expect("Path not found");
+    messages.expect("The readings were not saved, so the logger has not been issued.");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+
+    ASSERT_TRUE(QDir().mkpath(Software_Settings.logger_file_folder));
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("holds 10 readings", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+
+    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*MK3_*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 10U);
+}
+
+TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneStandsIn)
+{
+    tag.log_since(90, 1);
+    ASSERT_TRUE(Save_Config(4711));
+    ASSERT_TRUE(QFile::remove(config_folder() + "/secret.key"));
+    ASSERT_TRUE(Load_Config());
+    open();
+
+    const auto accept = [](frmIssue_Summary& summary) { summary.accept(); };
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("the key file that encrypts it is missing", Answer::No);
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("Issue the logger with the factory pass-code now?", Answer::Yes);
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+}
+
+TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
+{
+    tag.log_since(90, 1);
+    open();
+    click("optTrigger_Start");
+    click("chkDelayed_Start");
+    clock.advance(7min + 50s);
+    main_window.dialogs.expect<frmIssue_Summary>([this](frmIssue_Summary& summary) {
+        clock.advance(20s);
+        summary.accept();
+    });
+    messages.expect("Delayed start period is to small.");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
 }
 
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)

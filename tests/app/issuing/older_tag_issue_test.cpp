@@ -3,6 +3,7 @@
 #include "app/core/command_status.h"
 #include "app/core/settings.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/tag_sequence.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/older_tag_read.h"
 #include "tests/app/issuing/fake_tag.h"
@@ -226,7 +227,13 @@ TEST_F(OlderTagIssue, FirstIssueTakesDigitsOnlyAndKeepsTheStoredPasscode)
     EXPECT_EQ(tag->owner.trimmed(), "Nordic Fish");
     EXPECT_TRUE(messages.text_requests.front().masked);
     EXPECT_EQ(Software_Settings.tag_passcode, customer_code);
-    EXPECT_EQ(issuing_passcode(), 999999999);
+    EXPECT_EQ(issuing_passcode(tag_on_reader_key()), 999999999);
+
+    // As after a restart, which forgets the pass-code of the run.
+    Software_Settings.run_passcode.reset();
+    messages.expect("Logger Issued and Logging.");
+    EXPECT_TRUE(read_and_issue());
+    EXPECT_EQ(tag->commands, ".fh.[ohX") << "stopped and started with its own pass-code";
 }
 
 TEST_F(OlderTagIssue, ANewMk1GetsItsPasscodeUnlessNoneIsGiven)
@@ -267,7 +274,8 @@ TEST_F(OlderTagIssue, ARefusedPasscodeIsRetriedOnceWithTheFactoryOne)
     EXPECT_EQ(tag->commands, ".fh.[[ohX");
     EXPECT_THAT(progress.lines, Contains(" Retry with default passcode."));
 
-    put_on_reader(TYPE_VT451_V2, 1);
+    // Another tag, whose pass-code is not kept.
+    put_on_reader(TYPE_VT451_V2, 1).self.serial_no = "T0002";
     messages.expect("Logger Issue Failed.");
     EXPECT_FALSE(read_and_issue());
     EXPECT_EQ(tag->commands, ".fh.[[");

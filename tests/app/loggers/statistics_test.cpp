@@ -5,8 +5,6 @@
 namespace zento {
 namespace {
 
-const StatisticsSettings with_f0{.lethality = Lethality{}};
-
 std::vector<DayNumber> dates_every(int seconds, std::size_t count)
 {
     std::vector<DayNumber> dates;
@@ -19,19 +17,17 @@ TEST(Statistics, TenMinutesAtTheReferenceAreAnF0OfTenInEitherScale)
 {
     for (const auto& [value, fahrenheit] : {std::pair{121.11F, false}, {249.998F, true}}) {
         const std::vector<float> values(11, value);
-        const ChannelSamples samples{values, fahrenheit, 1};
         const std::vector<DayNumber> dates = dates_every(60, values.size());
 
-        const auto statistics = Calculate_Channel_Statistics(0, 10, samples, true, with_f0);
-        EXPECT_FLOAT_EQ(statistics->lethality, 10);
+        const auto statistics = Calculate_Channel_Statistics(0, 10, {values, fahrenheit, 1}, true, {});
         EXPECT_FLOAT_EQ(*statistics->mkt, 121.11F);
         EXPECT_FLOAT_EQ(statistics->mean, value);
-        EXPECT_NEAR(lethality_between(0, 10, samples, {}), 10, 1e-3);
-        EXPECT_NEAR(accumulated_lethality(dates, values, fahrenheit, {}).back(), 10, 1e-3);
+        EXPECT_NEAR(lethality_of_pairs(dates, values, fahrenheit, 0, 10, {}).minutes, 10, 1e-3);
+        EXPECT_NEAR(accumulated_lethality(dates, values, fahrenheit, {}).back().minutes, 10, 1e-3);
     }
 }
 
-TEST(Statistics, AllThreeSumsAgreeWithACycleWorkedOutApart)
+TEST(Statistics, TheSumAgreesWithACycleWorkedOutApart)
 {
     struct Case {
         Lethality lethality;
@@ -46,13 +42,20 @@ TEST(Statistics, AllThreeSumsAgreeWithACycleWorkedOutApart)
     };
     for (const auto& [lethality, values, minutes] : cases) {
         const int last = int(values.size()) - 1;
-        const auto statistics =
-            Calculate_Channel_Statistics(0, last, {values, false, 0.5}, true, {.lethality = lethality});
-        EXPECT_NEAR(statistics->lethality, minutes, 6e-4);
-        EXPECT_NEAR(lethality_between(0, last, {values, false, 0.5}, lethality), minutes, 1e-4);
-        EXPECT_NEAR(accumulated_lethality(dates_every(30, values.size()), values, false, lethality).back(), minutes,
-                    1e-4);
+        const std::vector<DayNumber> dates = dates_every(30, values.size());
+        EXPECT_NEAR(lethality_of_pairs(dates, values, false, 0, last, lethality).minutes, minutes, 1e-4);
+        EXPECT_NEAR(accumulated_lethality(dates, values, false, lethality).back().minutes, minutes, 1e-4);
     }
+}
+
+TEST(Statistics, AGapInTheLogCountsForAsLongAsItLasted)
+{
+    // A minute apart, but ten minutes between the third reading and the fourth.
+    const std::vector<float> values(4, 121.11F);
+    const std::vector<DayNumber> dates{46000, add_seconds(46000, 60), add_seconds(46000, 120), add_seconds(46000, 720)};
+    EXPECT_NEAR(lethality_of_pairs(dates, values, false, 0, 3, {}).minutes, 12, 1e-3);
+    EXPECT_NEAR(lethality_of_pairs(dates, values, false, 3, 3, {}).minutes, 10, 1e-3);
+    EXPECT_NEAR(accumulated_lethality(dates, values, false, {})[3].minutes, 12, 1e-3);
 }
 
 TEST(Statistics, MktWeighsWarmReadingsMore)
@@ -66,15 +69,20 @@ TEST(Statistics, MktWeighsWarmReadingsMore)
     EXPECT_FALSE(Calculate_Channel_Statistics(0, 0, {}, true, {}));
 }
 
-TEST(Statistics, LethalitySumsDifferInTheirEndPointsAndShareTheCap)
+TEST(Statistics, ASumStopsAtItsLimitAndSaysSo)
 {
     const std::vector<float> values{20, 20, 111.11F, 111.11F, 9000};
-    const ChannelSamples samples{values, false, 2};
-    EXPECT_FLOAT_EQ(Calculate_Channel_Statistics(3, 3, samples, true, with_f0)->lethality, 0.2F);
-    EXPECT_EQ(lethality_between(3, 3, samples, {}), 0);
-    EXPECT_EQ(lethality_between(0, 2, samples, {}), 0);
-    EXPECT_EQ(lethality_between(0, 4, samples, {}), 10080);
-    EXPECT_EQ(Calculate_Channel_Statistics(0, 4, samples, true, with_f0)->lethality, 10080);
+    const std::vector<DayNumber> dates = dates_every(120, values.size());
+    EXPECT_NEAR(lethality_of_pairs(dates, values, false, 3, 3, {}).minutes, 0.2, 1e-6);
+    EXPECT_EQ(lethality_of_pairs(dates, values, false, 1, 2, {}).minutes, 0);
+
+    const LethalitySum all = lethality_of_pairs(dates, values, false, 0, 4, {});
+    EXPECT_EQ(all.minutes, most_lethality_minutes);
+    EXPECT_TRUE(all.limited);
+    EXPECT_FALSE(lethality_of_pairs(dates, values, false, 0, 3, {}).limited);
+    const std::vector<LethalitySum> running = accumulated_lethality(dates, values, false, {});
+    EXPECT_FALSE(running[3].limited);
+    EXPECT_TRUE(running[4].limited);
 }
 
 TEST(Statistics, TimeAboveCountsPairsByTheirMean)

@@ -63,9 +63,10 @@ protected:
     }
 
     /// Sets up the folder with `make_older`, and cuts the power all through `write`. Returns the cut points tried.
-    int try_output(const QString& folder, const std::function<void()>& make_older, const std::function<bool()>& write,
-                   const std::function<void(bool done)>& also_check = {})
+    int try_output(const char* output, const QString& folder, const std::function<void()>& make_older,
+                   const std::function<bool()>& write, const std::function<void(bool done)>& also_check = {})
     {
+        SCOPED_TRACE(output);
         QDir().mkpath(folder);
         make_older();
         const FolderState before = files_below(folder);
@@ -73,13 +74,15 @@ protected:
         const FolderState after = files_below(folder);
         EXPECT_NE(before, after);
 
-        return try_every_cut(
+        const int tried = try_every_cut(
             folder, [&] { put_files(folder, before); }, write,
             [&](bool done) {
                 expect_old_or_new(comparable(files_below(folder)), comparable(before), comparable(after), done);
                 if (also_check)
                     also_check(done);
             });
+        RecordProperty(output, tried);
+        return tried;
     }
 
     /// A PDF file holds the moment at which it was made, to the second.
@@ -122,7 +125,7 @@ TEST_F(OutputPowerCuts, AnArchivedFileIsInItsFolderOrInTheArchiveWholeWhereverTh
             EXPECT_TRUE(copied || QFile::exists(folder + '/' + name)) << name.toStdString();
         }
     };
-    EXPECT_GT(try_output(folder, make_older, archive, never_lost), 10);
+    EXPECT_GT(try_output("archive", folder, make_older, archive, never_lost), 10);
 }
 
 TEST_F(OutputPowerCuts, AnExportIsTheOldFileOrTheNewWholeWhereverThePowerGoes)
@@ -134,7 +137,7 @@ TEST_F(OutputPowerCuts, AnExportIsTheOldFileOrTheNewWholeWhereverThePowerGoes)
         csv();
         load_sample_tag(TYPE_VT411I, 200);
     };
-    EXPECT_GT(try_output(folder, older_csv, csv), 3);
+    EXPECT_GT(try_output("csv", folder, older_csv, csv), 3);
 
     const auto pdf = [&] { return Make_Single_Graph_PDF(logger, report); };
     const auto older_pdf = [&] {
@@ -142,7 +145,7 @@ TEST_F(OutputPowerCuts, AnExportIsTheOldFileOrTheNewWholeWhereverThePowerGoes)
         pdf();
         give_readings(300);
     };
-    EXPECT_GT(try_output(pdf_report_folder(), older_pdf, pdf), 3);
+    EXPECT_GT(try_output("pdf", pdf_report_folder(), older_pdf, pdf), 3);
 }
 
 TEST_F(OutputPowerCuts, AReturnRecordIsTheOldOneOrTheNewWholeWhereverThePowerGoes)
@@ -153,11 +156,11 @@ TEST_F(OutputPowerCuts, AReturnRecordIsTheOldOneOrTheNewWholeWhereverThePowerGoe
         Add_RMA_Read_History(read_of(known_logger, 12));
         return true;
     };
-    EXPECT_GT(try_output(folder, make_older, add_read), 3);
+    EXPECT_GT(try_output("return_record", folder, make_older, add_read), 3);
 
     // The first record of a logger is made in a folder of its own.
     const auto open_new_record = [] { return !Open_RMA_Record("5A0000001C3D2241", new_logger).isEmpty(); };
-    EXPECT_GT(try_output(folder, make_older, open_new_record), 3);
+    EXPECT_GT(try_output("first_return_record", folder, make_older, open_new_record), 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/issuing/windows/issue_window.h"
 #include "app/issuing/windows/mk3_issue_window.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/output/windows/archive_window.h"
 #include "app/output/windows/return_request_window.h"
@@ -63,7 +64,7 @@ TEST_P(Languages, TheGraphsOfOneWireLoggers)
     add_sample_logger(TYPE_VT64TH);
     ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
     collect(find_form<frmNewGraph>());
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     choose(MenuItem::mnuClose_Tag_Graph);
 
     add_sample_logger(TYPE_VT61T);
@@ -96,7 +97,7 @@ TEST_P(Languages, TheReportOfAnOlderTag)
         collect(find_form<frmGraphRpt>());
         choose(MenuItem::mnuGraph_Info);
         collect(find_form<frmGraph_Info>());
-        Software_Settings.data_in_file = true;
+        shown_download().data_in_file = true;
         choose(MenuItem::mnuClose_Tag_Graph);
     }
     set_log_decoder(nullptr);

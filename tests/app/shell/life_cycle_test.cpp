@@ -2,6 +2,7 @@
 #include "app/core/ini_values.h"
 #include "app/core/log.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "app/core/texts.h"
 #include "app/shell/instance_lock.h"
 #include "platform/files.h"
@@ -139,10 +140,11 @@ TEST_F(LifeCycle, ClosingIsRefusedBeforeTheGraphIsTouched)
     ASSERT_TRUE(start());
     auto* graph = show_form<UnsavedGraph>();
 
-    Software_Settings.db_busy = true;
-    messages.expect("critical database access");
-    EXPECT_FALSE(window->close());
-    Software_Settings.db_busy = false;
+    {
+        const StoreBusy busy;
+        messages.expect("critical database access");
+        EXPECT_FALSE(window->close());
+    }
     {
         const DeviceBusy busy;
         EXPECT_FALSE(window->close());

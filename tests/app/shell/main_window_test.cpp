@@ -3,9 +3,12 @@
 #include "app/core/ini_values.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "tests/support/paper.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -55,7 +58,7 @@ TEST_F(MainWindow, MenusFollowTheOpenWindows)
     NamedWindow configuration("frmConfig");
     EXPECT_FALSE(is_available(ButtonSave) || is_available(mnuPrint_Graph) || is_available(mnuConfig));
 
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     configuration.unload();
     EXPECT_TRUE(is_available(mnuPrint_Graph) && is_available(mnuClose_Tag_Graph));
     EXPECT_FALSE(is_available(ButtonSave) || is_available(ButtonOpen));
@@ -132,6 +135,15 @@ TEST_F(MainWindow, HelpItemsOpenFilesThatExist)
         choose(item);
     EXPECT_EQ(opened, 4);
 
+    // The guide is in the language in force.
+    for (const Language& language : languages) {
+        Software_Settings.language_offset = language.offset;
+        choose(mnuHelp_Contents);
+        EXPECT_EQ(last.fileName(), "Zento" + QString(language.code).toUpper() + ".html");
+        EXPECT_TRUE(QFileInfo::exists(last.toLocalFile()));
+    }
+    Software_Settings.language_offset = ENGLISH;
+
     // As delivered there is no web page, and the item says so.
     QAction& web_page = window->action(mnuWeb_Page);
     emit window->action(mnuHelp_Top_Level).menu()->aboutToShow();
@@ -192,6 +204,23 @@ TEST_F(MainWindow, HiddenHelpItemsOpenWhatTheInstallerSet)
     write_file(sandbox.path("issue.html"), "<p>Issue</p>");
     run(mnuFlashissue);
     EXPECT_EQ(last, QUrl::fromLocalFile(sandbox.path("issue.html")));
+}
+
+TEST_F(MainWindow, WithoutAViewerTheHelpItemsSaySo)
+{
+    ASSERT_TRUE(start());
+    const FakeMailProgram nothing_installed(sandbox.path("bin"), std::nullopt);
+    const QByteArray browser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    const auto restore = qScopeGuard([&] { qputenv("BROWSER", browser); });
+    const QString query = sandbox.path("bin/xdg-mime");
+    write_file(query, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File}) {
+        messages.expect("No program is installed that can show this");
+        choose(item);
+    }
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
     auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
     chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
     // The logger's set-points, which the readings stay within, offer the start on alarm.
-    chip.run_mission({.low_alarm = 0, .high_alarm = 30});
+    chip.run_mission({.readings = 0, .low_alarm = 0, .high_alarm = 30});
     const std::pair<const char*, const char*> cases[] = {{"", "Logger Issued and Logging."},
                                                          {"optDelay_Start", "Logger Issued and sleeping."},
                                                          {"chkStartonAlarm", "Logger Issued and sleeping."}};
@@ -183,16 +183,48 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
         choose(MenuItem::mnuIssue_Tag);
         if (*choice)
             issue_part<QAbstractButton>(choice, std::string_view(choice) == "optDelay_Start").click();
+        // The mission that started at once has taken its first reading.
+        if (std::string_view(choice) == "optDelay_Start")
+            messages.expect("holds a reading", Answer::No);
         messages.expect(outcome);
         press_issue();
         EXPECT_TRUE(chip.mission_runs());
     }
 }
 
+TEST_F(OneWireJourney, ReadingsThatNoFileHoldsAreSavedOrLetGoOnlyWhenTheUserSaysSo)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.run_mission({.readings = 100});
+    choose(MenuItem::mnuRead_Tag);
+    ASSERT_TRUE(save_and_open(chip));
+    clear_loggers();
+
+    clock.advance(1h);
+    choose(MenuItem::mnuIssue_Tag);
+    messages.expect("holds 6 readings that are in no logger file yet", Answer::Cancel);
+    press_issue();
+    EXPECT_TRUE(find_form("frmIssue_Tag")->isVisible());
+    EXPECT_TRUE(chip.mission_runs());
+
+    messages.expect("holds 6 readings", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+    EXPECT_FALSE(Is_Form_Loaded("frmIssue_Tag"));
+
+    const QFileInfoList files =
+        QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 106U);
+}
+
 TEST_F(OneWireJourney, AManifestThatCannotBeWrittenLeavesTheLoggerStopped)
 {
     auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
-    chip.run_mission({});
+    chip.run_mission({.readings = 0});
     choose(MenuItem::mnuIssue_Tag);
     issue_part<QLineEdit>("txtManifest_Text", 0).setText("Batch 17");
     issue_part<QLineEdit>("txtManifest_Text", 1).setText("Dock 4");
@@ -215,7 +247,7 @@ TEST_F(OneWireJourney, AnIssueCutShortAnywhereIsAFailureAndKeepsTheOwner)
     chip.poke(OWNER_NAME_BLOCK * page_size, owner);
     const auto issue_until = [&](int last_reply) {
         chip.set_present(true);
-        chip.run_mission({});
+        chip.run_mission({.readings = 0});
         adapter.set_fault_plan({});
         choose(MenuItem::mnuIssue_Tag);
         press_issue([&] {

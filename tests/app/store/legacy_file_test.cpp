@@ -1,3 +1,5 @@
+#include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
 #include "tests/app/store/store_test.h"
 
@@ -30,7 +32,7 @@ TEST_F(LegacyFile, EveryGroupComesBackAsItWasSaved)
 
         ASSERT_TRUE(open_tag(save_tag()));
         const TAG_INFO& tag = Current_Tag_Info;
-        EXPECT_EQ(Software_Settings.opened_file_type, group);
+        EXPECT_EQ(shown_download().opened_file_type, group);
         EXPECT_EQ(tag.logger_type, type);
         EXPECT_EQ(Raw_Log_Bytes, log);
         EXPECT_EQ(Raw_Reader_Log_Bytes.size(), reader_log_entry_size);
@@ -102,7 +104,7 @@ TEST_F(LegacyFile, RecordsOfOtherVersionsAndLocalesPassTheirChecksum)
             database.insert(logger_table, record);
         }
         ASSERT_TRUE(open_tag(path));
-        EXPECT_EQ(Software_Settings.opened_file_version, format.file_version);
+        EXPECT_EQ(shown_download().opened_file_version, format.file_version);
         EXPECT_TRUE(Raw_Log_Bytes == log);
     }
     EXPECT_EQ(Format_Date_Invariant(day_number({2004, 3, 5}, {9, 7, 3})), "05 Mar 2004 09:07:03");

@@ -1,4 +1,5 @@
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
 #include "app/store/probe.h"
 #include "tests/app/store/store_test.h"
@@ -75,10 +76,10 @@ protected:
         const AnyMessages boxes;
         clear_loggers();
         Current_Tag_Info = {};
-        Software_Settings.checksum_failed = false;
+        shown_download().checksum_failed = false;
         if (!Open_Tag_File(logger_files + '/' + name, record))
             return std::nullopt;
-        EXPECT_FALSE(Software_Settings.checksum_failed) << "record " << record;
+        EXPECT_FALSE(shown_download().checksum_failed) << "record " << record;
         if (format.legacy)
             return std::pair{Current_Tag_Info.temperature_log_size, Raw_Log_Bytes};
 
@@ -108,10 +109,10 @@ protected:
         return counts;
     }
 
-    /// What the next start finds: the tag file alone, listed in full, and nothing set aside.
+    /// What the next start finds: the tag file alone, without a journal, listed in full, and nothing set aside.
     void expect_no_leftovers() const
     {
-        const QStringList files = QDir(logger_files).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList files = QDir(logger_files).entryList({"*.SDB*"}, QDir::Files | QDir::Hidden | QDir::System);
         EXPECT_THAT(files, AnyOf(IsEmpty(), ElementsAre(name)));
         EXPECT_THAT(QDir(logger_files + "/Bad Files").entryList(QDir::Files), IsEmpty());
 

@@ -45,12 +45,12 @@ TEST_F(SameMission, ASecondDownloadKeepsTheOverwrittenReadingsAndTheAnnotations)
         first.logger->Graph_Info[0].Comment1PositionX = first.readings.reading_dates[5];
         first.logger->HorzLine_Info[0].Horizontal_Line_A_Value = 8;
         first.logger->HorzLine_Info[0].Horizontal_Line_A_Comment = "Upper limit";
-        Software_Settings.graph_title = "Lorry 4";
+        shown_download().graph_title = "Lorry 4";
         const QString path = save(first);
 
         const SampleDownload second = part(type, overwritten, held);
         second.logger->Graph_Info[0].Comment2 = "Unloaded";
-        Software_Settings.graph_title.clear();
+        shown_download().graph_title.clear();
         messages.expect(QString("%1 earlier reading").arg(overwritten));
         ASSERT_TRUE(try_to_save(second));
         EXPECT_EQ(second.logger->Graph_Info[0].Comment1, "Door opened"); // and so shown at once
@@ -67,7 +67,7 @@ TEST_F(SameMission, ASecondDownloadKeepsTheOverwrittenReadingsAndTheAnnotations)
         EXPECT_EQ(reopened->Graph_Info[0].Comment1, "Door opened");
         EXPECT_EQ(reopened->Graph_Info[0].Comment2, "Unloaded");
         EXPECT_EQ(reopened->HorzLine_Info[0].Horizontal_Line_A_Comment, "Upper limit");
-        EXPECT_EQ(Software_Settings.graph_title, "Lorry 4");
+        EXPECT_EQ(shown_download().graph_title, "Lorry 4");
         remove_file(path);
     }
 }

@@ -1,4 +1,5 @@
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/windows/save_command.h"
 #include "tests/app/store/store_test.h"
 #include "tests/support/core/fake_shell.h"
@@ -27,14 +28,14 @@ TEST_F(SaveCommand, AGraphCountsAsStoredOnlyAfterASaveThatWorked)
     messages.expect("Error when saving, unable to copy temp to original");
     messages.expect("Error adding data to new file!");
     EXPECT_FALSE(Save_Tag_File_Command(shown_download()));
-    EXPECT_FALSE(Software_Settings.data_in_file || Software_Settings.data_saved || saves > 0);
-    EXPECT_EQ(Software_Settings.opened_file_path, "");
+    EXPECT_FALSE(shown_download().data_in_file || shown_download().data_saved || saves > 0);
+    EXPECT_EQ(shown_download().opened_file_path, "");
     EXPECT_TRUE(shell.action(MenuItem::ButtonSave).isEnabled());
 
     set_file_fault_hook({});
     messages.expect("Data Saved");
     EXPECT_TRUE(Save_Tag_File_Command(shown_download()));
-    EXPECT_TRUE(Software_Settings.data_in_file && Software_Settings.annotations_allowed && saves == 1);
+    EXPECT_TRUE(shown_download().data_in_file && shown_download().annotations_allowed && saves == 1);
     EXPECT_FALSE(shell.action(MenuItem::ButtonOpen).isEnabled());
 }
 
@@ -57,7 +58,7 @@ TEST_F(SaveCommand, ALegacyDownloadIsOfferedADescriptorOnce)
 {
     load_sample_tag(6);
     Software_Settings.company_name = "Acme ";
-    Software_Settings.ask_log_descriptor = true;
+    shown_download().ask_log_descriptor = true;
     messages.expect("log descriptor", Answer::Yes);
     messages.expect_input("Enter log", "Freezer");
     messages.expect("Data Saved");

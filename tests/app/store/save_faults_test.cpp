@@ -1,4 +1,5 @@
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "app/store/probe.h"
@@ -66,8 +67,7 @@ TEST_F(SaveFaults, AFailureAtAnyOperationLosesNothingAndIsReported)
             struck = *fault;
 
             EXPECT_EQ(boxes.texts.contains("Data Saved"), saved);
-            EXPECT_FALSE(boxes.texts.isEmpty() || boxes.texts.join(' ').contains("damaged") ||
-                         Software_Settings.db_busy);
+            EXPECT_FALSE(boxes.texts.isEmpty() || boxes.texts.join(' ').contains("damaged") || db_busy);
             if (saved)
                 EXPECT_EQ(stored(path), (new_file ? std::vector{3000} : std::vector{10, 3000}));
             else

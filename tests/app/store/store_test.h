@@ -2,6 +2,8 @@
 
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
@@ -34,13 +36,13 @@ protected:
     static bool save_comments()
     {
         const StoreOutcome outcome =
-            Save_Comments_Only(Software_Settings.opened_file_path, *shown_logger(), Software_Settings.graph_title);
+            Save_Comments_Only(shown_download().opened_file_path, *shown_logger(), shown_download().graph_title);
         tell_update_outcome(outcome, "Save error");
         return outcome.done();
     }
     static bool save_lines()
     {
-        const StoreOutcome outcome = Save_Horizontal_Lines_Only(Software_Settings.opened_file_path, *shown_logger());
+        const StoreOutcome outcome = Save_Horizontal_Lines_Only(shown_download().opened_file_path, *shown_logger());
         tell_update_outcome(outcome, "Save error");
         return outcome.done();
     }
@@ -55,7 +57,7 @@ protected:
     {
         messages.expect("Data Saved");
         EXPECT_TRUE(try_to_save(download));
-        return Software_Settings.opened_file_path;
+        return shown_download().opened_file_path;
     }
 
     /// The logger of a record, as the only one in memory; null when it does not open.

@@ -1,4 +1,5 @@
 #include "app/core/security.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_window.h"
 #include "app/loggers/device_collection.h"
@@ -143,6 +144,11 @@ TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)
     manifest.setPlainText(QString(250, 'x') + "end");
     manifest.insertPlainText("start");
     EXPECT_EQ(manifest.toPlainText(), "st" + QString(250, 'x') + "end");
+
+    manifest.setPlainText("Kühlraum ");
+    manifest.moveCursor(QTextCursor::End);
+    manifest.insertPlainText("Łódź 2");
+    EXPECT_EQ(manifest.toPlainText(), "Kühlraum ód 2") << "what the logger cannot store is refused";
 }
 
 TEST_F(Vt9000Configuration, TheCalculatorExtendsTwoPointsToTheRowsScale)

@@ -58,10 +58,10 @@ protected:
 
     void tick() { QMetaObject::invokeMethod(&field<QTimer>("tmrUpdate"), "timeout"); }
 
-    /// Presses Issue and confirms; `script` expects what follows.
+    /// Presses Issue and confirms, letting go of readings that no file holds; `script` expects what follows.
     void issue(const std::function<void()>& script)
     {
-        messages.expect("erases all its readings", Answer::Yes);
+        messages.expect_one_of({{"erases all its readings", Answer::Yes}, {"in no logger file yet", Answer::No}});
         script();
         click("cmdIssue");
     }

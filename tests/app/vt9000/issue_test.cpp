@@ -1,10 +1,14 @@
+#include "app/core/settings.h"
 #include "app/core/windows/password_window.h"
+#include "app/loggers/device_collection.h"
+#include "app/store/open_tag_file.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "controls/vt9000/command_codes.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "tests/app/vt9000/configure_test.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 
 namespace zento::test {
@@ -209,7 +213,7 @@ TEST_F(Vt9000Issuing, ABadEntryOrPasscodeLeavesTheMissionRunning)
     field<QLineEdit>("txtDelayedStart").setText("soon");
     refused_with("not a valid date");
     EXPECT_EQ(text("txtDelayedStart"), "soon") << "kept, to be put right";
-    EXPECT_TRUE(logger.requests.empty());
+    EXPECT_TRUE(writes().empty());
     click("chkEnable_Delayed_Start");
 
     issue("refused the pass-code");
@@ -267,6 +271,30 @@ TEST_F(Vt9000Issuing, ADelayedStartThatHasPassedIsRefusedAtTheIssue)
     EXPECT_EQ(logger.recorder.state, Recorder::Logging);
 }
 
+TEST_F(Vt9000Issuing, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSaysSo)
+{
+    logger.run_mission({}, 5);
+    configure();
+    logger.requests.clear();
+    messages.expect("holds 5 readings that are in no logger file yet", Answer::Cancel);
+    click("cmdIssue");
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(window->is_loaded());
+
+    ASSERT_TRUE(QDir().mkpath(Software_Settings.logger_file_folder));
+    messages.expect("holds 5 readings", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("Logger issued");
+    click("cmdIssue");
+    EXPECT_FALSE(window->is_loaded());
+    EXPECT_EQ(logger.recorder.state, Recorder::Logging);
+
+    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 5U);
+}
+
 TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
 {
     logger.run_mission({}, 5);
@@ -280,7 +308,9 @@ TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
             return logger.requests.back().code == failing ? sim::Fault::Drop : sim::Fault::None;
         });
         issue("Err 19");
-        const std::vector<int> codes = logger.request_codes();
+        std::vector<int> codes = logger.request_codes();
+        // The sequence begins with the clock, after a look at what the logger holds.
+        codes.erase(codes.begin(), std::ranges::find(codes, cREAD_RTC));
         EXPECT_TRUE(std::all_of(std::ranges::find(codes, failing), codes.end(), [&](int c) { return c == failing; }));
     }
 

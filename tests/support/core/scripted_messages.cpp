@@ -18,6 +18,14 @@ void ScriptedMessages::expect(const QString& fragment, Answer answer)
     script_.push_back({Kind::Box, fragment, answer, std::nullopt});
 }
 
+void ScriptedMessages::expect_one_of(std::vector<std::pair<QString, Answer>> alternatives)
+{
+    QStringList fragments;
+    for (const auto& alternative : alternatives)
+        fragments << alternative.first;
+    script_.push_back({Kind::Box, fragments.join(" | "), Answer::Cancel, std::nullopt, std::move(alternatives)});
+}
+
 void ScriptedMessages::expect_input(const QString& fragment, std::optional<QString> text)
 {
     script_.push_back({Kind::Input, fragment, Answer::None, std::move(text)});
@@ -54,7 +62,17 @@ void ScriptedMessages::show_panel(const QString& text, std::chrono::milliseconds
 ScriptedMessages::Step ScriptedMessages::next_step(Kind kind, const QString& text)
 {
     Step step{kind, {}, Answer::Cancel, std::nullopt};
-    if (script_.empty() || script_.front().kind != kind || !text.contains(script_.front().fragment)) {
+    if (!script_.empty() && script_.front().kind == kind) {
+        for (const auto& [fragment, answer] : script_.front().alternatives) {
+            if (text.contains(fragment)) {
+                step = {kind, fragment, answer, std::nullopt};
+                script_.pop_front();
+                return step;
+            }
+        }
+    }
+    if (script_.empty() || script_.front().kind != kind || !script_.front().alternatives.empty() ||
+        !text.contains(script_.front().fragment)) {
         ADD_FAILURE() << "Unexpected dialog: " << text.toStdString();
     } else {
         step = script_.front();

@@ -20,6 +20,8 @@ public:
 
     /// Expects a message box whose text contains `fragment`.
     void expect(const QString& fragment, Answer answer = Answer::Ok);
+    /// Expects a message box whose text contains one of the fragments, and gives that one's answer.
+    void expect_one_of(std::vector<std::pair<QString, Answer>> alternatives);
     /// Expects an input box whose prompt contains `fragment`; no text cancels it.
     void expect_input(const QString& fragment, std::optional<QString> text);
     /// Expects a file or folder dialog; no path cancels it.
@@ -37,6 +39,7 @@ private:
         QString fragment;
         Answer answer;
         std::optional<QString> text;
+        std::vector<std::pair<QString, Answer>> alternatives = {};
     };
 
     Answer show(const Message& message) override;

@@ -117,7 +117,7 @@ bool FilePage::validate()
     }
     const bool writable = Test_Folder_Write_Access(folders_->path());
     if (!writable)
-        show_warning("You do not have write access to the selected drive or folder");
+        show_warning(message_text("NO_WRITE_ACCESS"));
     return writable;
 }
 

@@ -3,18 +3,23 @@
 #include "app/core/command_status.h"
 #include "app/core/conversions.h"
 #include "app/core/device_busy.h"
+#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/core/windows/button_bar.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/stored_readings.h"
+#include "app/store/windows/save_command.h"
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
 #include "app/vt9000/level_checks.h"
+#include "app/vt9000/logger_status.h"
 #include "app/vt9000/mission_timing.h"
 #include "app/vt9000/windows/config/calculator_window.h"
 #include "app/vt9000/windows/config/calibration_page.h"
@@ -26,6 +31,7 @@
 #include "app/vt9000/windows/config/rate_box.h"
 #include "app/vt9000/windows/config/start_box.h"
 #include "app/vt9000/windows/hosted_control.h"
+#include "app/vt9000/windows/read_logger.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -199,6 +205,7 @@ void frmNew_Config::on_load()
 
 void frmNew_Config::Fill_VT9000_Config_Form(const VT9000_Class& logger)
 {
+    logger_ = std::make_unique<VT9000_Class>(logger);
     low_battery_ = logger.Low_Battery;
     identity_->fill(logger);
     calibration_->fill(logger);
@@ -260,7 +267,7 @@ void frmNew_Config::on_tick()
 bool frmNew_Config::check_memory()
 {
     if (!memory_->has_memory())
-        show_message("Error");
+        show_message(message_text("ERROR"));
     return memory_->has_memory();
 }
 
@@ -293,26 +300,89 @@ void frmNew_Config::on_issue()
         return;
     tmrUpdate->stop();
     Issue_In_Progress = true;
-    if (confirm_issue()) {
-        const std::optional<Vt9000Issue> issue = checked_issue();
-        const FT_ERRORS status = issue ? send(*issue) : vt9000::FT_OTHER_ERROR;
-        Last_Comms_Error = status;
-        if (status == vt9000::FT_OK) {
-            show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
-                                                     : config_text("LoggerIssued"));
-            unload();
-            return;
+    if (const std::optional<Readings> readings = confirm_issue()) {
+        std::optional<Vt9000Issue> issue = checked_issue();
+        // A download takes long enough for a delayed start to come meanwhile.
+        const bool saved = issue && *readings == Readings::SavedFirst && save_readings();
+        if (saved && !start_->read(*issue))
+            issue.reset();
+        if (!issue || *readings == Readings::Erased || saved) {
+            const FT_ERRORS status = issue ? send(*issue) : vt9000::FT_OTHER_ERROR;
+            Last_Comms_Error = status;
+            if (status == vt9000::FT_OK) {
+                show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
+                                                         : config_text("LoggerIssued"));
+                unload();
+                return;
+            }
+            show_issue_error(status);
         }
-        show_issue_error(status);
     }
     Issue_In_Progress = false;
     tmrUpdate->start();
 }
 
-bool frmNew_Config::confirm_issue() const
+std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
 {
-    return confirm("IssueWarning1", "IssueWarning2") &&
-           (!low_battery_ || confirm("LOW_BATTERY_WARNING", "LOW_BATTERY_WARNING2"));
+    Readings readings = Readings::Erased;
+    if (const int unsaved = unsaved_readings()) {
+        const Answer answer = show_message(unsaved_readings_question(unsaved), Icon::Warning, Buttons::YesNoCancel);
+        if (answer != Answer::Yes && answer != Answer::No)
+            return std::nullopt;
+        readings = answer == Answer::Yes ? Readings::SavedFirst : Readings::Erased;
+    } else if (!confirm("IssueWarning1", "IssueWarning2")) {
+        return std::nullopt;
+    }
+    if (stored_passcode_unreadable() && !ask_yes_no(language_text("PASSCODE_SETTING", "KEY_LOST") + "\n\n" +
+                                                        language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION"),
+                                                    Icon::Warning))
+        return std::nullopt;
+    if (low_battery_ && !confirm("LOW_BATTERY_WARNING", "LOW_BATTERY_WARNING2"))
+        return std::nullopt;
+    return readings;
+}
+
+/// Of the readings that the logger holds now, those that its tag file lacks.
+int frmNew_Config::unsaved_readings()
+{
+    if (!logger_)
+        return 0;
+    Vt9000Activity activity;
+    activity.parameters.FIFO_MEMORY = logger_->Log_Params.FIFO_Memory;
+    {
+        const DeviceBusy busy;
+        if (ctlVT90001().Command_READ_THIS_LOG_INFO(logger_->Serial_No, activity.state) != vt9000::FT_OK)
+            return 0;
+    }
+    if (!activity.can_download())
+        return 0;
+    const vt9000::THIS_LOG& state = activity.state;
+    const VT9000_Log_Params_Class& log = logger_->Log_Params;
+    const double spacing = double(log.Sample_Rate) * std::max(1, int{log.StoreMultiplier}) / seconds_per_day;
+    return zento::unsaved_readings({std::min(state.Readings, state.MaxReadings), state.LASTREADINGTIMEDATE, spacing},
+                                   *logger_);
+}
+
+/// Downloads the logger and saves the download, as the explorer's Download and the graph's Save do.
+bool frmNew_Config::save_readings()
+{
+    ExchangeReport report;
+    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    {
+        const DeviceBusy busy;
+        const WaitCursor hourglass;
+        setEnabled(false);
+        status = download_configured_logger(logger_->Serial_No, report);
+        setEnabled(true);
+    }
+    const bool saved = status == vt9000::FT_OK && Save_Tag_File_Command(shown_download());
+    if (status != vt9000::FT_OK)
+        show_message(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(logger_->Serial_No) + "\n\n" +
+                         report.summary(),
+                     Icon::None, Buttons::Ok, "Download");
+    if (!saved)
+        show_warning(language_text("ISSUE_BUTTONS", "UNSAVED_NOT_ISSUED"));
+    return saved;
 }
 
 /// Nothing when an entry will not do, which the user has been told.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/core/windows/form.h"
+#include "app/loggers/vt9000_logger.h"
 #include "controls/vt9000/errors.h"
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -58,8 +60,14 @@ private:
     bool check_channels();
     void show_summary();
 
+    /// Whether the readings that the logger holds are erased by the issue, or saved first.
+    enum class Readings { Erased, SavedFirst };
+
     void on_issue();
-    bool confirm_issue() const;
+    /// Nothing when the user does not want the logger issued.
+    std::optional<Readings> confirm_issue();
+    int unsaved_readings();
+    bool save_readings();
     std::optional<Vt9000Issue> checked_issue();
     vt9000::FT_ERRORS send(const Vt9000Issue& issue);
 
@@ -79,6 +87,8 @@ private:
     QTimer* tmrUpdate;
     bool Issue_In_Progress = false;
     bool low_battery_ = false;
+    /// The logger as it was read, which a download before the issue replaces in `Device_Collection`.
+    std::unique_ptr<VT9000_Class> logger_;
 };
 
 } // namespace zento

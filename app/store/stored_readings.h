@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/dates.h"
+
+#include <QString>
+
+#include <optional>
+
+/// Readings that a logger holds and its tag file does not, which an issue would erase.
+namespace zento {
+
+struct Logger;
+
+/// The time of the latest reading of any download that the logger's tag file holds; nothing when there is no such
+/// file or it holds no download. Raises a `Failure` when the file cannot be read.
+std::optional<DayNumber> last_stored_reading(const Logger& logger);
+
+/// The readings that a logger holds, evenly spaced up to the last.
+struct HeldReadings {
+    int count = 0;
+    DayNumber last = 0;
+    double interval_days = 0;
+};
+
+/// How many of them are later than `stored_until`, the last reading in the logger's tag file: all of them when the
+/// file holds none.
+int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_until);
+
+/// How many of the readings that `logger` holds are in no tag file. A tag file that cannot be read holds none of them.
+int unsaved_readings(const HeldReadings& held, const Logger& logger);
+
+/// The question that comes before such readings are erased.
+QString unsaved_readings_question(int count);
+
+} // namespace zento
