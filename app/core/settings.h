@@ -73,8 +73,6 @@ struct SOFTWARE_SETTINGS {
     // Kept in the user's settings.
     bool show_table = false; ///< The single-tag report has a readings table.
 
-    std::optional<int> run_passcode; ///< Given at a first issue; stands in for `tag_passcode`, and is never stored.
-
     bool fahrenheit() const { return temperature_scale == SCALE_FAHRENHEIT; }
 };
 
@@ -89,7 +87,7 @@ bool Init_Config();
 bool Load_Config();
 
 /// Stores the settings in one atomic write; false when that failed. The stored pass-code changes only to a
-/// `new_passcode`, which also ends the use of `run_passcode`.
+/// `new_passcode`, which also ends the use of a `run_passcode()` given at an issue.
 [[nodiscard]] bool Save_Config(std::optional<int> new_passcode = std::nullopt);
 
 /// The pass-code with which tags leave the factory.
@@ -98,6 +96,19 @@ int factory_passcode();
 /// The configuration holds a pass-code that cannot be read, since the key that encrypts it is missing or another one:
 /// `tag_passcode` is the factory pass-code until a new one is saved.
 bool stored_passcode_unreadable();
+
+/// The pass-code that tags are issued with: one given at a first issue in this run, until a new one is saved, and
+/// otherwise `tag_passcode`. The one given is never stored.
+int run_passcode();
+
+/// A pass-code was given at a first issue in this run.
+bool run_passcode_given();
+
+/// From now on, tags are issued with this pass-code in place of the stored one.
+void use_run_passcode(int passcode);
+
+/// As at start-up: tags are issued with the stored pass-code again.
+void forget_run_passcode();
 
 /// Where tag files are kept until the user chooses another folder.
 QString default_logger_file_folder();
