@@ -1,5 +1,6 @@
 #include "app/core/settings.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/loggers/shown_download.h"
 #include "bench/bench.h"
 #include "bench/charts.h"
 #include "platform/chart.h"
@@ -24,7 +25,7 @@ double open_graph(int logger_type, int readings)
     clear_loggers();
     settle();
     test::add_sample_logger(logger_type, readings);
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     return best_seconds(1, [] {
         show_multi_trace_graph();
         settle();

@@ -2,6 +2,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "controls/wininfo/win_info.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
@@ -138,7 +139,7 @@ QString Get_Temp_File_Name()
 
 void Set_Files_Read_Only(const QString& path)
 {
-    Software_Settings.db_busy = false;
+    db_busy = false;
     set_read_only(path, true);
 }
 

@@ -202,6 +202,9 @@ void write_passcode(IniFile& ini, int passcode)
 
 bool passcode_unreadable = false;
 
+/// Given at a first issue; stands in for `tag_passcode`.
+std::optional<int> given_passcode;
+
 void read_passcode(IniFile& ini)
 {
     passcode_unreadable = false;
@@ -249,6 +252,7 @@ bool Init_Config()
     Append_Log_Line(asterisks);
     Append_Log_Line("Set config defaults before opening database");
 
+    forget_run_passcode();
     const bool loaded = Load_Config();
     Append_Log_Line("Read VT60 correction = " + QString::number(Software_Settings.enclosure_correction));
     return loaded && edit_ini_file(Main_Ini_File(), write_accessory_placeholders);
@@ -279,7 +283,7 @@ bool Save_Config(std::optional<int> new_passcode)
     Append_Log_Line("Write VT60 correction = " + QString::number(Software_Settings.enclosure_correction));
 
     if (new_passcode) {
-        Software_Settings.run_passcode.reset();
+        forget_run_passcode();
         passcode_unreadable = false;
     }
 
@@ -296,6 +300,26 @@ bool Save_Config(std::optional<int> new_passcode)
         if (const std::optional<int> passcode = new_passcode ? new_passcode : plain)
             write_passcode(ini, *passcode);
     });
+}
+
+int run_passcode()
+{
+    return given_passcode.value_or(Software_Settings.tag_passcode);
+}
+
+bool run_passcode_given()
+{
+    return given_passcode.has_value();
+}
+
+void use_run_passcode(int passcode)
+{
+    given_passcode = passcode;
+}
+
+void forget_run_passcode()
+{
+    given_passcode.reset();
 }
 
 bool stored_passcode_unreadable()

@@ -18,7 +18,8 @@ inline constexpr double default_mkt_energy = 83.144;
 inline constexpr double lowest_mkt_energy = 42;
 inline constexpr double highest_mkt_energy = 125;
 
-/// The program-wide settings, and the flags through which windows and operations tell each other what is going on.
+/// The program-wide settings. What an operation or a download on show needs to remember belongs to that operation or
+/// download (`ShownDownload`), not here.
 struct SOFTWARE_SETTINGS {
     // Stored in the main INI file.
     QString company_name;
@@ -69,39 +70,8 @@ struct SOFTWARE_SETTINGS {
     bool single_byte_code_page = true; ///< The degree sign may be shown.
     QString graph_engine_lang_dll;     ///< The chart's language, empty for English.
 
-    // The data on show.
-    bool data_in_file = false; ///< It is held in a tag file, or must not be saved.
-    bool data_saved = false;   ///< While this and `data_in_file` are false, closing a graph asks to save it.
-    bool checksum_failed = false;
-    bool annotations_allowed = false;
-    bool ask_log_descriptor = false; ///< A fresh legacy download has not been offered a descriptor yet.
-    QString graph_title;
-    QString opened_file_path;
-    int opened_file_type = TYPE_UNKNOWN;
-    int opened_file_version = 0;
-    int show_files_family = 0; ///< The record browser's model filter; 1 is all models.
-
-    // The legacy tag on show.
-    int low_alarm_events = 0;
-    double low_alarm_readings = 0;
-    int high_alarm_events = 0;
-    double high_alarm_readings = 0;
-    bool calibration_valid = false;
-    bool temperature_readings = false; ///< False for current and voltage tags.
-    QString process_units;             ///< "mA" or "V"
-    float value_scale = 1;             ///< From thousandths of a reading to display units.
-    bool electrical_units = false;
-    bool show_table = false;
-    bool reading_markers = false;
-
-    // What is going on.
-    bool print_graph = false;
-    bool print_table = false;
-    bool print_whole_table = false;
-    bool db_busy = false;            ///< A tag file is open; the main window refuses to close.
-    std::optional<int> run_passcode; ///< Given at a first issue; stands in for `tag_passcode`, and is never stored.
-    bool password_accepted = false;
-    bool redraw_in_progress = false;
+    // Kept in the user's settings.
+    bool show_table = false; ///< The single-tag report has a readings table.
 
     bool fahrenheit() const { return temperature_scale == SCALE_FAHRENHEIT; }
 };
@@ -117,7 +87,7 @@ bool Init_Config();
 bool Load_Config();
 
 /// Stores the settings in one atomic write; false when that failed. The stored pass-code changes only to a
-/// `new_passcode`, which also ends the use of `run_passcode`.
+/// `new_passcode`, which also ends the use of a `run_passcode()` given at an issue.
 [[nodiscard]] bool Save_Config(std::optional<int> new_passcode = std::nullopt);
 
 /// The pass-code with which tags leave the factory.
@@ -126,6 +96,19 @@ int factory_passcode();
 /// The configuration holds a pass-code that cannot be read, since the key that encrypts it is missing or another one:
 /// `tag_passcode` is the factory pass-code until a new one is saved.
 bool stored_passcode_unreadable();
+
+/// The pass-code that tags are issued with: one given at a first issue in this run, until a new one is saved, and
+/// otherwise `tag_passcode`. The one given is never stored.
+int run_passcode();
+
+/// A pass-code was given at a first issue in this run.
+bool run_passcode_given();
+
+/// From now on, tags are issued with this pass-code in place of the stored one.
+void use_run_passcode(int passcode);
+
+/// As at start-up: tags are issued with the stored pass-code again.
+void forget_run_passcode();
 
 /// Where tag files are kept until the user chooses another folder.
 QString default_logger_file_folder();

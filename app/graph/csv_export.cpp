@@ -5,6 +5,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "platform/clock.h"
 #include "platform/csv.h"
 #include "platform/files.h"
@@ -33,7 +34,7 @@ void write_readings_csv(const QString& path, const Logger& logger, const QList<Q
                         const TextTable& readings)
 {
     const QChar separator = field_separator();
-    const bool suspect = Software_Settings.data_in_file && Software_Settings.checksum_failed;
+    const bool suspect = shown_download().data_in_file && shown_download().checksum_failed;
     QString file;
     const auto write_line = [&](const QString& line) { file += line + "\r\n"; };
     const auto write_pair = [&](const QString& label, const QString& value) {

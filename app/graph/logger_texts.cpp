@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/input_type_text.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
 #include "platform/input_types.h"
@@ -96,7 +97,7 @@ QString Get_Input_Range_Text(const Logger& logger, int channel)
 QString alarm_state_text(const Graph_Information& channel)
 {
     QString alarm = channel.AlarmOccured ? language_text("GRAPH_TREE", "ALARM_OCCURRED") : QString();
-    if (Software_Settings.checksum_failed) {
+    if (shown_download().checksum_failed) {
         const QString checksum = language_text("GRAPH_TREE", "BAD_CHECKSUM");
         return channel.AlarmOccured ? alarm + " [" + checksum + ']' : checksum;
     }
@@ -105,7 +106,7 @@ QString alarm_state_text(const Graph_Information& channel)
 
 QString checksum_remark()
 {
-    return Software_Settings.checksum_failed ? "   " + language_text("GRAPH_TREE", "CHECKSUM_FAILURE") : QString();
+    return shown_download().checksum_failed ? "   " + language_text("GRAPH_TREE", "CHECKSUM_FAILURE") : QString();
 }
 
 QString graph_title_text(const Logger& logger, const QString& serial_no)

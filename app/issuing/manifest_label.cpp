@@ -9,6 +9,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/reading/tag_blocks.h"
 #include "platform/emf.h"
@@ -40,7 +41,7 @@ QString label_set_point(float set_point, int delay)
 {
     if (delay == 0)
         return "Not Set";
-    if (!Software_Settings.temperature_readings)
+    if (!shown_download().legacy.temperature_readings)
         return single_text(set_point);
     return signed_text(to_display_temperature(set_point), 1) + Get_Temperature_Unit_Text();
 }
@@ -114,8 +115,6 @@ QPicture Draw_Manifest_Label()
 
 void Print_Manifest_Label()
 {
-    Software_Settings.print_graph = false;
-    Software_Settings.print_table = false;
     const QString title =
         is_older_vt451(Current_Tag_Info.logger_type) ? "VT451T Manifest Label" : "VT450T Manifest Label";
     if (!choose_print(title, 1)) {

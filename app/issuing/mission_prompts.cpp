@@ -156,7 +156,7 @@ int issuing_passcode(const QString& tag_key)
 {
     if (const std::optional<int> kept = kept_passcode(tag_key))
         return *kept;
-    return Software_Settings.run_passcode.value_or(Software_Settings.tag_passcode);
+    return run_passcode();
 }
 
 void remember_tag_passcode(const QString& tag_key, int passcode)
@@ -175,7 +175,7 @@ bool kept_passcode_lost(const QString& tag_key)
 {
     if (kept_passcode_text(tag_key))
         return !kept_passcode(tag_key);
-    return stored_passcode_unreadable() && !Software_Settings.run_passcode;
+    return stored_passcode_unreadable() && !run_passcode_given();
 }
 
 bool choose_first_passcode(int logger_type, const QString& tag_key)
@@ -190,7 +190,7 @@ bool choose_first_passcode(int logger_type, const QString& tag_key)
     if (mk1) {
         show_information(notice);
     } else if (!ask_yes_no(notice + (mk2 ? "\n\n" : "\n") + resource_text(issue_text::enter_logger_passcode))) {
-        Software_Settings.run_passcode = factory_passcode();
+        use_run_passcode(factory_passcode());
         return true;
     }
 
@@ -202,7 +202,7 @@ bool choose_first_passcode(int logger_type, const QString& tag_key)
         show_information(mk1 ? resource_text(issue_text::issue_failed) : "Tag Not Issued");
         return false;
     }
-    Software_Settings.run_passcode = passcode;
+    use_run_passcode(*passcode);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -112,7 +113,7 @@ float Get_Default_Alarm_Limit(int which, const QString& text)
 
 float Convert_To_Electrical_Units(float value)
 {
-    if (!Software_Settings.electrical_units)
+    if (!shown_download().legacy.electrical_units)
         return value;
     return Current_Tag_Info.eng_span == 0 ? 0 : (value - Current_Tag_Info.eng_zero) / Current_Tag_Info.eng_span;
 }

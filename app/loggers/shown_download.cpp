@@ -31,12 +31,13 @@ void ShownDownload::forget()
 {
     clear();
     clear_raw_download();
-    Software_Settings.data_in_file = false;
-    Software_Settings.data_saved = false;
+    data_in_file = false;
+    data_saved = false;
 }
 
 void ShownDownload::note_stored()
 {
+    data_saved = true;
     annotations_edited = false;
     emit stored();
 }

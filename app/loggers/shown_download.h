@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/logger_types.h"
 #include "app/loggers/logger.h"
 
 #include <QObject>
@@ -18,6 +19,19 @@ struct DEVICE_READINGS {
     /// Channel n is element n - 1; a channel that was not read is empty. Temperatures are in degrees Celsius.
     std::array<std::vector<float>, max_channels> channel_values;
     QString serial_no;
+};
+
+/// How the legacy tag on show was analysed, and in which units it is shown.
+struct LEGACY_TAG_VIEW {
+    int low_alarm_events = 0;
+    double low_alarm_readings = 0;
+    int high_alarm_events = 0;
+    double high_alarm_readings = 0;
+    bool calibration_valid = false;
+    bool temperature_readings = false; ///< False for current and voltage tags.
+    QString process_units;             ///< "mA" or "V"
+    float value_scale = 1;             ///< From thousandths of a reading to display units.
+    bool electrical_units = false; ///< The user's choice for a process tag: electrical rather than engineering units.
 };
 
 /// The download on show, and the one owner of what belongs to it: the logger objects, their readings and the state of
@@ -44,6 +58,25 @@ public:
 
     /// Cleared by whoever shows a graph window, and set by the window when it could not be built.
     bool load_failed = false;
+
+    /// It is held in a tag file, or must not be saved.
+    bool data_in_file = false;
+    /// While this and `data_in_file` are false, closing a graph asks to save it.
+    bool data_saved = false;
+    /// A stored download failed its checksum, or lacks a channel that its logger has.
+    bool checksum_failed = false;
+    /// Comments and horizontal lines may be edited and stored.
+    bool annotations_allowed = false;
+    /// A fresh legacy download has not been offered a descriptor yet.
+    bool ask_log_descriptor = false;
+    QString graph_title;
+    /// The tag file that the download came from, or into which it was stored last.
+    QString opened_file_path;
+    int opened_file_type = TYPE_UNKNOWN;
+    int opened_file_version = 0;
+
+    /// The legacy tag on show, whose record is `Current_Tag_Info`.
+    LEGACY_TAG_VIEW legacy;
 
     /// Comments, the graph title or horizontal lines have changed since the download was last stored or opened.
     /// While set, closing the graph asks whether to store them.

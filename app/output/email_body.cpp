@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
@@ -84,7 +85,8 @@ QString alarm_line(const TAG_INFO& tag, float set_point, int delay)
 {
     if (delay == 0)
         return resource_text(text_id::not_set);
-    return Software_Settings.temperature_readings ? set_point_text(tag, set_point, 1, {}) : single_text(set_point);
+    return shown_download().legacy.temperature_readings ? set_point_text(tag, set_point, 1, {})
+                                                        : single_text(set_point);
 }
 
 /// A log that has wrapped round has lost its first readings, so it begins later than its mission. Readings are

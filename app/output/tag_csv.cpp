@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/safe_file_name.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
 #include "app/output/text_ids.h"
@@ -49,9 +50,9 @@ QString set_point_line(const TAG_INFO& tag, int label, float set_point, int dela
 
 QString value_heading(const TAG_INFO& tag)
 {
-    if (Software_Settings.temperature_readings)
+    if (shown_download().legacy.temperature_readings)
         return resource_text(text_id::temperature_heading) + shown_unit(tag);
-    if (!Software_Settings.electrical_units)
+    if (!shown_download().legacy.electrical_units)
         return "Process Variable (" + shown_unit(tag) + ')';
     return tag.logger_type == TYPE_VT410I || tag.logger_type == TYPE_VT411I ? "Current mA" : "Voltage";
 }

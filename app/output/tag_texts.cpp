@@ -3,6 +3,7 @@
 #include "app/core/conversions.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/text_ids.h"
 #include "platform/numbers.h"
@@ -43,30 +44,31 @@ QStringList long_manifest_lines(const TAG_INFO& tag)
 
 QString shown_unit(const TAG_INFO& tag)
 {
-    if (Software_Settings.temperature_readings)
+    if (shown_download().legacy.temperature_readings)
         return Get_Temperature_Unit_Text();
-    return Software_Settings.electrical_units ? Software_Settings.process_units : Remove_Nul_Chars(tag.eng_units);
+    return shown_download().legacy.electrical_units ? shown_download().legacy.process_units
+                                                    : Remove_Nul_Chars(tag.eng_units);
 }
 
 float shown_set_point(float set_point)
 {
-    return Software_Settings.temperature_readings ? to_display_temperature(set_point)
-                                                  : Convert_To_Electrical_Units(set_point);
+    return shown_download().legacy.temperature_readings ? to_display_temperature(set_point)
+                                                        : Convert_To_Electrical_Units(set_point);
 }
 
 double shown_value(const TAG_READING& reading)
 {
     const double value = reading.value / thousandths;
-    if (!Software_Settings.temperature_readings)
-        return value * Software_Settings.value_scale;
+    if (!shown_download().legacy.temperature_readings)
+        return value * shown_download().legacy.value_scale;
     return Software_Settings.fahrenheit() ? value * 1.8 + 32 : value;
 }
 
 QString value_text(double shown)
 {
-    if (Software_Settings.temperature_readings)
+    if (shown_download().legacy.temperature_readings)
         return signed_text(shown, reading_decimals);
-    if (Software_Settings.electrical_units)
+    if (shown_download().legacy.electrical_units)
         return fixed_text(shown, electrical_decimals);
     return double_text(round_half_even(shown, engineering_decimals));
 }
@@ -74,9 +76,9 @@ QString value_text(double shown)
 QString set_point_text(const TAG_INFO& tag, float set_point, int temperature_decimals, const QString& gap)
 {
     const float shown = shown_set_point(set_point);
-    if (Software_Settings.temperature_readings)
+    if (shown_download().legacy.temperature_readings)
         return signed_text(shown, temperature_decimals) + shown_unit(tag);
-    if (Software_Settings.electrical_units)
+    if (shown_download().legacy.electrical_units)
         return value_text(shown) + shown_unit(tag);
     return single_text(shown) + gap + shown_unit(tag);
 }
@@ -84,7 +86,7 @@ QString set_point_text(const TAG_INFO& tag, float set_point, int temperature_dec
 QString alarm_text(const TAG_READING& reading)
 {
     const double value = reading.value / thousandths;
-    if (Software_Settings.temperature_readings && (value < lowest_temperature || value > highest_temperature))
+    if (shown_download().legacy.temperature_readings && (value < lowest_temperature || value > highest_temperature))
         return {};
 
     switch (reading.alarm_flags) {

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/tag_texts.h"
 #include "app/reading/tag_blocks.h"
 #include "app/reading/tag_commands.h"
@@ -52,7 +53,7 @@ void adopt(const TagIdentity& identity)
     tag.date_of_calibration = identity.date_of_calibration;
     tag.tag_security = identity.tag_security;
     tag.customer_tag_number = identity.customer_tag_number;
-    Software_Settings.temperature_readings = !is_process_type(tag.logger_type);
+    shown_download().legacy.temperature_readings = !is_process_type(tag.logger_type);
 }
 
 bool read_mk1_flags()

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/annotation_rows.h"
@@ -144,8 +145,8 @@ void limit_reading_count(Logger& logger, std::int32_t held)
 void load_annotations(const RecognisedFile& file, Logger& logger)
 {
     if (const std::optional<QString> title = Load_Comments(file.database, logger)) {
-        Software_Settings.graph_title = *title;
-        Software_Settings.annotations_allowed = true;
+        shown_download().graph_title = *title;
+        shown_download().annotations_allowed = true;
     }
     logger.HorzLine_Info = default_horizontal_lines(logger);
     if (file.format.holds_horizontal_lines)
@@ -165,8 +166,8 @@ bool Open_Selected_dB(const RecognisedFile& file, const Record& record)
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     const bool lacks_channel = drop_unknown_channels(*logger);
-    Software_Settings.checksum_failed = !is_intact(record, data_strings(*logger, format), count) || lacks_channel;
-    if (Software_Settings.checksum_failed && !accept_bad_checksum(format.logger_type))
+    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) || lacks_channel;
+    if (shown_download().checksum_failed && !accept_bad_checksum(format.logger_type))
         return false;
 
     DEVICE_READINGS readings = decode(record, *logger, format, count);

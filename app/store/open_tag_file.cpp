@@ -2,12 +2,12 @@
 
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/store_busy.h"
 #include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_reader.h"
-#include "app/store/store_busy.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -29,8 +29,8 @@ std::optional<RecognisedFile> recognise(const QString& path)
 
 bool open_record(const RecognisedFile& file, int record_number)
 {
-    Software_Settings.opened_file_type = file.format.logger_type;
-    Software_Settings.opened_file_version = file.format.file_version;
+    shown_download().opened_file_type = file.format.logger_type;
+    shown_download().opened_file_version = file.format.file_version;
     if (!file.database.has_table(logger_table))
         return false;
 
@@ -47,7 +47,7 @@ bool Open_Tag_File(const QString& path, int record_number)
 {
     const StoreBusy busy;
     Append_Log_Line("Open Selected dB, Filename = " + path + ",     Record = " + QString::number(record_number));
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     clear_raw_download();
 
     const std::optional<RecognisedFile> file = recognise(path);
@@ -55,11 +55,11 @@ bool Open_Tag_File(const QString& path, int record_number)
     try {
         if (!file || !open_record(*file, record_number))
             return false;
-        Software_Settings.opened_file_path = path;
+        shown_download().opened_file_path = path;
         return true;
     } catch (const Failure& failure) {
         show_warning(message_text("READ_FILE_FAILED") + "\n\n" + failure.text());
-        Software_Settings.opened_file_path.clear();
+        shown_download().opened_file_path.clear();
         clear_loggers();
         return false;
     }

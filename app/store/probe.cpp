@@ -3,11 +3,12 @@
 #include "app/core/folder_helpers.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
-#include "app/store/store_busy.h"
 
 #include <QDir>
 #include <QRegularExpression>

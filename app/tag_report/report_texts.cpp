@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/statistics.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
@@ -48,15 +49,15 @@ QString triggered_text(const TAG_INFO& tag)
 {
     if (tag.alarm_min_time == 0 && tag.alarm_max_time == 0)
         return not_set();
-    const bool triggered = (tag.alarm_min_time != 0 && Software_Settings.low_alarm_events > 0) ||
-                           (tag.alarm_max_time != 0 && Software_Settings.high_alarm_events > 0);
+    const bool triggered = (tag.alarm_min_time != 0 && shown_download().legacy.low_alarm_events > 0) ||
+                           (tag.alarm_max_time != 0 && shown_download().legacy.high_alarm_events > 0);
     return resource_text(triggered ? text_id::yes : text_id::no);
 }
 
 QString calibration_due_text(const TAG_INFO& tag)
 {
     const int months = Software_Settings.cal_interval_months;
-    if (!Software_Settings.calibration_valid || tag.date_of_calibration == 0 || months == 0)
+    if (!shown_download().legacy.calibration_valid || tag.date_of_calibration == 0 || months == 0)
         return not_set();
     return date_text(day_number(date_of(tag.date_of_calibration).addMonths(months)), "dd MMM yyyy");
 }
@@ -133,9 +134,9 @@ std::vector<LabelledText> statistics_lines(const TAG_INFO& tag, std::span<const 
         if (reading.value != invalid_reading)
             values.push_back(static_cast<float>(shown_value(reading)));
     }
-    const auto found = Calculate_Channel_Statistics(0, static_cast<int>(values.size()) - 1,
-                                                    {.values = values, .fahrenheit = settings.fahrenheit()},
-                                                    settings.temperature_readings, {.mkt_energy = settings.mkt_energy});
+    const auto found = Calculate_Channel_Statistics(
+        0, static_cast<int>(values.size()) - 1, {.values = values, .fahrenheit = settings.fahrenheit()},
+        shown_download().legacy.temperature_readings, {.mkt_energy = settings.mkt_energy});
     std::vector<LabelledText> lines;
     if (!found)
         return lines;
@@ -157,7 +158,7 @@ std::vector<LabelledText> statistics_lines(const TAG_INFO& tag, std::span<const 
 
 QString value_heading(const TAG_INFO& tag)
 {
-    if (Software_Settings.temperature_readings)
+    if (shown_download().legacy.temperature_readings)
         return "Temperature";
     const QString unit = shown_unit(tag);
     return unit.isEmpty() ? "PV" : unit;
@@ -165,8 +166,8 @@ QString value_heading(const TAG_INFO& tag)
 
 QString quantity_text(const TAG_INFO& tag, double shown)
 {
-    return value_text(Software_Settings.temperature_readings ? shown : round_half_even(shown, most_decimals)) + ' ' +
-           shown_unit(tag);
+    return value_text(shown_download().legacy.temperature_readings ? shown : round_half_even(shown, most_decimals)) +
+           ' ' + shown_unit(tag);
 }
 
 QString distance_text(const TAG_INFO& tag, double shown)

@@ -4,7 +4,7 @@
 
 namespace zento {
 
-/// Asks for the software password. The answer is also left in `password_accepted`.
+/// Asks for the software password; true when it was given.
 bool ask_software_password();
 
 /// Asks for the software password when the security level is `guarded_from` or higher. False, after telling the user

@@ -96,8 +96,6 @@ void frmSoftware_Password::build_layout()
 
 void frmSoftware_Password::on_load()
 {
-    if (Screen_Type == EnterPassword)
-        Software_Settings.password_accepted = false;
     (Screen_Type == SetPassword ? txtNew_Password : txtPassword)->setFocus();
 }
 
@@ -123,9 +121,7 @@ void frmSoftware_Password::update_next()
 
 void frmSoftware_Password::check_password()
 {
-    Software_Settings.password_accepted =
-        Check_Software_Password(entry(txtPassword)) || check_master_code(entry(txtPassword));
-    if (Software_Settings.password_accepted) {
+    if (Check_Software_Password(entry(txtPassword)) || check_master_code(entry(txtPassword))) {
         accept();
         return;
     }

@@ -5,12 +5,10 @@
 #include "app/core/texts.h"
 #include "platform/user_settings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,15 +49,9 @@ QLayout* lay_out(QWidget& window, QLayout* content)
 EntryDialog::EntryDialog(const QString& name)
     : DialogForm(name), fields_(new QFormLayout), buttons_(lay_out(*this, fields_))
 {
+    // The fields are checked when the entry is committed, not when a field is left: a message then would take the
+    // keys meant for the next field.
     fields_->setSpacing(8);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* left, QWidget* entered) {
-        // Leaving for a button is no reason: Close must always work, and the other one checks for itself.
-        if (!entered || !isAncestorOf(entered) || qobject_cast<QPushButton*>(entered))
-            return;
-        const auto check = std::ranges::find(checks_, left, &Check::edit);
-        if (check != checks_.end())
-            QTimer::singleShot(0, this, [this, check = *check] { run_check(check); });
-    });
 }
 
 QLineEdit* EntryDialog::add_edit(const QString& name, const QString& label, int maximum_length)

@@ -71,7 +71,7 @@ bool ChartWindow::load_guarded(const std::function<void()>& fill)
     Graph_Load_Failed = !filled(fill);
     unload_form<frmNewGraphLoading>();
     if (Graph_Load_Failed) {
-        Software_Settings.data_in_file = true; // There is nothing to save.
+        shown_download().data_in_file = true; // There is nothing to save.
         unload();
         return false;
     }
@@ -86,7 +86,7 @@ void ChartWindow::on_unload()
 {
     chart_->clear();
     clear_device_readings();
-    Software_Settings.annotations_allowed = false;
+    shown_download().annotations_allowed = false;
     shell().Set_Main_Menu_State(name(), true);
 }
 

@@ -14,6 +14,7 @@
 #include "app/graph/windows/channel_tree.h"
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/alarm_warning.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/picture_file.h"
 #include "app/output/return_records.h"
 #include "app/store/windows/unsaved_download.h"
@@ -86,9 +87,9 @@ void frmNewGraph::Load_Data_Into_Graph()
     const QString& language = Software_Settings.graph_engine_lang_dll;
     Append_Log_Line(language.isEmpty() ? "No language set for graph engine" : "graph engine set to:" + language);
 
-    if (!Software_Settings.data_in_file) {
-        Software_Settings.checksum_failed = false;
-        Software_Settings.annotations_allowed = true;
+    if (!shown_download().data_in_file) {
+        shown_download().checksum_failed = false;
+        shown_download().annotations_allowed = true;
     }
     data_.emplace(*shown_logger(), shown_download().samples());
 
@@ -135,10 +136,10 @@ void frmNewGraph::fill_chart()
     for (const GraphTrace& trace : data_->traces)
         chart().add_trace({trace.label(), trace.axis, data_->dates, trace.shown, trace.colour});
 
-    if (Software_Settings.graph_title.trimmed().isEmpty())
-        Software_Settings.graph_title = location_text(data_->logger);
+    if (shown_download().graph_title.trimmed().isEmpty())
+        shown_download().graph_title = location_text(data_->logger);
     chart().set_title(graph_title_text(data_->logger, data_->serial_no));
-    chart().set_subtitle(Software_Settings.graph_title.trimmed());
+    chart().set_subtitle(shown_download().graph_title.trimmed());
     setWindowTitle(chart().scene().title.simplified());
 }
 
@@ -154,9 +155,9 @@ void frmNewGraph::show_alarm_levels_as_preferred()
 
 void frmNewGraph::show_save_state()
 {
-    const bool stored = Software_Settings.data_in_file;
-    bar().set_on(GraphCommand::Save, stored && Software_Settings.annotations_allowed);
-    bar().action(GraphCommand::Save).setEnabled(!stored || Software_Settings.annotations_allowed);
+    const bool stored = shown_download().data_in_file;
+    bar().set_on(GraphCommand::Save, stored && shown_download().annotations_allowed);
+    bar().action(GraphCommand::Save).setEnabled(!stored || shown_download().annotations_allowed);
     if (stored)
         shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
 }
@@ -164,7 +165,7 @@ void frmNewGraph::show_save_state()
 void frmNewGraph::Save_Graph_Snapshot_For_Service()
 try {
     const int type = data_->logger.logger_type;
-    if (Software_Settings.data_in_file || !is_onewire_type(type) || type == TYPE_VT66T)
+    if (shown_download().data_in_file || !is_onewire_type(type) || type == TYPE_VT66T)
         return;
     const QString record = Open_RMA_Record(data_->logger.Serial_No, button_type_of(type));
     if (!record.isEmpty())

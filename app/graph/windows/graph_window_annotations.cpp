@@ -9,6 +9,7 @@
 #include "app/graph/windows/comment_windows.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/line_windows.h"
+#include "app/loggers/shown_download.h"
 #include "platform/chart.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ void frmNewGraph::show_annotation_menu()
 {
     using enum MenuItem;
     Logger& logger = data_->logger;
-    const bool comments = Software_Settings.annotations_allowed;
+    const bool comments = shown_download().annotations_allowed;
     const bool any_comment = comments && Count_Comments(logger) > 0;
     const bool lines = logger.dB_Supports_Horizontal_Lines;
     const bool any_line = lines && Is_Any_Horizontal_Line_Shown(logger);
@@ -91,7 +92,7 @@ void frmNewGraph::show_annotation_menu()
 
 void frmNewGraph::edit_subtitle()
 {
-    QString& title = Software_Settings.graph_title;
+    QString& title = shown_download().graph_title;
     title = ask_text(language_text("GRAPH_COMMENTS", "EDIT_DESCRIPTOR"), {}, title.trimmed()).value_or(title).trimmed();
     chart().set_subtitle(title);
 }

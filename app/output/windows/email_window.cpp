@@ -34,7 +34,7 @@ QString body_for_graph_on_show()
     const Logger* logger = Is_Form_Loaded("frmNewGraph") ? shown_logger() : nullptr;
     if (!logger)
         return Build_Email_Body(Current_Tag_Info);
-    return Build_Email_Body(*logger, Software_Settings.data_in_file && Software_Settings.checksum_failed);
+    return Build_Email_Body(*logger, shown_download().data_in_file && shown_download().checksum_failed);
 }
 
 void add_field(QVBoxLayout& layout, int caption, QWidget* field)
@@ -93,7 +93,7 @@ void frmEmail::on_load()
         unload();
         return;
     }
-    txtSubject->setText("Zento Graph");
+    txtSubject->setText(language_text("EMAIL", "SUBJECT"));
     txtEmail_Text->setPlainText(body_for_graph_on_show());
 }
 

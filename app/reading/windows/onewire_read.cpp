@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/windows/read_window.h"
 #include "platform/clock.h"
@@ -54,7 +55,7 @@ std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
     const Logger& logger =
         add_logger(build_button_logger(*button, configured_line_defaults()), button_readings(*button));
     Current_Tag_Info.logger_type = logger.logger_type;
-    Software_Settings.temperature_readings = true;
+    shown_download().legacy.temperature_readings = true;
     if (button->reading_count() > 0)
         Add_RMA_Read_History(return_record_of_read(*button));
     return button;

@@ -7,6 +7,7 @@
 #include "app/core/windows/password_prompt.h"
 #include "app/issuing/manifest_label.h"
 #include "app/issuing/windows/issue_window.h"
+#include "app/loggers/shown_download.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
@@ -69,7 +70,7 @@ void route_device_commands(frmVT450& window)
 
 void read_command()
 {
-    Software_Settings.graph_title.clear();
+    shown_download().graph_title.clear();
     if (is_reader_ready())
         Read_Tag();
 }

@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <utility>
+
 namespace zento {
 namespace {
 
@@ -134,10 +136,19 @@ void route_multi_trace_exports(frmVT450& window)
     });
 }
 
+/// What the print popup was answered with.
+struct PrintChoice {
+    bool graph = false;
+    bool table = false;
+    bool whole_table = true;
+};
+
+PrintChoice print_choice;
+
 void choose_table_print(bool whole)
 {
-    Software_Settings.print_table = true;
-    Software_Settings.print_whole_table = whole;
+    print_choice.table = true;
+    print_choice.whole_table = whole;
 }
 
 void print_report_graph()
@@ -146,26 +157,21 @@ void print_report_graph()
     Print_Tag_Graph();
 }
 
-void print_report_table()
+void print_report_table(bool whole)
 {
     const ItemsDisabled busy{mnuPrint_Graph, mnuPrint_Whole_Table, mnuPrint_Selected_Table, ButtonPrint};
-    Print_Data_Table();
+    Print_Data_Table(whole);
 }
 
 void route_report_prints(frmVT450& window)
 {
-    window.route(mnuPrint_Graph, [] {
-        Software_Settings.print_graph = true;
-        Software_Settings.print_table = false;
-        print_report_graph();
-    });
-    window.route(mnuPop_Print_Graph, [] { Software_Settings.print_graph = true; });
+    window.route(mnuPrint_Graph, print_report_graph);
+    window.route(mnuPop_Print_Graph, [] { print_choice.graph = true; });
 
     for (const bool whole : {true, false}) {
         window.route(whole ? mnuPrint_Whole_Table : mnuPrint_Selected_Table, [whole] {
             Table_On();
-            choose_table_print(whole);
-            print_report_table();
+            print_report_table(whole);
         });
         window.route(whole ? mnuPop_Print_Whole_Table : mnuPop_Print_Selected_Table,
                      [whole] { choose_table_print(whole); });
@@ -185,17 +191,17 @@ void route_export_commands(frmVT450& window)
 void print_command()
 {
     Append_Log_Line("Print Actioned");
-    Software_Settings.print_graph = Software_Settings.print_table = false;
-    Software_Settings.print_whole_table = true;
+    print_choice = {};
 
     shell().action(mnuPop_Print_Whole_Table).setVisible(Software_Settings.show_table);
     shell().action(mnuPop_Print_Selected_Table).setVisible(report_has_marked_rows());
     shell().popup(mnuPopUP_Print);
 
-    if (Software_Settings.print_graph)
+    const PrintChoice chosen = std::exchange(print_choice, {});
+    if (chosen.graph)
         print_report_graph();
-    else if (Software_Settings.print_table)
-        print_report_table();
+    else if (chosen.table)
+        print_report_table(chosen.whole_table);
 }
 
 } // namespace zento

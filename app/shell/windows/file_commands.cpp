@@ -26,7 +26,7 @@ void open_command()
 void save_command()
 {
     Save_Tag_File_Command(shown_download());
-    shell().action(MenuItem::mnuSave_Graph_File).setEnabled(!Software_Settings.data_saved);
+    shell().action(MenuItem::mnuSave_Graph_File).setEnabled(!shown_download().data_saved);
 }
 
 void configuration_command()

@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/core/windows/form.h"
+#include "app/loggers/shown_download.h"
 #include "app/reading/reader_port.h"
 #include "app/shell/windows/commands.h"
 #include "app/shell/windows/main_menus.h"
@@ -82,7 +83,7 @@ bool is_enabled_by(Change change)
         return true;
     case if_new:
     case show_new:
-        return !Software_Settings.data_in_file;
+        return !shown_download().data_in_file;
     case if_zoom:
     case show_zoom:
         return is_report_zoomed();

@@ -3,7 +3,9 @@
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
 #include "app/core/shell.h"
+#include "app/core/store_busy.h"
 #include "app/core/texts.h"
 #include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
@@ -12,7 +14,6 @@
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/store/open_tag_file.h"
-#include "app/store/store_busy.h"
 #include "app/store/windows/download_grid.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -186,7 +187,7 @@ void frmOpen_tag_file::on_load()
     }
     clear_loggers();
     Reset_Logger_Record();
-    Software_Settings.ask_log_descriptor = false;
+    shown_download().ask_log_descriptor = false;
     shell().Set_Main_Menu_State(name(), false);
 
     const QDate today = date_of(the_clock().now());
@@ -221,24 +222,24 @@ void frmOpen_tag_file::restore_family()
     Append_Log_Line("File filter = " + stored);
     const int index = stored.toInt();
     cmbShow_Files->setCurrentIndex(index >= 0 && index < cmbShow_Files->count() ? index : 0);
-    Software_Settings.show_files_family = cmbShow_Files->currentData().toInt();
+    show_files_family = cmbShow_Files->currentData().toInt();
 }
 
 void frmOpen_tag_file::apply_filter()
 {
-    Software_Settings.show_files_family = cmbShow_Files->currentData().toInt();
+    show_files_family = cmbShow_Files->currentData().toInt();
     set_user_setting("FileOpen", "Default_File", QString::number(cmbShow_Files->currentIndex()));
     Fill_File_Grid();
 }
 
 void frmOpen_tag_file::Fill_File_Grid()
 {
-    if (!is_loaded() || Software_Settings.db_busy)
+    if (!is_loaded() || db_busy)
         return;
-    Software_Settings.opened_file_path.clear();
-    Software_Settings.calibration_valid = true;
+    shown_download().opened_file_path.clear();
+    shown_download().legacy.calibration_valid = true;
 
-    const ListingFilter filter{formats_of_family(Software_Settings.show_files_family), day_number(datStart->date()),
+    const ListingFilter filter{formats_of_family(show_files_family), day_number(datStart->date()),
                                day_number(datStop->date(), QTime(23, 59, 59))};
     Listing listing;
     run_guarded([&] { listing = scan(filter); }, Icon::Error);
@@ -281,7 +282,7 @@ Listing frmOpen_tag_file::scan(const ListingFilter& filter)
 void frmOpen_tag_file::open_marked_rows()
 {
     grid_->SaveGridWidths();
-    Software_Settings.data_saved = true;
+    shown_download().data_saved = true;
     const std::vector<ListedDownload> marked = grid_->downloads().Get_Marked_Rows();
     if (marked.empty()) {
         show_warning(resource_text(nothing_marked_text));
@@ -299,33 +300,33 @@ void frmOpen_tag_file::open_marked_rows()
 bool frmOpen_tag_file::open_all(const std::vector<ListedDownload>& downloads)
 {
     // A download that has no comment record must not inherit these from an earlier attempt.
-    Software_Settings.graph_title.clear();
-    Software_Settings.annotations_allowed = false;
+    shown_download().graph_title.clear();
+    shown_download().annotations_allowed = false;
 
     bool any_checksum_failed = false;
     for (const ListedDownload& download : downloads) {
         if (!Open_Tag_File(download.path, download.record_number)) {
-            Software_Settings.data_in_file = false;
+            shown_download().data_in_file = false;
             show_information(resource_text(open_error_text));
             return false;
         }
-        if (downloads.size() > 1 && !is_current_family(Software_Settings.opened_file_type)) {
+        if (downloads.size() > 1 && !is_current_family(shown_download().opened_file_type)) {
             show_warning(language_text("OVERLAY_GRAPH", "LOGGER_NOT_SUPPORTED") + '\n' +
                          language_text("OVERLAY_GRAPH", "LOGGER_TYPE").trimmed() + ' ' + download.model);
             unload();
             return false;
         }
-        any_checksum_failed |= Software_Settings.checksum_failed;
+        any_checksum_failed |= shown_download().checksum_failed;
     }
-    Software_Settings.checksum_failed = any_checksum_failed;
+    shown_download().checksum_failed = any_checksum_failed;
     return true;
 }
 
 void frmOpen_tag_file::show_opened(bool several)
 {
     unload();
-    if (!is_current_family(Software_Settings.opened_file_type)) {
-        Software_Settings.temperature_readings = !is_process_type(Current_Tag_Info.logger_type);
+    if (!is_current_family(shown_download().opened_file_type)) {
+        shown_download().legacy.temperature_readings = !is_process_type(Current_Tag_Info.logger_type);
         shell().show_graph(GraphWindow::TagReport);
     } else {
         shell().show_graph(several ? GraphWindow::Overlay : GraphWindow::MultiTrace);

@@ -52,6 +52,8 @@ private:
     FolderList* folders_;
     QPushButton* cmdOpenFiles;
     QPushButton* cmdExit_From;
+    /// The model filter in force; 1 is all models.
+    int show_files_family = 0;
 };
 
 } // namespace zento

@@ -16,7 +16,7 @@ constexpr int save_now_text = 642;
 
 bool may_close_download(ShownDownload& download)
 {
-    if (Software_Settings.data_in_file || Software_Settings.data_saved)
+    if (shown_download().data_in_file || shown_download().data_saved)
         return true;
     const Answer answer = show_message(resource_text(unsaved_text) + "\n\n" + resource_text(save_now_text),
                                        Icon::Question, Buttons::YesNoCancel);

@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/windows/wait_cursor.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/tag_report/report_texts.h"
 #include "app/tag_report/tag_analysis.h"
@@ -46,22 +47,22 @@ std::optional<TagAnalysis> convert(LogFormat format, ReadingUnits units)
 void publish(TagAnalysis analysis)
 {
     Tag_Readings = std::move(analysis.readings);
-    Software_Settings.value_scale = analysis.value_scale;
-    Software_Settings.low_alarm_events = analysis.low.events;
-    Software_Settings.low_alarm_readings = analysis.low.readings;
-    Software_Settings.high_alarm_events = analysis.high.events;
-    Software_Settings.high_alarm_readings = analysis.high.readings;
+    shown_download().legacy.value_scale = analysis.value_scale;
+    shown_download().legacy.low_alarm_events = analysis.low.events;
+    shown_download().legacy.low_alarm_readings = analysis.low.readings;
+    shown_download().legacy.high_alarm_events = analysis.high.events;
+    shown_download().legacy.high_alarm_readings = analysis.high.readings;
 }
 
 /// A tag without an electrical unit records temperatures.
 bool analyse(LogFormat format, const QString& electrical_unit = {})
 {
-    Software_Settings.temperature_readings = electrical_unit.isEmpty();
-    Software_Settings.process_units = electrical_unit;
+    shown_download().legacy.temperature_readings = electrical_unit.isEmpty();
+    shown_download().legacy.process_units = electrical_unit;
     const ReadingUnits process =
-        Software_Settings.electrical_units ? ReadingUnits::Electrical : ReadingUnits::Engineering;
+        shown_download().legacy.electrical_units ? ReadingUnits::Electrical : ReadingUnits::Engineering;
 
-    auto analysis = convert(format, Software_Settings.temperature_readings ? ReadingUnits::Celsius : process);
+    auto analysis = convert(format, shown_download().legacy.temperature_readings ? ReadingUnits::Celsius : process);
     if (!analysis) {
         const QString model = branded_model(Current_Tag_Info.logger_type);
         Tag_Readings.clear();

@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/text_ids.h"
 #include "app/tag_report/report_texts.h"
 #include "app/tag_report/windows/report_tabs.h"
@@ -43,13 +44,13 @@ std::vector<LabelledText> alarm_details(const TAG_INFO& tag)
     const auto counts = [](int events, double readings) {
         return report_text("ALARM_COUNTS").arg(events).arg(static_cast<int>(readings));
     };
-    const SOFTWARE_SETTINGS& settings = Software_Settings;
-    if (settings.low_alarm_events > 0)
+    const LEGACY_TAG_VIEW& shown = shown_download().legacy;
+    if (shown.low_alarm_events > 0)
         lines.insert(lines.end() - 1, {resource_text(text_id::low_triggered) + ':',
-                                       counts(settings.low_alarm_events, settings.low_alarm_readings)});
-    if (settings.high_alarm_events > 0)
+                                       counts(shown.low_alarm_events, shown.low_alarm_readings)});
+    if (shown.high_alarm_events > 0)
         lines.insert(lines.end() - 1, {resource_text(text_id::high_triggered) + ':',
-                                       counts(settings.high_alarm_events, settings.high_alarm_readings)});
+                                       counts(shown.high_alarm_events, shown.high_alarm_readings)});
     return lines;
 }
 

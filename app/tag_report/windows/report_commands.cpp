@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
 #include "app/output/text_ids.h"
@@ -60,8 +61,8 @@ void ReDraw_Graph()
 {
     if (!find_form<frmGraphRpt>())
         return;
-    const QScopedValueRollback no_question(Software_Settings.data_saved, true);
-    const QScopedValueRollback keep_download(Software_Settings.redraw_in_progress, true);
+    const QScopedValueRollback no_question(shown_download().data_saved, true);
+    const QScopedValueRollback keep_download(frmGraphRpt::redraw_in_progress, true);
     if (unload_form<frmGraphRpt>())
         analyse_legacy_download();
 }
@@ -115,7 +116,7 @@ void choose_report_trace_colour()
 
 void set_reading_markers(bool shown)
 {
-    Software_Settings.reading_markers = shown;
+    frmGraphRpt::reading_markers = shown;
     Redraw_Tag_Graph();
 }
 
@@ -128,15 +129,15 @@ void set_table_shown(bool shown)
 
 void set_electrical_units(bool chosen)
 {
-    Software_Settings.electrical_units = chosen;
+    shown_download().legacy.electrical_units = chosen;
     if (is_process_type(Current_Tag_Info.logger_type))
         ReDraw_Graph();
 }
 
 void change_log_descriptor()
 {
-    Software_Settings.ask_log_descriptor = false;
-    if (!find_form<frmGraphRpt>() || Software_Settings.data_in_file) {
+    shown_download().ask_log_descriptor = false;
+    if (!find_form<frmGraphRpt>() || shown_download().data_in_file) {
         shell().action(MenuItem::mnuChangeLogDescriptor).setEnabled(false);
         return;
     }
@@ -175,14 +176,13 @@ void Print_Tag_Graph()
         frmPrint_Preview(page).show_modal();
 }
 
-void Print_Data_Table()
+void Print_Data_Table(bool whole_table)
 {
-    Software_Settings.print_graph = Software_Settings.print_table = false;
     const auto* report = find_form<frmGraphRpt>();
     if (!report)
         return;
 
-    const bool marked_only = !Software_Settings.print_whole_table;
+    const bool marked_only = !whole_table;
     const TextTable rows = report->readings().table(marked_only);
     if (marked_only && rows.data_rows == 0) {
         show_information(resource_text(text_id::no_rows_marked));

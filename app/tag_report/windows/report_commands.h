@@ -24,7 +24,7 @@ bool report_has_marked_rows();
 
 /// Shows the graph page in the print preview.
 void Print_Tag_Graph();
-/// Prints the whole table or, without `print_whole_table`, its marked rows.
-void Print_Data_Table();
+/// Prints the whole table or only its marked rows.
+void Print_Data_Table(bool whole_table);
 
 } // namespace zento

@@ -62,7 +62,7 @@ std::vector<ChartLevel> alarm_levels(const TAG_INFO& tag)
 std::optional<ChartRange> full_value_range()
 {
     const SOFTWARE_SETTINGS& settings = Software_Settings;
-    if (settings.graph_scaling == 0 || !settings.temperature_readings)
+    if (settings.graph_scaling == 0 || !shown_download().legacy.temperature_readings)
         return std::nullopt;
     return ChartRange{to_display_temperature(static_cast<float>(settings.graph_scale_min)),
                       to_display_temperature(static_cast<float>(settings.graph_scale_max))};
@@ -70,7 +70,7 @@ std::optional<ChartRange> full_value_range()
 
 QString axis_title(const TAG_INFO& tag)
 {
-    const bool engineering = !Software_Settings.temperature_readings && !Software_Settings.electrical_units;
+    const bool engineering = !shown_download().legacy.temperature_readings && !shown_download().legacy.electrical_units;
     const QString quantity = engineering ? Remove_Nul_Chars(tag.eng_descriptor) : QString();
     return quantity.isEmpty() ? shown_unit(tag) : quantity + " (" + shown_unit(tag) + ')';
 }
@@ -141,7 +141,7 @@ void frmGraphRpt::on_unload()
 {
     unload_form("frmGraph_Info");
     shell().Set_Main_Menu_State(name(), true);
-    if (Software_Settings.redraw_in_progress || Is_Form_Loaded("frmConfig"))
+    if (redraw_in_progress || Is_Form_Loaded("frmConfig"))
         return;
     Reset_Logger_Record();
     Tag_Readings.clear();
@@ -192,7 +192,7 @@ void frmGraphRpt::redraw()
 {
     ChartLook look;
     look.fine_grid = true;
-    look.markers = Software_Settings.reading_markers;
+    look.markers = reading_markers;
     look.line_width *= std::max(1, Software_Settings.trace_width);
     picGraph_Area->set_look(look);
     picGraph_Area->set_subtitle(Remove_Nul_Chars(Current_Tag_Info.graph_title));

@@ -18,6 +18,12 @@ class frmGraphRpt : public ChildForm {
 public:
     frmGraphRpt();
 
+    /// Set while the report is closed to be built again, which keeps its download.
+    static inline bool redraw_in_progress = false;
+
+    /// The user's choice to mark each reading on the trace.
+    static inline bool reading_markers = false;
+
     /// Builds the table and the graph from `Tag_Readings`.
     void show_readings();
     /// Draws the graph again with the present title, trace colour and markers.

@@ -11,6 +11,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/please_wait.h"
 #include "app/core/windows/wait_cursor.h"
+#include "app/loggers/shown_download.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/logger_commands.h"
 #include "app/vt9000/windows/real_time_window.h"
@@ -151,7 +152,7 @@ QSize frmUSB_MAP::sizeHint() const
 
 void frmUSB_MAP::on_load()
 {
-    Software_Settings.graph_title.clear();
+    shown_download().graph_title.clear();
     set_up_link(ctlVT90001());
     shell().Set_Main_Menu_State(name(), false);
     Get_Map();

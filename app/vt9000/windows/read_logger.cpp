@@ -9,7 +9,6 @@
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/horizontal_lines.h"
-#include "app/loggers/legacy_tag.h"
 #include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/logger_records.h"
 #include "app/vt9000/logger_status.h"
@@ -18,7 +17,6 @@
 #include "app/vt9000/windows/read_progress.h"
 
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 
 namespace zento {
 namespace {
@@ -33,7 +31,7 @@ void log_outcome(const QString& outcome, const Vt9000Records& records)
 
 FT_ERRORS dump_log(Vt9000Records& records)
 {
-    const QScopedValueRollback dumping(Download_Start_Time, std::optional(the_clock().elapsed()));
+    const LogDumpTiming timing;
     return ctlVT90001().Command_DUMPDATA_MK2(records.serial, records.logs, records.dump);
 }
 
@@ -112,7 +110,6 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
         report.add(vt9000_problem(status));
     if (status == FT_OK)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
-    Current_Tag_Info.logger_type = TYPE_VT9000;
     return status;
 }
 

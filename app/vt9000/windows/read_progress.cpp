@@ -11,6 +11,9 @@
 namespace zento {
 namespace {
 
+/// When the running log dump began, by the clock's elapsed time.
+std::optional<Clock::Duration> Download_Start_Time;
+
 QString duration_text(Clock::Duration length)
 {
     return clock_text(std::chrono::round<std::chrono::seconds>(length).count());
@@ -30,6 +33,16 @@ QString stage_text(int Max, int Min, int Value)
 }
 
 } // namespace
+
+LogDumpTiming::LogDumpTiming()
+{
+    Download_Start_Time = the_clock().elapsed();
+}
+
+LogDumpTiming::~LogDumpTiming()
+{
+    Download_Start_Time.reset();
+}
 
 void Show_VT9000_Progress(int Max, int Min, int Value)
 {

@@ -8,8 +8,15 @@
 
 namespace zento {
 
-/// When the running log dump began, by the clock's elapsed time. Nothing while the configuration is read.
-inline std::optional<Clock::Duration> Download_Start_Time;
+/// Held by a read for as long as it dumps the log, so that the progress texts give the time taken and the time to come;
+/// without one they speak of reading the configuration.
+class LogDumpTiming {
+public:
+    LogDumpTiming();
+    ~LogDumpTiming();
+    LogDumpTiming(const LogDumpTiming&) = delete;
+    LogDumpTiming& operator=(const LogDumpTiming&) = delete;
+};
 
 /// Shows how far a read has come, in the explorer and in the loading window, which it loads.
 void Show_VT9000_Progress(int Max, int Min, int Value);

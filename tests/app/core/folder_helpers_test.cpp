@@ -1,5 +1,6 @@
 #include "app/core/folder_helpers.h"
 #include "app/core/settings.h"
+#include "app/core/store_busy.h"
 #include "platform/files.h"
 #include "tests/support/sandbox.h"
 
@@ -71,9 +72,9 @@ TEST_F(FolderHelpers, SmallFileAndTextHelpers)
     QFile::remove(first);
     QFile::remove(second);
 
-    Software_Settings.db_busy = true;
+    db_busy = true;
     Set_Files_Read_Only(folder + "/a.SDB");
-    EXPECT_FALSE(Software_Settings.db_busy);
+    EXPECT_FALSE(db_busy);
     EXPECT_FALSE(QFileInfo(folder + "/a.SDB").permissions() & QFile::WriteOwner);
 }
 

@@ -148,7 +148,6 @@ TEST_F(Security, AMasterCodeWorksOnlyWhenSetAndIsLogged)
     Write_Ini_String(config_folder() + "/keys.ini", "SECURITY", "MASTER_CODE", "86421357");
     shell.dialogs.expect<frmSoftware_Password>(enter_code);
     EXPECT_TRUE(pass_security(SECURITY_CONFIGURATION));
-    EXPECT_TRUE(Software_Settings.password_accepted);
     EXPECT_TRUE(read_file(log_file_path()).contains("Master code"));
     EXPECT_FALSE(read_file(log_file_path()).contains("86421357"));
 

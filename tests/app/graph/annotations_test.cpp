@@ -1,10 +1,14 @@
+#include "app/core/settings.h"
 #include "app/graph/windows/comment_windows.h"
 #include "app/graph/windows/line_windows.h"
+#include "app/loggers/shown_download.h"
 #include "tests/app/graph/graph_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace zento::test {
 namespace {
@@ -140,14 +144,14 @@ TEST_F(AnnotationTest, TheCommentEditorKeepsThePointOnTheGraph)
 
 TEST_F(AnnotationTest, CancelKeepsTheSubtitleAndAnEmptyAnswerClearsIt)
 {
-    Software_Settings.graph_title = "Batch 7";
+    shown_download().graph_title = "Batch 7";
     show();
     messages.expect_input("Sub Title", std::nullopt);
     choose(mnuGraphSubTitle);
     EXPECT_EQ(scene().subtitle, "Batch 7");
     messages.expect_input("Sub Title", " ");
     choose(mnuGraphSubTitle);
-    EXPECT_EQ(Software_Settings.graph_title, "");
+    EXPECT_EQ(shown_download().graph_title, "");
 }
 
 TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlarmLevels)
@@ -158,6 +162,15 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
         click(dialog, "cmdAddHorzLine");
         dialog.findChild<QComboBox*>()->setCurrentIndex(0);
         type(dialog, "txtValue", "77,5,1");
+        // Going on to the comment says nothing yet, so nothing takes the keys typed there.
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* comment = dialog.findChild<QLineEdit*>("txtComment");
+        dialog.findChild<QLineEdit*>("txtValue")->setFocus();
+        comment->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(comment, "Lim");
+        EXPECT_EQ(comment->text(), "Lim");
         messages.expect("must be a number");
         click(dialog, "cmdAddHorzLine");
         EXPECT_EQ(dialog.findChild<QLineEdit*>("txtValue")->text(), "77,5,1") << "kept, to be put right";
@@ -231,7 +244,7 @@ TEST_F(AnnotationTest, ASlotOrAxisThatGoesWhileItsWindowIsOpenIsReportedAndNothi
 
 TEST_F(AnnotationTest, AnOldFileOffersNeitherCommentsNorLines)
 {
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     logger.dB_Supports_Horizontal_Lines = false;
     lines.Horizontal_Line_A_Show_On_Graph = true; // Without a value.
     show();

@@ -1,4 +1,6 @@
 #include "app/core/ini_values.h"
+#include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/return_records.h"
 #include "tests/app/graph/graph_test.h"
 #include "tests/support/paper.h"
@@ -36,7 +38,7 @@ TEST_F(GraphTest, SubsetsGoByAxisAndTheSaveGetsTheReadingsAsDownloaded)
 
 TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
 {
-    Software_Settings.checksum_failed = true; // Left by an earlier file.
+    shown_download().checksum_failed = true; // Left by an earlier file.
     add_sample_logger(TYPE_VT9000).Graph_Info[5].YaxisIndex = 0;
     show();
     EXPECT_FALSE(scene().title.contains("CheckSum"));
@@ -69,8 +71,8 @@ TEST_F(GraphTest, AChannelOfAnUnknownInputTypeIsNotDrawnButKeptForTheSave)
 
 TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitle)
 {
-    Software_Settings.data_in_file = Software_Settings.checksum_failed = true;
-    Software_Settings.graph_title = "Batch 7";
+    shown_download().data_in_file = shown_download().checksum_failed = true;
+    shown_download().graph_title = "Batch 7";
     add_sample_logger(TYPE_VT9000);
     show();
     EXPECT_TRUE(scene().title.endsWith("   [CheckSum Failure!]"));
@@ -118,7 +120,7 @@ TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
         Logger& logger = add_temperatures(std::vector<float>(std::abs(readings), 100));
         logger.Graph_Info[0].ShowOnGraph = readings >= 0;
         logger.Graph_Info[0].Comment1 = "Door";
-        Software_Settings.data_in_file = true;
+        shown_download().data_in_file = true;
         show();
         for (const GraphCommand command : {Measure, Points, Monochrome, AlarmLevels, Unzoom, Table, Table}) {
             press(command);
@@ -239,7 +241,7 @@ TEST_F(GraphTest, AlarmLevelsBelongToALoneTraceAndHidingTheLastBringsAllBack)
 TEST_F(GraphTest, AlarmLevelsShowAtLoadOnlyWhenCrossedOrPreferred)
 {
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     const auto levels_at_load = [&](float highest) {
         unload_form<frmNewGraph>();
         clear_loggers();
@@ -331,7 +333,7 @@ TEST_F(GraphTest, AnUnsavedDownloadIsOnlyDroppedOnNo)
     EXPECT_EQ(window->sample_times().size(), 60U);
     messages.expect("Save Graph now?", Answer::No);
     EXPECT_TRUE(window->unload());
-    EXPECT_FALSE(Software_Settings.annotations_allowed);
+    EXPECT_FALSE(shown_download().annotations_allowed);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/graph/windows/device_grid.h"
 #include "app/graph/windows/overlay_window.h"
 #include "app/graph/windows/time_shift_frame.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/output/report_pdf.h"
 #include "platform/chart.h"
@@ -233,7 +234,7 @@ TEST_F(Overlay, ChangesColoursAndTitlesAndOffersOnlyPictures)
 {
     add_sample_logger(TYPE_VT9000);
     add_temperatures({1, 2}, sample_issue_time);
-    Software_Settings.checksum_failed = true;
+    shown_download().checksum_failed = true;
     show();
 
     shell.colour_choice = Qt::green;
@@ -286,7 +287,7 @@ TEST_F(Overlay, TheReportOf32FullLoggersKeepsItsLegendAboveTheSignatures)
             Device_Readings.back().channel_values[channel].resize(5);
         }
     }
-    Software_Settings.checksum_failed = true;
+    shown_download().checksum_failed = true;
     show();
     EXPECT_EQ(scene().traces.size(), 288U);
     EXPECT_FALSE(pdf_pages(print_report()).join(' ').contains("Time offset applied"));

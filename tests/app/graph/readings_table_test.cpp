@@ -1,5 +1,7 @@
+#include "app/core/settings.h"
 #include "app/graph/csv_export.h"
 #include "app/graph/windows/readings_view.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "platform/files.h"
 #include "tests/app/graph/graph_test.h"
@@ -117,7 +119,7 @@ TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFi
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Software_Settings.decimal_char = ',';
-    Software_Settings.data_in_file = Software_Settings.checksum_failed = true;
+    shown_download().data_in_file = shown_download().checksum_failed = true;
     add_temperatures({4.5F});
     show();
     const QStringList lines = exported_lines();

@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
@@ -22,7 +23,7 @@ TEST_F(ManifestLabel, PrintsTheSetPointsUnroundedAndOnlyThreeLines)
     Current_Tag_Info.alarm_max_time = 1;
     Current_Tag_Info.owner_manifest_text = QString(64, QChar(0xFF));
     Current_Tag_Info.user_manifest_text = QString(64, ' ') + QString("Salmon").leftJustified(128) + "private";
-    Software_Settings.temperature_readings = true;
+    shown_download().legacy.temperature_readings = true;
 
     FilePrinter printer(sandbox.path("label.pdf"));
     Print_Manifest_Label();

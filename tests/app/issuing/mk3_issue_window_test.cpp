@@ -1,6 +1,7 @@
 #include "app/issuing/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/settings.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/open_tag_file.h"

@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/issuing/issue_mk3.h"
 #include "app/issuing/issue_progress.h"
 #include "app/reading/mk3_port.h"
@@ -109,7 +110,7 @@ TEST_F(Mk3Sequence, FirstIssueOfAVt450SetsItsPasscodeAndOwner)
     EXPECT_TRUE(tag.user_manifest.mid(64).startsWith("to Lyon"));
 
     // As after a restart, which forgets the pass-code of the run.
-    Software_Settings.run_passcode.reset();
+    forget_run_passcode();
     messages.expect("issued");
     EXPECT_EQ(issue(), "");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);

@@ -230,7 +230,7 @@ TEST_F(OlderTagIssue, FirstIssueTakesDigitsOnlyAndKeepsTheStoredPasscode)
     EXPECT_EQ(issuing_passcode(tag_on_reader_key()), 999999999);
 
     // As after a restart, which forgets the pass-code of the run.
-    Software_Settings.run_passcode.reset();
+    forget_run_passcode();
     messages.expect("Logger Issued and Logging.");
     EXPECT_TRUE(read_and_issue());
     EXPECT_EQ(tag->commands, ".fh.[ohX") << "stopped and started with its own pass-code";

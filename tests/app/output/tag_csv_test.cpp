@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/tag_csv.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -22,7 +23,7 @@ protected:
 TEST_F(TagCsv, ATemperatureTagHasThisLayout)
 {
     load_sample_tag(TYPE_VT450_MK2);
-    Software_Settings.temperature_readings = true;
+    shown_download().legacy.temperature_readings = true;
     Current_Tag_Info.manifest_text += QChar::Null;
     Current_Tag_Info.date_of_manufacture = day_number({2020, 3, 4});
     Current_Tag_Info.date_of_calibration = day_number({2023, 5, 6});
@@ -63,7 +64,7 @@ TEST_F(TagCsv, AVoltageTagUnderADecimalComma)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Software_Settings.decimal_char = ',';
-    Software_Settings.process_units = "V";
+    shown_download().legacy.process_units = "V";
     load_sample_tag(TYPE_VT410_V10);
     Tag_Readings = {{1250, 4, sample_issue_time}};
 
@@ -71,7 +72,7 @@ TEST_F(TagCsv, AVoltageTagUnderADecimalComma)
                 testing::IsSupersetOf<QString>({"Owner Manifest: =Northern Cold Stores", "Low Alarm Setpoint= 2,25bar",
                                                 "Index  ; Date/Time;Process Variable (bar);\" Alarm Info; \"",
                                                 "1;01.01.2024 08:00:00;1,25;Above High Setpoint"}));
-    Software_Settings.electrical_units = true;
+    shown_download().legacy.electrical_units = true;
     EXPECT_THAT(lines(), testing::IsSupersetOf<QString>({"Low Alarm Setpoint= 7,600V",
                                                          "Index  ; Date/Time;Voltage;\" Alarm Info; \"",
                                                          "1;01.01.2024 08:00:00;1,250;Above High Setpoint"}));
@@ -80,7 +81,7 @@ TEST_F(TagCsv, AVoltageTagUnderADecimalComma)
 TEST_F(TagCsv, OnlyAWrittenFileIsCalledExported)
 {
     load_sample_tag(TYPE_VT410);
-    Software_Settings.temperature_readings = true;
+    shown_download().legacy.temperature_readings = true;
     Current_Tag_Info.manufacturer_serial_no = "../7";
     const QString path = sandbox.path("tag.csv");
 

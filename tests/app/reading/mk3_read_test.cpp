@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/reading/mk3_port.h"
@@ -47,7 +48,7 @@ protected:
 TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
 {
     Software_Settings.company_name = "Depot";
-    Software_Settings.data_saved = Software_Settings.data_in_file = true;
+    shown_download().data_saved = shown_download().data_in_file = true;
     tag.temperature = [&](std::int64_t second) { return double(second - tag.start.issued) / interval / 4; };
     tag.config = {.high_alarm = 8, .low_alarm = -40, .high_alarm_period = 2, .log_size = 70, .tag_number = 42};
     tag.user_manifest.replace(64, 4, "Lyon");
@@ -65,7 +66,7 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
     EXPECT_TRUE(logger().Log_Params.LoggerFull);
     EXPECT_EQ(logger().READERLOG.at(0).nName, "Depot");
     EXPECT_EQ(Software_Settings.company_name, "Depot");
-    EXPECT_FALSE(Software_Settings.data_saved || Software_Settings.data_in_file);
+    EXPECT_FALSE(shown_download().data_saved || shown_download().data_in_file);
     EXPECT_FALSE(mk3_control().Reader_On());
 
     const DEVICE_READINGS& readings = Device_Readings.at(0);

@@ -1,4 +1,5 @@
 #include "app/core/log.h"
+#include "app/core/settings.h"
 #include "app/reading/windows/serial_port_list.h"
 #include "platform/files.h"
 #include "platform/serial_link.h"

@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/graph/windows/readings_view.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/report_pdf.h"
 #include "app/output/windows/custom_export_window.h"
 #include "app/output/windows/email_window.h"
@@ -35,7 +36,7 @@ protected:
     {
         ASSERT_TRUE(window || start());
         add_sample_logger(logger_type, 100);
-        Software_Settings.data_in_file = true;
+        shown_download().data_in_file = true;
         ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
         QCoreApplication::processEvents();
     }
@@ -166,7 +167,7 @@ TEST_F(Exports, TheEnhancedPrintShowsAlarmsAndEveryManifestRowAndLeavesTheChartA
     ASSERT_TRUE(start());
     Logger& logger = add_sample_logger(TYPE_VT451_MK3, 100);
     logger.UserManifestText = QString("First line").leftJustified(64) + QString("Second line").leftJustified(64);
-    Software_Settings.data_in_file = Software_Settings.checksum_failed = true;
+    shown_download().data_in_file = shown_download().checksum_failed = true;
     ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
     graph().ButtonBar1_ItemClick(GraphCommand::LineThickness);
     const ChartLook look = graph().chart().scene().look;

@@ -2,6 +2,7 @@
 #include "app/graph/comments.h"
 #include "app/graph/level_lines.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/open_tag_file.h"
 #include "controls/colour_picker/palette_window.h"
 #include "controls/colour_picker/tintra.h"
@@ -54,7 +55,7 @@ TEST_F(GraphCommandsTest, CommentsAndLinesSurviveSaveAndReopen)
 
     choose(MenuItem::mnuClose_Tag_Graph);
     clear_loggers();
-    ASSERT_TRUE(Open_Tag_File(Software_Settings.opened_file_path, 1));
+    ASSERT_TRUE(Open_Tag_File(shown_download().opened_file_path, 1));
     ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
 
     const ChartScene& scene = graph().chart().scene();
@@ -88,7 +89,7 @@ TEST_F(GraphCommandsTest, AFailedSaveNeverLooksDoneAndKeepsTheDownload)
     // The comments are stored, and then the lines are not.
     int replaced = 0;
     set_file_fault_hook([&](FileOperation operation, const QString& path) {
-        const bool tag_file = operation == FileOperation::Rename && path == Software_Settings.opened_file_path;
+        const bool tag_file = operation == FileOperation::Rename && path == shown_download().opened_file_path;
         return tag_file && ++replaced > 1 ? ENOSPC : 0;
     });
     messages.expect("No space left");

@@ -4,6 +4,7 @@
 #include "app/core/security.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -57,7 +58,7 @@ TEST_F(MainWindow, MenusFollowTheOpenWindows)
     NamedWindow configuration("frmConfig");
     EXPECT_FALSE(is_available(ButtonSave) || is_available(mnuPrint_Graph) || is_available(mnuConfig));
 
-    Software_Settings.data_in_file = true;
+    shown_download().data_in_file = true;
     configuration.unload();
     EXPECT_TRUE(is_available(mnuPrint_Graph) && is_available(mnuClose_Tag_Graph));
     EXPECT_FALSE(is_available(ButtonSave) || is_available(ButtonOpen));
@@ -216,7 +217,7 @@ TEST_F(MainWindow, WithoutAViewerTheHelpItemsSaySo)
     write_file(query, "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File}) {
+    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder}) {
         messages.expect("No program is installed that can show this");
         choose(item);
     }

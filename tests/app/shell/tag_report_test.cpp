@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/windows/email_window.h"
 #include "app/store/windows/download_grid.h"
 #include "app/tag_report/log_decoder.h"
@@ -129,7 +130,7 @@ TEST_F(TagReport, ARedrawKeepsTheUnsavedDownloadAndRefillsTheReadings)
     choose(mnuShow_Process_Logger_electrical);
     EXPECT_EQ(Tag_Readings.front().value, 4000);
     EXPECT_EQ(scene().axes[0].title, "mA");
-    EXPECT_FALSE(Software_Settings.data_saved);
+    EXPECT_FALSE(shown_download().data_saved);
 
     messages.expect("Save Graph now?", Answer::Cancel);
     choose(mnuClose_Tag_Graph);

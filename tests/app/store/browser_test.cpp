@@ -1,3 +1,5 @@
+#include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/legacy_file.h"
 #include "app/store/windows/download_grid.h"
@@ -26,7 +28,7 @@ protected:
     {
         load_sample_tag(type, 60, sample_issue_time - 100);
         messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Legacy_Tag_File());
+        ASSERT_TRUE(save_legacy_tag());
     }
 
     void show()
@@ -61,16 +63,16 @@ protected:
 
 TEST_F(Browser, ListsTheListedModelsNewestFirstAndFilters)
 {
-    Software_Settings.graph_title = "Audit";
+    shown_download().graph_title = "Audit";
     save(sample_download(18, 9, sample_issue_time - 400));
     SampleDownload alarmed = sample_download(18, 100, sample_issue_time + 2);
     alarmed.logger->as<VT9000_Class>()->Log_Params.Alarm_Flags = 1;
     save(alarmed);
-    Software_Settings.graph_title.clear();
+    shown_download().graph_title.clear();
     save(sample_download(11, 20, sample_issue_time + 1));
     for (const int type : {19, 12, 20})
         save(sample_download(type));
-    Software_Settings.high_alarm_events = 2;
+    shown_download().legacy.high_alarm_events = 2;
     for (const int type : {10, 5, 3})
         save_legacy(type);
 
@@ -90,7 +92,7 @@ TEST_F(Browser, ListsTheListedModelsNewestFirstAndFilters)
     EXPECT_THAT(column(Field::RecordNumber), ElementsAre("2"));
     EXPECT_EQ(user_setting("FileOpen", "Default_File"), "6");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(Is_Form_Loaded("frmScan_Files") || Software_Settings.db_busy);
+    EXPECT_FALSE(Is_Form_Loaded("frmScan_Files") || db_busy);
 }
 
 TEST_F(Browser, BadFilesNeverHideOthersAndOnlyDamagedOnesAreMoved)
@@ -136,7 +138,7 @@ TEST_F(Browser, OpensOneRowInItsGraphAndSeveralInTheOverlay)
         EXPECT_FALSE(Is_Form_Loaded("frmOpen_tag_file"));
         ASSERT_THAT(std::exchange(shell.graphs, {}), ElementsAre(graph));
         EXPECT_EQ(Device_Collection.size(), loggers);
-        EXPECT_TRUE(Software_Settings.data_in_file);
+        EXPECT_TRUE(shown_download().data_in_file);
     }
 
     show();
@@ -159,7 +161,7 @@ TEST_F(Browser, StaysWithItsMarksWhenARowDoesNotOpen)
 
     EXPECT_THAT(column(Field::Mark), ElementsAre("X", "X"));
     EXPECT_TRUE(Device_Collection.empty() && button("cmdOpenFiles").isEnabled());
-    EXPECT_FALSE(Software_Settings.data_in_file);
+    EXPECT_FALSE(shown_download().data_in_file);
 }
 
 TEST_F(Browser, RemembersColumnWidthsAndMarksAtMostThirtyTwoRows)

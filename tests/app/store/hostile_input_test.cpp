@@ -1,4 +1,5 @@
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/data_strings.h"
 #include "app/store/legacy_file.h"
 #include "app/store/logger_columns.h"
@@ -96,7 +97,7 @@ TEST_F(HostileInput, ADamagedRecordIsRefusedOrHasAValueForEveryTime)
                 EXPECT_EQ(readings.channel_values[channel].size(), shown ? readings.reading_dates.size() : 0);
             }
             const bool same_times = record.bytes(times_column) == intact.bytes(times_column);
-            EXPECT_TRUE(same_times || Software_Settings.checksum_failed || !record.has_value(times_check_column));
+            EXPECT_TRUE(same_times || shown_download().checksum_failed || !record.has_value(times_check_column));
         }
         EXPECT_GT(opened, 0);
     }

@@ -1,3 +1,5 @@
+#include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
 #include "tests/app/store/store_test.h"
 
@@ -9,7 +11,7 @@ protected:
     QString save_tag()
     {
         messages.expect("Data Saved");
-        EXPECT_TRUE(Save_Legacy_Tag_File());
+        EXPECT_TRUE(save_legacy_tag());
         return folder + '/' + legacy_file_name(Current_Tag_Info).toUpper();
     }
 
@@ -30,7 +32,7 @@ TEST_F(LegacyFile, EveryGroupComesBackAsItWasSaved)
 
         ASSERT_TRUE(open_tag(save_tag()));
         const TAG_INFO& tag = Current_Tag_Info;
-        EXPECT_EQ(Software_Settings.opened_file_type, group);
+        EXPECT_EQ(shown_download().opened_file_type, group);
         EXPECT_EQ(tag.logger_type, type);
         EXPECT_EQ(Raw_Log_Bytes, log);
         EXPECT_EQ(Raw_Reader_Log_Bytes.size(), reader_log_entry_size);
@@ -58,25 +60,12 @@ TEST_F(LegacyFile, AReplacementKeepsABadLogBadAndAFailedOneKeepsTheOldRecord)
     Current_Tag_Info.eng_units = "metres";
     messages.expect("constraint");
     messages.expect("Data not saved.");
-    EXPECT_FALSE(Save_Legacy_Tag_File());
+    EXPECT_FALSE(save_legacy_tag());
 
     messages.expect("Temperature Log has an invalid checksum.");
     ASSERT_TRUE(open_tag(path));
     EXPECT_EQ(Current_Tag_Info.temperature_log_size, 20);
     EXPECT_FALSE(open_tag(path, 2));
-}
-
-TEST_F(LegacyFile, TheDescriptorIsAskedForOnce)
-{
-    load_sample_tag(6);
-    Software_Settings.company_name = "Acme ";
-    Software_Settings.ask_log_descriptor = true;
-    messages.expect("log descriptor", Answer::Yes);
-    messages.expect_input("Enter log", "Freezer");
-    save_tag();
-    ASSERT_TRUE(open_tag(save_tag()));
-    EXPECT_EQ(Current_Tag_Info.graph_title, "Freezer");
-    EXPECT_EQ(messages.text_requests.at(0).preset, "KPX-0 for Acme");
 }
 
 TEST_F(LegacyFile, AChangedRecordOpensOnlyIfTheUserWantsIt)
@@ -115,7 +104,7 @@ TEST_F(LegacyFile, RecordsOfOtherVersionsAndLocalesPassTheirChecksum)
             database.insert(logger_table, record);
         }
         ASSERT_TRUE(open_tag(path));
-        EXPECT_EQ(Software_Settings.opened_file_version, format.file_version);
+        EXPECT_EQ(shown_download().opened_file_version, format.file_version);
         EXPECT_TRUE(Raw_Log_Bytes == log);
     }
     EXPECT_EQ(Format_Date_Invariant(day_number({2004, 3, 5}, {9, 7, 3})), "05 Mar 2004 09:07:03");

@@ -1,4 +1,6 @@
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
+#include "app/store/legacy_file.h"
 #include "app/store/probe.h"
 #include "tests/app/store/store_test.h"
 #include "tests/support/power/power_cut.h"
@@ -74,10 +76,10 @@ protected:
         const AnyMessages boxes;
         clear_loggers();
         Current_Tag_Info = {};
-        Software_Settings.checksum_failed = false;
+        shown_download().checksum_failed = false;
         if (!Open_Tag_File(logger_files + '/' + name, record))
             return std::nullopt;
-        EXPECT_FALSE(Software_Settings.checksum_failed) << "record " << record;
+        EXPECT_FALSE(shown_download().checksum_failed) << "record " << record;
         if (format.legacy)
             return std::pair{Current_Tag_Info.temperature_log_size, Raw_Log_Bytes};
 

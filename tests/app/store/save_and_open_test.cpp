@@ -1,4 +1,6 @@
+#include "app/core/settings.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/annotation_rows.h"
@@ -48,7 +50,7 @@ TEST_F(SaveAndOpen, EveryFamilyComesBackAsItWasSaved)
         saved.Graph_Info[0].Comment2LegendPositionXY_DegC = "45292.4|5.5|";
         saved.HorzLine_Info.back().Horizontal_Line_B_Value = 2.5F;
         saved.HorzLine_Info.back().Horizontal_Line_B_Comment = "Lower limit";
-        Software_Settings.graph_title = " Lorry 4 ";
+        shown_download().graph_title = " Lorry 4 ";
         const QString path = save(download);
         EXPECT_EQ(path, folder + '/' + expected.name);
 
@@ -57,12 +59,11 @@ TEST_F(SaveAndOpen, EveryFamilyComesBackAsItWasSaved)
         EXPECT_EQ(database.columns(comment_table).size(), expected.comment_columns);
         EXPECT_EQ(database.columns(line_table).size(), expected.line_columns);
 
-        Software_Settings.graph_title.clear();
+        shown_download().graph_title.clear();
         const Logger* opened = open(path);
         ASSERT_TRUE(opened);
-        EXPECT_EQ(Software_Settings.graph_title, "Lorry 4");
-        EXPECT_FALSE(Software_Settings.checksum_failed || Software_Settings.db_busy ||
-                     QFileInfo(path).permission(QFile::WriteOwner));
+        EXPECT_EQ(shown_download().graph_title, "Lorry 4");
+        EXPECT_FALSE(shown_download().checksum_failed || db_busy || QFileInfo(path).permission(QFile::WriteOwner));
         EXPECT_EQ(opened->Serial_No, saved.Serial_No);
         EXPECT_EQ(opened->TypeString, saved.TypeString);
         EXPECT_EQ(opened->UserManifestText, saved.UserManifestText);
@@ -124,7 +125,7 @@ TEST_F(SaveAndOpen, LimitedReadingsAreSavedWithOneWarning)
     messages.expect("2 reading(s)");
     ASSERT_TRUE(try_to_save(download));
 
-    ASSERT_TRUE(open(Software_Settings.opened_file_path));
+    ASSERT_TRUE(open(shown_download().opened_file_path));
     EXPECT_EQ(Device_Readings[0].channel_values[0][1], 110);
 }
 
@@ -137,14 +138,14 @@ TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
         messages.expect("Continue to open occurpted file?", answer);
         EXPECT_EQ(open(path) != nullptr, answer == Answer::Yes);
     }
-    EXPECT_TRUE(Software_Settings.checksum_failed);
+    EXPECT_TRUE(shown_download().checksum_failed);
     EXPECT_EQ(shown_logger()->log_summary().readings, 8500);
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 8500U);
     EXPECT_EQ(Device_Readings[0].channel_values[0].size(), 8500U);
 
     const QString mk3 = save(sample_download(20, 2));
     tamper(mk3, *current_format(20), "LOGGED_DATA_Y", QByteArray("80008000"));
-    EXPECT_TRUE(open(mk3) && Software_Settings.checksum_failed);
+    EXPECT_TRUE(open(mk3) && shown_download().checksum_failed);
 }
 
 TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeIsReportedAndLeftOut)
@@ -170,7 +171,7 @@ TEST_F(SaveAndOpen, RefusesWhatCannotBeGraphed)
     tamper(path, *current_format(19), "CH1_Lin", QByteArray("many"));
     messages.expect("Error Reading selected file");
     EXPECT_FALSE(open(path));
-    EXPECT_EQ(Software_Settings.opened_file_path, "");
+    EXPECT_EQ(shown_download().opened_file_path, "");
 }
 
 TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
@@ -189,9 +190,9 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
     EXPECT_FALSE(logger->dB_Supports_Horizontal_Lines);
 
     logger->Graph_Info[2].Comment1 = "Dew";
-    EXPECT_TRUE(Save_Comments_Only());
+    EXPECT_TRUE(save_comments());
     EXPECT_EQ(open(path)->Graph_Info[2].Comment1, "Dew");
-    EXPECT_EQ(Software_Settings.opened_file_version, 5);
+    EXPECT_EQ(shown_download().opened_file_version, 5);
 }
 
 TEST_F(SaveAndOpen, AVersionTwoTemperatureLogCountsBackFromItsEnd)
@@ -208,7 +209,7 @@ TEST_F(SaveAndOpen, AVersionTwoTemperatureLogCountsBackFromItsEnd)
         Database(path, version_2.password(), Database::Access::Create)
             .create_table(logger_table, legacy_table_columns(version_2), "Main Index", "Start_DateTime");
         messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Legacy_Tag_File());
+        ASSERT_TRUE(save_legacy_tag());
 
         const QScopedValueRollback keep_for_next_type(Raw_Log_Bytes);
         ASSERT_TRUE(open(path));
@@ -238,17 +239,17 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     write_file(users_own, "mine");
 
     Logger* logger = open(path, 2);
-    Software_Settings.graph_title = "Audit";
+    shown_download().graph_title = "Audit";
     logger->Graph_Info[8].Comment1 = " Peak ";
     logger->Graph_Info[0].Comment2 = "  ";
     logger->Graph_Info[0].Comment2index = 2;
     logger->HorzLine_Info[3].Horizontal_Line_A_Value = 111;
-    ASSERT_TRUE(Save_Comments_Only() && Save_Horizontal_Lines_Only());
+    ASSERT_TRUE(save_comments() && save_lines());
     EXPECT_EQ(read_file(users_own), "mine");
 
     EXPECT_EQ(open(path, 1)->HorzLine_Info[3].Horizontal_Line_A_Value, no_line);
     logger = open(path, 2);
-    EXPECT_EQ(Software_Settings.graph_title, "Audit");
+    EXPECT_EQ(shown_download().graph_title, "Audit");
     EXPECT_EQ(logger->Graph_Info[8].Comment1, "Peak");
     EXPECT_EQ(logger->Graph_Info[0].Comment2index, 0);
     EXPECT_EQ(logger->HorzLine_Info[3].Horizontal_Line_A_Value, 111);
@@ -259,16 +260,20 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
         EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued + 1, logger->Serial_No), "");
     }
     // Older saves wrote a lone NUL for "no title".
-    Software_Settings.graph_title = QChar::Null;
-    ASSERT_TRUE(Save_Comments_Only());
+    shown_download().graph_title = QChar::Null;
+    ASSERT_TRUE(save_comments());
     {
         const Database database(path, current_format(18)->password(), Database::Access::Read);
         EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued, logger->Serial_No), "");
     }
 
     logger->Serial_No = "another";
-    EXPECT_FALSE(Save_Comments_Only());
-    EXPECT_FALSE(Save_Horizontal_Lines_Only());
+    messages.expect("no longer holds");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_comments());
+    messages.expect("no longer holds");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_lines());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/loggers/shown_download.h"
 #include "app/tag_report/report_texts.h"
 #include "app/tag_report/tag_analysis.h"
 #include "tests/support/sandbox.h"
@@ -61,7 +62,7 @@ TEST_F(Analysis, AProcessTagAlarmsAlikeInBothUnits)
 
 TEST_F(Analysis, StatisticsLeaveInvalidReadingsOut)
 {
-    Software_Settings.temperature_readings = true;
+    shown_download().legacy.temperature_readings = true;
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
     Software_Settings.graph_show_range = Software_Settings.graph_show_ae = false;
     QStringList texts;

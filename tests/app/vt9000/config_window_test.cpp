@@ -1,4 +1,5 @@
 #include "app/core/security.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_window.h"
 #include "app/loggers/device_collection.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 namespace zento::test {
 namespace {
@@ -103,7 +105,7 @@ TEST_F(Vt9000Configuration, TheRatesAndTheStartAreThoseThatTheLoggerUses)
     EXPECT_TRUE(row_text(*explorer->USBListView, 0).contains("Waiting to start"));
     configure();
     EXPECT_TRUE(field<QAbstractButton>("chkEnable_Delayed_Start").isChecked());
-    EXPECT_TRUE(text("txtDelayedStart").startsWith("15/06/2026  10:01:0")) << text("txtDelayedStart").toStdString();
+    EXPECT_EQ(text("txtDelayedStart"), "15/06/2026  10:01:02");
 }
 
 TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
@@ -136,6 +138,20 @@ TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
     EXPECT_EQ(text("lblLogSizeDefault") + '|' + text("txtLogSizeCustom"), "43000|43000");
 }
 
+TEST_F(Vt9000Configuration, ALogSizeIsPutRightWithAWordWhy)
+{
+    configure();
+    click("optLogSize1");
+    field<QWidget>("txtLogSizeCustom").show();
+    enter("txtLogSizeCustom", "300");
+    EXPECT_EQ(text("txtLogSizeCustom"), "600") << "what the logger will hold";
+    EXPECT_EQ(QToolTip::text(), "The logger holds at least 600 readings.");
+    enter("txtLogSizeCustom", "2");
+    EXPECT_EQ(QToolTip::text(), "Fewer than 100 readings: the default size is used.");
+    enter("txtLogSizeCustom", "1200");
+    EXPECT_EQ(text("txtLogSizeCustom"), "1200");
+}
+
 TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)
 {
     configure();
@@ -143,6 +159,11 @@ TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)
     manifest.setPlainText(QString(250, 'x') + "end");
     manifest.insertPlainText("start");
     EXPECT_EQ(manifest.toPlainText(), "st" + QString(250, 'x') + "end");
+
+    manifest.setPlainText("Kühlraum ");
+    manifest.moveCursor(QTextCursor::End);
+    manifest.insertPlainText("Łódź 2");
+    EXPECT_EQ(manifest.toPlainText(), "Kühlraum ód 2") << "what the logger cannot store is refused";
 }
 
 TEST_F(Vt9000Configuration, TheCalculatorExtendsTwoPointsToTheRowsScale)

@@ -2,6 +2,7 @@
 #include "app/core/settings.h"
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/live_monitor.h"
 #include "app/vt9000/logger_records.h"
@@ -46,14 +47,17 @@ TEST_F(Vt9000Read, ADownloadEndsInDatedReadingsInTheChannelsUnits)
                         .samples_per_reading = 6},
                        3);
     logger.unit.battery_low = true;
-    Software_Settings.data_saved = Software_Settings.data_in_file = true;
+    shown_download().data_saved = shown_download().data_in_file = true;
+    Current_Tag_Info.logger_type = TYPE_VT451_V2;
     open_explorer();
 
     messages.expect("battery is low");
     download();
 
     EXPECT_THAT(shell.graphs, ElementsAre(GraphWindow::MultiTrace));
-    EXPECT_FALSE(explorer->is_loaded() || Software_Settings.data_saved || Software_Settings.data_in_file);
+    EXPECT_FALSE(explorer->is_loaded() || shown_download().data_saved || shown_download().data_in_file);
+    EXPECT_EQ(Current_Tag_Info.logger_type, TYPE_VT451_V2) << "the older tag's record is not this download's";
+    EXPECT_EQ(shown_logger()->logger_type, TYPE_VT9000);
     const DEVICE_READINGS& readings = Device_Readings.at(0);
     ASSERT_EQ(readings.reading_dates.size(), 3U);
     EXPECT_EQ(time_of(readings.reading_dates[0]), QTime(9, 58));

@@ -1,3 +1,4 @@
+#include "app/core/settings.h"
 #include "app/core/windows/password_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/open_tag_file.h"

@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/core/windows/refusal_tip.h"
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/config_texts.h"
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace zento::vt9000_config {
@@ -235,6 +237,12 @@ InputPage::InputPage()
         row->set_Title(channel_title(++index));
         layout->addWidget(row);
         connect(row, &Row::CalcImageClicked, this, [this, row] { emit calculator_wanted(row); });
+        // The row refuses what the logger cannot hold; the window says why.
+        for (QLineEdit* box :
+             {row->findChild<QLineEdit*>("txtDescriptor"), row->findChild<QLineEdit*>("txtScaleUnitString")}) {
+            if (box)
+                explain_refusals(*box, logger_cannot_store_text());
+        }
     }
     layout->addStretch();
 

@@ -1,10 +1,12 @@
 #include "app/vt9000/windows/config/manifest_page.h"
 
 #include "app/core/windows/named_widget.h"
+#include "app/core/windows/refusal_tip.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
 #include "app/vt9000/windows/config/page_parts.h"
+#include "platform/encodings.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,10 +48,22 @@ void ManifestPage::read(Vt9000Issue& issue) const
     issue.user_manifest = txtUser_Manifest->toPlainText().trimmed();
 }
 
-/// Takes back the end of what was just typed or pasted, not the end of the text.
+/// Takes back what the logger cannot store, and the end of what was just typed or pasted rather than the end of the
+/// text, and says why beside the cursor.
 void ManifestPage::drop_excess()
 {
-    const int excess = static_cast<int>(txtUser_Manifest->toPlainText().size()) - manifest_length;
+    const QString text = txtUser_Manifest->toPlainText();
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        if (from_windows_1252(to_windows_1252(text.sliced(at, 1))) == text.sliced(at, 1))
+            continue;
+        QTextCursor cursor(txtUser_Manifest->document());
+        cursor.setPosition(static_cast<int>(at));
+        cursor.deleteChar(); // comes back here once for each, with the text that is left
+        tell(logger_cannot_store_text());
+        return;
+    }
+
+    const int excess = static_cast<int>(text.size()) - manifest_length;
     if (excess <= 0)
         return;
     QTextCursor cursor = txtUser_Manifest->textCursor();
@@ -57,6 +71,12 @@ void ManifestPage::drop_excess()
         cursor.movePosition(QTextCursor::End);
     cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    tell(holds_at_most_text(manifest_length));
+}
+
+void ManifestPage::tell(const QString& reason) const
+{
+    show_reason(*txtUser_Manifest->viewport(), reason, txtUser_Manifest->cursorRect().bottomLeft());
 }
 
 } // namespace zento::vt9000_config

@@ -22,6 +22,7 @@ public:
 
 private:
     void drop_excess();
+    void tell(const QString& reason) const;
 
     QLabel* lblOwnerName;
     QPlainTextEdit* txtUser_Manifest;

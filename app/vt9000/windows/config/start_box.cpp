@@ -57,8 +57,9 @@ void StartBox::fill(const VT9000_Class& logger)
     // The time that was chosen, which the issue sent less the second that the logger takes to start.
     const DayNumber chosen =
         log.Issued_Time_Stamp > 0 ? add_seconds(log.Issued_Time_Stamp, log.Delayed_Start + 1) : log.Start_Time_Stamp;
-    txtDelayedStart->setText(spaced_date_text(chosen, blanks_before_time));
+    // Ticked first, which would otherwise offer a start of its own in place of one that comes within a minute.
     chkEnable_Delayed_Start->setChecked(true);
+    txtDelayedStart->setText(spaced_date_text(chosen, blanks_before_time));
 }
 
 bool StartBox::read(Vt9000Issue& issue)
