@@ -1,5 +1,7 @@
 #include "app/tag_report/paper_names.h"
 
+#include "app/core/texts.h"
+
 #include <array>
 
 namespace zento {
@@ -57,8 +59,11 @@ constexpr std::array names{
 
 QString paper_name(int code)
 {
+    // The others are the names that printers use everywhere.
     if (code == user_defined)
-        return "User-defined";
+        return language_text("TAG_REPORT", "USER_DEFINED_PAPER");
+    if (code == 0)
+        return language_text("TAG_REPORT", "SEE_SETUP");
     return code >= 0 && code < std::ssize(names) ? names[code] : "";
 }
 

@@ -45,17 +45,17 @@ frmGraphComments::frmGraphComments(const GraphData& data)
     setWindowTitle(comments_text("ADD_COMMENT"));
     fields().addRow(comments_text("SELECT_CHANNEL"), cboSelectChannel);
     txtNewComment = add_edit("txtNewComment", comments_text("COMMENT"), longest_new_comment);
-    chkShowPosition = add_check_box("chkShowPosition", "Show Position");
+    chkShowPosition = add_check_box("chkShowPosition", comments_text("SHOW_POSITION"));
     QPushButton* add = add_commit_button("cmdAddComment", comments_text("ADD_COMMENT"), [this] { add_comment(); });
     add_close_button();
 
     remember(*chkShowPosition, section);
-    txtNewComment->setPlaceholderText("Please Select Channel");
+    txtNewComment->setPlaceholderText(comments_text("PLEASE_SELECT_CHANNEL"));
     txtNewComment->setEnabled(false);
     add->setEnabled(false);
     for (const GraphTrace* trace : data.traces_by_channel()) {
         if (free_comment_slot(data.logger, trace->channel))
-            cboSelectChannel->addItem(QString("Channel %1").arg(trace->channel), trace->channel);
+            cboSelectChannel->addItem(comments_text("CHANNEL") + ' ' + QString::number(trace->channel), trace->channel);
     }
     cboSelectChannel->setCurrentIndex(-1);
 
@@ -90,7 +90,7 @@ void frmGraphComments::add_comment()
 frmEditComment::frmEditComment(const GraphData& data, const ChartScene& scene)
     : TickListDialog("frmEditComment", section,
                      {comments_text("ID"), comments_text("CHANNEL"), comments_text("INDEX"), comments_text("COMMENT"),
-                      "Date/Time", comments_text("VALUE"), "Show"}),
+                      comments_text("DATE_TIME_HEADING"), comments_text("VALUE"), comments_text("SHOW")}),
       data_(data), scene_(scene)
 {
     setWindowTitle(comments_text("EDIT_COMMENTS"));

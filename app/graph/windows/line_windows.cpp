@@ -71,7 +71,8 @@ frmGraphHorzLine::frmGraphHorzLine(const GraphData& data)
     offer_fields(false);
     for (int record = 1; record <= std::ssize(data.logger.HorzLine_Info); ++record) {
         if (const auto line = free_line_slot(data.logger, record))
-            cboSelectAxis->addItem(line->axis_title(data) + QString(" [Axis %1]").arg(record), record);
+            cboSelectAxis->addItem(line->axis_title(data) + " [" + lines_text("AXIS") + QString(" %1]").arg(record),
+                                   record);
     }
     cboSelectAxis->setCurrentIndex(-1);
     connect(cboSelectAxis, &QComboBox::currentIndexChanged, this, [this] { offer_fields(true); });

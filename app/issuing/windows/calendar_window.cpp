@@ -42,7 +42,7 @@ frmCalander::frmCalander(DayNumber start, int logger_type)
     txtTime->setText(time_of(start).toString(time_format));
     checks_.add(*txtTime, [this] { return check_time(); });
 
-    auto* cmdReset = named<QPushButton>("cmdReset", "Reset");
+    auto* cmdReset = named<QPushButton>("cmdReset", language_text("VT450_ISSUE_FORM", "RESET"));
     cmdReset->setAutoDefault(false);
     connect(cmdReset, &QPushButton::clicked, this, [this] {
         Set_Max_Min_Date();

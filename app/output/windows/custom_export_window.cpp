@@ -37,7 +37,8 @@ frmCustom_Export::frmCustom_Export(QSize proposed)
       spnHeight(pixel_box(proposed.height()))
 {
     setWindowTitle(caption("TITLE"));
-    cmbFormat->addItems({"JPEG (*.jpg)", "Bitmap (*.bmp)", "Enhanced Metafile (*.emf)"}); // as in PictureFormat
+    cmbFormat->addItems(
+        {caption("FORMAT_JPEG"), caption("FORMAT_BITMAP"), caption("FORMAT_METAFILE")}); // as in PictureFormat
 
     cmbFormat->setMinimumWidth(field_width);
 

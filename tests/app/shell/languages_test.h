@@ -127,7 +127,9 @@ public:
     {
         add(window.objectName() + " title", window.windowTitle());
         for (QWidget* widget : window.findChildren<QWidget*>()) {
-            if (is_hidden(*widget, window) || qobject_cast<QFileSystemModel*>(item_model(*widget)))
+            // The toolkit's own calendar and folder views are in its translation already.
+            if (is_hidden(*widget, window) || qobject_cast<QFileSystemModel*>(item_model(*widget)) ||
+                widget->objectName().startsWith("qt_calendar"))
                 continue;
             const QString place =
                 window.objectName() + '/' + widget->objectName() + ' ' + widget->metaObject()->className();
@@ -246,12 +248,29 @@ protected:
         configure("MAIN_CONFIG", "COMPANY_NAME", "Zorg");
     }
 
+    /// With LANGUAGE_SCREENSHOTS naming a folder, each window collected is also saved there as a picture.
     void collect(QWidget* window)
     {
         ASSERT_TRUE(window);
         QApplication::processEvents();
         texts.collect(*window);
+        if (const QString folder = qEnvironmentVariable("LANGUAGE_SCREENSHOTS"); !folder.isEmpty()) {
+            const QString name =
+                QString("%1/%2-%3-%4.png").arg(folder, GetParam().code, window->objectName()).arg(++screenshots_);
+            window->grab().save(name);
+            for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+                const int shown = tabs->currentIndex();
+                for (int index = 0; index < tabs->count(); ++index) {
+                    tabs->setCurrentIndex(index);
+                    window->grab().save(
+                        QString(name).replace(".png", QString("-%1-%2.png").arg(tabs->objectName()).arg(index)));
+                }
+                tabs->setCurrentIndex(shown);
+            }
+        }
     }
+
+    int screenshots_ = 0;
 
     void expect_no_english()
     {

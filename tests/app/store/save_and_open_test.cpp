@@ -190,7 +190,7 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
     EXPECT_FALSE(logger->dB_Supports_Horizontal_Lines);
 
     logger->Graph_Info[2].Comment1 = "Dew";
-    EXPECT_TRUE(Save_Comments_Only());
+    EXPECT_TRUE(save_comments());
     EXPECT_EQ(open(path)->Graph_Info[2].Comment1, "Dew");
     EXPECT_EQ(shown_download().opened_file_version, 5);
 }
@@ -209,7 +209,7 @@ TEST_F(SaveAndOpen, AVersionTwoTemperatureLogCountsBackFromItsEnd)
         Database(path, version_2.password(), Database::Access::Create)
             .create_table(logger_table, legacy_table_columns(version_2), "Main Index", "Start_DateTime");
         messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Legacy_Tag_File());
+        ASSERT_TRUE(save_legacy_tag());
 
         const QScopedValueRollback keep_for_next_type(Raw_Log_Bytes);
         ASSERT_TRUE(open(path));
@@ -244,7 +244,7 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     logger->Graph_Info[0].Comment2 = "  ";
     logger->Graph_Info[0].Comment2index = 2;
     logger->HorzLine_Info[3].Horizontal_Line_A_Value = 111;
-    ASSERT_TRUE(Save_Comments_Only() && Save_Horizontal_Lines_Only());
+    ASSERT_TRUE(save_comments() && save_lines());
     EXPECT_EQ(read_file(users_own), "mine");
 
     EXPECT_EQ(open(path, 1)->HorzLine_Info[3].Horizontal_Line_A_Value, no_line);
@@ -261,15 +261,19 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     }
     // Older saves wrote a lone NUL for "no title".
     shown_download().graph_title = QChar::Null;
-    ASSERT_TRUE(Save_Comments_Only());
+    ASSERT_TRUE(save_comments());
     {
         const Database database(path, current_format(18)->password(), Database::Access::Read);
         EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued, logger->Serial_No), "");
     }
 
     logger->Serial_No = "another";
-    EXPECT_FALSE(Save_Comments_Only());
-    EXPECT_FALSE(Save_Horizontal_Lines_Only());
+    messages.expect("no longer holds");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_comments());
+    messages.expect("no longer holds");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_lines());
 }
 
 } // namespace
