@@ -43,11 +43,12 @@ const char* words_for(vt9000::FT_ERRORS status)
 
 } // namespace
 
-ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status)
+ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status, const QString& reason)
 {
     const QString link_text = vt9000::FT_Status_Text(status);
     return {language_text("EXCHANGE_PROBLEMS", words_for(status)), status,
-            "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text)};
+            "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text) +
+                (reason.isEmpty() ? "" : ": " + reason)};
 }
 
 QString unknown_input_note(const Logger& logger)

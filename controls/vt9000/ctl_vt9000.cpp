@@ -143,6 +143,11 @@ QString ctlVT9000::last_failure() const
     return link_->last_failure();
 }
 
+QString ctlVT9000::take_last_failure()
+{
+    return link_->take_last_failure();
+}
+
 void ctlVT9000::Reset_RetryCount()
 {
     link_->retry_count = 0;

@@ -54,6 +54,8 @@ public:
     int RetryCount() const;
     /// Why the last command that failed did so, in the words of the debug log; empty before any failure.
     QString last_failure() const;
+    /// `last_failure()`, which is then forgotten.
+    QString take_last_failure();
     void Reset_RetryCount();
     /// @}
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zento {
 class SerialLink;
@@ -68,6 +69,7 @@ public:
     FT_ERRORS refusal(const Reply& reply) const;
     /// The last reason noted by `fail`.
     const QString& last_failure() const { return last_failure_; }
+    QString take_last_failure() { return std::exchange(last_failure_, {}); }
 
     void pause(Clock::Duration length);
     /// Waits until what the logger may still be sending has arrived, so that the next request can discard it.
