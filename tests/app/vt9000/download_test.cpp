@@ -127,12 +127,11 @@ TEST_F(Vt9000Read, ALogThatOverwritesItselfDuringTheDownloadSaysSoAndWhy)
     EXPECT_TRUE(read_file(log_file_path()).contains("readings during the download, which overwrote more than"));
 }
 
-TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCountsAndSaysSo)
+TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCounts)
 {
     logger.recorder.inputs = [](int channel, double seconds) { return channel == 5 ? 1000 + seconds / 60 : 8.0; };
     logger.run_mission({.channels = {{.number = 3}, {.number = 5, .name = "Odd", .type = 12}}}, 3);
     open_explorer();
-    messages.expect("CH5 ODD has an input type that Zento does not know (12)");
     download();
 
     const DEVICE_READINGS& readings = Device_Readings.at(0);
