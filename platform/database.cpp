@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -17,7 +18,11 @@ const char* const source = "Database";
 [[noreturn]] void raise_failure(sqlite3* connection, int code)
 {
     const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-    throw Failure(damaged ? database_damaged : code, source, QString::fromUtf8(sqlite3_errmsg(connection)));
+    const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    throw Failure(damaged ? database_damaged
+                  : busy  ? database_busy
+                          : code,
+                  source, QString::fromUtf8(sqlite3_errmsg(connection)));
 }
 
 /// Brackets, because the engine takes an unknown name in double quotes for a text.
@@ -165,6 +170,9 @@ void Database::Closer::operator()(sqlite3* connection) const
 Database::Database(const QString& path, Access access) : path_(path)
 {
     check_file_fault(access == Access::Create ? FileOperation::Create : FileOperation::Read, path);
+    // Opening a pipe would wait for a writer, and a link may lead anywhere.
+    if (access != Access::Create && QFileInfo::exists(path) && !is_regular_file(path))
+        throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
     int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (access == Access::Create)
         flags |= SQLITE_OPEN_CREATE;
@@ -269,6 +277,12 @@ int Database::verify(const QString& table) const
 bool Database::is_sound() const
 {
     Statement check(connection_.get(), "PRAGMA quick_check(1)");
+    return check.step() && check.cell(0) == Cell(QByteArray("ok"));
+}
+
+bool Database::is_whole() const
+{
+    Statement check(connection_.get(), "PRAGMA integrity_check(1)");
     return check.step() && check.cell(0) == Cell(QByteArray("ok"));
 }
 

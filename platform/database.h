@@ -17,8 +17,10 @@ namespace zento {
 enum DatabaseError : int {
     database_missing = 3024,
     database_wrong_password = 3031, ///< also a file that is no database of ours
+    database_not_a_file = 3044,     ///< a folder, a link, a device or a pipe, which is never opened
     database_damaged = 3049,
     database_table_missing = 3078,
+    database_busy = 3260, ///< another program holds the file, or changed it meanwhile
 };
 
 /// Whether the failure says that the file's content is broken, rather than that it could not be got at just now.
@@ -62,6 +64,9 @@ public:
     int verify(const QString& table) const;
     /// Walks every page, those of the indexes too.
     bool is_sound() const;
+    /// As `is_sound()`, and proves that every index agrees with its table, which finds a page that was lost or is
+    /// stale although it reads without an error.
+    bool is_whole() const;
 
     /// Makes a table whose `key` column is required and has a unique index.
     void create_table(const QString& table, const std::vector<Column>& columns, const QString& index,

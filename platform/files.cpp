@@ -239,11 +239,32 @@ void remove_file(const QString& path)
 
 bool set_read_only(const QString& path, bool read_only)
 {
+    // Opened without following a link and without waiting for a writer, so that nothing but the file itself changes.
+    const int descriptor = ::open(native(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const auto close_it = qScopeGuard([&] { ::close(descriptor); });
     struct stat status;
-    if (::stat(native(path), &status) != 0)
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     const mode_t mode = read_only ? status.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : status.st_mode | S_IWUSR;
-    return mode == status.st_mode || ::chmod(native(path), mode & ALLPERMS) == 0;
+    return mode == status.st_mode || ::fchmod(descriptor, mode & ALLPERMS) == 0;
+}
+
+bool is_regular_file(const QString& path)
+{
+    struct stat status;
+    return ::lstat(native(path), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<FileStamp> file_stamp(const QString& path)
+{
+    struct stat status;
+    if (::lstat(native(path), &status) != 0)
+        return std::nullopt;
+    return FileStamp{std::int64_t(status.st_dev), std::int64_t(status.st_ino), std::int64_t(status.st_size),
+                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 bool same_contents(const QString& first, const QString& second)

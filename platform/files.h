@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 /// File operations that either complete or raise a Failure, whose number is the system's error number.
 namespace zento {
@@ -38,8 +40,26 @@ void move_file(const QString& from, const QString& to);
 /// A file that is not there counts as removed.
 void remove_file(const QString& path);
 
-/// False where that cannot be done, as on read-only media.
+/// False where that cannot be done, as on read-only media, and for anything but a regular file: a link is never
+/// followed.
 bool set_read_only(const QString& path, bool read_only);
+
+/// A regular file, and not a link to one.
+bool is_regular_file(const QString& path);
+
+/// What shows that a file was replaced or changed: two stamps of an unchanged file are equal.
+struct FileStamp {
+    std::int64_t device = 0;
+    std::int64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Of the entry itself, not of what a link points at. Nothing when there is none.
+std::optional<FileStamp> file_stamp(const QString& path);
 
 bool same_contents(const QString& first, const QString& second);
 

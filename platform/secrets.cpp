@@ -234,4 +234,9 @@ QString refused_keys_file()
     return trust_in(keys_file_path()) == Trust::Refused ? keys_file_path() : QString();
 }
 
+QString refused_key_file()
+{
+    return trust_in(key_path()) == Trust::Refused ? key_path() : QString();
+}
+
 } // namespace zento

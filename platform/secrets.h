@@ -33,4 +33,7 @@ QString built_in_key(const QString& section, const QString& name);
 /// The path of Config/keys.ini when it is there but not used, since others may change it; empty otherwise.
 QString refused_keys_file();
 
+/// The same for the key file.
+QString refused_key_file();
+
 } // namespace zento

@@ -37,6 +37,7 @@ void ShownDownload::forget()
 
 void ShownDownload::note_stored()
 {
+    data_saved = true;
     annotations_edited = false;
     emit stored();
 }

@@ -112,7 +112,7 @@ void Close_Reader_Port()
 
 void show_port_closed()
 {
-    shell().show_reader("Port Closed", PortPicture::Port_Closed);
+    shell().show_reader(language_text("READ_TAG", "PORT_CLOSED"), PortPicture::Port_Closed);
 }
 
 void Reader_Power_On()

@@ -2,11 +2,13 @@
 
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/store_busy.h"
-#include "app/loggers/device_collection.h"
 #include "app/store/annotation_rows.h"
+#include "app/store/bad_files.h"
+#include "app/store/file_proof.h"
+#include "app/store/tag_file_lock.h"
 #include "app/store/tag_file_update.h"
+#include "platform/failure_numbers.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -59,48 +61,93 @@ std::optional<StoredRow> Search_Matching_Start_HorzLine(const QString& path, con
     return search(path, line_table, logger, &TAG_FILE_CANDIDATE::holds_horizontal_lines);
 }
 
-bool rewrite_row(const std::function<std::optional<StoredRow>(const QString&, const Logger&)>& find,
-                 const std::function<Record(Logger&, const TAG_FILE_CANDIDATE&)>& new_values,
-                 const QString& replace_failed)
+/// A file that fails its checks is moved out of the way, whole.
+FileFate set_aside(const QString& path, const Failure& damage)
+{
+    const QString target = bad_file_target(path);
+    try {
+        move_to_bad_files(path, target);
+        return {path, FileFate::Kind::SetAside, target, damage.text()};
+    } catch (const Failure& failure) {
+        Append_Log_Line("Unable to move the bad file, " + failure.text());
+        return {path, FileFate::Kind::Kept, {}, damage.text()};
+    }
+}
+
+StoreOutcome refused(const Failure& reason, StoreOutcome::Result result = StoreOutcome::Result::Refused)
+{
+    return {.result = result, .step = StoreStep::Search, .reason = reason, .file = {}};
+}
+
+StoreOutcome rewrite_row(const QString& path, Logger& logger,
+                         const std::function<std::optional<StoredRow>(const QString&, const Logger&)>& find,
+                         const std::function<Record(Logger&, const TAG_FILE_CANDIDATE&)>& new_values)
 {
     const StoreBusy busy;
-    const QString path = shown_download().opened_file_path;
-    Logger* logger = shown_logger();
-    std::optional<StoredRow> row;
-    if (!logger || !run_guarded([&] { row = find(path, *logger); }) || !row)
-        return false;
+    TagFileLock lock(path);
+    if (!lock.acquire()) {
+        StoreOutcome outcome = refused(Failure(database_busy, "Zento", "Another program is using the file " + path),
+                                       lock.in_use() ? StoreOutcome::Result::Busy : StoreOutcome::Result::Failed);
+        outcome.file = path;
+        return outcome;
+    }
 
-    const bool saved = update_tag_file({
+    std::optional<StoredRow> row;
+    std::optional<FileProof> proof;
+    try {
+        row = find(path, logger);
+        if (row)
+            proof = FileProof::of(Database(path, row->format.password(), Database::Access::Read));
+    } catch (const Failure& failure) {
+        StoreOutcome outcome = refused(failure, is_damage(failure)                  ? StoreOutcome::Result::Failed
+                                                : failure.number() == database_busy ? StoreOutcome::Result::Busy
+                                                                                    : StoreOutcome::Result::Refused);
+        outcome.file = path;
+        if (is_damage(failure))
+            outcome.files.push_back(set_aside(path, failure));
+        return outcome;
+    }
+    if (!row) {
+        StoreOutcome outcome =
+            refused(Failure(invalid_argument, "Zento", "The file no longer holds this download: " + path));
+        outcome.file = path;
+        return outcome;
+    }
+
+    const Record values = new_values(logger, row->format);
+    StoreOutcome outcome = update_tag_file({
         .tag_file = path,
-        // The file can lie in any folder, whose Temp may hold tag files of the user's own.
-        .staging_name = QFileInfo(path).fileName() + ".staging",
         .password = row->format.password(),
-        .replace_failed = replace_failed,
-        .change = [&](Database& copy) { copy.update(row->table, row->id, new_values(*logger, row->format)); },
+        .change = [&](Database& copy) { copy.update(row->table, row->id, values); },
+        .verify =
+            [&](const Database& copy) {
+                proof->require_kept_in(FileProof::of(copy), {{row->table, row->id}});
+                const std::optional<std::int64_t> id = find_download(copy, row->table, logger);
+                if (!id || !reads_back_as_written(values, copy.record(row->table, *id)))
+                    throw Failure(database_damaged, "Zento", "The saved row does not read back from " + row->table);
+            },
     });
     set_read_only(path, true);
-    return saved;
+    return outcome;
 }
 
 } // namespace
 
-bool Save_Comments_Only()
+StoreOutcome Save_Comments_Only(const QString& path, Logger& logger, const QString& graph_title)
 {
     log_separator();
     Append_Log_Line("Save Comments Only");
-    const auto comments = [](Logger& logger, const TAG_FILE_CANDIDATE& format) {
-        return comment_record(logger, shown_download().graph_title, format);
+    const auto comments = [&](Logger& shown, const TAG_FILE_CANDIDATE& format) {
+        return comment_record(shown, graph_title, format);
     };
-    return rewrite_row(Search_Matching_Start_Comment, comments,
-                       "Error when saving comments, unable to copy temp to original");
+    return rewrite_row(path, logger, Search_Matching_Start_Comment, comments);
 }
 
-bool Save_Horizontal_Lines_Only()
+StoreOutcome Save_Horizontal_Lines_Only(const QString& path, Logger& logger)
 {
     log_separator();
     Append_Log_Line("Save Horzontal Lines Only");
-    return rewrite_row(Search_Matching_Start_HorzLine, line_record,
-                       "Error when saving horzline, unable to copy temp to original");
+    return rewrite_row(path, logger, Search_Matching_Start_HorzLine, line_record);
 }
 
 } // namespace zento

@@ -1,29 +1,33 @@
 #pragma once
 
+#include "app/store/store_outcome.h"
 #include "platform/database.h"
 
 #include <functional>
-#include <optional>
+#include <set>
 
 namespace zento {
+
+/// Rows of a table, by (table, id).
+using RowIds = std::set<std::pair<QString, std::int64_t>>;
 
 /// One download, of any format, and how it goes into its tag file.
 struct DownloadToSave {
     int logger_type = 0;
-    bool has_side_tables = false; ///< the format keeps comments and horizontal lines
     QString file_name;
-    QString staging_name;
     QString password;
     std::function<void(Database&)> create_tables;
-    std::function<bool(const Database&)> is_stored;
-    std::function<void(Database&)> remove;
+    /// Given the file as it is: the rows that it holds of this download already, which the save replaces. The
+    /// download takes over whatever of them it must keep. Raises a `Failure` to refuse the save.
+    std::function<RowIds(const Database&)> take_stored;
     std::function<void(Database&)> add;
+    /// Given the changed copy: raises a `Failure` when the download's rows do not read back as they were written.
+    std::function<void(const Database&)> verify;
 };
 
-void warn_data_not_saved();
-
-/// Saves a download in its file in the logger-file folder, in place of an earlier copy of it, and tells the user the
-/// outcome. Returns the path of the file, or nothing when the download was not saved.
-std::optional<QString> save_download(const DownloadToSave& download);
+/// Saves a download in its file in the logger-file folder. Before it changes the file it proves it whole; a file that
+/// is not is moved to `Bad Files`, and the download goes to a fresh file. Another program that is using the file is
+/// waited for a short while. Nothing is shown: the outcome tells.
+SaveOutcome save_download(const DownloadToSave& download);
 
 } // namespace zento

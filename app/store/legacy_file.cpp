@@ -8,6 +8,7 @@
 #include "app/loggers/device_collection.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/store/download_save.h"
+#include "app/store/file_proof.h"
 #include "app/store/row_layout.h"
 #include "platform/clock.h"
 #include "platform/failure_numbers.h"
@@ -26,22 +27,6 @@ constexpr int descriptor_question_text = 1577;
 constexpr int descriptor_purpose_text = 1578;
 constexpr int descriptor_prompt_text = 1579;
 constexpr int for_text = 1580;
-
-void ask_for_descriptor()
-{
-    if (!std::exchange(shown_download().ask_log_descriptor, false))
-        return;
-
-    Current_Tag_Info.graph_title.clear();
-    if (!ask_yes_no(resource_text(descriptor_question_text) + "\n\n" + resource_text(descriptor_purpose_text)))
-        return;
-    const QString suggestion = Get_Branded_Model_Name(current_model_name()) + ' ' + resource_text(for_text) + ' ' +
-                               Software_Settings.company_name.trimmed();
-    const QString answer =
-        ask_text(resource_text(descriptor_prompt_text), program_title, suggestion).value_or(QString());
-    if (!answer.trimmed().isEmpty())
-        Current_Tag_Info.graph_title = answer;
-}
 
 LegacyDownload download_in_memory()
 {
@@ -102,26 +87,37 @@ void Delete_Tag_Record(Database& database, const TAG_INFO& tag)
         database.remove(logger_table, *row);
 }
 
-bool Save_Legacy_Tag_File()
+SaveOutcome Save_Legacy_Tag_File()
 {
-    ask_for_descriptor();
-
     const LegacyDownload download = download_in_memory();
     const TAG_INFO& tag = download.tag;
+    const TAG_FILE_CANDIDATE format = legacy_format(tag.logger_type);
+    const Record written = legacy_record(download, format);
     bool replacing = false;
-    const std::optional<QString> path = save_download({
+    SaveOutcome outcome = save_download({
         .logger_type = tag.logger_type,
         .file_name = legacy_file_name(tag),
-        .staging_name = legacy_file_name(tag),
-        .password = legacy_format(tag.logger_type).password(),
+        .password = format.password(),
         .create_tables = [&](Database& database) { Create_Tag_dB(database, tag.logger_type); },
-        .is_stored = [&](const Database& database) { return replacing = Search_Tag_Record(database, tag).has_value(); },
-        .remove = [&](Database& database) { Delete_Tag_Record(database, tag); },
-        .add = [&](Database& database) { Add_Tag_Record(database, download); },
+        .take_stored =
+            [&](const Database& database) {
+                RowIds rows;
+                if (const std::optional<std::int64_t> id = Search_Tag_Record(database, tag))
+                    rows.insert({logger_table, *id});
+                replacing = !rows.empty();
+                return rows;
+            },
+        .add = [&](Database& database) { database.insert(logger_table, written); },
+        .verify =
+            [&](const Database& copy) {
+                const std::optional<std::int64_t> id = Search_Tag_Record(copy, tag);
+                if (!id || !reads_back_as_written(written, copy.record(logger_table, *id)))
+                    throw Failure(database_damaged, program_title, "The saved download does not read back.");
+            },
     });
-    if (path && replacing)
+    if (outcome.done() && replacing)
         Current_Tag_Info.record_checksum_failed = false;
-    return path.has_value();
+    return outcome;
 }
 
 bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/store/legacy_record.h"
+#include "app/store/store_outcome.h"
 
 /// Saving and opening the downloads of the single-channel tags.
 namespace zento {
@@ -15,8 +16,9 @@ void Add_Tag_Record(Database& database, const LegacyDownload& download);
 /// Deletes the record that Search_Tag_Record() finds, if there is one.
 void Delete_Tag_Record(Database& database, const TAG_INFO& tag);
 
-/// Saves `Current_Tag_Info` and the raw byte arrays in the tag's file, and tells the user the outcome.
-bool Save_Legacy_Tag_File();
+/// Saves `Current_Tag_Info` and the raw byte arrays in the tag's file, in place of an earlier copy of the same
+/// download. Shows nothing.
+SaveOutcome Save_Legacy_Tag_File();
 
 /// Fills `Current_Tag_Info` and the raw byte arrays. False, with nothing filled, when the user refuses a record that
 /// was changed after it was written. A record that cannot be read raises a `Failure`.

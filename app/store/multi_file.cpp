@@ -2,13 +2,15 @@
 
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/horizontal_lines.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
+#include "app/store/download_merge.h"
 #include "app/store/download_save.h"
+#include "app/store/file_proof.h"
 #include "app/store/logger_columns.h"
 #include "platform/failure_numbers.h"
 
@@ -33,10 +35,45 @@ EncodedValues encode_channel(const Logger& logger, int channel, const DEVICE_REA
     return Encode_YData_Hex(std::span(values).first(count), channel_coding(logger, channel));
 }
 
-void warn_of_limited_readings(int count)
+/// The rows of the download that the file holds, as the save replaces them.
+RowIds stored_rows(const Database& database, const Logger& logger)
 {
-    Append_Log_Line("Readings limited to the range of the file = " + QString::number(count));
-    show_warning(language_text("FILE_SAVE", "READINGS_LIMITED").arg(count));
+    RowIds rows;
+    for (const QString& table : {logger_table, comment_table, line_table}) {
+        if (!database.has_table(table))
+            continue;
+        if (const std::optional<std::int64_t> id = find_download(database, table, logger))
+            rows.insert({table, *id});
+    }
+    return rows;
+}
+
+/// The download that the file holds already keeps its readings and annotations in the new one.
+int keep_what_is_stored(const Database& database, Logger& logger, DownloadRows& rows, QString& graph_title,
+                        const TAG_FILE_CANDIDATE& format)
+{
+    const std::optional<std::int64_t> id = find_download(database, logger_table, logger);
+    if (!id)
+        return -1;
+    const Record stored = database.record(logger_table, *id);
+    const std::unique_ptr<Logger> earlier = logger_from_record(stored, format);
+    const int kept = merge_stored_readings(rows.logger, logger, stored, *earlier, format);
+
+    const std::optional<QString> stored_title = Load_Comments(database, *earlier);
+    earlier->HorzLine_Info = default_horizontal_lines(*earlier);
+    if (database.has_table(line_table))
+        Load_Horizontal_Lines(database, *earlier, format);
+    carry_annotations_over(logger, *earlier);
+    if (graph_title.trimmed().isEmpty() && stored_title)
+        graph_title = *stored_title;
+    return kept;
+}
+
+void require_read_back(const Database& copy, const QString& table, const Logger& logger, const Record& written)
+{
+    const std::optional<std::int64_t> id = find_download(copy, table, logger);
+    if (!id || !reads_back_as_written(written, copy.record(table, *id)))
+        throw Failure(database_damaged, program_title, "The saved download does not read back from " + table);
 }
 
 } // namespace
@@ -101,43 +138,64 @@ void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows)
         database.insert(line_table, *rows.lines);
 }
 
-bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
+SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
 {
+    SaveOutcome refused;
+    refused.result = StoreOutcome::Result::Refused;
     const std::optional<TAG_FILE_CANDIDATE> format = current_format(logger.logger_type);
     if (!format) {
-        show_warning(message_text("UNKNOWN_LOGGER_TYPE"));
-        return false;
+        refused.reason = Failure(invalid_argument, program_title, message_text("UNKNOWN_LOGGER_TYPE"));
+        return refused;
     }
 
+    QString graph_title = shown_download().graph_title;
     DownloadRows rows;
-    if (!run_guarded([&] { rows = download_rows(logger, samples, shown_download().graph_title, *format); })) {
-        warn_data_not_saved();
-        return false;
+    try {
+        rows = download_rows(logger, samples, graph_title, *format);
+    } catch (const Failure& failure) {
+        refused.reason = failure;
+        return refused;
     }
 
-    const std::optional<QString> path = save_download({
+    int kept = -1;
+    SaveOutcome outcome = save_download({
         .logger_type = logger.logger_type,
-        .has_side_tables = true,
         .file_name = tag_file_name(logger),
-        .staging_name = staging_file_name(logger),
         .password = format->password(),
         .create_tables =
             [&](Database& database) {
                 Create_Multi_dB(database, *format);
                 rows.lines = line_record(logger, *format);
             },
-        .is_stored = [&](const Database& database) { return Search_Matching_Start(database, logger); },
-        .remove = [&](Database& database) { Delete_Matching_Record(database, logger); },
+        .take_stored =
+            [&](const Database& database) {
+                const RowIds replaced = stored_rows(database, logger);
+                kept = keep_what_is_stored(database, logger, rows, graph_title, *format);
+                rows.comments = comment_record(logger, graph_title, *format);
+                if (database.has_table(line_table))
+                    rows.lines = line_record(logger, *format);
+                return replaced;
+            },
         .add = [&](Database& database) { Add_Data_To_Temp_dB(database, rows); },
+        .verify =
+            [&](const Database& copy) {
+                require_read_back(copy, logger_table, logger, rows.logger);
+                require_read_back(copy, comment_table, logger, rows.comments);
+                if (rows.lines)
+                    require_read_back(copy, line_table, logger, *rows.lines);
+            },
     });
-    if (!path)
-        return false;
+    if (!outcome.done())
+        return outcome;
 
+    outcome.kept_readings = std::max(kept, 0);
+    outcome.limited_readings = rows.limited_readings;
     logger.dB_Supports_Horizontal_Lines = rows.lines.has_value();
-    shown_download().opened_file_path = *path;
+    shown_download().opened_file_path = outcome.file;
+    shown_download().graph_title = graph_title;
     if (rows.limited_readings > 0)
-        warn_of_limited_readings(rows.limited_readings);
-    return true;
+        Append_Log_Line("Readings limited to the range of the file = " + QString::number(rows.limited_readings));
+    return outcome;
 }
 
 } // namespace zento

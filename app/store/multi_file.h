@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loggers/shown_download.h"
+#include "app/store/store_outcome.h"
 #include "app/store/tag_file_formats.h"
 
 /// Writing the tag files of the multi-channel loggers.
@@ -25,7 +26,8 @@ bool Search_Matching_Start(const Database& database, const Logger& logger);
 void Delete_Matching_Record(Database& database, const Logger& logger);
 void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows);
 
-/// Saves a logger with its samples in its tag file, and tells the user the outcome.
-bool Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples);
+/// Saves a logger with its samples in its tag file. When the file holds this download already, it keeps the readings,
+/// comments and lines that only the stored one has; the logger is given those comments and lines. Shows nothing.
+SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples);
 
 } // namespace zento

@@ -1,40 +1,57 @@
 #include "app/store/tag_file_update.h"
 
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/store_busy.h"
 #include "app/store/tag_file_formats.h"
-#include "platform/files.h"
+#include "platform/failure_numbers.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
+#include <QRandomGenerator>
 
 namespace zento {
 namespace {
+
+const char* const source = "Zento";
+constexpr const char* staging_suffix = ".staging";
 
 QString number_and_description(const Failure& failure)
 {
     return QString::number(failure.number()) + ", " + failure.description();
 }
 
-bool make_staging_folder(const QString& folder)
+/// A name that no other program, nor another save in this one, can choose at the same time.
+QString unique_staging_name(const QString& tag_file)
 {
-    Append_Log_Line(QFileInfo(folder).isDir() ? "Temp folder present" : "Need to create temp folder, Path=" + folder);
-    try {
-        make_folder(folder);
-        return true;
-    } catch (const Failure&) {
-        Append_Log_Line("Error creating temp folder, Location= " + folder);
-        show_warning("Error creating temp folder!\n\nLocation= " + folder);
-        return false;
-    }
+    return QFileInfo(tag_file).fileName() +
+           QString(".%1-%2")
+               .arg(QCoreApplication::applicationPid())
+               .arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0')) +
+           staging_suffix;
 }
 
-/// The journal of an interrupted save goes too: the engine would play it back into the next copy.
+/// The journal of an interrupted save goes too.
 void remove_staging_copy(const QString& path)
 {
     remove_file(Database::journal_path(path));
     remove_file(path);
+}
+
+/// What interrupted saves of this tag file left behind. Nothing else is touched: the folder may hold files of the
+/// user's own.
+void remove_leftovers(const QString& folder, const QString& tag_file)
+{
+    const QString name = QFileInfo(tag_file).fileName();
+    const QStringList patterns{name + ".*" + staging_suffix, name + ".*" + staging_suffix + "-journal",
+                               name + staging_suffix, name + staging_suffix + "-journal"};
+    for (const QFileInfo& leftover : QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Hidden)) {
+        try {
+            remove_file(leftover.filePath());
+        } catch (const Failure& failure) {
+            Append_Log_Line("Unable to delete temp copy, err=" + number_and_description(failure));
+        }
+    }
 }
 
 void copy_to_staging(const QString& tag_file, const QString& path)
@@ -43,42 +60,16 @@ void copy_to_staging(const QString& tag_file, const QString& path)
     try {
         copy_file(tag_file, path);
         if (!same_contents(tag_file, path))
-            throw Failure(database_damaged, "Zento", "The copy differs from the file: " + path);
+            throw Failure(database_damaged, source, "The copy differs from the file: " + path);
     } catch (const Failure& failure) {
         Append_Log_Line("Error making temp copy, ERR=" + number_and_description(failure));
         throw;
     }
 }
 
-void stage(const TagFileUpdate& update, const QString& path)
+StoreOutcome failed(StoreStep step, const Failure& reason, StoreOutcome::Result result = StoreOutcome::Result::Failed)
 {
-    remove_staging_copy(path);
-    if (!update.is_new)
-        copy_to_staging(update.tag_file, path);
-
-    Database copy(path, update.password, update.is_new ? Database::Access::Create : Database::Access::Write);
-    copy.transaction([&] { update.change(copy); });
-    copy.compact();
-}
-
-bool put_in_place(const TagFileUpdate& update, const QString& path)
-{
-    Append_Log_Line("Updated temp dB tested ok, now overwrite original");
-    try {
-        if (update.is_new) {
-            // Should a file have appeared there meanwhile, it is not ours to replace.
-            sync_file(path);
-            rename_file(path, update.tag_file);
-        } else {
-            replace_file(path, update.tag_file);
-        }
-        return true;
-    } catch (const Failure& failure) {
-        Append_Log_Line("Copy temp to original , err=" + number_and_description(failure));
-        show_warning(update.replace_failed + '\n' + failure.description() +
-                     " Err= " + QString::number(failure.number()));
-        return false;
-    }
+    return {.result = result, .step = step, .reason = reason, .file = {}};
 }
 
 } // namespace
@@ -93,30 +84,112 @@ void log_file_step(const QString& step, const QString& path, int logger_type)
     Append_Log_Line(step + ", Filename = " + path + ",   Logger Type = " + QString::number(logger_type));
 }
 
-bool update_tag_file(const TagFileUpdate& update)
+StagedTagFile::StagedTagFile(const QString& tag_file, bool is_new) : tag_file_(tag_file), is_new_(is_new)
+{
+    const QString folder = staging_folder(QFileInfo(tag_file).path());
+    Append_Log_Line(QFileInfo(folder).isDir() ? "Temp folder present" : "Need to create temp folder, Path=" + folder);
+    try {
+        make_folder(folder);
+    } catch (const Failure& failure) {
+        Append_Log_Line("Error creating temp folder, Location= " + folder);
+        throw Failure(failure.number(), source, "Error creating temp folder!\n\nLocation= " + folder);
+    }
+    remove_leftovers(folder, tag_file);
+
+    path_ = folder + '/' + unique_staging_name(tag_file);
+    if (is_new)
+        return;
+    original_ = file_stamp(tag_file);
+    copy_to_staging(tag_file, path_);
+    if (file_stamp(tag_file) != original_)
+        throw Failure(database_busy, source, "Another program changed the file while it was copied: " + tag_file);
+}
+
+StagedTagFile::~StagedTagFile()
+{
+    if (committed_)
+        return;
+    try {
+        remove_staging_copy(path_);
+    } catch (const Failure& failure) {
+        Append_Log_Line("Unable to delete temp copy, err=" + number_and_description(failure));
+    }
+}
+
+bool StagedTagFile::original_unchanged() const
+{
+    return file_stamp(tag_file_) == original_;
+}
+
+void StagedTagFile::commit()
+{
+    sync_file(path_);
+    if (!original_unchanged())
+        throw Failure(database_busy, source, "Another program changed the file meanwhile: " + tag_file_);
+    if (is_new_) {
+        // Should a file have appeared there meanwhile, it is not ours to replace.
+        sync_file(path_);
+        rename_file(path_, tag_file_);
+    } else {
+        replace_file(path_, tag_file_);
+    }
+    committed_ = true;
+}
+
+namespace {
+
+StoreOutcome stage_change_and_replace(const TagFileUpdate& update)
 {
     const StoreBusy busy;
-    const QString folder = staging_folder(QFileInfo(update.tag_file).path());
-    if (!make_staging_folder(folder))
-        return false;
+    std::optional<StagedTagFile> staged;
+    try {
+        staged.emplace(update.tag_file, update.is_new);
+    } catch (const Failure& failure) {
+        return failed(StoreStep::Prepare, failure,
+                      failure.number() == database_busy ? StoreOutcome::Result::Busy : StoreOutcome::Result::Failed);
+    }
 
-    const QString path = folder + '/' + update.staging_name;
-    const auto tidy_up = qScopeGuard([&] {
-        try {
-            remove_staging_copy(path);
-        } catch (const Failure& failure) {
-            Append_Log_Line("Unable to delete temp copy, err=" + number_and_description(failure));
-        }
-    });
-    if (!run_guarded([&] { stage(update, path); }))
-        return false;
+    try {
+        Database copy(staged->path(), update.password,
+                      update.is_new ? Database::Access::Create : Database::Access::Write);
+        copy.transaction([&] { update.change(copy); });
+        copy.compact();
+    } catch (const Failure& failure) {
+        return failed(update.is_new ? StoreStep::Create : StoreStep::Add, failure);
+    }
 
     Append_Log_Line("Try and open temp db before overwritting original");
-    if (!Test_Open_dB(path, update.password)) {
-        Append_Log_Line("Problem with db, " + path);
-        return false;
+    try {
+        const Database copy(staged->path(), update.password, Database::Access::Read);
+        if (update.verify)
+            update.verify(copy);
+        else
+            verify_tag_file(copy);
+        Append_Log_Line("Updated copy read back in full");
+    } catch (const Failure& failure) {
+        Append_Log_Line("Problem with db, " + staged->path() + ", " + failure.text());
+        return failed(StoreStep::Add, failure);
     }
-    return put_in_place(update, path);
+
+    Append_Log_Line("Updated temp dB tested ok, now overwrite original");
+    try {
+        staged->commit();
+    } catch (const Failure& failure) {
+        Append_Log_Line("Copy temp to original , err=" + number_and_description(failure));
+        return failed(StoreStep::Replace, failure,
+                      failure.number() == database_busy ? StoreOutcome::Result::Busy : StoreOutcome::Result::Failed);
+    }
+    return {.result = StoreOutcome::Result::Done,
+            .files = {{update.tag_file, update.is_new ? FileFate::Kind::Created : FileFate::Kind::Changed, {}, {}}}};
+}
+
+} // namespace
+
+StoreOutcome update_tag_file(const TagFileUpdate& update)
+{
+    StoreOutcome outcome = stage_change_and_replace(update);
+    outcome.file = update.tag_file;
+    return outcome;
 }
 
 bool Test_Open_dB(const QString& path, const QString& password)

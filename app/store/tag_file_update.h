@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/store/store_outcome.h"
 #include "platform/database.h"
+#include "platform/files.h"
 
 #include <functional>
 
@@ -12,20 +14,49 @@ QString staging_folder(const QString& tag_file_folder);
 /// Logs a step of a save together with the file and the logger type that it is about.
 void log_file_step(const QString& step, const QString& path, int logger_type);
 
-struct TagFileUpdate {
-    QString tag_file;
-    QString staging_name;
-    QString password;
-    bool is_new = false;    ///< start from an empty database instead of a copy of the tag file
-    QString replace_failed; ///< the first line of the warning when the tested copy cannot be put in place
-    std::function<void(Database&)> change;
+/// The copy in which a tag file is changed: a copy of the file (or an empty file, for a new one) under a name that
+/// no other program or save uses, in the staging folder. It is removed again, with its journal, unless `commit()`
+/// puts it in place of the tag file.
+///
+/// The caller holds the tag file's `TagFileLock`, so the copies that interrupted saves of this file left behind are
+/// its own to remove.
+class StagedTagFile {
+public:
+    /// Raises a `Failure`.
+    StagedTagFile(const QString& tag_file, bool is_new);
+    ~StagedTagFile();
+    Q_DISABLE_COPY_MOVE(StagedTagFile)
+
+    const QString& path() const { return path_; }
+
+    /// Whether the tag file is still the one that was copied, unchanged. A new file must not have appeared.
+    bool original_unchanged() const;
+
+    /// Syncs the copy and renames it over the tag file, which is thereby whole at every moment. Raises a `Failure`.
+    void commit();
+
+private:
+    QString tag_file_;
+    QString path_;
+    bool is_new_;
+    std::optional<FileStamp> original_;
+    bool committed_ = false;
 };
 
-/// Makes the change in a fresh copy, which is compacted, read back in full and only then renamed over the tag file.
-/// Wherever that stops, even by a power cut, the tag file is the old one or the new one.
-///
-/// False when the tag file is unchanged; the reason has been shown or, for a copy that does not read back, logged.
-[[nodiscard]] bool update_tag_file(const TagFileUpdate& update);
+struct TagFileUpdate {
+    QString tag_file;
+    QString password;
+    bool is_new = false; ///< start from an empty database instead of a copy of the tag file
+    std::function<void(Database&)> change;
+    /// Given the changed copy before it goes in place; it reads the copy back in full (every row is read when this
+    /// is not given), and raises a `Failure` when it is not as it must be.
+    std::function<void(const Database&)> verify;
+};
+
+/// Makes the change in a staged copy, which is compacted, read back in full, verified and only then renamed over the
+/// tag file, unless another program changed that meanwhile. Wherever it stops, even by a power cut, the tag file is
+/// the old one or the new one. Nothing is shown: the outcome says what happened.
+StoreOutcome update_tag_file(const TagFileUpdate& update);
 
 /// Whether the file opens with the password and all of its rows can be read.
 bool Test_Open_dB(const QString& path, const QString& password);

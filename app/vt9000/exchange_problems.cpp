@@ -1,9 +1,6 @@
 #include "app/vt9000/exchange_problems.h"
 
 #include "app/core/texts.h"
-#include "app/loggers/channel_scaling.h"
-
-#include <QStringList>
 
 namespace zento {
 namespace {
@@ -39,19 +36,6 @@ ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status)
     const QString link_text = vt9000::FT_Status_Text(status);
     return {language_text("EXCHANGE_PROBLEMS", words_for(status)), status,
             "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text)};
-}
-
-QString unknown_input_note(const Logger& logger)
-{
-    QStringList lines;
-    for (int channel = 1; channel <= std::ssize(logger.Graph_Info); ++channel) {
-        const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
-        if (info.ShowOnGraph && !has_known_input_type(logger, channel))
-            lines << language_text("EXCHANGE_PROBLEMS", "UNKNOWN_INPUT_TYPE")
-                         .arg(QString("CH%1 %2").arg(channel).arg(info.Descriptor).trimmed())
-                         .arg(info.InputType);
-    }
-    return lines.join('\n');
 }
 
 } // namespace zento

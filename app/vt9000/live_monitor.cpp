@@ -84,7 +84,7 @@ QString universal_text(float value, const CHANNEL_SETUP& setup, const UniversalF
     const All_Input_Types type = setup.*input.type;
     const All_Input_Linearisation linearisation = setup.*input.linearisation;
     if (type == RTD || type == RTD_NARROW)
-        return linearisation == OHMS ? fixed_text(value, 2) + " ohms" : temperature_text(value);
+        return linearisation == OHMS ? fixed_text(value, 2) + text("OHMS") : temperature_text(value);
     if (type == THERMOCOUPLE)
         return linearisation == TC_mV ? fixed_text(value, 3) + " mV" : temperature_text(value);
     if (type == Thermistor)

@@ -63,7 +63,7 @@ QString Vt9000Activity::status_text() const
     if (waits_for_start())
         return text("WAITING");
     const std::size_t index = state.System_State;
-    const QString name = index < keys.size() ? text(keys[index]) : "Unknown";
+    const QString name = index < keys.size() ? text(keys[index]) : text("UNKNOWN");
     return has_stopped_full(*this) ? name + " [" + text("FULL") + ']' : name;
 }
 

@@ -28,8 +28,14 @@ void explain_refusals(QLineEdit& box, const QString& characters_reason)
         const bool full = box.text().size() >= box.maxLength() && !box.hasSelectedText();
         const QString reason = full ? holds_at_most_text(box.maxLength()) : characters_reason;
         if (!reason.isEmpty())
-            QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), reason, &box, {}, tip_milliseconds);
+            show_reason(box, reason);
     });
+}
+
+void show_reason(QWidget& field, const QString& reason, QPoint below)
+{
+    const QPoint at = below.isNull() ? QPoint(0, field.height()) : below;
+    QToolTip::showText(field.mapToGlobal(at), reason, &field, {}, tip_milliseconds);
 }
 
 } // namespace zento

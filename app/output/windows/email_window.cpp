@@ -93,7 +93,7 @@ void frmEmail::on_load()
         unload();
         return;
     }
-    txtSubject->setText("Zento Graph");
+    txtSubject->setText(language_text("EMAIL", "SUBJECT"));
     txtEmail_Text->setPlainText(body_for_graph_on_show());
 }
 

@@ -55,14 +55,18 @@ bool record_start_in_main_ini()
     });
 }
 
-/// Whoever else may write the file could have put a master code of their own into it.
-void refuse_shared_keys_file()
+/// Whoever else may write the codes file could have put a master code of their own into it, and whoever may write
+/// the key file could read what it encrypts, or seal a security level of their own.
+void refuse_shared_keys_files()
 {
-    const QString refused = refused_keys_file();
-    if (refused.isEmpty())
-        return;
-    Append_Log_Line("Others may change " + refused + ", so it is not used and the built-in codes apply");
-    show_warning(language_text("GENERIC_ERRORS", "KEYS_FILE_REFUSED") + "\n\n" + refused);
+    if (const QString refused = refused_keys_file(); !refused.isEmpty()) {
+        Append_Log_Line("Others may change " + refused + ", so it is not used and the built-in codes apply");
+        show_warning(language_text("GENERIC_ERRORS", "KEYS_FILE_REFUSED") + "\n\n" + refused);
+    }
+    if (const QString refused = refused_key_file(); !refused.isEmpty()) {
+        Append_Log_Line("Others may change " + refused + ", so it is not used");
+        show_warning(language_text("GENERIC_ERRORS", "KEY_FILE_REFUSED") + "\n\n" + refused);
+    }
 }
 
 void set_run_time_defaults(frmVT450& window)
@@ -140,7 +144,7 @@ bool run_start_up(frmVT450& window)
     Get_Security_Level(); // Stores the level when it is missing.
     if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
-    refuse_shared_keys_file();
+    refuse_shared_keys_files();
     window.Load_Resource_Captions();
     if (!check_logger_file_folder())
         return false;

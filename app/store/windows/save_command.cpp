@@ -5,14 +5,16 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
+#include "app/store/windows/store_messages.h"
 
 #include <QAction>
 
 #include <span>
+#include <utility>
 
 namespace zento {
 namespace {
@@ -20,6 +22,10 @@ namespace {
 constexpr int cancelled_text = 183;
 constexpr int high_security_warning_text = 1124;
 constexpr int continue_text = 1125;
+constexpr int descriptor_question_text = 1577;
+constexpr int descriptor_purpose_text = 1578;
+constexpr int descriptor_prompt_text = 1579;
+constexpr int for_text = 1580;
 
 using enum MenuItem;
 
@@ -37,11 +43,30 @@ void set_enabled(std::span<const MenuItem> items, bool enabled)
 
 bool save_graph(ShownDownload& download)
 {
-    if (!Save_Multi_dB_File(*download.logger(), download.samples()))
+    const SaveOutcome outcome = Save_Multi_dB_File(*download.logger(), download.samples());
+    tell_save_outcome(outcome);
+    if (!outcome.done())
         return false;
     download.data_in_file = true;
     download.annotations_allowed = true;
     return true;
+}
+
+/// A fresh legacy download is offered a log descriptor once, before its first save.
+void ask_for_descriptor()
+{
+    if (!std::exchange(shown_download().ask_log_descriptor, false))
+        return;
+
+    Current_Tag_Info.graph_title.clear();
+    if (!ask_yes_no(resource_text(descriptor_question_text) + "\n\n" + resource_text(descriptor_purpose_text)))
+        return;
+    const QString suggestion = Get_Branded_Model_Name(current_model_name()) + ' ' + resource_text(for_text) + ' ' +
+                               Software_Settings.company_name.trimmed();
+    const QString answer =
+        ask_text(resource_text(descriptor_prompt_text), program_title, suggestion).value_or(QString());
+    if (!answer.trimmed().isEmpty())
+        Current_Tag_Info.graph_title = answer;
 }
 
 bool save_legacy_tag()
@@ -51,7 +76,10 @@ bool save_legacy_tag()
         show_information(resource_text(cancelled_text));
         return false;
     }
-    return Save_Legacy_Tag_File();
+    ask_for_descriptor();
+    const SaveOutcome outcome = Save_Legacy_Tag_File();
+    tell_save_outcome(outcome);
+    return outcome.done();
 }
 
 } // namespace

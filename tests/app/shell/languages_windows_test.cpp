@@ -28,6 +28,9 @@
 #include "app/tag_report/windows/preview_window.h"
 #include "app/tag_report/windows/report_window.h"
 #include "app/vt9000/windows/config/calculator_window.h"
+#include "app/vt9000/windows/real_time_window.h"
+
+#include <QTest>
 
 namespace zento::test {
 namespace {
@@ -71,6 +74,22 @@ TEST_P(Languages, TheConfigurationOfAUsbLogger)
     choose_from_next_popup(MenuItem::mnuVT9000_Config);
     right_click_row(*find_form<frmUSB_MAP>()->USBListView, 0);
     collect(find_form<frmNew_Config>());
+    expect_no_english();
+}
+
+TEST_P(Languages, TheRealTimeView)
+{
+    QObject devices;
+    sim::start_vt9000_loggers(devices);
+    configure("MAIN_CONFIG", "LOGGER_TYPE", "18");
+    ASSERT_TRUE(start());
+    choose(MenuItem::mnuVT9000_MAP);
+    dialogs.expect<frmRealTime>([this](frmRealTime& view) {
+        QTest::qWait(50);
+        collect(&view);
+    });
+    choose_from_next_popup(MenuItem::mnuVT9000_RealTime);
+    right_click_row(*find_form<frmUSB_MAP>()->USBListView, 1);
     expect_no_english();
 }
 

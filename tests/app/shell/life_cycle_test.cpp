@@ -1,6 +1,7 @@
 #include "app/core/device_busy.h"
 #include "app/core/ini_values.h"
 #include "app/core/log.h"
+#include "app/core/security.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
@@ -121,6 +122,23 @@ TEST_F(LifeCycle, AKeysFileThatOthersMayChangeIsNamedAndNotUsed)
     ASSERT_TRUE(start());
     EXPECT_TRUE(messages.shown.back().text.endsWith(keys));
     EXPECT_TRUE(read_file(log_file_path()).contains("so it is not used"));
+}
+
+TEST_F(LifeCycle, AKeyFileThatOthersMayChangeIsNamedAndNotUsed)
+{
+    ASSERT_TRUE(start());
+    const QString key = config_folder() + "/secret.key";
+    const QByteArray contents = read_file(key);
+    QFile::setPermissions(key, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    configure("MAIN_CONFIG", "LANGUAGE", QString::number(GERMAN));
+
+    messages.expect("Andere Benutzer können diese Schlüsseldatei ändern");
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(key));
+    EXPECT_TRUE(read_file(log_file_path()).contains("so it is not used"));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+    EXPECT_EQ(read_file(key), contents);
 }
 
 TEST_F(LifeCycle, SettingsThatCannotBeWrittenGiveOneWarning)

@@ -37,8 +37,7 @@ protected:
     void save(int type, DayNumber issued)
     {
         const SampleDownload download = sample_download(type, 60, issued);
-        messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Multi_dB_File(*download.logger, download.readings));
+        ASSERT_TRUE(Save_Multi_dB_File(*download.logger, download.readings).done());
     }
 
     static void open_marked() { find_form<frmOpen_tag_file>()->findChild<QPushButton*>("cmdOpenFiles")->click(); }

@@ -28,7 +28,7 @@ protected:
     {
         load_sample_tag(type, 60, sample_issue_time - 100);
         messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Legacy_Tag_File());
+        ASSERT_TRUE(save_legacy_tag());
     }
 
     void show()

@@ -11,7 +11,7 @@ protected:
     QString save_tag()
     {
         messages.expect("Data Saved");
-        EXPECT_TRUE(Save_Legacy_Tag_File());
+        EXPECT_TRUE(save_legacy_tag());
         return folder + '/' + legacy_file_name(Current_Tag_Info).toUpper();
     }
 
@@ -60,25 +60,12 @@ TEST_F(LegacyFile, AReplacementKeepsABadLogBadAndAFailedOneKeepsTheOldRecord)
     Current_Tag_Info.eng_units = "metres";
     messages.expect("constraint");
     messages.expect("Data not saved.");
-    EXPECT_FALSE(Save_Legacy_Tag_File());
+    EXPECT_FALSE(save_legacy_tag());
 
     messages.expect("Temperature Log has an invalid checksum.");
     ASSERT_TRUE(open_tag(path));
     EXPECT_EQ(Current_Tag_Info.temperature_log_size, 20);
     EXPECT_FALSE(open_tag(path, 2));
-}
-
-TEST_F(LegacyFile, TheDescriptorIsAskedForOnce)
-{
-    load_sample_tag(6);
-    Software_Settings.company_name = "Acme ";
-    shown_download().ask_log_descriptor = true;
-    messages.expect("log descriptor", Answer::Yes);
-    messages.expect_input("Enter log", "Freezer");
-    save_tag();
-    ASSERT_TRUE(open_tag(save_tag()));
-    EXPECT_EQ(Current_Tag_Info.graph_title, "Freezer");
-    EXPECT_EQ(messages.text_requests.at(0).preset, "KPX-0 for Acme");
 }
 
 TEST_F(LegacyFile, AChangedRecordOpensOnlyIfTheUserWantsIt)

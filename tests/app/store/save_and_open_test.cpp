@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/loggers/channel_scaling.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
@@ -148,16 +149,17 @@ TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
     EXPECT_TRUE(open(mk3) && shown_download().checksum_failed);
 }
 
-TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeIsReportedAndLeftOut)
+// Such a channel holds the logger's counts; it is neither drawn nor taken for damage.
+TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeKeepsItsCountsBothWays)
 {
-    const QString path = save(sample_download(18));
-    tamper(path, *current_format(18), "CH6_InputType", std::int64_t{77});
-    messages.expect("File Checksum bad");
-    messages.expect("Continue to open occurpted file?", Answer::Yes);
-    ASSERT_TRUE(open(path));
-    EXPECT_FALSE(shown_logger()->Graph_Info[5].ShowOnGraph);
-    EXPECT_THAT(Device_Readings[0].channel_values[5], ElementsAre());
-    EXPECT_EQ(Device_Readings[0].channel_values[4].size(), 60U);
+    SampleDownload download = sample_download(18, 3);
+    download.logger->Graph_Info[5].InputType = 77;
+    download.readings.channel_values[5] = {0, 1234, 65535};
+    ASSERT_TRUE(open(save(download)));
+    EXPECT_FALSE(shown_download().checksum_failed);
+    EXPECT_THAT(Device_Readings[0].channel_values[5], ElementsAre(0, 1234, 65535));
+    EXPECT_FALSE(has_known_input_type(*shown_logger(), 6));
+    EXPECT_EQ(Device_Readings[0].channel_values[4].size(), 3U);
 }
 
 TEST_F(SaveAndOpen, RefusesWhatCannotBeGraphed)
@@ -190,7 +192,7 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
     EXPECT_FALSE(logger->dB_Supports_Horizontal_Lines);
 
     logger->Graph_Info[2].Comment1 = "Dew";
-    EXPECT_TRUE(Save_Comments_Only());
+    EXPECT_TRUE(save_comments());
     EXPECT_EQ(open(path)->Graph_Info[2].Comment1, "Dew");
     EXPECT_EQ(shown_download().opened_file_version, 5);
 }
@@ -209,7 +211,7 @@ TEST_F(SaveAndOpen, AVersionTwoTemperatureLogCountsBackFromItsEnd)
         Database(path, version_2.password(), Database::Access::Create)
             .create_table(logger_table, legacy_table_columns(version_2), "Main Index", "Start_DateTime");
         messages.expect("Data Saved");
-        ASSERT_TRUE(Save_Legacy_Tag_File());
+        ASSERT_TRUE(save_legacy_tag());
 
         const QScopedValueRollback keep_for_next_type(Raw_Log_Bytes);
         ASSERT_TRUE(open(path));
@@ -244,7 +246,7 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     logger->Graph_Info[0].Comment2 = "  ";
     logger->Graph_Info[0].Comment2index = 2;
     logger->HorzLine_Info[3].Horizontal_Line_A_Value = 111;
-    ASSERT_TRUE(Save_Comments_Only() && Save_Horizontal_Lines_Only());
+    ASSERT_TRUE(save_comments() && save_lines());
     EXPECT_EQ(read_file(users_own), "mine");
 
     EXPECT_EQ(open(path, 1)->HorzLine_Info[3].Horizontal_Line_A_Value, no_line);
@@ -261,15 +263,19 @@ TEST_F(SaveAndOpen, CommentsAndLinesAreSavedInPlace)
     }
     // Older saves wrote a lone NUL for "no title".
     shown_download().graph_title = QChar::Null;
-    ASSERT_TRUE(Save_Comments_Only());
+    ASSERT_TRUE(save_comments());
     {
         const Database database(path, current_format(18)->password(), Database::Access::Read);
         EXPECT_EQ(Get_Graph_Title(database, logger->log_summary().issued, logger->Serial_No), "");
     }
 
     logger->Serial_No = "another";
-    EXPECT_FALSE(Save_Comments_Only());
-    EXPECT_FALSE(Save_Horizontal_Lines_Only());
+    messages.expect("no longer holds");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_comments());
+    messages.expect("no longer holds");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_lines());
 }
 
 } // namespace

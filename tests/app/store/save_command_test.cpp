@@ -54,5 +54,24 @@ TEST_F(SaveCommand, AHighSecurityTagIsSavedOnlyWhenConfirmed)
     EXPECT_THAT(files_in(""), testing::ElementsAre("VT451T-HS_V2_310004.SDB"));
 }
 
+TEST_F(SaveCommand, ALegacyDownloadIsOfferedADescriptorOnce)
+{
+    load_sample_tag(6);
+    Software_Settings.company_name = "Acme ";
+    shown_download().ask_log_descriptor = true;
+    messages.expect("log descriptor", Answer::Yes);
+    messages.expect_input("Enter log", "Freezer");
+    messages.expect("Data Saved");
+    ASSERT_TRUE(Save_Tag_File_Command(shown_download()));
+    messages.expect("Data Saved");
+    ASSERT_TRUE(Save_Tag_File_Command(shown_download()));
+
+    const QString path = folder + '/' + legacy_file_name(Current_Tag_Info).toUpper();
+    Current_Tag_Info = {};
+    ASSERT_TRUE(Open_Tag_File(path, 1));
+    EXPECT_EQ(Current_Tag_Info.graph_title, "Freezer");
+    EXPECT_EQ(messages.text_requests.at(0).preset, "KPX-0 for Acme");
+}
+
 } // namespace
 } // namespace zento::test

@@ -4,9 +4,11 @@
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/loggers/shown_download.h"
+#include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
 #include "app/store/open_tag_file.h"
+#include "app/store/windows/store_messages.h"
 #include "platform/files.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/loggers/sample_loggers.h"
@@ -25,11 +27,30 @@ protected:
         Software_Settings.logger_file_folder = folder;
     }
 
+    /// Saves as the save command does, which tells the user the outcome.
     static bool try_to_save(const SampleDownload& download)
     {
-        return Save_Multi_dB_File(*download.logger, download.readings);
+        return told(Save_Multi_dB_File(*download.logger, download.readings));
     }
-    static bool save_legacy_tag() { return Save_Legacy_Tag_File(); }
+    static bool save_legacy_tag() { return told(Save_Legacy_Tag_File()); }
+    static bool save_comments()
+    {
+        const StoreOutcome outcome =
+            Save_Comments_Only(shown_download().opened_file_path, *shown_logger(), shown_download().graph_title);
+        tell_update_outcome(outcome, "Save error");
+        return outcome.done();
+    }
+    static bool save_lines()
+    {
+        const StoreOutcome outcome = Save_Horizontal_Lines_Only(shown_download().opened_file_path, *shown_logger());
+        tell_update_outcome(outcome, "Save error");
+        return outcome.done();
+    }
+    static bool told(const SaveOutcome& outcome)
+    {
+        tell_save_outcome(outcome);
+        return outcome.done();
+    }
 
     /// Returns the path of the tag file.
     QString save(const SampleDownload& download)

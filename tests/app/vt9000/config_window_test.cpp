@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 namespace zento::test {
 namespace {
@@ -135,6 +136,20 @@ TEST_F(Vt9000Configuration, TheSummaryFollowsTheStartAndTheMemory)
     click("chkChanEnabled", 4);
     tick();
     EXPECT_EQ(text("lblLogSizeDefault") + '|' + text("txtLogSizeCustom"), "43000|43000");
+}
+
+TEST_F(Vt9000Configuration, ALogSizeIsPutRightWithAWordWhy)
+{
+    configure();
+    click("optLogSize1");
+    field<QWidget>("txtLogSizeCustom").show();
+    enter("txtLogSizeCustom", "300");
+    EXPECT_EQ(text("txtLogSizeCustom"), "600") << "what the logger will hold";
+    EXPECT_EQ(QToolTip::text(), "The logger holds at least 600 readings.");
+    enter("txtLogSizeCustom", "2");
+    EXPECT_EQ(QToolTip::text(), "Fewer than 100 readings: the default size is used.");
+    enter("txtLogSizeCustom", "1200");
+    EXPECT_EQ(text("txtLogSizeCustom"), "1200");
 }
 
 TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)

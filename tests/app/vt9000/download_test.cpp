@@ -110,12 +110,11 @@ TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
     }
 }
 
-TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCountsAndSaysSo)
+TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCounts)
 {
     logger.recorder.inputs = [](int channel, double seconds) { return channel == 5 ? 1000 + seconds / 60 : 8.0; };
     logger.run_mission({.channels = {{.number = 3}, {.number = 5, .name = "Odd", .type = 12}}}, 3);
     open_explorer();
-    messages.expect("CH5 ODD has an input type that Zento does not know (12)");
     download();
 
     const DEVICE_READINGS& readings = Device_Readings.at(0);

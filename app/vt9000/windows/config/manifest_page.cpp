@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace zento::vt9000_config {
@@ -77,8 +76,7 @@ void ManifestPage::drop_excess()
 
 void ManifestPage::tell(const QString& reason) const
 {
-    const QRect at = txtUser_Manifest->cursorRect();
-    QToolTip::showText(txtUser_Manifest->viewport()->mapToGlobal(at.bottomLeft()), reason, txtUser_Manifest);
+    show_reason(*txtUser_Manifest->viewport(), reason, txtUser_Manifest->cursorRect().bottomLeft());
 }
 
 } // namespace zento::vt9000_config

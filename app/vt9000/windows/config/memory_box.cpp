@@ -1,4 +1,5 @@
 #include "app/vt9000/windows/config/memory_box.h"
+#include "app/core/windows/refusal_tip.h"
 
 #include "app/core/windows/named_widget.h"
 #include "app/loggers/vt9000_logger.h"
@@ -49,9 +50,16 @@ MemoryBox::MemoryBox()
             group->addButton(option);
         connect(group, &QButtonGroup::buttonToggled, this, &MemoryBox::update_fields);
     }
+    // A size that the logger would not take as it stands is put right at once, with a word why.
     connect(txtLogSizeCustom, &EntryBox::left, this, [this] {
-        if (txtLogSizeCustom->lenient_number().value_or(0) < smallest_typed_size)
+        const float typed = txtLogSizeCustom->lenient_number().value_or(0);
+        if (typed < smallest_typed_size) {
             txtLogSizeCustom->setText(QString::number(Default_Log_Size));
+            show_reason(*txtLogSizeCustom, config_text("LOG_SIZE_DEFAULT_BACK").arg(smallest_typed_size));
+        } else if (typed < smallest_issued_size) {
+            txtLogSizeCustom->setText(QString::number(smallest_issued_size));
+            show_reason(*txtLogSizeCustom, config_text("LOG_SIZE_AT_LEAST").arg(smallest_issued_size));
+        }
     });
 }
 

@@ -1,0 +1,216 @@
+#include "app/store/download_merge.h"
+
+#include "app/store/data_strings.h"
+#include "app/store/logger_columns.h"
+#include "platform/failure_numbers.h"
+
+#include <algorithm>
+
+namespace zento {
+namespace {
+
+const char* const source = "Zento";
+
+struct DataColumn {
+    QString text;
+    QString check;
+    int digits;
+};
+
+std::vector<DataColumn> data_columns(const Logger& logger, const TAG_FILE_CANDIDATE& format)
+{
+    std::vector<DataColumn> columns{{times_column, times_check_column, time_digits}};
+    for (int channel = 1; channel <= stored_channels(format); ++channel) {
+        if (channel <= std::ssize(logger.Graph_Info) && logger.Graph_Info[channel - 1].ShowOnGraph)
+            columns.push_back({values_column(format.logger_type, channel),
+                               values_check_column(format.logger_type, channel), value_digits});
+    }
+    return columns;
+}
+
+bool same_coding(const ChannelCoding& one, const ChannelCoding& other)
+{
+    const auto scale = [](const ChannelCoding& coding) {
+        return coding.scale ? std::tuple(true, coding.scale->input_type, coding.scale->lin, coding.scale->eng_lo,
+                                         coding.scale->eng_hi)
+                            : std::tuple(false, 0, 0, 0.0F, 0.0F);
+    };
+    return one.input_type == other.input_type && one.lin == other.lin && scale(one) == scale(other);
+}
+
+void require_same_coding(const Logger& fresh, const Logger& stored, const TAG_FILE_CANDIDATE& format)
+{
+    const int channels =
+        std::min({stored_channels(format), int(fresh.Graph_Info.size()), int(stored.Graph_Info.size())});
+    for (int channel = 1; channel <= channels; ++channel) {
+        const bool shown = fresh.Graph_Info[channel - 1].ShowOnGraph;
+        if (shown != stored.Graph_Info[channel - 1].ShowOnGraph ||
+            (shown && !same_coding(channel_coding(fresh, channel), channel_coding(stored, channel))))
+            throw Failure(invalid_argument, source,
+                          QString("The stored download of this mission records CH%1 otherwise.").arg(channel));
+    }
+}
+
+std::int64_t time_at(const QByteArray& times, qsizetype index)
+{
+    bool ok = false;
+    const auto count = times.mid(index * time_digits, time_digits).toUInt(&ok, 16);
+    if (!ok)
+        throw Failure(invalid_argument, source, "A time of the stored download of this mission cannot be read.");
+    return static_cast<std::int32_t>(count);
+}
+
+/// How many samples a record holds whole: as many as its count says and every one of its texts has.
+qsizetype samples_held(const Record& record, const std::vector<DataColumn>& columns)
+{
+    qsizetype held = record.whole("Readings");
+    for (const DataColumn& column : columns)
+        held = std::min(held, record.bytes(column.text).size() / column.digits);
+    return std::max<qsizetype>(held, 0);
+}
+
+struct Sample {
+    std::int64_t time;
+    bool is_fresh;
+    qsizetype index;
+};
+
+bool has_text(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+void copy_slot(Graph_Information& to, const CommentSlot& slot, const Graph_Information& from, const CommentSlot& other)
+{
+    to.*slot.text = from.*other.text;
+    to.*slot.x = from.*other.x;
+    to.*slot.y = from.*other.y;
+    to.*slot.index = from.*other.index;
+    to.*slot.show_position = from.*other.show_position;
+    to.*slot.label_position = from.*other.label_position;
+}
+
+void copy_slot(Horizontal_Lines& to, const LineSlot& slot, const Horizontal_Lines& from, const LineSlot& other)
+{
+    to.*slot.value = from.*other.value;
+    to.*slot.comment = from.*other.comment;
+    to.*slot.colour = from.*other.colour;
+    to.*slot.index = from.*other.index;
+    to.*slot.shown = from.*other.shown;
+    to.*slot.show_value = from.*other.show_value;
+}
+
+/// Gives `item` the slots in use of `stored` that it lacks: in the same slot where that is free, otherwise in a
+/// free one. False, with `item` unchanged, when they do not fit.
+template <typename Item, typename Slot, std::size_t Count>
+bool merge_slots(Item& item, const Item& stored, const Slot (&places)[Count], bool (*in_use)(const Item&, const Slot&),
+                 bool (*same)(const Item&, const Item&, const Slot&, const Slot&))
+{
+    Item merged = item;
+    std::vector<const Slot*> homeless;
+    for (const Slot& slot : places) {
+        if (!in_use(stored, slot))
+            continue;
+        const bool known = std::ranges::any_of(
+            places, [&](const Slot& own) { return in_use(item, own) && same(item, stored, own, slot); });
+        if (known)
+            continue;
+        if (!in_use(merged, slot))
+            copy_slot(merged, slot, stored, slot);
+        else
+            homeless.push_back(&slot);
+    }
+    for (const Slot* slot : homeless) {
+        const auto free = std::ranges::find_if(places, [&](const Slot& place) { return !in_use(merged, place); });
+        if (free == std::end(places))
+            return false;
+        copy_slot(merged, *free, stored, *slot);
+    }
+    item = merged;
+    return true;
+}
+
+} // namespace
+
+int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
+                          const TAG_FILE_CANDIDATE& format)
+{
+    require_same_coding(fresh_logger, stored_logger, format);
+    const std::vector<DataColumn> columns = data_columns(fresh_logger, format);
+    const QByteArray fresh_times = fresh.bytes(times_column);
+    const QByteArray stored_times = stored.bytes(times_column);
+    const qsizetype fresh_count = samples_held(fresh, columns);
+    const qsizetype stored_count = samples_held(stored, columns);
+
+    std::vector<Sample> samples;
+    samples.reserve(std::size_t(fresh_count + stored_count));
+    for (qsizetype index = 0; index < fresh_count; ++index)
+        samples.push_back({time_at(fresh_times, index), true, index});
+    for (qsizetype index = 0; index < stored_count; ++index)
+        samples.push_back({time_at(stored_times, index), false, index});
+    // At a time that both hold, the new sample comes first and is the one kept.
+    std::ranges::stable_sort(samples, [](const Sample& one, const Sample& other) {
+        return one.time < other.time || (one.time == other.time && one.is_fresh && !other.is_fresh);
+    });
+    const auto [end, last] = std::ranges::unique(samples, {}, &Sample::time);
+    samples.erase(end, last);
+
+    const auto kept = std::ranges::count_if(samples, [](const Sample& sample) { return !sample.is_fresh; });
+    if (kept == 0)
+        return 0;
+
+    for (const DataColumn& column : columns) {
+        const QByteArray from_fresh = fresh.bytes(column.text);
+        const QByteArray from_stored = stored.bytes(column.text);
+        QByteArray merged(qsizetype(samples.size()) * column.digits, Qt::Uninitialized);
+        char* place = merged.data();
+        for (const Sample& sample : samples) {
+            const QByteArray& text = sample.is_fresh ? from_fresh : from_stored;
+            std::copy_n(text.constData() + sample.index * column.digits, column.digits, place);
+            place += column.digits;
+        }
+        fresh.set(column.check, std::int64_t{Calc_CRC16(merged)});
+        fresh.set(column.text, std::move(merged));
+    }
+    fresh.set("Readings", std::int64_t(samples.size()));
+    return int(kept);
+}
+
+void carry_annotations_over(Logger& logger, const Logger& stored)
+{
+    std::vector<Graph_Information> channels = logger.Graph_Info;
+    const auto comment_in_use = [](const Graph_Information& info, const CommentSlot& slot) {
+        return has_text(info.*slot.text);
+    };
+    const auto same_comment = [](const Graph_Information& one, const Graph_Information& other, const CommentSlot& slot,
+                                 const CommentSlot& other_slot) {
+        return one.*slot.text == other.*other_slot.text && one.*slot.x == other.*other_slot.x &&
+               one.*slot.y == other.*other_slot.y;
+    };
+    for (std::size_t channel = 0; channel < std::min(channels.size(), stored.Graph_Info.size()); ++channel) {
+        if (!merge_slots(channels[channel], stored.Graph_Info[channel], comment_slots, +comment_in_use, +same_comment))
+            throw Failure(
+                invalid_argument, source,
+                QString("CH%1 would need more than two comments with those of the stored download.").arg(channel + 1));
+    }
+
+    std::vector<Horizontal_Lines> axes = logger.HorzLine_Info;
+    const auto line_in_use = [](const Horizontal_Lines& lines, const LineSlot& slot) {
+        return lines.*slot.value != no_line;
+    };
+    const auto same_line = [](const Horizontal_Lines& one, const Horizontal_Lines& other, const LineSlot& slot,
+                              const LineSlot& other_slot) {
+        return one.*slot.value == other.*other_slot.value && one.*slot.comment == other.*other_slot.comment;
+    };
+    for (std::size_t axis = 0; axis < std::min(axes.size(), stored.HorzLine_Info.size()); ++axis) {
+        if (!merge_slots(axes[axis], stored.HorzLine_Info[axis], line_slots, +line_in_use, +same_line))
+            throw Failure(invalid_argument, source,
+                          QString("Y axis %1 would need more than two horizontal lines with those of the stored "
+                                  "download.")
+                              .arg(axis + 1));
+    }
+    logger.Graph_Info = std::move(channels);
+    logger.HorzLine_Info = std::move(axes);
+}
+
+} // namespace zento

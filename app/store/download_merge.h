@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/loggers/logger.h"
+#include "app/store/tag_file_formats.h"
+
+/// A download saved again, as when a running logger is read twice: what the stored record of the same mission holds
+/// and the new one lacks is kept, so that a later save never loses evidence.
+namespace zento {
+
+/// Adds to a new `Logger_Table` record the readings of the stored record of the same download whose times it lacks:
+/// those that the logger overwrote in between. They are copied as they are stored, so they read back exactly; a
+/// reading at a time that both hold is the new one's. Returns how many were kept.
+///
+/// Raises a `Failure` when the two are coded differently, which no download of one mission can be.
+int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
+                          const TAG_FILE_CANDIDATE& format);
+
+/// Gives the logger the comments and horizontal lines of the stored download that it lacks, beside its own.
+/// Raises a `Failure`, and changes nothing, when a channel or an axis would then need more than its two.
+void carry_annotations_over(Logger& logger, const Logger& stored);
+
+} // namespace zento

@@ -1,0 +1,111 @@
+#include "app/store/file_proof.h"
+
+#include "app/store/tag_file_formats.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <optional>
+
+namespace zento {
+namespace {
+
+const char* const source = "Zento";
+
+void add_cell(QCryptographicHash& hash, const Cell& cell)
+{
+    const char kind = char('0' + cell.index());
+    hash.addData(QByteArrayView(&kind, 1));
+    if (const auto* whole = std::get_if<std::int64_t>(&cell))
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(whole), sizeof *whole));
+    else if (const auto* real = std::get_if<double>(&cell))
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(real), sizeof *real));
+    else if (const auto* text = std::get_if<QByteArray>(&cell)) {
+        const qsizetype size = text->size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(*text);
+    }
+}
+
+std::optional<double> number_in(const Cell& cell)
+{
+    if (const auto* whole = std::get_if<std::int64_t>(&cell))
+        return double(*whole);
+    if (const auto* real = std::get_if<double>(&cell))
+        return *real;
+    return std::nullopt;
+}
+
+bool same_value(const Cell& written, const Cell& read_back)
+{
+    const std::optional<double> number = number_in(written);
+    return number ? number == number_in(read_back) : written == read_back;
+}
+
+} // namespace
+
+bool reads_back_as_written(const Record& written, const Record& read_back)
+{
+    for (const Record::Entry& entry : written.entries()) {
+        const auto found = std::ranges::find_if(read_back.entries(), [&](const Record::Entry& other) {
+            return other.column.compare(entry.column, Qt::CaseInsensitive) == 0;
+        });
+        if (found == read_back.entries().end() || !same_value(entry.value, found->value))
+            return false;
+    }
+    return true;
+}
+
+QByteArray row_digest(const Record& record)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const Record::Entry& entry : record.entries()) {
+        hash.addData(entry.column.toUtf8());
+        add_cell(hash, entry.value);
+    }
+    return hash.result();
+}
+
+FileProof FileProof::of(const Database& database)
+{
+    if (!database.is_whole())
+        throw Failure(database_damaged, source, "The database engine finds the file damaged.");
+
+    if (!database.has_table(logger_table))
+        throw Failure(database_table_missing, source, "Could not find table '" + logger_table + "'.");
+    FileProof proof;
+    for (const QString& table : {logger_table, comment_table, line_table}) {
+        if (!database.has_table(table))
+            continue;
+        Rows& rows = proof.tables_[table];
+        for (const Record& record : database.select(table, database.columns(table)))
+            rows.emplace(record.id(), row_digest(record));
+    }
+    return proof;
+}
+
+void FileProof::require_kept_in(const FileProof& later,
+                                const std::set<std::pair<QString, std::int64_t>>& replaced) const
+{
+    for (const auto& [table, rows] : tables_) {
+        const auto found = later.tables_.find(table);
+        if (found == later.tables_.end())
+            throw Failure(database_damaged, source, "The updated copy lacks the table " + table + '.');
+
+        // Ids may change when a file is compacted, so a row is looked for by its values alone.
+        std::multiset<QByteArray> kept;
+        for (const auto& [id, digest] : found->second)
+            kept.insert(digest);
+        for (const auto& [id, digest] : rows) {
+            if (replaced.contains({table, id}))
+                continue;
+            const auto match = kept.find(digest);
+            if (match == kept.end())
+                throw Failure(database_damaged, source,
+                              "An earlier row of " + table + " is missing from the updated copy, or differs.");
+            kept.erase(match);
+        }
+    }
+}
+
+} // namespace zento

@@ -1,0 +1,53 @@
+#include "app/store/tag_file_lock.h"
+
+#include "app/core/log.h"
+#include "app/store/tag_file_update.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+
+namespace zento {
+namespace {
+
+constexpr auto retry_interval = 250ms;
+
+} // namespace
+
+TagFileLock::TagFileLock(const QString& tag_file)
+    : lock_(lock_path(tag_file), std::chrono::minutes(stale_after_minutes))
+{
+}
+
+bool TagFileLock::acquire()
+{
+    try {
+        make_folder(QFileInfo(lock_.path()).path());
+    } catch (const Failure& failure) {
+        Append_Log_Line("Unable to make the lock of a tag file, " + failure.text());
+        return false;
+    }
+
+    Clock& clock = the_clock();
+    const Clock::Duration give_up = clock.elapsed() + std::chrono::seconds(patience_seconds);
+    for (;;) {
+        const LockFile::Attempt attempt = lock_.try_lock();
+        if (attempt == LockFile::Attempt::Locked)
+            return true;
+        in_use_ = attempt == LockFile::Attempt::InUse;
+        if (!in_use_ || clock.elapsed() >= give_up) {
+            Append_Log_Line((in_use_ ? "Tag file in use by another program: " : "Unable to lock a tag file: ") +
+                            lock_.path());
+            return false;
+        }
+        clock.pause(retry_interval);
+    }
+}
+
+QString TagFileLock::lock_path(const QString& tag_file)
+{
+    const QFileInfo file(tag_file);
+    return staging_folder(file.path()) + '/' + file.fileName().toUpper() + ".lock";
+}
+
+} // namespace zento

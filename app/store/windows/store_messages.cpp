@@ -1,0 +1,129 @@
+#include "app/store/windows/store_messages.h"
+
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "platform/database.h"
+#include "platform/failure_numbers.h"
+
+#include <QFileInfo>
+
+namespace zento {
+namespace {
+
+constexpr int data_saved_text = 862;
+constexpr int add_error_text = 1137;
+constexpr int update_error_text = 1201;
+constexpr int not_saved_text = 1202;
+
+constexpr int new_file_box_seconds = 3;
+constexpr int existing_file_box_seconds = 2;
+
+QString file_text(const QString& key)
+{
+    return language_text("FILE_SAVE", key);
+}
+
+void warn_data_not_saved()
+{
+    show_warning(resource_text(update_error_text) + "\n\n" + resource_text(not_saved_text));
+}
+
+void tell_not_added(const SaveOutcome& outcome)
+{
+    if (outcome.new_file)
+        show_error("Error adding data to new file!");
+    else if (outcome.merged)
+        warn_data_not_saved();
+    else
+        show_error(resource_text(add_error_text));
+}
+
+void tell_failure(const SaveOutcome& outcome)
+{
+    const Failure& reason = *outcome.reason;
+    switch (outcome.step) {
+    case StoreStep::Prepare:
+        if (reason.number() == path_not_found)
+            return show_failure(reason, Icon::Error);
+        if (outcome.result != StoreOutcome::Result::Refused)
+            return show_warning(reason.description());
+        if (reason.number() == invalid_argument && reason.description() == message_text("UNKNOWN_LOGGER_TYPE"))
+            return show_warning(reason.description());
+        show_failure(reason);
+        return warn_data_not_saved();
+    case StoreStep::Search:
+        if (outcome.result != StoreOutcome::Result::Refused)
+            return show_failure(reason, Icon::Error);
+        show_failure(reason);
+        return warn_data_not_saved();
+    case StoreStep::Create:
+        show_failure(reason);
+        return show_error("Error creating new file!");
+    case StoreStep::Add:
+        show_failure(reason);
+        return tell_not_added(outcome);
+    case StoreStep::Replace:
+        show_warning("Error when saving, unable to copy temp to original\n" + reason.description() +
+                     " Err= " + QString::number(reason.number()));
+        return tell_not_added(outcome);
+    }
+}
+
+} // namespace
+
+void tell_set_aside(const FileFate& file, const QString& what_next)
+{
+    const QString name = QFileInfo(file.path).fileName();
+    if (file.kind == FileFate::Kind::SetAside)
+        show_error(file_text("SET_ASIDE").arg(name) + '\n' + file.moved_to + "\n\n" + file.reason + "\n\n" + what_next);
+    else
+        show_error(file_text("NOT_SET_ASIDE").arg(name) + "\n\n" + file.reason);
+}
+
+void tell_file_in_use(const StoreOutcome& outcome)
+{
+    show_warning(file_text("FILE_IN_USE").arg(QFileInfo(outcome.file).fileName()));
+}
+
+void tell_save_outcome(const SaveOutcome& outcome)
+{
+    if (const FileFate* set_aside = outcome.set_aside())
+        tell_set_aside(*set_aside, outcome.done() ? file_text("SAVED_IN_NEW_FILE") : QString());
+
+    switch (outcome.result) {
+    case StoreOutcome::Result::Done: {
+        QString text = resource_text(data_saved_text);
+        if (outcome.kept_readings > 0)
+            text += "\n\n" + file_text("READINGS_KEPT").arg(outcome.kept_readings);
+        Show_Timed_Message_Box(text, Buttons::Ok, Icon::Information,
+                               outcome.new_file ? new_file_box_seconds : existing_file_box_seconds);
+        if (outcome.limited_readings > 0)
+            show_warning(file_text("READINGS_LIMITED").arg(outcome.limited_readings));
+        return;
+    }
+    case StoreOutcome::Result::Busy:
+        return tell_file_in_use(outcome);
+    case StoreOutcome::Result::Refused:
+    case StoreOutcome::Result::Failed:
+        if (outcome.set_aside())
+            return warn_data_not_saved();
+        if (outcome.reason)
+            tell_failure(outcome);
+        return;
+    }
+}
+
+void tell_update_outcome(const StoreOutcome& outcome, const QString& failed_text)
+{
+    if (const FileFate* set_aside = outcome.set_aside())
+        tell_set_aside(*set_aside, file_text("SAVE_AGAIN"));
+    if (outcome.result == StoreOutcome::Result::Busy)
+        return tell_file_in_use(outcome);
+    if (outcome.done() || outcome.set_aside())
+        return;
+    if (outcome.reason)
+        show_failure(*outcome.reason);
+    show_warning(failed_text);
+}
+
+} // namespace zento

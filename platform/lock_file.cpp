@@ -1,0 +1,142 @@
+#include "platform/lock_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zento {
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+/// The locks that this program holds now.
+QSet<QString>& held_here()
+{
+    static QSet<QString> held;
+    return held;
+}
+
+QByteArray holder_text()
+{
+    return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+bool write_whole(const QString& path, const QByteArray& text)
+{
+    const int descriptor = ::open(native(path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return false;
+    const bool written =
+        ::write(descriptor, text.constData(), std::size_t(text.size())) == text.size() && ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return written;
+}
+
+void sync_folder_of(const QString& path)
+{
+    const int folder = ::open(native(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+/// What attempts of this program, or of others that ended on this machine, left behind, as at a power cut.
+void remove_unfinished_attempts(const QString& path)
+{
+    const QFileInfo lock(path);
+    for (const QFileInfo& attempt : QDir(lock.path()).entryInfoList({lock.fileName() + ".*.new"}, QDir::Files)) {
+        const pid_t pid = attempt.fileName().section('.', -2, -2).section('-', 0, 0).toInt();
+        if (pid > 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)))
+            ::unlink(native(attempt.filePath()));
+    }
+}
+
+} // namespace
+
+LockFile::LockFile(QString path, std::chrono::seconds stale_after) : path_(std::move(path)), stale_after_(stale_after)
+{
+}
+
+LockFile::~LockFile()
+{
+    unlock();
+}
+
+LockFile::Attempt LockFile::try_lock()
+{
+    if (locked_)
+        return Attempt::Locked;
+    remove_unfinished_attempts(path_);
+    const QString own =
+        path_ + QString(".%1-%2.new").arg(::getpid()).arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0'));
+    if (!write_whole(own, holder_text()))
+        return ::unlink(native(own)), Attempt::Failed;
+
+    int result = ::link(native(own), native(path_));
+    const int error = errno;
+    if (result != 0 && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS)) {
+        // A share without links: the lock file is made in one step, and written at once.
+        ::unlink(native(own));
+        if (!write_whole(path_, holder_text()))
+            return errno == EEXIST ? (is_stale() && ::unlink(native(path_)) == 0 ? try_lock() : Attempt::InUse)
+                                   : Attempt::Failed;
+        result = 0;
+    } else {
+        ::unlink(native(own));
+    }
+    if (result == 0) {
+        sync_folder_of(path_);
+        locked_ = true;
+        held_here().insert(path_);
+        return Attempt::Locked;
+    }
+    if (error != EEXIST)
+        return Attempt::Failed;
+    if (is_stale() && ::unlink(native(path_)) == 0)
+        return try_lock();
+    return Attempt::InUse;
+}
+
+void LockFile::unlock()
+{
+    if (!locked_)
+        return;
+    ::unlink(native(path_));
+    sync_folder_of(path_);
+    held_here().remove(path_);
+    locked_ = false;
+}
+
+bool LockFile::is_stale() const
+{
+    QFile file(path_);
+    struct stat status;
+    if (::lstat(native(path_), &status) != 0 || !S_ISREG(status.st_mode) || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.read(256).split('\n');
+    bool is_number = false;
+    const pid_t pid = lines.value(0).toInt(&is_number);
+    const bool here = is_number && lines.size() > 1 && QString::fromUtf8(lines[1]) == QSysInfo::machineHostName();
+    if (here)
+        return pid == ::getpid() ? !held_here().contains(path_) : ::kill(pid, 0) != 0 && errno == ESRCH;
+    // A lock file is whole from the start, so one that names no holder was left by a failing disk or share.
+    if (!is_number)
+        return true;
+    return std::time(nullptr) - status.st_mtime > stale_after_.count();
+}
+
+} // namespace zento

@@ -1,0 +1,112 @@
+#include "app/loggers/vt9000_logger.h"
+#include "tests/app/store/store_test.h"
+
+namespace zento::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A running logger read twice: the second download lacks the readings that the logger overwrote in between.
+class SameMission : public StoreTest {
+protected:
+    static constexpr int whole_log = 80;
+    static constexpr int overwritten = 20;
+    static constexpr int held = 60;
+
+    /// The readings from `first` to `first + count` of one mission.
+    static SampleDownload part(int type, int first, int count)
+    {
+        SampleDownload download = sample_download(type, whole_log);
+        const auto keep = [&](auto& values) {
+            if (!values.empty())
+                values = {values.begin() + first, values.begin() + first + count};
+        };
+        keep(download.readings.reading_dates);
+        for (std::vector<float>& values : download.readings.channel_values)
+            keep(values);
+        return download;
+    }
+
+    static std::vector<std::int64_t> seconds(const std::vector<DayNumber>& dates)
+    {
+        std::vector<std::int64_t> result;
+        for (const DayNumber date : dates)
+            result.push_back(std::llround(date * 86400));
+        return result;
+    }
+};
+
+TEST_F(SameMission, ASecondDownloadKeepsTheOverwrittenReadingsAndTheAnnotations)
+{
+    for (const int type : {TYPE_VT9000, TYPE_VT61T, TYPE_VT64TH, TYPE_VT450_MK3}) {
+        SCOPED_TRACE(type);
+        const SampleDownload first = part(type, 0, held);
+        first.logger->Graph_Info[0].Comment1 = "Door opened";
+        first.logger->Graph_Info[0].Comment1PositionX = first.readings.reading_dates[5];
+        first.logger->HorzLine_Info[0].Horizontal_Line_A_Value = 8;
+        first.logger->HorzLine_Info[0].Horizontal_Line_A_Comment = "Upper limit";
+        shown_download().graph_title = "Lorry 4";
+        const QString path = save(first);
+
+        const SampleDownload second = part(type, overwritten, held);
+        second.logger->Graph_Info[0].Comment2 = "Unloaded";
+        shown_download().graph_title.clear();
+        messages.expect(QString("%1 earlier reading").arg(overwritten));
+        ASSERT_TRUE(try_to_save(second));
+        EXPECT_EQ(second.logger->Graph_Info[0].Comment1, "Door opened"); // and so shown at once
+
+        const Logger* reopened = open(path);
+        ASSERT_TRUE(reopened);
+        const SampleDownload whole = part(type, 0, whole_log);
+        EXPECT_EQ(seconds(Device_Readings[0].reading_dates), seconds(whole.readings.reading_dates));
+        for (std::size_t channel = 0; channel < reopened->Graph_Info.size(); ++channel) {
+            if (reopened->Graph_Info[channel].ShowOnGraph) {
+                EXPECT_EQ(Device_Readings[0].channel_values[channel].size(), std::size_t{whole_log});
+            }
+        }
+        EXPECT_EQ(reopened->Graph_Info[0].Comment1, "Door opened");
+        EXPECT_EQ(reopened->Graph_Info[0].Comment2, "Unloaded");
+        EXPECT_EQ(reopened->HorzLine_Info[0].Horizontal_Line_A_Comment, "Upper limit");
+        EXPECT_EQ(shown_download().graph_title, "Lorry 4");
+        remove_file(path);
+    }
+}
+
+TEST_F(SameMission, TheFirstReadingsReadBackExactlyAsTheyWereStored)
+{
+    const SampleDownload first = part(TYPE_VT9000, 0, held);
+    const QString path = save(first);
+    ASSERT_TRUE(open(path));
+    const DEVICE_READINGS stored = Device_Readings[0];
+
+    messages.expect("earlier reading");
+    ASSERT_TRUE(try_to_save(part(TYPE_VT9000, overwritten, held)));
+    ASSERT_TRUE(open(path));
+    for (std::size_t channel = 0; channel < stored.channel_values.size(); ++channel) {
+        const std::vector<float>& values = Device_Readings[0].channel_values[channel];
+        ASSERT_GE(values.size(), stored.channel_values[channel].size());
+        EXPECT_TRUE(
+            std::equal(stored.channel_values[channel].begin(), stored.channel_values[channel].end(), values.begin()))
+            << channel;
+    }
+}
+
+TEST_F(SameMission, WhatCannotBeKeptWholeIsRefusedAndChangesNothing)
+{
+    const SampleDownload first = part(TYPE_VT61T, 0, held);
+    first.logger->Graph_Info[0].Comment1 = "Door opened";
+    first.logger->Graph_Info[0].Comment2 = "Door shut";
+    const QString path = save(first);
+    const QByteArray before = read_file(path);
+
+    const SampleDownload crowded = part(TYPE_VT61T, overwritten, held);
+    crowded.logger->Graph_Info[0].Comment1 = "Unloaded";
+    messages.expect("more than two comments");
+    messages.expect("Data not saved.");
+    EXPECT_FALSE(try_to_save(crowded));
+    EXPECT_TRUE(read_file(path) == before);
+    EXPECT_EQ(crowded.logger->Graph_Info[0].Comment2, "");
+}
+
+} // namespace
+} // namespace zento::test

@@ -1,0 +1,132 @@
+#include "app/store/tag_file_lock.h"
+#include "tests/app/store/store_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zento::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Two programs that save into one logger folder, as on a share.
+class SharedFolder : public StoreTest {
+protected:
+    /// The issue times of the downloads in the file, sorted.
+    static std::vector<DayNumber> downloads_in(const QString& path)
+    {
+        const Database database(path, current_format(TYPE_VT61T)->password(), Database::Access::Read);
+        std::vector<DayNumber> issued;
+        for (const Record& row : database.select(logger_table, {"Issued_DateTime"}))
+            issued.push_back(row.real("Issued_DateTime"));
+        std::ranges::sort(issued);
+        return issued;
+    }
+
+    QString path_of(const SampleDownload& download) const
+    {
+        return folder + '/' + tag_file_name(*download.logger).toUpper();
+    }
+};
+
+TEST_F(SharedFolder, TwoProgramsSavingAtOnceLoseNothing)
+{
+    constexpr int saves_each = 8;
+    const QString path = save(sample_download(TYPE_VT61T, 300, sample_issue_time - 100));
+
+    std::vector<pid_t> programs;
+    for (int program = 0; program < 2; ++program) {
+        const pid_t child = fork();
+        if (child == 0) {
+            AnyMessages boxes;
+            int saved = 0;
+            // As a user would, each saves again when told that the other program is using the file.
+            for (int attempt = 0; saved < saves_each && attempt < 200; ++attempt) {
+                if (try_to_save(sample_download(TYPE_VT61T, 300, sample_issue_time + program * 100 + saved)))
+                    ++saved;
+            }
+            const bool only_busy = std::ranges::all_of(boxes.texts, [](const QString& text) {
+                return text.contains("Data Saved") || text.contains("Another program is using");
+            });
+            _exit(saved == saves_each && only_busy ? 0 : 1);
+        }
+        programs.push_back(child);
+    }
+    for (const pid_t child : programs) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    std::vector<DayNumber> expected{sample_issue_time - 100};
+    for (int program = 0; program < 2; ++program) {
+        for (int saved = 0; saved < saves_each; ++saved)
+            expected.push_back(sample_issue_time + program * 100 + saved);
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(downloads_in(path), expected);
+    EXPECT_THAT(files_in("Bad Files"), ElementsAre());
+    EXPECT_THAT(files_in("Temp"), ElementsAre());
+}
+
+TEST_F(SharedFolder, AFileInUseIsWaitedForThenLeftAloneAndNeverTakenForDamaged)
+{
+    const SampleDownload first = sample_download(TYPE_VT61T, 30, sample_issue_time - 1);
+    const QString path = save(first);
+    const QByteArray before = read_file(path);
+
+    int to_other[2];
+    int from_other[2];
+    ASSERT_EQ(pipe(to_other), 0);
+    ASSERT_EQ(pipe(from_other), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        TagFileLock lock(path);
+        char signal = lock.acquire() ? 'y' : 'n';
+        const bool told = write(from_other[1], &signal, 1) == 1 && read(to_other[0], &signal, 1) == 1;
+        _exit(told ? 0 : 1);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(from_other[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+
+    const Clock::Duration start = clock.elapsed();
+    messages.expect("Another program is using the logger file " + QFileInfo(path).fileName());
+    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+    EXPECT_GE(clock.elapsed() - start, std::chrono::seconds(TagFileLock::patience_seconds));
+    EXPECT_TRUE(read_file(path) == before);
+    EXPECT_THAT(files_in("Bad Files"), ElementsAre());
+
+    ASSERT_EQ(write(to_other[1], "x", 1), 1);
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    save(sample_download(TYPE_VT61T, 30));
+    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 1, sample_issue_time));
+}
+
+TEST_F(SharedFolder, AReplaceRefusesWhenAnotherProgramChangedTheFileMeanwhile)
+{
+    const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
+    // A program that takes no lock writes the file while the copy is read back, before it would replace it.
+    const QString theirs = sandbox.path("theirs.SDB");
+    copy_file(path, theirs);
+    {
+        Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
+        const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)));
+    }
+    int reads = 0;
+    set_file_fault_hook([&](FileOperation operation, const QString& staged) {
+        if (operation == FileOperation::Read && staged.contains("/Temp/") && ++reads == 3)
+            replace_file(theirs, path);
+        return 0;
+    });
+    messages.expect("Another program is using the logger file");
+    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+    set_file_fault_hook({});
+    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
+}
+
+} // namespace
+} // namespace zento::test
