@@ -24,8 +24,6 @@ void show_download()
 {
     if (shown_logger_as<VT9000_Class>()->Low_Battery)
         show_information(language_text("VT9000_ISSUE_FORM", "LOW_BATTERY_WARNING"));
-    if (const QString note = unknown_input_note(*shown_logger()); !note.isEmpty())
-        show_warning(note);
 
     run_guarded([] { shell().show_graph(GraphWindow::MultiTrace); });
     unload_form("frmNewGraphLoading");
