@@ -62,8 +62,8 @@ TEST_F(LockFiles, ALockWhoseProcessNumberWasGivenToAnotherProcessSinceIsTakenOve
     const QString path = sandbox.path("FILE.SDB.lock");
     // The parent of this test runs, but it is not the program that made these locks: that ran before a restart,
     // or started at another moment.
-    for (const QByteArray& identity : {QByteArray("00000000-0000-0000-0000-000000000000 1"),
-                                      readable_boot_id() + " 1"}) {
+    for (const QByteArray& identity :
+         {QByteArray("00000000-0000-0000-0000-000000000000 1"), readable_boot_id() + " 1"}) {
         SCOPED_TRACE(identity.toStdString());
         write_file(path, lock_naming(getppid(), identity));
         LockFile lock(path, an_hour);

@@ -139,8 +139,8 @@ TEST_F(OneWireJourney, ARunningLoggerReadTwiceKeepsEveryReadingCommentAndLineOfB
     constexpr int later = 300;
     auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
     chip.temperature = [](int reading) { return 2 + (reading % 97) / 16.0; };
-    chip.run_mission({.readings = first_read, .rollover = true, .high_resolution = true, .low_alarm = -40,
-                      .high_alarm = 85});
+    chip.run_mission(
+        {.readings = first_read, .rollover = true, .high_resolution = true, .low_alarm = -40, .high_alarm = 85});
     choose(MenuItem::mnuRead_Tag);
     ASSERT_TRUE(find_form<frmNewGraph>());
     const DayNumber started = find_form<frmNewGraph>()->sample_times().front();
