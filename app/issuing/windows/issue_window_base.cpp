@@ -10,7 +10,7 @@
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/reading/reader_port.h"
-#include "app/store/stored_readings.h"
+#include "app/store/windows/unsaved_download.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -136,12 +136,12 @@ bool IssueWindow::may_issue()
     const int unsaved = unsaved_readings();
     if (unsaved == 0)
         return true;
-    switch (show_message(unsaved_readings_question(unsaved), Icon::Warning, Buttons::YesNoCancel)) {
-    case Answer::No:
+    switch (ask_about_unsaved_readings(unsaved)) {
+    case BeforeIssue::Erase:
         return true;
-    case Answer::Yes:
+    case BeforeIssue::SaveFirst:
         break;
-    default:
+    case BeforeIssue::Cancel:
         return false;
     }
 

@@ -185,7 +185,7 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
             issue_part<QAbstractButton>(choice, std::string_view(choice) == "optDelay_Start").click();
         // The mission that started at once has taken its first reading.
         if (std::string_view(choice) == "optDelay_Start")
-            messages.expect("holds a reading", Answer::No);
+            messages.expect("holds a reading", Answer::Yes);
         messages.expect(outcome);
         press_issue();
         EXPECT_TRUE(chip.mission_runs());
