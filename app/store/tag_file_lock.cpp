@@ -1,5 +1,6 @@
 #include "app/store/tag_file_lock.h"
 
+#include "app/core/ini_values.h"
 #include "app/core/log.h"
 #include "app/core/texts.h"
 #include "app/store/tag_file_update.h"
@@ -53,9 +54,16 @@ Failure TagFileLock::refusal() const
 {
     if (!cannot_lock_)
         return Failure(database_busy, program_title, "Another program is using the file " + tag_file_);
-    // Nothing holds the file, so the user must learn what keeps the lock from being made.
-    return Failure(cannot_lock_->number(), program_title,
-                   language_text("FILE_SAVE", "NO_LOCK").arg(QFileInfo(tag_file_).fileName()) + "\n\n" + cannot_lock_->description());
+    // Nothing holds the file, so the user must learn what keeps the lock from being made. A failing disk may have
+    // taken the language files with it.
+    const QString name = QFileInfo(tag_file_).fileName();
+    const QString stored = Read_Ini_String(Get_Language_Ini_Path(), "FILE_SAVE", "NO_LOCK");
+    const QString sentence =
+        stored != missing_value
+            ? stored.arg(name)
+            : "Nothing has been changed: Zento could not make the lock that keeps other programs away from the "
+              "logger file " + name + " during the save.";
+    return Failure(cannot_lock_->number(), program_title, sentence + "\n\n" + cannot_lock_->description());
 }
 
 QString TagFileLock::lock_path(const QString& tag_file)
