@@ -62,7 +62,8 @@ Failure TagFileLock::refusal() const
         stored != missing_value
             ? stored.arg(name)
             : "Nothing has been changed: Zento could not make the lock that keeps other programs away from the "
-              "logger file " + name + " during the save.";
+              "logger file " +
+                  name + " during the save.";
     return Failure(cannot_lock_->number(), program_title, sentence + "\n\n" + cannot_lock_->description());
 }
 

@@ -16,8 +16,8 @@
 #include "tests/support/shell/main_window_test.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
