@@ -69,6 +69,27 @@ qsizetype samples_held(const Record& record, const std::vector<DataColumn>& colu
     return std::max<qsizetype>(held, 0);
 }
 
+/// Whether a stored text still matches its check. Files of earlier versions hold 0 as the check of every text of more
+/// than 32,767 characters.
+bool matches_its_check(const Record& record, const DataColumn& column)
+{
+    if (!record.has_value(column.check))
+        return true;
+    const QByteArray text = record.has_value(column.text) ? record.bytes(column.text) : QByteArray();
+    const auto stored = static_cast<std::int32_t>(record.whole(column.check));
+    return stored == Calc_CRC16(text) || (stored == 0 && text.size() > 32767);
+}
+
+/// The stored readings are copied as they are, and given a new check: so they must be as they were saved.
+void require_intact(const Record& stored, const std::vector<DataColumn>& columns)
+{
+    for (const DataColumn& column : columns) {
+        if (!matches_its_check(stored, column))
+            throw Failure(database_damaged, source,
+                          "The stored download of this mission fails the check of " + column.text + '.');
+    }
+}
+
 struct Sample {
     std::int64_t time;
     bool is_fresh;
@@ -137,6 +158,7 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
 {
     require_same_coding(fresh_logger, stored_logger, format);
     const std::vector<DataColumn> columns = data_columns(fresh_logger, format);
+    require_intact(stored, columns);
     const QByteArray fresh_times = fresh.bytes(times_column);
     const QByteArray stored_times = stored.bytes(times_column);
     const qsizetype fresh_count = samples_held(fresh, columns);
