@@ -3,7 +3,7 @@
 #include "app/graph/level_lines.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/loggers/shown_download.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "controls/colour_picker/palette_window.h"
 #include "controls/colour_picker/tintra.h"
 #include "platform/chart.h"
