@@ -55,9 +55,14 @@ bool open_file(const QString& path)
     return QFileInfo(path).isFile() && (url_opener || can_show(path)) && open_url(QUrl::fromLocalFile(path));
 }
 
+bool can_show_folders()
+{
+    return desktop_has_program_for("inode/directory") || can_browse();
+}
+
 bool open_folder(const QString& path)
 {
-    return QFileInfo(path).isDir() && open_url(QUrl::fromLocalFile(path));
+    return QFileInfo(path).isDir() && (url_opener || can_show_folders()) && open_url(QUrl::fromLocalFile(path));
 }
 
 bool open_link(const QString& address)

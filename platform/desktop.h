@@ -15,8 +15,9 @@ bool desktop_has_program_for(const QString& mime_type);
 /// Whether a web browser is installed.
 bool can_browse();
 
-/// Whether the desktop has a program that shows this file.
+/// Whether the desktop has a program that shows this file, or folders.
 bool can_show(const QString& path);
+bool can_show_folders();
 
 /// Shows a file or a folder in the program that the desktop has for it. False when it is missing or nothing started.
 bool open_file(const QString& path);

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int bits_per_byte = 10; // With the start and the stop bit.
 
+std::chrono::nanoseconds exact_byte_time(int baud_rate, qsizetype byte_count)
+{
+    return std::chrono::nanoseconds(baud_rate > 0 ? std::nano::den * byte_count * bits_per_byte / baud_rate : 0);
+}
+
 void require(bool succeeded)
 {
     if (!succeeded)
@@ -93,13 +98,27 @@ Clock::Duration SerialDevice::wire_time() const
     return std::chrono::duration_cast<Clock::Duration>(wire_time_);
 }
 
+Clock::Duration SerialDevice::line_time() const
+{
+    return std::chrono::duration_cast<Clock::Duration>(line_time_);
+}
+
+Clock::Duration SerialDevice::byte_time(qsizetype byte_count) const
+{
+    return std::chrono::duration_cast<Clock::Duration>(exact_byte_time(baud_rate_, byte_count));
+}
+
 void SerialDevice::read_from_host()
 {
     char buffer[4096];
     const ssize_t count = ::read(master_, buffer, sizeof buffer);
     if (count <= 0)
         return;
-    occupy_wire(count);
+    const std::chrono::nanoseconds length = exact_byte_time(baud_rate_, count);
+    wire_time_ += length;
+    line_time_ += length;
+    request_starts_ = std::max(request_ends_, the_clock().elapsed());
+    request_ends_ = request_starts_ + std::chrono::duration_cast<Clock::Duration>(length);
     receive(QByteArray(buffer, count));
 }
 
@@ -116,21 +135,25 @@ void SerialDevice::send(QByteArray reply)
     if (fault == Fault::Truncate)
         reply.truncate(reply.size() / 2);
 
-    occupy_wire(reply.size());
+    const std::chrono::nanoseconds length = exact_byte_time(baud_rate_, reply.size());
+    wire_time_ += length;
+    // A device that answers byte by byte starts once the first byte is in, and ends one byte after the last.
+    const Clock::Duration one_byte = byte_time(1);
+    const Clock::Duration now = std::max(reply_line_free_at_, the_clock().elapsed());
+    Clock::Duration arrival = std::max(now, request_ends_) + std::chrono::duration_cast<Clock::Duration>(length);
+    if (answers_each_byte) {
+        arrival =
+            std::max({std::max(now, request_starts_ + one_byte) + byte_time(reply.size()), request_ends_ + one_byte});
+        line_time_ += std::chrono::duration_cast<std::chrono::nanoseconds>(one_byte);
+    } else {
+        line_time_ += length;
+    }
+    reply_line_free_at_ = arrival;
     if (fault == Fault::Delay)
-        wire_free_at_ += fault_delay_;
-    outgoing_.push_back({wire_free_at_, reply});
+        reply_line_free_at_ += fault_delay_;
+    outgoing_.push_back({reply_line_free_at_, reply});
     if (outgoing_.size() == 1)
         deliver_due_replies();
-}
-
-void SerialDevice::occupy_wire(qsizetype byte_count)
-{
-    const std::chrono::nanoseconds length(baud_rate_ > 0 ? std::nano::den * byte_count * bits_per_byte / baud_rate_
-                                                         : 0);
-    wire_time_ += length;
-    wire_free_at_ =
-        std::max(wire_free_at_, the_clock().elapsed()) + std::chrono::duration_cast<Clock::Duration>(length);
 }
 
 void SerialDevice::deliver_due_replies()

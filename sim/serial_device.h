@@ -45,17 +45,26 @@ public:
     void set_fault_delay(Clock::Duration delay) { fault_delay_ = delay; }
     int reply_count() const { return reply_count_; }
 
-    /// Makes requests and replies take as long as at that baud rate; 0 makes them instant.
+    /// Makes requests and replies take as long as at that baud rate; 0 makes them instant. The two directions are
+    /// paced apart, as on a real line.
     void pace(int baud_rate) { baud_rate_ = baud_rate; }
 
     /// How long all bytes so far, both ways, have spent on the paced wire.
     Clock::Duration wire_time() const;
+
+    /// The least that the exchanges so far could have taken on the paced line: every request, and what of each reply
+    /// could not travel while its request was still coming in.
+    Clock::Duration line_time() const;
 
 protected:
     /// Bytes from the host, in pieces of any size.
     virtual void receive(const QByteArray& bytes) = 0;
 
     void send(QByteArray reply);
+
+    /// Set by a device that answers each byte as soon as it has it, so that its replies travel while the request is
+    /// still coming in. Any other device answers once the request is complete.
+    bool answers_each_byte = false;
 
 private:
     struct Transmission {
@@ -65,7 +74,7 @@ private:
 
     void read_from_host();
     void deliver_due_replies();
-    void occupy_wire(qsizetype byte_count);
+    Clock::Duration byte_time(qsizetype byte_count) const;
 
     QTemporaryDir folder_;
     int master_ = -1;
@@ -78,7 +87,12 @@ private:
 
     int baud_rate_ = 0;
     std::chrono::nanoseconds wire_time_{};
-    Clock::Duration wire_free_at_{};
+    std::chrono::nanoseconds line_time_{};
+    /// When the last bytes from the host have arrived, and when the first of them did.
+    Clock::Duration request_ends_{};
+    Clock::Duration request_starts_{};
+    /// When the line to the host is free again.
+    Clock::Duration reply_line_free_at_{};
     std::deque<Transmission> outgoing_;
 };
 

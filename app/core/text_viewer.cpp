@@ -18,4 +18,13 @@ bool show_text_file(const QString& path)
     return false;
 }
 
+bool show_folder(const QString& path)
+{
+    if (open_folder(path))
+        return true;
+    const bool missing_viewer = QFileInfo(path).isDir() && !can_show_folders();
+    show_warning(language_text("GENERIC_ERRORS", missing_viewer ? "NO_VIEWER" : "CANNOT_OPEN") + '\n' + path);
+    return false;
+}
+
 } // namespace zento

@@ -8,4 +8,7 @@ namespace zento {
 /// installed, when that cannot be done.
 bool show_text_file(const QString& path);
 
+/// Opens a folder in the user's file manager, or says why it cannot.
+bool show_folder(const QString& path);
+
 } // namespace zento

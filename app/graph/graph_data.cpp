@@ -177,6 +177,19 @@ std::vector<LethalitySum> running_lethality(const GraphData& data, const GraphTr
     return accumulated_lethality(*data.dates, trace.readings, held_in_fahrenheit(trace), lethality);
 }
 
+QString unknown_input_note(const Logger& logger)
+{
+    QStringList lines;
+    for (int channel = 1; channel <= std::ssize(logger.Graph_Info); ++channel) {
+        const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
+        if (info.ShowOnGraph && !has_known_input_type(logger, channel))
+            lines << language_text("EXCHANGE_PROBLEMS", "UNKNOWN_INPUT_TYPE")
+                         .arg(QString("CH%1 %2").arg(channel).arg(info.Descriptor).trimmed())
+                         .arg(info.InputType);
+    }
+    return lines.join('\n');
+}
+
 QString limit_mark(const LethalitySum& sum)
 {
     return sum.limited ? QString("≥ ") : QString();

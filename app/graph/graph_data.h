@@ -85,6 +85,10 @@ LethalitySum trace_lethality(const GraphData& data, const GraphTrace& trace, int
 /// From the first reading to each.
 std::vector<LethalitySum> running_lethality(const GraphData& data, const GraphTrace& trace, const Lethality& lethality);
 
+/// What the user must hear about channels whose input type Zento does not know: their counts are kept, and stored
+/// as they came, but not drawn. Empty when there are none.
+QString unknown_input_note(const Logger& logger);
+
 /// Put before a sum that reached the limit, since the true sum is larger: "≥ ".
 QString limit_mark(const LethalitySum& sum);
 

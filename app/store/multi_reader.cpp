@@ -80,20 +80,14 @@ bool is_intact(const Record& record, const std::vector<DataString>& strings, qsi
     });
 }
 
-/// Such a channel would be drawn as a line of zeros. True when there was one.
-bool drop_unknown_channels(Logger& logger)
+/// Such a channel holds the logger's counts, which are read as they were stored; the graph leaves them out.
+void log_unknown_channels(const Logger& logger)
 {
-    bool dropped = false;
     for (int channel = 1; channel <= std::ssize(logger.Graph_Info); ++channel) {
-        Graph_Information& info = logger.Graph_Info[channel - 1];
-        if (!info.ShowOnGraph || is_known(channel_coding(logger, channel)))
-            continue;
-        Append_Log_Line(QString("Unknown input type, CH%1 = %2").arg(channel).arg(info.InputType));
-        info.ShowOnGraph = false;
-        info.HIDE = true;
-        dropped = true;
+        const Graph_Information& info = logger.Graph_Info[channel - 1];
+        if (info.ShowOnGraph && !is_known(channel_coding(logger, channel)))
+            Append_Log_Line(QString("Unknown input type, CH%1 = %2").arg(channel).arg(info.InputType));
     }
-    return dropped;
 }
 
 bool has_reader_log(const TAG_FILE_CANDIDATE& format)
@@ -158,8 +152,8 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
 
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
-    const bool lacks_channel = drop_unknown_channels(*logger);
-    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) || lacks_channel;
+    log_unknown_channels(*logger);
+    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count);
     // A Mk3 download opens unasked; its graph's title tells of the failure.
     if (shown_download().checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;

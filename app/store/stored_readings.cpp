@@ -73,9 +73,11 @@ int unsaved_readings(const HeldReadings& held, const Logger& logger)
 
 QString unsaved_readings_question(int count)
 {
-    const QString held = count == 1 ? language_text("ISSUE_BUTTONS", "UNSAVED_READING")
-                                    : language_text("ISSUE_BUTTONS", "UNSAVED_READINGS").arg(count);
-    return held + "\n\n" + language_text("ISSUE_BUTTONS", "UNSAVED_QUESTION");
+    if (count == 1)
+        return language_text("ISSUE_BUTTONS", "UNSAVED_READING") + "\n\n" +
+               language_text("ISSUE_BUTTONS", "UNSAVED_SINGLE_QUESTION");
+    return language_text("ISSUE_BUTTONS", "UNSAVED_READINGS").arg(count) + "\n\n" +
+           language_text("ISSUE_BUTTONS", "UNSAVED_QUESTION");
 }
 
 } // namespace zento

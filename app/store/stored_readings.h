@@ -29,7 +29,7 @@ int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_unt
 /// How many of the readings that `logger` holds are in no tag file. A tag file that cannot be read holds none of them.
 int unsaved_readings(const HeldReadings& held, const Logger& logger);
 
-/// The question that comes before such readings are erased.
+/// The question that comes before such readings are erased: for one reading, whether to issue all the same.
 QString unsaved_readings_question(int count);
 
 } // namespace zento

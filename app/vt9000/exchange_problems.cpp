@@ -1,9 +1,6 @@
 #include "app/vt9000/exchange_problems.h"
 
 #include "app/core/texts.h"
-#include "app/loggers/channel_scaling.h"
-
-#include <QStringList>
 
 namespace zento {
 namespace {
@@ -22,11 +19,20 @@ const char* words_for(vt9000::FT_ERRORS status)
         return "NOT_CONNECTED";
     case FT_RECEIVED_BAD_CRC:
         return "DAMAGED_REPLY";
+    case VT9000_INVALID_PARAMETER:
     case VT9000_COMMAND_SEQUENCE_ERROR:
     case VT9000_LOW_BATTERY:
     case VT9000_BAD_CALIBRATION:
     case VT9000_INCORRECT_PASSWORD:
         return "REFUSED";
+    case VT9000_IMPOSSIBLE_LOG:
+        return "IMPOSSIBLE_LOG";
+    case VT9000_LOG_OVERWRITTEN:
+        return "LOG_OVERWRITTEN";
+    case VT9000_BUSY:
+        return "BUSY";
+    case VT9000_STOPPED:
+        return "STOPPED";
     default:
         return "NOT_UNDERSTOOD";
     }
@@ -34,24 +40,12 @@ const char* words_for(vt9000::FT_ERRORS status)
 
 } // namespace
 
-ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status)
+ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status, const QString& reason)
 {
     const QString link_text = vt9000::FT_Status_Text(status);
     return {language_text("EXCHANGE_PROBLEMS", words_for(status)), status,
-            "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text)};
-}
-
-QString unknown_input_note(const Logger& logger)
-{
-    QStringList lines;
-    for (int channel = 1; channel <= std::ssize(logger.Graph_Info); ++channel) {
-        const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
-        if (info.ShowOnGraph && !has_known_input_type(logger, channel))
-            lines << language_text("EXCHANGE_PROBLEMS", "UNKNOWN_INPUT_TYPE")
-                         .arg(QString("CH%1 %2").arg(channel).arg(info.Descriptor).trimmed())
-                         .arg(info.InputType);
-    }
-    return lines.join('\n');
+            "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text) +
+                (reason.isEmpty() ? "" : ": " + reason)};
 }
 
 } // namespace zento

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "app/core/exchange_report.h"
-#include "app/loggers/logger.h"
 #include "controls/vt9000/errors.h"
 
 namespace zento {
 
-/// A failed exchange with a USB logger, in the user's words, with its code.
-ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status);
-
-/// What the user must hear about channels whose input type Zento does not know: their counts are kept but not drawn.
-/// Empty when there are none.
-QString unknown_input_note(const Logger& logger);
+/// A failed exchange with a USB logger, in the user's words, with its code and the control's own `reason` for the log.
+ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status, const QString& reason = {});
 
 } // namespace zento

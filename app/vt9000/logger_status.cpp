@@ -78,11 +78,16 @@ QString Vt9000Activity::readings_text() const
     return QString::number(size) + " [" + text("WRAPPED") + ' ' + QString::number(count) + " ]";
 }
 
-bool Vt9000Activity::can_download() const
+qint64 Vt9000Activity::kept_readings() const
 {
     const VT9000_SYSTEM_STATES now = state.System_State;
     const bool keeps_log = now == sLOGGING || now == sFULL || (now == sMONITOR && !parameters.FIFO_MEMORY);
-    return keeps_log && reading_count(*this) > 1;
+    return keeps_log ? reading_count(*this) : 0;
+}
+
+bool Vt9000Activity::can_download() const
+{
+    return kept_readings() > 1;
 }
 
 bool Vt9000Activity::has_manifest() const

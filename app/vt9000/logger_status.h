@@ -21,6 +21,8 @@ struct Vt9000Activity {
     QString status_text() const;
     QString readings_text() const;
 
+    /// The readings of its log, which a download brings and an issue erases.
+    qint64 kept_readings() const;
     bool can_download() const;
     bool has_manifest() const;
     bool has_live_values() const;

@@ -187,12 +187,12 @@ FT_ERRORS ctlVT9000::command_SET_BAUD_RATE(const QString& dSerial, FT_BaudRate r
     const QByteArray word = rate == BAUD_9600 ? "HI" : "LO";
     const Reply reply = link_->transact(dSerial, cSET_BAUD_RATE, word + '\0');
     link_->pause(10ms);
-    return Get_Device_Error(reply);
+    return link_->refusal(reply);
 }
 
 FT_ERRORS ctlVT9000::Command_MASTER_RESET(const QString& dSerial)
 {
-    return Get_Device_Error(link_->transact(dSerial, cMASTER_RESET, no_data()));
+    return link_->refusal(link_->transact(dSerial, cMASTER_RESET, no_data()));
 }
 
 } // namespace zento::vt9000

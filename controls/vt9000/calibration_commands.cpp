@@ -112,8 +112,10 @@ FT_ERRORS ctlVT9000::Command_SET_USER_CAL(const QString& dSerial, const USER_CAL
 FT_ERRORS ctlVT9000::Command_READ_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL)
 {
     QString version;
-    if (read_version_text(dSerial, version) != FT_OK)
-        return FT_OTHER_ERROR;
+    if (const FT_ERRORS status = read_version_text(dSerial, version))
+        return link_->fail(
+            FT_OTHER_ERROR,
+            QString("the factory calibration cannot be read without the version (error %1)").arg(status));
     const FactoryLayout layout = layout_of(version).value_or(CAL.HasRTDnarrow ? WithNarrowRtd : WithShunts);
     CAL.HasRTDnarrow = layout == WithNarrowRtd;
 
@@ -136,9 +138,13 @@ FT_ERRORS ctlVT9000::Command_SET_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL
 {
     // A guessed checksum would leave the logger without a valid calibration.
     const std::optional<int> addend = checksum_addend();
+    if (!addend)
+        return link_->fail(FT_OTHER_ERROR, "no checksum addend is configured for the factory calibration");
     QString version;
-    if (!addend || read_version_text(dSerial, version) != FT_OK)
-        return FT_OTHER_ERROR;
+    if (const FT_ERRORS status = read_version_text(dSerial, version))
+        return link_->fail(
+            FT_OTHER_ERROR,
+            QString("the factory calibration cannot be written without the version (error %1)").arg(status));
     const FactoryLayout layout = layout_of(version).value_or(WithNarrowRtd);
 
     BlockWriter block;
@@ -153,7 +159,9 @@ FT_ERRORS ctlVT9000::Command_SET_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL
     }
     if (layout == WithNarrowRtd)
         lay_out(block, CAL, narrow_rtd_section, version);
-    return block.fits() ? link_->write(dSerial, cSET_UNIV_CAL, block.data()) : FT_OTHER_ERROR;
+    if (!block.fits())
+        return link_->fail(FT_OTHER_ERROR, "the factory calibration does not fit in one request");
+    return link_->write(dSerial, cSET_UNIV_CAL, block.data());
 }
 
 } // namespace zento::vt9000

@@ -164,7 +164,7 @@ FT_ERRORS ctlVT9000::Command_SET_CHANNEL_SETUP(const QString& dSerial, CHANNEL_S
     BlockWriter block;
     lay_out(block, cSetup);
     if (!block.fits())
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, "the channel set-up does not fit in one request");
 
     // Reading first proves that the firmware knows unit texts, before anything is changed.
     SCALED_UNITS_TEMP units;

@@ -138,6 +138,16 @@ int ctlVT9000::RetryCount() const
     return link_->retry_count;
 }
 
+QString ctlVT9000::last_failure() const
+{
+    return link_->last_failure();
+}
+
+QString ctlVT9000::take_last_failure()
+{
+    return link_->take_last_failure();
+}
+
 void ctlVT9000::Reset_RetryCount()
 {
     link_->retry_count = 0;

@@ -18,7 +18,7 @@ class Link;
 /// Commands the VT9000 loggers on USB.
 ///
 /// Every command opens the logger with the USB serial number `dSerial`, exchanges its frames and closes it again.
-/// The event loop runs while a command waits; a second command started from there is refused with `FT_OTHER_ERROR`.
+/// The event loop runs while a command waits; a second command started from there is refused with `VT9000_BUSY`.
 /// Unless a member says otherwise, its out-arguments are written only when it returns `FT_OK`.
 ///
 /// What needs no logger is offered as free functions: see scaled_value.h, battery_life.h, field_codecs.h, frame.h.
@@ -49,9 +49,13 @@ public:
     void set_DumpSize(VT9000_DUMP_DATA_SIZE bytes);
     MAP_DEVICES mapped_usb_devices() const { return mapped_devices_; }
     void set_mapped_usb_devices(MAP_DEVICES devices);
-    /// While set, the running command and every later one end with `FT_OTHER_ERROR`.
+    /// While set, the running command and every later one end with `VT9000_STOPPED`.
     void set_Stop_Process(bool stop);
     int RetryCount() const;
+    /// Why the last command that failed did so, in the words of the debug log; empty before any failure.
+    QString last_failure() const;
+    /// `last_failure()`, which is then forgotten.
+    QString take_last_failure();
     void Reset_RetryCount();
     /// @}
 

@@ -27,11 +27,16 @@ enum FT_ERRORS : int {
     FT_OTHER_ERROR = 18,
     FT_TIMEOUT = 19,
     VT9000_COMMAND_SEQUENCE_ERROR = 20,
-    VT9000_INVALID_PARAMETER = 21, ///< refused by the logger, or a reply of the wrong length
+    VT9000_INVALID_PARAMETER = 21, ///< refused by the logger
     VT9000_LOW_BATTERY = 22,
     VT9000_BAD_CALIBRATION = 23,
     VT9000_INCORRECT_PASSWORD = 24,
     FT_RECEIVED_BAD_CRC = 25,
+    VT9000_UNEXPECTED_REPLY = 26, ///< a reply of the wrong length or kind, or short of what the logger said it held
+    VT9000_IMPOSSIBLE_LOG = 27,   ///< the logger's account of its log cannot be true, so none of it is taken
+    VT9000_LOG_OVERWRITTEN = 28,  ///< a log that wraps overwrote too much of itself while it was being fetched
+    VT9000_STOPPED = 29,          ///< `set_Stop_Process`
+    VT9000_BUSY = 30,             ///< a command started while another one waits
 };
 
 /// The English text of a link status (1 to 18); empty for every other code.

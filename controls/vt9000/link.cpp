@@ -66,11 +66,11 @@ Link::~Link() = default;
 FT_ERRORS Link::Open_Device(const QString& serial)
 {
     if (in_host_)
-        return FT_OTHER_ERROR;
+        return fail(VT9000_BUSY, "another command is waiting for its reply");
     debug.Write_Debug_Line("Attempting to Open Port");
     if (stop_requested) {
         debug.Write_Debug_Line("Stop now enabled");
-        return FT_OTHER_ERROR;
+        return fail(VT9000_STOPPED, "the process was stopped");
     }
 
     FT_ERRORS status = open_once(serial);
@@ -85,14 +85,15 @@ FT_ERRORS Link::open_once(const QString& serial)
     Close_Device();
     const std::optional<UsbDevice> logger = find_usb_device(serial);
     if (!logger)
-        return FT_DEVICE_NOT_FOUND;
+        return fail(FT_DEVICE_NOT_FOUND, "no USB device has the serial number " + serial);
     const std::optional<SerialLink::FlowControl> flow = serial_flow_control(flow_control);
     if (!flow)
-        return FT_NOT_SUPPORTED;
+        return fail(FT_NOT_SUPPORTED, "the port cannot use DTR/DSR flow control");
 
     if (!port_->open(logger->device, baud_rate, *flow)) {
-        debug.Write_Debug_Line(port_->error_text());
-        return port_->error() == SerialLink::Error::NotFound ? FT_DEVICE_NOT_FOUND : FT_DEVICE_NOT_OPENED;
+        const bool gone = port_->error() == SerialLink::Error::NotFound;
+        return fail(gone ? FT_DEVICE_NOT_FOUND : FT_DEVICE_NOT_OPENED,
+                    logger->device + " cannot be opened: " + port_->error_text());
     }
     port_->request_low_latency();
     ++openings_;
@@ -117,8 +118,9 @@ QString Link::handle_text() const
 Reply Link::Send_Command(VT9000_COMMANDS command, QByteArray payload, ExchangeOptions options)
 {
     if (const FT_ERRORS status = Build_Frame(command, payload))
-        return {status};
+        return {fail(status, QString("a request of %1 bytes does not fit in a frame").arg(payload.size()))};
 
+    rejected_frames_ = 0;
     for (int number = 1;; ++number) {
         const bool last = number >= options.attempts;
         Reply reply = attempt(payload, options, last);
@@ -126,7 +128,12 @@ Reply Link::Send_Command(VT9000_COMMANDS command, QByteArray payload, ExchangeOp
             // This may be the late answer to the first attempt. Its twin must not pass for the next command's reply.
             await_stragglers();
         }
-        if (reply.status != FT_TIMEOUT || last)
+        if (reply.status == FT_TIMEOUT && last && rejected_frames_ > 0)
+            return {fail(FT_RECEIVED_BAD_CRC,
+                         QString("command %1 got no reply with a right CRC in %2 attempts").arg(command).arg(number))};
+        if (reply.status == FT_TIMEOUT && last)
+            return {fail(FT_TIMEOUT, QString("no reply to command %1 in %2 attempts").arg(command).arg(number))};
+        if (reply.status != FT_TIMEOUT)
             return reply;
         ++retry_count;
         pause(pause_before_retry);
@@ -160,11 +167,13 @@ Reply Link::receive(Clock::Duration timeout, bool report_bad_crc)
         const Clock::Duration wait = std::clamp<Clock::Duration>(deadline - the_clock().elapsed(), 0us, longest_read);
         call_host([&] { received += port_->read_some(wait); });
         if (stop_requested)
-            return {FT_OTHER_ERROR};
+            return {fail(VT9000_STOPPED, "the process was stopped while waiting for a reply")};
 
         Reply reply = take_frame(received);
         for (; reply.status == FT_RECEIVED_BAD_CRC; reply = take_frame(received)) {
             call_host(on_bad_crc_);
+            debug.Write_Debug_Line("A reply with a wrong CRC was rejected");
+            ++rejected_frames_;
             if (report_bad_crc)
                 return reply;
         }
@@ -184,17 +193,51 @@ Reply Link::transact(const QString& serial, VT9000_COMMANDS command, const QByte
 Reply Link::read(const QString& serial, VT9000_COMMANDS command, int size, Pace pace)
 {
     Reply reply = transact(serial, command, no_data(), pace);
+    if (const FT_ERRORS status = refusal(reply); status != reply.status)
+        return {status};
     if (reply.status == FT_OK && reply.data.size() != size)
-        return {VT9000_INVALID_PARAMETER};
+        return {fail(
+            VT9000_UNEXPECTED_REPLY,
+            QString("the reply to command %1 holds %2 bytes, not %3").arg(command).arg(reply.data.size()).arg(size))};
     return reply;
 }
 
 FT_ERRORS Link::write(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload, Pace pace)
 {
     const Reply reply = transact(serial, command, payload, pace);
-    if (const FT_ERRORS status = Get_Device_Error(reply))
+    if (const FT_ERRORS status = refusal(reply))
         return status;
-    return reply.code == cACK ? FT_OK : VT9000_INVALID_PARAMETER;
+    if (reply.code != cACK)
+        return fail(
+            VT9000_UNEXPECTED_REPLY,
+            QString("command %1 was answered with code %2, not an acknowledgement").arg(command).arg(reply.code));
+    return FT_OK;
+}
+
+FT_ERRORS Link::fail(FT_ERRORS code, const QString& reason) const
+{
+    last_failure_ = reason;
+    debug.Write_Debug_Line(QString("Failed (%1): ").arg(code) + reason);
+    return code;
+}
+
+FT_ERRORS Link::refusal(const Reply& reply) const
+{
+    const FT_ERRORS status = Get_Device_Error(reply);
+    if (status == FT_OK || reply.status != FT_OK)
+        return status;
+    static constexpr std::pair<FT_ERRORS, const char*> refusals[] = {
+        {VT9000_INVALID_PARAMETER, "a parameter is out of range"},
+        {VT9000_COMMAND_SEQUENCE_ERROR, "the command is out of sequence"},
+        {VT9000_BAD_CALIBRATION, "its calibration is bad"},
+        {VT9000_INCORRECT_PASSWORD, "the password is wrong"},
+    };
+    for (const auto& [code, reason] : refusals) {
+        if (code == status)
+            return fail(status, QString("the logger refused the command: ") + reason);
+    }
+    return fail(status,
+                QString("the logger refused the command with error %1").arg(int(std::uint8_t(reply.data.at(0)))));
 }
 
 void Link::pause(Clock::Duration length)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zento {
 class SerialLink;
@@ -62,6 +63,14 @@ public:
     FT_ERRORS write(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload,
                     Pace pace = Pace::Normal);
 
+    /// Notes in the debug log why a command fails, and gives its code.
+    FT_ERRORS fail(FT_ERRORS code, const QString& reason) const;
+    /// `Get_Device_Error`, with the reason of a refusal noted in the debug log.
+    FT_ERRORS refusal(const Reply& reply) const;
+    /// The last reason noted by `fail`.
+    const QString& last_failure() const { return last_failure_; }
+    QString take_last_failure() { return std::exchange(last_failure_, {}); }
+
     void pause(Clock::Duration length);
     /// Waits until what the logger may still be sending has arrived, so that the next request can discard it.
     void await_stragglers();
@@ -79,6 +88,8 @@ private:
     std::unique_ptr<SerialLink> port_;
     unsigned openings_ = 0;
     bool in_host_ = false;
+    mutable QString last_failure_;
+    int rejected_frames_ = 0; ///< in the running exchange
 };
 
 /// Closes the logger at the end of a command. A refused, nested command leaves the running one's logger alone.

@@ -111,25 +111,31 @@ FT_ERRORS ctlVT9000::Command_INITIATE_BOOTLOADER(const QString& dSerial, const Q
     const Reply reply = link_->transact(dSerial, cINITIATE_BOOTLOADER, password);
     if (reply.status != FT_OK)
         return reply.status;
-    return reply.data.size() == boot_password_size ? FT_OK : VT9000_INVALID_PARAMETER;
+    if (reply.data.size() != boot_password_size)
+        return link_->fail(VT9000_UNEXPECTED_REPLY, QString("the boot loader echoed %1 bytes of the password, not %2")
+                                                        .arg(reply.data.size())
+                                                        .arg(boot_password_size));
+    return FT_OK;
 }
 
 FT_ERRORS ctlVT9000::command_LOADER_ERASE(const QString& dSerial, const QString& PASSWORD)
 {
     if (PASSWORD.compare(built_in_key("VT9000", "ERASE_CODE"), Qt::CaseInsensitive) != 0)
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, "the code to erase the firmware is wrong");
 
     const Reply reply = link_->transact(dSerial, cLOADER_ERASE, no_data(), Pace::Slow);
     link_->pause(loader_rest);
-    if (const FT_ERRORS status = Get_Device_Error(reply))
+    if (const FT_ERRORS status = link_->refusal(reply))
         return status;
-    return reply.code == cACK ? FT_OK : FT_OTHER_ERROR;
+    if (reply.code != cACK)
+        return link_->fail(VT9000_UNEXPECTED_REPLY, QString("the erase was answered with code %1").arg(reply.code));
+    return FT_OK;
 }
 
 FT_ERRORS ctlVT9000::command_LOADER_WRITE(const QString& dSerial, QString& fSource)
 {
     if (link_->is_in_host())
-        return FT_OTHER_ERROR;
+        return link_->fail(VT9000_BUSY, "another command is waiting for its reply");
     report_firmware_progress(0, days(300s));
     fSource = QFileInfo(fSource).absoluteFilePath();
 
@@ -141,7 +147,7 @@ FT_ERRORS ctlVT9000::command_LOADER_WRITE(const QString& dSerial, QString& fSour
     }
     if (!firmware.problem.isEmpty()) {
         show_message(firmware.problem, MessageIcon::Exclamation);
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, "the firmware file is unfit: " + firmware.problem);
     }
 
     StatusFile status_file;
@@ -177,7 +183,10 @@ FT_ERRORS ctlVT9000::Loader_Read_Block(const QString& dSerial, QByteArray& block
     if (reply.status != FT_OK)
         return reply.status;
     if (reply.data.size() != address_size + firmware_block_size || Bytes_To_Long(0, reply.data) != address)
-        return VT9000_INVALID_PARAMETER;
+        return link_->fail(VT9000_UNEXPECTED_REPLY,
+                           QString("the firmware block at address %1 came back wrong, in %2 bytes")
+                               .arg(address)
+                               .arg(reply.data.size()));
 
     block = reply.data.mid(address_size);
     return FT_OK;
@@ -189,7 +198,7 @@ FT_ERRORS ctlVT9000::SaveFirmWaretoTxt(const QString& dSerial, const QString& Sa
     TimeEstimate estimate(days(180s));
     report_firmware_progress(0, estimate.value());
     if (PW != built_in_key("VT9000", "FIRMWARE_FILE_CODE"))
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, "the code to save the firmware is wrong");
 
     const int last_address = ReadAll ? last_memory_address : last_program_address;
     std::vector<FirmwareBlock> blocks;
@@ -209,7 +218,7 @@ FT_ERRORS ctlVT9000::SaveFirmWaretoTxt(const QString& dSerial, const QString& Sa
         write_file(SaveFirmwarePath, firmware_text(blocks, ReadAll));
     } catch (const Failure& failure) {
         show_message(failure.description(), MessageIcon::None);
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, "the firmware file cannot be written: " + failure.description());
     }
     return FT_OK;
 }

@@ -74,7 +74,10 @@ Reply request(Link& link, const QString& serial, VT9000_COMMANDS command, const 
         return {status};
     link.debug.write_rule();
     link.debug.Write_Debug_Line(heading + ", Serial =  " + serial + ", Handle = " + link.handle_text());
-    return link.Send_Command(command, no_data());
+    Reply reply = link.Send_Command(command, no_data());
+    if (const FT_ERRORS status = link.refusal(reply); status != reply.status)
+        return {status};
+    return reply;
 }
 
 void write_debug_lines(const DebugLog& debug, const LOG_PARAMETERS_MK2& p)
@@ -118,7 +121,9 @@ FT_ERRORS ctlVT9000::Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PAR
     if (reply.status != FT_OK)
         return reply.status;
     if (reply.data.size() != log_parameters_size)
-        return FT_INVALID_PARAMETER;
+        return link_->fail(
+            VT9000_UNEXPECTED_REPLY,
+            QString("the log parameters came in %1 bytes, not %2").arg(reply.data.size()).arg(log_parameters_size));
 
     BlockReader block(reply.data);
     lay_out(block, LOG_PARAMS);
@@ -141,7 +146,7 @@ FT_ERRORS ctlVT9000::Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_PARA
     lay_out(block, cLOG_PARAMS);
     block.flag(mk2 && cLOG_PARAMS.WHEN_FULL_STOP_READING);
     if (!block.fits())
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, "the log parameters do not fit in one request");
     return link_->write(dSerial, mk2 ? cSET_LOG_PARAMETERS_MK2 : cSET_LOG_PARAMETERS, block.data());
 }
 
@@ -155,7 +160,9 @@ FT_ERRORS ctlVT9000::Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG
     if (reply.status != FT_OK)
         return reply.status;
     if (reply.data.size() != log_state_size)
-        return VT9000_INVALID_PARAMETER;
+        return link_->fail(
+            VT9000_UNEXPECTED_REPLY,
+            QString("the state of the log came in %1 bytes, not %2").arg(reply.data.size()).arg(log_state_size));
 
     THIS_LOG state = decode_log_state(BlockReader(reply.data));
     if (state.LOGGERFULL && state.Readings > state.MaxReadings) {

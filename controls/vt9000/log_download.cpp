@@ -113,8 +113,14 @@ FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& D
     const bool rolled_over = has_rolled_over(parameters, before);
     const int size = rolled_over ? parameters.LOG_SIZE_IN_READINGS : before.Readings;
     const int words_per_reading = before.PARAMCOUNT;
-    if (words_per_reading == 0 || words_per_reading < std::ssize(arrays) || size < 1 || size > largest_log_size)
-        return FT_OTHER_ERROR;
+    if (words_per_reading == 0 || words_per_reading < std::ssize(arrays))
+        return link_->fail(
+            VT9000_IMPOSSIBLE_LOG,
+            QString("a reading of %1 words cannot hold %2 channels").arg(words_per_reading).arg(arrays.size()));
+    if (size < 1 || size > largest_log_size)
+        return link_->fail(
+            VT9000_IMPOSSIBLE_LOG,
+            QString("a log of %1 readings is beyond the %2 that the memory holds").arg(size).arg(largest_log_size));
 
     const auto progress = [this](int max, int min, int value) {
         link_->call_host([&] { emit UpgradeProgressBar(max, min, value); });
@@ -132,7 +138,10 @@ FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& D
         return status;
     const std::optional<Window> window = surviving_readings(parameters, before, after);
     if (!window)
-        return FT_OTHER_ERROR;
+        return link_->fail(VT9000_LOG_OVERWRITTEN, QString("the log went from %1 to %2 readings during the download, "
+                                                           "which overwrote more than can be given up")
+                                                       .arg(before.Readings)
+                                                       .arg(after.Readings));
 
     progress(maximum, 0, maximum);
     link_->debug.Write_Debug_Line("Dump Data, Attempt to resize arrays ");

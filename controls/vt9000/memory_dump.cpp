@@ -42,7 +42,8 @@ FT_ERRORS MemoryDump::read(int count, int progress_maximum, Words& words)
     const CloseGuard guard(link_);
     const qint64 end = memory_.first + 2 * qint64{count};
     if (!std::in_range<int>(end + block_size_))
-        return FT_OTHER_ERROR;
+        return link_.fail(VT9000_IMPOSSIBLE_LOG,
+                          QString("a log of %1 words would end beyond the last address").arg(count));
 
     FT_ERRORS status = FT_OK;
     if (Dump_By_Address(probe_range(), words) == FT_OK) {
@@ -52,7 +53,10 @@ FT_ERRORS MemoryDump::read(int count, int progress_maximum, Words& words)
     } else {
         status = dump_stream(progress_maximum, words);
     }
-    return status == FT_OK && std::ssize(words) < count ? FT_OTHER_ERROR : status;
+    if (status == FT_OK && std::ssize(words) < count)
+        return link_.fail(VT9000_UNEXPECTED_REPLY,
+                          QString("the logger sent %1 words of a log of %2").arg(words.size()).arg(count));
+    return status;
 }
 
 MemoryDump::Range MemoryDump::probe_range() const
@@ -86,33 +90,47 @@ FT_ERRORS MemoryDump::read_block(Range block, Words& words)
     const qint64 size_inside_memory = qint64{std::min(block.last, memory_.last)} - block.first + 1;
     const auto note = [this](const QString& text) { link_.debug.Write_Debug_Line("Dump Data using address, " + text); };
 
+    FT_ERRORS last_problem = FT_TIMEOUT;
     for (int attempt = 0; attempt < attempts_per_block; ++attempt) {
         note(QString("low  ptr= %1, high ptr= %2 , bytes= %3").arg(block.first).arg(block.last).arg(size));
         const Reply reply = link_.Send_Command(cDUMP_LOG_USING_ADDRESS, addresses);
+        if (reply.status == VT9000_STOPPED)
+            return reply.status;
         if (reply.status != FT_OK) {
             note("timeout");
+            last_problem = reply.status;
             continue;
         }
-        if (const FT_ERRORS refusal = Get_Device_Error(reply))
+        if (const FT_ERRORS refusal = link_.refusal(reply))
             return refusal;
         if (reply.code != cDATA)
-            return FT_OTHER_ERROR;
+            return link_.fail(
+                VT9000_UNEXPECTED_REPLY,
+                QString("the block from address %1 was answered with code %2").arg(block.first).arg(reply.code));
 
         const QByteArray contents = reply.data.mid(echo_size);
         if (!reply.data.startsWith(addresses) || contents.size() < size_inside_memory) {
             const qint64 low = Bytes_To_Long(0, reply.data);
             const qint64 high = Bytes_To_Long(4, reply.data);
             note(QString("temp low = %1, temp high= %2 , bytes= %3").arg(low).arg(high).arg(high - low + 1));
+            last_problem = VT9000_UNEXPECTED_REPLY;
             continue;
         }
         if (contents.size() > size) {
             note(QString("low address = %1, high address= %2").arg(block.first).arg(block.last));
-            return FT_OTHER_ERROR;
+            return link_.fail(VT9000_UNEXPECTED_REPLY, QString("the block from address %1 holds %2 bytes, not %3")
+                                                           .arg(block.first)
+                                                           .arg(contents.size())
+                                                           .arg(size));
         }
         append_words(contents, words);
         return FT_OK;
     }
-    return FT_OTHER_ERROR;
+    const bool silent = last_problem == FT_TIMEOUT;
+    return link_.fail(last_problem, QString("the block from address %1 %2 in %3 attempts")
+                                        .arg(block.first)
+                                        .arg(silent ? "got no reply" : "came back wrong")
+                                        .arg(attempts_per_block));
 }
 
 /// Packets carry no number, so nothing is ever sent twice: a repeated request could skip or double a packet.
@@ -136,18 +154,27 @@ FT_ERRORS MemoryDump::dump_stream(int progress_maximum, Words& words)
             request = cNAK;
             continue;
         }
-        if (const FT_ERRORS status = Get_Device_Error(reply))
+        if (reply.status == FT_RECEIVED_BAD_CRC)
+            return link_.fail(FT_RECEIVED_BAD_CRC,
+                              QString("%1 packets in a row arrived with a wrong CRC").arg(most_bad_packets_in_a_row));
+        if (const FT_ERRORS status = link_.refusal(reply))
             return status;
         if (reply.code == cDONE)
             break;
         const bool late_answer_to_probe =
             reply.data.size() == echo_size + 2 && reply.data.startsWith(addresses_of(probe_range()));
-        if (reply.code != cDATA || late_answer_to_probe || reply.data.size() % 2 != 0)
-            return FT_OTHER_ERROR;
+        if (late_answer_to_probe)
+            return link_.fail(VT9000_UNEXPECTED_REPLY, "the late answer to the probe came in place of a packet");
+        if (reply.code != cDATA || reply.data.size() % 2 != 0)
+            return link_.fail(VT9000_UNEXPECTED_REPLY, QString("packet %1 came with code %2 and %3 bytes")
+                                                           .arg(packets)
+                                                           .arg(reply.code)
+                                                           .arg(reply.data.size()));
 
         append_words(reply.data, words);
         if (std::ssize(words) > longest_stream)
-            return FT_OTHER_ERROR;
+            return link_.fail(VT9000_IMPOSSIBLE_LOG,
+                              QString("the logger sent more than the %1 words that any log holds").arg(longest_stream));
         note(QString("Packet  Count = %1").arg(packets++));
         report_once_a_second(progress_maximum, 0, static_cast<int>(words.size()));
         request = cACK;

@@ -131,7 +131,7 @@ FT_ERRORS ctlVT9000::Command_Read_Channel_using_Index(const QString& dSerial, in
     nValue = 0;
     if (nIndex < 1 || nIndex > frequency_channel) {
         show_message("index out of range", MessageIcon::Exclamation);
-        return FT_OTHER_ERROR;
+        return link_->fail(FT_OTHER_ERROR, QString("there is no channel %1").arg(nIndex));
     }
     RUNTIME_PARAMETERS_TYPE runtime;
     if (const FT_ERRORS status = Command_READ_RUNTIME_PARAMETERS(dSerial, runtime))
@@ -144,7 +144,7 @@ FT_ERRORS ctlVT9000::Command_READ_SYS_TIME_INFO(const QString& dSerial, SYS_TIME
 {
     QString reference;
     if (getFirmwareReferenceCode(dSerial, reference) == FT_OK && reference.isEmpty())
-        return FT_OTHER_ERROR;
+        return link_->fail(VT9000_UNEXPECTED_REPLY, "the logger's version text holds no firmware reference");
     const bool power_up_times = firmware_revision(reference) >= first_revision_with_power_up_times;
     const int size = power_up_times ? time_info_size_with_power_up : time_info_size;
     return take(link_->read(dSerial, cREAD_SYS_TIME_INFO, size, Pace::Quick), SysTime, power_up_times);

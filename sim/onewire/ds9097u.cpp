@@ -24,6 +24,7 @@ enum Presence { Shorted = 0, Present = 1, Nobody = 3 };
 
 Ds9097u::Ds9097u() : open_watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
+    answers_each_byte = true;
     if (open_watch_ < 0)
         throw Failure(errno, "zento-sim", "Cannot watch the port: " + qt_error_string(errno));
     port_was_opened();
@@ -41,7 +42,9 @@ bool Ds9097u::port_was_opened()
     // Plugging in again makes a new terminal, and ends the watch of the old one with an event too.
     inotify_add_watch(open_watch_, QFile::encodeName(port()), IN_OPEN);
     char events[4096];
-    return ::read(open_watch_, events, sizeof events) > 0;
+    const bool opened = ::read(open_watch_, events, sizeof events) > 0;
+    openings_ += opened;
+    return opened;
 }
 
 void Ds9097u::receive(const QByteArray& bytes)

@@ -23,6 +23,9 @@ public:
 
     void set_shorted(bool shorted) { shorted_ = shorted; }
 
+    /// How often the port has been opened, each time with a break for the line driver to time itself by.
+    int openings() const { return openings_; }
+
 private:
     enum class Mode { AwaitingTiming, Command, Data, DataEscape };
 
@@ -42,6 +45,7 @@ private:
     std::array<std::uint8_t, 8> parameters_{};
     bool accelerator_ = false;
     bool shorted_ = false;
+    int openings_ = 0;
 };
 
 } // namespace zento::sim

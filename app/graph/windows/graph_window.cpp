@@ -8,6 +8,7 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/graph/axes.h"
+#include "app/graph/graph_data.h"
 #include "app/graph/level_lines.h"
 #include "app/graph/logger_texts.h"
 #include "app/graph/readings_table.h"
@@ -37,6 +38,8 @@ bool show_multi_trace_graph()
 {
     if (show_form<frmNewGraph>()) {
         Show_Channel_Alarm_Warning();
+        if (const QString note = unknown_input_note(*shown_logger()); !note.isEmpty())
+            show_warning(note);
         return true;
     }
     clear_loggers();

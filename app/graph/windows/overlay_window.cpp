@@ -5,6 +5,7 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
+#include "app/graph/graph_data.h"
 #include "app/graph/logger_texts.h"
 #include "app/graph/windows/device_grid.h"
 #include "app/graph/windows/time_shift_frame.h"
@@ -55,8 +56,15 @@ QString edited_title(const QString& prompt_key, const QString& title)
 
 bool show_overlay_graph()
 {
-    if (show_form<frmOverlayGraph>())
+    if (show_form<frmOverlayGraph>()) {
+        QStringList notes;
+        for (const auto& logger : Device_Collection)
+            notes << unknown_input_note(*logger);
+        notes.removeAll({});
+        if (!notes.isEmpty())
+            show_warning(notes.join('\n'));
         return true;
+    }
     clear_loggers();
     return false;
 }

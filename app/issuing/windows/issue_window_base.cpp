@@ -10,7 +10,7 @@
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/reading/reader_port.h"
-#include "app/store/stored_readings.h"
+#include "app/store/windows/unsaved_download.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -136,17 +136,19 @@ bool IssueWindow::may_issue()
     const int unsaved = unsaved_readings();
     if (unsaved == 0)
         return true;
-    switch (show_message(unsaved_readings_question(unsaved), Icon::Warning, Buttons::YesNoCancel)) {
-    case Answer::No:
+    switch (ask_about_unsaved_readings(unsaved)) {
+    case BeforeIssue::Erase:
         return true;
-    case Answer::Yes:
+    case BeforeIssue::SaveFirst:
         break;
-    default:
+    case BeforeIssue::Cancel:
         return false;
     }
 
     bool saved = false;
     run_guarded([&] { saved = save_readings(); });
+    // The save frees the commands that it frees under a graph; this window still locks them.
+    shell().Set_Main_Menu_State(name(), false);
     if (!saved)
         show_warning(language_text("ISSUE_BUTTONS", "UNSAVED_NOT_ISSUED"));
     return saved;

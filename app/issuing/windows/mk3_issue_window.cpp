@@ -180,10 +180,7 @@ void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
 int frmIssueVT45xMk3Tag::unsaved_readings() const
 {
     // The read for this window counts a logging tag's readings, with its sample rate in seconds.
-    // A download brings its readings from two on.
     const iButton_Log_Params_Class& log = tag_.Log_Params;
-    if (log.Readings < 2)
-        return 0;
     return zento::unsaved_readings({log.Readings, log.Last_Reading, log.Sample_Rate / seconds_per_day}, tag_);
 }
 

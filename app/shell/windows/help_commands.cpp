@@ -111,8 +111,7 @@ void open_help_address(QAction& item, const QString& key)
 
 void show_logger_file_folder()
 {
-    if (!open_folder(Software_Settings.logger_file_folder))
-        warn_cannot_open(Software_Settings.logger_file_folder);
+    show_folder(Software_Settings.logger_file_folder);
 }
 
 } // namespace

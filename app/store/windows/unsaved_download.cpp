@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
+#include "app/store/stored_readings.h"
 #include "app/store/windows/annotations_command.h"
 #include "app/store/windows/save_command.h"
 
@@ -27,6 +28,20 @@ bool may_close_download(ShownDownload& download)
     const Answer answer =
         show_message(language_text("GRAPH_COMMENTS", "SAVE_CHANGES_NOW"), Icon::Question, Buttons::YesNoCancel);
     return answer == Answer::No || (answer == Answer::Yes && Save_Annotations_Command(download));
+}
+
+BeforeIssue ask_about_unsaved_readings(int count)
+{
+    if (count == 1)
+        return ask_yes_no(unsaved_readings_question(count), Icon::Warning) ? BeforeIssue::Erase : BeforeIssue::Cancel;
+    switch (show_message(unsaved_readings_question(count), Icon::Warning, Buttons::YesNoCancel)) {
+    case Answer::Yes:
+        return BeforeIssue::SaveFirst;
+    case Answer::No:
+        return BeforeIssue::Erase;
+    default:
+        return BeforeIssue::Cancel;
+    }
 }
 
 } // namespace zento

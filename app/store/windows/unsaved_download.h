@@ -8,4 +8,11 @@ class ShownDownload;
 /// one that is. False when the graph must stay.
 bool may_close_download(ShownDownload& download);
 
+/// What is to become of readings that a logger holds and no tag file does, before an issue erases them.
+enum class BeforeIssue { SaveFirst, Erase, Cancel };
+
+/// Asks the user about `count` such readings. A single reading makes no download that can be opened again, so for
+/// one the user chooses only between issuing all the same and not issuing.
+BeforeIssue ask_about_unsaved_readings(int count);
+
 } // namespace zento

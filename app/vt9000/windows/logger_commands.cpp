@@ -24,8 +24,6 @@ void show_download()
 {
     if (shown_logger_as<VT9000_Class>()->Low_Battery)
         show_information(language_text("VT9000_ISSUE_FORM", "LOW_BATTERY_WARNING"));
-    if (const QString note = unknown_input_note(*shown_logger()); !note.isEmpty())
-        show_warning(note);
 
     run_guarded([] { shell().show_graph(GraphWindow::MultiTrace); });
     unload_form("frmNewGraphLoading");
@@ -48,7 +46,8 @@ void download_logger(frmUSB_MAP& explorer, const QString& serial)
     explorer.resume();
     const QString failed = language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(serial);
     explorer.show_problem(failed);
-    show_message(failed + "\n\n" + report.summary(), Icon::None, Buttons::Ok, "Download");
+    show_message(failed + "\n\n" + report.summary(), Icon::None, Buttons::Ok,
+                 language_text("USB_MAP_FORM", "Download").remove(QChar(':')).trimmed());
 }
 
 void configure_logger(frmUSB_MAP& explorer, const QString& serial)

@@ -104,10 +104,11 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
     explorer->setEnabled(false);
 
     FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    ctlVT90001().take_last_failure();
     run_guarded([&] { status = read_into_collection(serial, mode); });
     Last_Comms_Error = status;
     if (status != FT_OK)
-        report.add(vt9000_problem(status));
+        report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
     if (status == FT_OK)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
     return status;
@@ -123,9 +124,10 @@ FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& repo
     FT_ERRORS status = vt9000::FT_OTHER_ERROR;
     for (int attempt = 0; attempt < 2 && status != FT_OK; ++attempt) {
         forget_shown_data();
+        ctlVT90001().take_last_failure();
         run_guarded([&] { status = read_into_collection(serial, Vt9000ReadMode::Download); });
         if (status != FT_OK)
-            report.add(vt9000_problem(status));
+            report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
     }
     Last_Comms_Error = status;
     unload_form("frmNewGraphLoading");

@@ -55,12 +55,13 @@ TEST_F(GraphTest, TitlesAndInputsOfAVT9000)
     press(Maximize);
 }
 
-TEST_F(GraphTest, AChannelOfAnUnknownInputTypeIsNotDrawnButKeptForTheSave)
+TEST_F(GraphTest, AChannelOfAnUnknownInputTypeIsNotDrawnButKeptForTheSaveAndSaysSo)
 {
     Logger& logger = add_sample_logger(TYPE_VT9000);
     logger.Graph_Info[5].InputType = 77;
     values(6).assign(values(6).size(), 1234);
     const DEVICE_READINGS downloaded = Device_Readings.front();
+    messages.expect("CH6 " + logger.Graph_Info[5].Descriptor + " has an input type that Zento does not know (77)");
     show();
     const auto shown = std::ranges::count(logger.Graph_Info, true, &Graph_Information::ShowOnGraph);
     EXPECT_EQ(std::ssize(scene().traces), shown - 1);

@@ -227,9 +227,28 @@ TEST_F(Mk3IssueWindow, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSays
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 10U);
 }
 
-TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneStandsIn)
+TEST_F(Mk3IssueWindow, ASingleReadingIsErasedOnlyWhenTheUserSaysSo)
 {
     tag.log_since(90, 1);
+    open();
+    const auto accept = [](frmIssue_Summary& summary) { summary.accept(); };
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("holds a reading that is in no logger file yet", Answer::No);
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(window->is_loaded());
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+
+    main_window.dialogs.expect<frmIssue_Summary>(accept);
+    messages.expect("Issue the logger all the same?", Answer::Yes);
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+    EXPECT_EQ(reader.count_of(mk3::DUMP_LOG_USING_ADDRESS), 0);
+}
+
+TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneStandsIn)
+{
+    tag.log_since(90, 0);
     ASSERT_TRUE(Save_Config(4711));
     ASSERT_TRUE(QFile::remove(config_folder() + "/secret.key"));
     ASSERT_TRUE(Load_Config());
@@ -251,7 +270,7 @@ TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneS
 
 TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
 {
-    tag.log_since(90, 1);
+    tag.log_since(90, 0);
     open();
     click("optTrigger_Start");
     click("chkDelayed_Start");

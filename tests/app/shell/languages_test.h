@@ -258,6 +258,15 @@ protected:
             const QString name =
                 QString("%1/%2-%3-%4.png").arg(folder, GetParam().code, window->objectName()).arg(++screenshots_);
             window->grab().save(name);
+            for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+                const int shown = tabs->currentIndex();
+                for (int index = 0; index < tabs->count(); ++index) {
+                    tabs->setCurrentIndex(index);
+                    window->grab().save(
+                        QString(name).replace(".png", QString("-%1-%2.png").arg(tabs->objectName()).arg(index)));
+                }
+                tabs->setCurrentIndex(shown);
+            }
         }
     }
 

@@ -217,7 +217,7 @@ TEST_F(MainWindow, WithoutAViewerTheHelpItemsSaySo)
     write_file(query, "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File}) {
+    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder}) {
         messages.expect("No program is installed that can show this");
         choose(item);
     }

@@ -12,13 +12,16 @@
 namespace zento::test {
 namespace {
 
-using Mk3Journey = MainWindowTest;
+class Mk3Journey : public MainWindowTest, public testing::WithParamInterface<const char*> {};
 
-TEST_F(Mk3Journey, TagIsIssuedReadAndSaved)
+// As stored for a VT451 Mk3 tag, and as the configuration stores the inductive reader.
+INSTANTIATE_TEST_SUITE_P(ReaderTypes, Mk3Journey, testing::Values("21", "1"));
+
+TEST_P(Mk3Journey, TagIsIssuedReadAndSaved)
 {
     sim::Mk3Reader reader;
     assign_com_port(3, reader.port());
-    configure("MAIN_CONFIG", "LOGGER_TYPE", "21");
+    configure("MAIN_CONFIG", "LOGGER_TYPE", GetParam());
     configure("MAIN_CONFIG", "SERIAL_PORT", "3");
     ASSERT_TRUE(start());
 

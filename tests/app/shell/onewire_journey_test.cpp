@@ -4,6 +4,7 @@
 #include "app/loggers/device_collection.h"
 #include "app/output/return_records.h"
 #include "app/store/windows/open_command.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ports.h"
 #include "sim/onewire/ds1921.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cerrno>
 #include <string_view>
 
 namespace zento::test {
@@ -185,7 +187,7 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
             issue_part<QAbstractButton>(choice, std::string_view(choice) == "optDelay_Start").click();
         // The mission that started at once has taken its first reading.
         if (std::string_view(choice) == "optDelay_Start")
-            messages.expect("holds a reading", Answer::No);
+            messages.expect("holds a reading", Answer::Yes);
         messages.expect(outcome);
         press_issue();
         EXPECT_TRUE(chip.mission_runs());
@@ -206,6 +208,21 @@ TEST_F(OneWireJourney, ReadingsThatNoFileHoldsAreSavedOrLetGoOnlyWhenTheUserSays
     press_issue();
     EXPECT_TRUE(find_form("frmIssue_Tag")->isVisible());
     EXPECT_TRUE(chip.mission_runs());
+
+    // A save that fails issues nothing, and the window goes on locking out what it locked.
+    const QString folder = Software_Settings.logger_file_folder;
+    set_file_fault_hook([&](FileOperation operation, const QString& file) {
+        return operation == FileOperation::Create && file.startsWith(folder) ? ENOSPC : 0;
+    });
+    messages.expect("holds 6 readings", Answer::Yes);
+    messages.expect("No space left on device");
+    messages.expect("The readings were not saved, so the logger has not been issued.");
+    press_issue();
+    set_file_fault_hook({});
+    EXPECT_TRUE(find_form("frmIssue_Tag")->isVisible());
+    EXPECT_TRUE(chip.mission_runs());
+    for (const MenuItem item : {MenuItem::ButtonSave, MenuItem::ButtonConfiguration, MenuItem::mnuConfig})
+        EXPECT_FALSE(window->action(item).isEnabled()) << int(item);
 
     messages.expect("holds 6 readings", Answer::Yes);
     messages.expect("Data Saved");

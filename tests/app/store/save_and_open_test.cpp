@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/loggers/channel_scaling.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
@@ -169,16 +170,17 @@ TEST_F(SaveAndOpen, ALongStringIsCheckedAndAnOlderFileWithoutSuchChecksStillOpen
     EXPECT_FALSE(shown_download().checksum_failed);
 }
 
-TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeIsReportedAndLeftOut)
+// Such a channel holds the logger's counts; it is neither drawn nor taken for damage.
+TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeKeepsItsCountsBothWays)
 {
-    const QString path = save(sample_download(18));
-    tamper(path, *current_format(18), "CH6_InputType", std::int64_t{77});
-    messages.expect("File Checksum bad");
-    messages.expect("Continue to open occurpted file?", Answer::Yes);
-    ASSERT_TRUE(open(path));
-    EXPECT_FALSE(shown_logger()->Graph_Info[5].ShowOnGraph);
-    EXPECT_THAT(Device_Readings[0].channel_values[5], ElementsAre());
-    EXPECT_EQ(Device_Readings[0].channel_values[4].size(), 60U);
+    SampleDownload download = sample_download(18, 3);
+    download.logger->Graph_Info[5].InputType = 77;
+    download.readings.channel_values[5] = {0, 1234, 65535};
+    ASSERT_TRUE(open(save(download)));
+    EXPECT_FALSE(shown_download().checksum_failed);
+    EXPECT_THAT(Device_Readings[0].channel_values[5], ElementsAre(0, 1234, 65535));
+    EXPECT_FALSE(has_known_input_type(*shown_logger(), 6));
+    EXPECT_EQ(Device_Readings[0].channel_values[4].size(), 3U);
 }
 
 TEST_F(SaveAndOpen, RefusesWhatCannotBeGraphed)

@@ -35,7 +35,7 @@ TEST_F(Vt9000Configuration, TheCommandIsGuardedAndLeavesTheExplorerUsableAfterAF
         if (request.code == cREAD_USER_CAL)
             reply.data.chop(1);
     };
-    messages.expect("The logger could not be read:\n\nA reply from the logger could not be understood. (21)");
+    messages.expect("The logger could not be read:\n\nA reply from the logger could not be understood. (26)");
     EXPECT_FALSE(configure());
     EXPECT_TRUE(explorer->isEnabled());
 

@@ -61,7 +61,9 @@ protected:
     /// Presses Issue and confirms, letting go of readings that no file holds; `script` expects what follows.
     void issue(const std::function<void()>& script)
     {
-        messages.expect_one_of({{"erases all its readings", Answer::Yes}, {"in no logger file yet", Answer::No}});
+        messages.expect_one_of({{"erases all its readings", Answer::Yes},
+                                {"Issue the logger all the same?", Answer::Yes},
+                                {"in no logger file yet", Answer::No}});
         script();
         click("cmdIssue");
     }

@@ -1,4 +1,5 @@
 #include "app/core/form_registry.h"
+#include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/device_collection.h"
@@ -10,6 +11,7 @@
 #include "app/vt9000/windows/read_logger.h"
 #include "app/vt9000/windows/read_progress.h"
 #include "controls/vt9000/command_codes.h"
+#include "platform/files.h"
 #include "tests/app/vt9000/explorer_test.h"
 #include "tests/support/mutator.h"
 
@@ -110,12 +112,26 @@ TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
     }
 }
 
-TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCountsAndSaysSo)
+TEST_F(Vt9000Read, ALogThatOverwritesItselfDuringTheDownloadSaysSoAndWhy)
+{
+    logger.run_mission({.channels = {{.number = 1}}, .sample_seconds = 3600, .log_size = 100, .wraps = true}, 240);
+    logger.tamper = [this](const sim::Vt9000Frame& request, sim::Vt9000Frame&) {
+        if (request.code == vt9000::cDUMP_LOG_USING_ADDRESS)
+            clock.set_now(add_seconds(clock.precise_now(), 50 * seconds_per_hour));
+    };
+    open_explorer();
+    messages.expect("The logger overwrote part of its log while it was being downloaded. Download it again. (28)");
+    download();
+
+    EXPECT_TRUE(shell.graphs.empty() && Device_Collection.empty());
+    EXPECT_TRUE(read_file(log_file_path()).contains("readings during the download, which overwrote more than"));
+}
+
+TEST_F(Vt9000Read, AChannelOfAnUnknownInputTypeKeepsItsCounts)
 {
     logger.recorder.inputs = [](int channel, double seconds) { return channel == 5 ? 1000 + seconds / 60 : 8.0; };
     logger.run_mission({.channels = {{.number = 3}, {.number = 5, .name = "Odd", .type = 12}}}, 3);
     open_explorer();
-    messages.expect("CH5 ODD has an input type that Zento does not know (12)");
     download();
 
     const DEVICE_READINGS& readings = Device_Readings.at(0);

@@ -295,6 +295,32 @@ TEST_F(Vt9000Issuing, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSaysS
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 5U);
 }
 
+TEST_F(Vt9000Issuing, AReadingThatMayBeInNoFileIsNeverErasedWithoutAQuestion)
+{
+    logger.run_mission({}, 1);
+    configure();
+    logger.requests.clear();
+    messages.expect("holds a reading that is in no logger file yet", Answer::No);
+    click("cmdIssue");
+    EXPECT_TRUE(writes().empty());
+
+    // When the logger cannot say what it holds, nothing is issued.
+    logger.set_fault_plan([&](int, QByteArray&) {
+        return logger.requests.back().code == cTHIS_LOG_INFO ? sim::Fault::Drop : sim::Fault::None;
+    });
+    messages.expect("Err 19");
+    click("cmdIssue");
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(window->is_loaded());
+
+    logger.set_fault_plan({});
+    messages.expect("Issue the logger all the same?", Answer::Yes);
+    messages.expect("Logger issued");
+    click("cmdIssue");
+    EXPECT_FALSE(window->is_loaded());
+    EXPECT_EQ(logger.recorder.state, Recorder::Logging);
+}
+
 TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
 {
     logger.run_mission({}, 5);
@@ -304,8 +330,10 @@ TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
           cSET_LOG_PARAMETERS_MK2, cSET_USER_CAL, cSET_USER_MANIFEST_TEXT, cSTART_LOGGING}) {
         SCOPED_TRACE(failing);
         logger.requests.clear();
+        // The look at what the logger holds, before the sequence, is let through.
+        int looks = failing == cTHIS_LOG_INFO ? 1 : 0;
         logger.set_fault_plan([&](int, QByteArray&) {
-            return logger.requests.back().code == failing ? sim::Fault::Drop : sim::Fault::None;
+            return logger.requests.back().code == failing && looks-- <= 0 ? sim::Fault::Drop : sim::Fault::None;
         });
         issue("Err 19");
         std::vector<int> codes = logger.request_codes();

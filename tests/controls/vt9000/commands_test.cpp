@@ -32,19 +32,22 @@ TEST_F(Vt9000Commands, AMissionIsStartedAndStoppedWithItsPasscode)
 
 TEST_F(Vt9000Commands, ARefusalIsNeverTakenForSuccess)
 {
+    GRAPH_PROFILES_INFO profiles;
+    LOG_PARAMETERS_MK2 parameters;
     for (const auto& [refusal, result] : {std::pair{1, 21}, {2, 20}, {3, 23}, {4, 24}, {7, 18}}) {
         logger.tamper = [code = refusal](auto&, Vt9000Frame& reply) { reply = {cERROR, QByteArray(1, char(code))}; };
         EXPECT_EQ(control.command_SET_BATTERY_DATE(serial, epoch_2000), result);
         EXPECT_EQ(control.Command_MASTER_RESET(serial), result);
+        EXPECT_EQ(control.GetNumberOfProfilesandScales(serial, profiles), result) << "a read that is refused";
+        EXPECT_EQ(control.Command_READ_LOG_PARAMETERS(serial, parameters), result);
         EXPECT_EQ(control.command_SET_BAUD_RATE(serial, BAUD_9600), result);
     }
     EXPECT_EQ(last_request(), QByteArray("HI\0", 3));
-
-    GRAPH_PROFILES_INFO profiles;
-    LOG_PARAMETERS_MK2 parameters;
-    EXPECT_EQ(control.GetNumberOfProfilesandScales(serial, profiles), VT9000_INVALID_PARAMETER);
-    EXPECT_EQ(control.Command_READ_LOG_PARAMETERS(serial, parameters), FT_INVALID_PARAMETER);
     EXPECT_EQ(parameters.sample_rate, 600);
+
+    logger.tamper = [](auto&, Vt9000Frame& reply) { reply.data.chop(1); };
+    EXPECT_EQ(control.GetNumberOfProfilesandScales(serial, profiles), VT9000_UNEXPECTED_REPLY);
+    EXPECT_EQ(control.Command_READ_LOG_PARAMETERS(serial, parameters), VT9000_UNEXPECTED_REPLY);
 }
 
 TEST_F(Vt9000Commands, TextsArePaddedOnTheWire)
@@ -152,7 +155,7 @@ TEST_F(Vt9000Commands, TheReadingCountIsCappedOnlyWhenTheLogIsKnownToFillOnce)
     ASSERT_EQ(control.Command_READ_THIS_LOG_INFO(serial, state), FT_OK);
     EXPECT_EQ(state.Readings, 1000);
     parameters_fail = true;
-    EXPECT_EQ(control.Command_READ_THIS_LOG_INFO(serial, state), FT_INVALID_PARAMETER);
+    EXPECT_EQ(control.Command_READ_THIS_LOG_INFO(serial, state), VT9000_UNEXPECTED_REPLY);
 }
 
 TEST_F(Vt9000Commands, CalibrationsAreWrittenInTheirLayouts)

@@ -111,17 +111,19 @@ TEST_P(Vt9000Download, DeliversNoReadingThatWasOverwrittenMeanwhile)
     for (const int readings : {26, 100, 130}) {
         run_mission(240, 100, true);
         take_readings_during_dump(readings);
-        EXPECT_EQ(download(), FT_OTHER_ERROR) << "the dump stalled for " << readings << " readings";
+        EXPECT_EQ(download(), VT9000_LOG_OVERWRITTEN) << "the dump stalled for " << readings << " readings";
+        EXPECT_THAT(control.last_failure().toStdString(),
+                    testing::HasSubstr(QString("from 240 to %1 readings").arg(240 + readings).toStdString()));
     }
 
     run_mission(99, 100, true);
     take_readings_during_dump(3);
-    EXPECT_EQ(download(), FT_OTHER_ERROR) << "the log came round during the dump";
+    EXPECT_EQ(download(), VT9000_LOG_OVERWRITTEN) << "the log came round during the dump";
 
     for (const auto& [readings, wraps] : {std::pair{240, true}, {99, true}, {99, false}}) {
         run_mission(readings, 100, wraps);
         tamper_with(cTHIS_LOG_INFO, [count = 0](Vt9000Frame& reply) mutable { reply.data.chop(count++); });
-        EXPECT_EQ(download(), wraps ? VT9000_INVALID_PARAMETER : FT_OK) << "the second look at the state failed";
+        EXPECT_EQ(download(), wraps ? VT9000_UNEXPECTED_REPLY : FT_OK) << "the second look at the state failed";
     }
 }
 
@@ -129,17 +131,22 @@ TEST_P(Vt9000Download, RefusesCountsThatCannotBeTrue)
 {
     constexpr int readings_at = 4, words_per_reading_at = 12;
     run_mission(50);
-    for (const auto& change : {std::pair{words_per_reading_at, hex("00")},
-                               {words_per_reading_at, hex("02")},
-                               {readings_at, u32_le(-1)},
-                               {readings_at, u32_le(1'000'001)},
-                               {readings_at, u32_le(51)}}) {
+    const struct {
+        int at;
+        QByteArray value;
+        FT_ERRORS result;
+    } changes[] = {{words_per_reading_at, hex("00"), VT9000_IMPOSSIBLE_LOG},
+                   {words_per_reading_at, hex("02"), VT9000_IMPOSSIBLE_LOG},
+                   {readings_at, u32_le(-1), VT9000_IMPOSSIBLE_LOG},
+                   {readings_at, u32_le(1'000'001), VT9000_IMPOSSIBLE_LOG},
+                   {readings_at, u32_le(51), VT9000_UNEXPECTED_REPLY}};
+    for (const auto& change : changes) {
         logger.recorder.memory_words = 150;
         tamper_with(cTHIS_LOG_INFO, [&](Vt9000Frame& reply) {
             reply.data[13] = 0;
-            reply.data.replace(change.first, change.second.size(), change.second);
+            reply.data.replace(change.at, change.value.size(), change.value);
         });
-        EXPECT_EQ(download(), FT_OTHER_ERROR);
+        EXPECT_EQ(download(), change.result) << change.value.toHex().toStdString();
         EXPECT_THAT(logs.INT_TEMP, ElementsAre(0));
     }
 }
@@ -148,7 +155,7 @@ TEST_P(Vt9000Download, NeverFillsInForAShortBlock)
 {
     run_mission(100);
     tamper_with(dump_command(), [count = 0](Vt9000Frame& reply) mutable { reply.data.chop(++count == 2 ? 2 : 0); });
-    ASSERT_EQ(download(), GetParam() ? FT_OK : FT_OTHER_ERROR);
+    ASSERT_EQ(download(), GetParam() ? FT_OK : VT9000_UNEXPECTED_REPLY);
     if (GetParam())
         expect_readings(0, 100);
 }
@@ -160,7 +167,7 @@ TEST_P(Vt9000Download, GivesUpOnALineThatStaysNoisy)
         const bool dumping = logger.requests.size() > 11;
         return dumping ? Fault::Corrupt : Fault::None;
     });
-    EXPECT_EQ(download(), GetParam() ? FT_OTHER_ERROR : FT_RECEIVED_BAD_CRC);
+    EXPECT_EQ(download(), FT_RECEIVED_BAD_CRC);
     EXPECT_EQ(rejected.size(), GetParam() ? 10U : 5U);
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -73,7 +73,7 @@ TEST_F(Vt9000Link, ANestedCommandIsRefusedAndDisturbsNothing)
 
     QString text;
     EXPECT_EQ(control.Command_READ_USER_MANIFEST_TEXT(serial, text), FT_OK);
-    EXPECT_EQ(nested, FT_OTHER_ERROR);
+    EXPECT_EQ(nested, VT9000_BUSY);
     EXPECT_THAT(logger.request_codes(), ElementsAre(cREAD_USER_MANIFEST_TEXT));
 }
 
@@ -82,8 +82,8 @@ TEST_F(Vt9000Link, StoppingEndsTheRunningCommandAndAllLaterOnes)
     logger.fail_reply(0, Fault::Drop);
     clock.after(100ms, &control, [this] { control.set_Stop_Process(true); });
     int rtc = 0;
-    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), FT_OTHER_ERROR);
-    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), FT_OTHER_ERROR);
+    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), VT9000_STOPPED);
+    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), VT9000_STOPPED);
     EXPECT_EQ(logger.requests.size(), 1U);
 
     control.set_Stop_Process(false);
@@ -112,6 +112,55 @@ TEST_F(Vt9000Link, TheDebugLogIsWrittenOnlyWhenSwitchedOn)
     ctlVT9000().Command_MASTER_RESET(serial);
     EXPECT_THAT(read_file(path).toStdString(),
                 testing::ContainsRegex("Initialize activeX\n.*Attempting to Open Port\n.*Port Open, Handle = 1"));
+}
+
+TEST_F(Vt9000Link, EachFailureLogsItsReasonAndHasItsOwnCode)
+{
+    const QString path = program_folder() + "/VT9000_debug.txt";
+    set_user_setting("VT9000ActiveX", "DebugToFile", "1");
+    ctlVT9000 traced;
+    traced.set_MessageTimeOut(0.2f);
+    logger.set_fault_delay(2s);
+    const struct {
+        const char* fault;
+        std::function<void()> inject;
+        FT_ERRORS code;
+        const char* reason;
+    } cases[] = {
+        {"dropped", [&] { logger.fail_from_reply(0, Fault::Drop); }, FT_TIMEOUT, "no reply to command 6 in 2 attempts"},
+        {"cut short", [&] { logger.fail_from_reply(0, Fault::Truncate); }, FT_TIMEOUT, "no reply to command 6"},
+        {"corrupted", [&] { logger.fail_from_reply(0, Fault::Corrupt); }, FT_RECEIVED_BAD_CRC,
+         "command 6 got no reply with a right CRC in 2 attempts"},
+        {"short", [&] { tamper_with(cIDENTIFY, [](sim::Vt9000Frame& reply) { reply.data.chop(1); }); },
+         VT9000_UNEXPECTED_REPLY, "the reply to command 6 holds 5 bytes, not 6"},
+        {"refused",
+         [&] { tamper_with(cIDENTIFY, [](sim::Vt9000Frame& reply) {
+                   reply = {cERROR, QByteArray(1, '\3')};
+               }); },
+         VT9000_BAD_CALIBRATION, "the logger refused the command: its calibration is bad"},
+        {"refused oddly",
+         [&] { tamper_with(cIDENTIFY, [](sim::Vt9000Frame& reply) {
+                   reply = {cERROR, QByteArray(1, '\7')};
+               }); },
+         FT_OTHER_ERROR, "the logger refused the command with error 7"},
+        {"unplugged", [&] { logger.unplug(); }, FT_DEVICE_NOT_FOUND, "no USB device has the serial number QM100001"},
+        {"late", [&] { logger.fail_from_reply(0, Fault::Delay); }, FT_TIMEOUT, "no reply to command 6 in 2 attempts"},
+    };
+    for (const auto& fault : cases) {
+        logger.plug_in();
+        logger.set_fault_plan({});
+        logger.tamper = {};
+        fault.inject();
+        QString identity;
+        EXPECT_EQ(traced.Get_Device_ID_as_string(serial, identity), fault.code) << fault.fault;
+        EXPECT_THAT(traced.last_failure().toStdString(), testing::HasSubstr(fault.reason)) << fault.fault;
+        const QStringList failures = QString::fromUtf8(read_file(path)).split('\n').filter("Failed (");
+        ASSERT_FALSE(failures.isEmpty()) << fault.fault;
+        EXPECT_TRUE(
+            failures.back().trimmed().endsWith(QString("Failed (%1): %2").arg(fault.code).arg(traced.last_failure())))
+            << fault.fault << ": " << failures.back().toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(Vt9000Link, ReportsTheVersionsOfWhatIsLoaded)

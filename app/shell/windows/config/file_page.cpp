@@ -1,4 +1,5 @@
 #include "app/shell/windows/config/file_page.h"
+#include "app/core/text_viewer.h"
 
 #include "app/core/folder_helpers.h"
 #include "app/core/messages.h"
@@ -7,7 +8,6 @@
 #include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
 #include "app/shell/work_folders.h"
-#include "platform/desktop.h"
 #include "platform/folders.h"
 
 #include <QComboBox>
@@ -43,7 +43,7 @@ FilePage::FilePage()
     });
     connect(cmdSet_Default_Logger_Location, &QPushButton::clicked, this,
             [this] { folders_->set_path(default_logger_file_folder()); });
-    connect(cmdOpenFolder, &QPushButton::clicked, this, [this] { open_folder(folders_->path()); });
+    connect(cmdOpenFolder, &QPushButton::clicked, this, [this] { show_folder(folders_->path()); });
     connect(cmdArchive, &QPushButton::clicked, this, &FilePage::archive_requested);
 }
 

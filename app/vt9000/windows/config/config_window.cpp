@@ -16,6 +16,7 @@
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/stored_readings.h"
 #include "app/store/windows/save_command.h"
+#include "app/store/windows/unsaved_download.h"
 #include "app/vt9000/config_texts.h"
 #include "app/vt9000/issue_sequence.h"
 #include "app/vt9000/level_checks.h"
@@ -325,11 +326,14 @@ void frmNew_Config::on_issue()
 std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
 {
     Readings readings = Readings::Erased;
-    if (const int unsaved = unsaved_readings()) {
-        const Answer answer = show_message(unsaved_readings_question(unsaved), Icon::Warning, Buttons::YesNoCancel);
-        if (answer != Answer::Yes && answer != Answer::No)
+    const std::optional<int> unsaved = unsaved_readings();
+    if (!unsaved)
+        return std::nullopt;
+    if (*unsaved > 0) {
+        const BeforeIssue choice = ask_about_unsaved_readings(*unsaved);
+        if (choice == BeforeIssue::Cancel)
             return std::nullopt;
-        readings = answer == Answer::Yes ? Readings::SavedFirst : Readings::Erased;
+        readings = choice == BeforeIssue::SaveFirst ? Readings::SavedFirst : Readings::Erased;
     } else if (!confirm("IssueWarning1", "IssueWarning2")) {
         return std::nullopt;
     }
@@ -342,25 +346,28 @@ std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
     return readings;
 }
 
-/// Of the readings that the logger holds now, those that its tag file lacks.
-int frmNew_Config::unsaved_readings()
+/// Of the readings that the logger holds now, those that its tag file lacks. Nothing when the logger could not
+/// tell, which the user has been told: readings that may be unsaved are not erased on a guess.
+std::optional<int> frmNew_Config::unsaved_readings()
 {
     if (!logger_)
         return 0;
     Vt9000Activity activity;
     activity.parameters.FIFO_MEMORY = logger_->Log_Params.FIFO_Memory;
+    FT_ERRORS status = vt9000::FT_OK;
     {
         const DeviceBusy busy;
-        if (ctlVT90001().Command_READ_THIS_LOG_INFO(logger_->Serial_No, activity.state) != vt9000::FT_OK)
-            return 0;
+        status = ctlVT90001().Command_READ_THIS_LOG_INFO(logger_->Serial_No, activity.state);
     }
-    if (!activity.can_download())
-        return 0;
+    if (status != vt9000::FT_OK) {
+        show_issue_error(status);
+        return std::nullopt;
+    }
     const vt9000::THIS_LOG& state = activity.state;
     const VT9000_Log_Params_Class& log = logger_->Log_Params;
     const double spacing = double(log.Sample_Rate) * std::max(1, int{log.StoreMultiplier}) / seconds_per_day;
-    return zento::unsaved_readings({std::min(state.Readings, state.MaxReadings), state.LASTREADINGTIMEDATE, spacing},
-                                   *logger_);
+    const auto held = static_cast<int>(std::min<qint64>(activity.kept_readings(), state.MaxReadings));
+    return zento::unsaved_readings({held, state.LASTREADINGTIMEDATE, spacing}, *logger_);
 }
 
 /// Downloads the logger and saves the download, as the explorer's Download and the graph's Save do.
@@ -376,6 +383,8 @@ bool frmNew_Config::save_readings()
         setEnabled(true);
     }
     const bool saved = status == vt9000::FT_OK && Save_Tag_File_Command(shown_download());
+    // The save frees the commands that it frees under a graph; this window still locks them.
+    shell().Set_Main_Menu_State(name(), false);
     if (status != vt9000::FT_OK)
         show_message(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(logger_->Serial_No) + "\n\n" +
                          report.summary(),

@@ -66,7 +66,7 @@ private:
     void on_issue();
     /// Nothing when the user does not want the logger issued.
     std::optional<Readings> confirm_issue();
-    int unsaved_readings();
+    std::optional<int> unsaved_readings();
     bool save_readings();
     std::optional<Vt9000Issue> checked_issue();
     vt9000::FT_ERRORS send(const Vt9000Issue& issue);
