@@ -69,22 +69,13 @@ qsizetype samples_held(const Record& record, const std::vector<DataColumn>& colu
     return std::max<qsizetype>(held, 0);
 }
 
-/// Whether a stored text still matches its check. Files of earlier versions hold 0 as the check of every text of more
-/// than 32,767 characters.
-bool matches_its_check(const Record& record, const DataColumn& column)
-{
-    if (!record.has_value(column.check))
-        return true;
-    const QByteArray text = record.has_value(column.text) ? record.bytes(column.text) : QByteArray();
-    const auto stored = static_cast<std::int32_t>(record.whole(column.check));
-    return stored == Calc_CRC16(text) || (stored == 0 && text.size() > 32767);
-}
-
 /// The stored readings are copied as they are, and given a new check: so they must be as they were saved.
 void require_intact(const Record& stored, const std::vector<DataColumn>& columns)
 {
     for (const DataColumn& column : columns) {
-        if (!matches_its_check(stored, column))
+        const QByteArray text = stored.has_value(column.text) ? stored.bytes(column.text) : QByteArray();
+        if (stored.has_value(column.check) &&
+            !passes_check(text, static_cast<std::int32_t>(stored.whole(column.check))))
             throw Failure(database_damaged, source,
                           "The stored download of this mission fails the check of " + column.text + '.');
     }
