@@ -3,7 +3,7 @@
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/return_records.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ports.h"

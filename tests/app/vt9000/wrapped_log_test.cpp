@@ -1,7 +1,7 @@
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/multi_file.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "app/vt9000/windows/read_logger.h"
 #include "platform/dates.h"
 #include "platform/files.h"
