@@ -168,12 +168,19 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
     const auto [end, last] = std::ranges::unique(samples, {}, &Sample::time);
     samples.erase(end, last);
 
-    const auto kept = std::ranges::count_if(samples, [](const Sample& sample) { return !sample.is_fresh; });
-    if (kept == 0)
+    if (std::ranges::all_of(samples, &Sample::is_fresh))
         return 0;
 
+    // A download read before the stored one, as by another program on the folder, is the older of the two: the
+    // stored record tells of the mission as it stands (its last reading, its alarms), and takes the readings that
+    // only this one holds.
+    const Record original = fresh;
+    if (fresh_count > 0 && stored_count > 0 &&
+        time_at(stored_times, stored_count - 1) > time_at(fresh_times, fresh_count - 1))
+        fresh = Record(0, stored.entries());
+
     for (const DataColumn& column : columns) {
-        const QByteArray from_fresh = fresh.bytes(column.text);
+        const QByteArray from_fresh = original.bytes(column.text);
         const QByteArray from_stored = stored.bytes(column.text);
         QByteArray merged(qsizetype(samples.size()) * column.digits, Qt::Uninitialized);
         char* place = merged.data();
@@ -186,7 +193,9 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
         fresh.set(column.text, std::move(merged));
     }
     fresh.set("Readings", std::int64_t(samples.size()));
-    return int(kept);
+    const std::int64_t first_fresh = fresh_count > 0 ? time_at(fresh_times, 0) : 0;
+    return int(std::ranges::count_if(
+        samples, [&](const Sample& sample) { return !sample.is_fresh && sample.time < first_fresh; }));
 }
 
 void carry_annotations_over(Logger& logger, const Logger& stored)
