@@ -102,7 +102,7 @@ void Export_Tag_File_CSV()
 {
     const QString name = "Zyntra_" + Remove_Nul_Chars(Current_Tag_Info.manufacturer_serial_no) + ".csv";
     const auto path = ask_save_path({}, Get_Desktop_Folder() + '/' + safe_file_name(name),
-                                    "Comma Seperated Values (*.csv *.CSV);;All Files (*)");
+                                    language_text("EXPORT_MENU", "FILTER_TAG_CSV"));
     if (!path)
         show_information(resource_text(text_id::export_cancelled));
     else if (Write_Tag_CSV(*path))

@@ -30,6 +30,16 @@ constexpr std::pair<DS_ERRORS, int> state_texts[] = {
     {DS_UNSUPPORTED_LOGGER, 1454},  {DS_NO_LOGGER, 1455},
 };
 
+constexpr std::pair<DS_ERRORS, const char*> failure_words[] = {
+    {DS_BUSY, "BUSY"},
+    {DS_PAGE_READ_FAILED, "DAMAGED_REPLY"},
+    {DS_BUS_DISTURBED, "DAMAGED_REPLY"},
+    {DS_PAGE_WRITE_FAILED, "PAGE_NOT_WRITTEN"},
+    {DS_PAGE_REFUSED, "PAGE_REFUSED"},
+    {DS_COMMAND_FAILED, "COMMAND_NOT_DONE"},
+    {DS_MISSION_CHANGED, "MISSION_CHANGED"},
+};
+
 } // namespace
 
 VT61T& onewire_control()
@@ -42,6 +52,11 @@ QString onewire_failure_text(DS_ERRORS code)
     for (const auto& [known, text] : state_texts) {
         if (known == code)
             return resource_text(text);
+    }
+    // The control's own account follows, which also tells whether a flat battery may be to blame.
+    for (const auto& [known, key] : failure_words) {
+        if (known == code)
+            return language_text("EXCHANGE_PROBLEMS", key) + "\n\n" + onewire_control().error_text();
     }
     return onewire_control().error_text();
 }
@@ -111,7 +126,8 @@ void show_1wire_failure(const QString& text)
 {
     const bool unreadable =
         text.contains("STATUS PAGE", Qt::CaseInsensitive) || text.contains("DEVICE CODE", Qt::CaseInsensitive);
-    if (unreadable && text == Read_1Wire_Error_File())
+    const QString recorded = Read_1Wire_Error_File();
+    if (unreadable && !recorded.isEmpty() && text.endsWith(recorded))
         Show_Message_Box_With_Icon(language_text("GENERIC_ERRORS", "BAT_EMPTY") + "\n\n" + text);
     else
         show_warning(text);

@@ -86,8 +86,8 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
     const StoreBusy busy;
     TagFileLock lock(path);
     if (!lock.acquire()) {
-        StoreOutcome outcome = refused(Failure(database_busy, "Zento", "Another program is using the file " + path),
-                                       lock.in_use() ? StoreOutcome::Result::Busy : StoreOutcome::Result::Failed);
+        StoreOutcome outcome =
+            refused(lock.refusal(), lock.in_use() ? StoreOutcome::Result::Busy : StoreOutcome::Result::Failed);
         outcome.file = path;
         return outcome;
     }

@@ -209,8 +209,9 @@ void carry_annotations_over(Logger& logger, const Logger& stored)
                                   "download.")
                               .arg(axis + 1));
     }
-    logger.Graph_Info = std::move(channels);
-    logger.HorzLine_Info = std::move(axes);
+    // Element by element: the graph on show points at these.
+    std::ranges::copy(channels, logger.Graph_Info.begin());
+    std::ranges::copy(axes, logger.HorzLine_Info.begin());
 }
 
 } // namespace zento

@@ -143,8 +143,8 @@ SaveOutcome save_download(const DownloadToSave& download)
     const QString path = path_ignoring_case(folder, download.file_name.toUpper());
     TagFileLock lock(path);
     if (!lock.acquire()) {
-        const Failure reason(database_busy, program_title, "Another program is using the file " + path);
-        SaveOutcome outcome = stopped(lock.in_use() ? Result::Busy : Result::Failed, StoreStep::Prepare, reason);
+        SaveOutcome outcome =
+            stopped(lock.in_use() ? Result::Busy : Result::Failed, StoreStep::Prepare, lock.refusal());
         outcome.file = path;
         return outcome;
     }

@@ -1,8 +1,11 @@
 #include "app/store/tag_file_lock.h"
 
+#include "app/core/ini_values.h"
 #include "app/core/log.h"
+#include "app/core/texts.h"
 #include "app/store/tag_file_update.h"
 #include "platform/clock.h"
+#include "platform/database.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -15,7 +18,7 @@ constexpr auto retry_interval = 250ms;
 } // namespace
 
 TagFileLock::TagFileLock(const QString& tag_file)
-    : lock_(lock_path(tag_file), std::chrono::minutes(stale_after_minutes))
+    : tag_file_(tag_file), lock_(lock_path(tag_file), std::chrono::minutes(stale_after_minutes))
 {
 }
 
@@ -25,6 +28,7 @@ bool TagFileLock::acquire()
         make_folder(QFileInfo(lock_.path()).path());
     } catch (const Failure& failure) {
         Append_Log_Line("Unable to make the lock of a tag file, " + failure.text());
+        cannot_lock_ = failure;
         return false;
     }
 
@@ -38,10 +42,29 @@ bool TagFileLock::acquire()
         if (!in_use_ || clock.elapsed() >= give_up) {
             Append_Log_Line((in_use_ ? "Tag file in use by another program: " : "Unable to lock a tag file: ") +
                             lock_.path());
+            if (!in_use_)
+                cannot_lock_ = Failure(database_busy, program_title, "Unable to make " + lock_.path());
             return false;
         }
         clock.pause(retry_interval);
     }
+}
+
+Failure TagFileLock::refusal() const
+{
+    if (!cannot_lock_)
+        return Failure(database_busy, program_title, "Another program is using the file " + tag_file_);
+    // Nothing holds the file, so the user must learn what keeps the lock from being made. A failing disk may have
+    // taken the language files with it.
+    const QString name = QFileInfo(tag_file_).fileName();
+    const QString stored = Read_Ini_String(Get_Language_Ini_Path(), "FILE_SAVE", "NO_LOCK");
+    const QString sentence =
+        stored != missing_value
+            ? stored.arg(name)
+            : "Nothing has been changed: Zento could not make the lock that keeps other programs away from the "
+              "logger file " +
+                  name + " during the save.";
+    return Failure(cannot_lock_->number(), program_title, sentence + "\n\n" + cannot_lock_->description());
 }
 
 QString TagFileLock::lock_path(const QString& tag_file)

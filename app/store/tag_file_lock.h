@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/failure.h"
 #include "platform/lock_file.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace zento {
 
@@ -19,12 +22,16 @@ public:
     /// no lock file can be made there (`in_use()` tells which).
     [[nodiscard]] bool acquire();
     bool in_use() const { return in_use_; }
+    /// Why acquire() gave up: another program holds the file, or no lock file could be made, and why not.
+    Failure refusal() const;
 
     static QString lock_path(const QString& tag_file);
 
 private:
+    QString tag_file_;
     LockFile lock_;
     bool in_use_ = false;
+    std::optional<Failure> cannot_lock_;
 };
 
 } // namespace zento

@@ -96,7 +96,6 @@ void ButtonMemory::write(int address, const QByteArray& data)
 
 void ButtonMemory::write_once(int address, const QByteArray& data)
 {
-    const BusFault failed{DS_PAGE_WRITE_FAILED, "Could not write " + page_name(address)};
     const int offset = address % page_size;
     const QByteArray authorisation = u16_le(address) + char(offset + data.size() - 1);
 
@@ -105,14 +104,18 @@ void ButtonMemory::write_once(int address, const QByteArray& data)
     const QByteArray read_back(1, read_scratchpad);
     adapter_.send(id_, read_back);
     const QByteArray scratchpad = adapter_.read(int(authorisation.size()) + page_size - offset + crc_size);
-    if (!has_good_crc(read_back, scratchpad) || !scratchpad.startsWith(authorisation + data))
-        throw failed;
+    if (!has_good_crc(read_back, scratchpad))
+        throw BusFault{DS_PAGE_WRITE_FAILED, "Could not write " + page_name(address) + ": CRC error in the scratchpad"};
+    if (!scratchpad.startsWith(authorisation + data))
+        throw BusFault{DS_PAGE_WRITE_FAILED,
+                       "Could not write " + page_name(address) + ": the scratchpad does not hold what was sent"};
 
     adapter_.send(id_, commands_of(family()).copy_scratchpad + authorisation + password());
     the_clock().pause(copy_time);
     const char confirmation = adapter_.read(1)[0];
     if (confirmation != '\xAA' && confirmation != '\x55')
-        throw failed;
+        throw BusFault{DS_PAGE_WRITE_FAILED,
+                       "Could not write " + page_name(address) + ": the logger did not confirm the copy"};
 }
 
 void ButtonMemory::command(char code)

@@ -154,7 +154,7 @@ void SerialAdapter::send(const RomId& device, const QByteArray& bytes)
 
     const QByteArray sent = match_rom + device + bytes;
     if (touch(sent) != sent)
-        throw BusFault{DS_PAGE_WRITE_FAILED, "The 1-Wire bus is disturbed"};
+        throw BusFault{DS_BUS_DISTURBED, "The 1-Wire bus is disturbed"};
 }
 
 QByteArray SerialAdapter::read(int count)

@@ -36,11 +36,13 @@ enum DS_ERRORS {
     DS_INVALID_SESSION = -6, ///< GetStatus() has not found a logger yet.
     DS_UNSUPPORTED_LOGGER = -7,
     DS_NO_LOGGER = -8,
+    DS_BUSY = -9, ///< Another command is still waiting for the logger.
     DS_PAGE_READ_FAILED = -300,
     DS_PAGE_WRITE_FAILED = -301,
     DS_PAGE_REFUSED = -302,    ///< The page is the maker's, or holds something that is not ours to overwrite.
     DS_COMMAND_FAILED = -303,  ///< The logger did not stop, clear or start.
     DS_MISSION_CHANGED = -304, ///< The log is no longer the one that the download began with.
+    DS_BUS_DISTURBED = -305,   ///< What went onto the bus did not come back as it was sent.
 };
 
 /// The 32-byte pages of a logger's general-purpose memory.

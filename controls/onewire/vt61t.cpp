@@ -130,8 +130,11 @@ Adapter& VT61T::adapter()
 
 DS_ERRORS VT61T::attempt(const std::function<void()>& operation)
 {
-    if (std::exchange(busy_, true))
-        return DS_INVALID_SESSION;
+    if (std::exchange(busy_, true)) {
+        // The running command's own outcome stays as it is.
+        write_error_file("Another command is still waiting for the logger");
+        return DS_BUSY;
+    }
     const auto done = qScopeGuard([this] {
         busy_ = false;
         if (std::exchange(close_when_done_, false))

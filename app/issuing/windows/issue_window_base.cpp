@@ -147,6 +147,8 @@ bool IssueWindow::may_issue()
 
     bool saved = false;
     run_guarded([&] { saved = save_readings(); });
+    // The save frees the commands that it frees under a graph; this window still locks them.
+    shell().Set_Main_Menu_State(name(), false);
     if (!saved)
         show_warning(language_text("ISSUE_BUTTONS", "UNSAVED_NOT_ISSUED"));
     return saved;

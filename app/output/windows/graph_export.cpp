@@ -28,14 +28,14 @@ constexpr QSize jpeg_size{1250, 1000};
 struct ExportKind {
     const char* key;
     const char* first_name;
-    const char* filter;
+    const char* filter; ///< Its key in the language file.
 };
 
-constexpr ExportKind csv_export{"PATH_CSV", "EXPORT.CSV", "Comma Seperated Values (*.csv);;Text (*.txt)"};
-constexpr ExportKind text_export{"PATH_TXT", "EXPORT.TXT", "Text File (*.txt)"};
-constexpr ExportKind jpeg_export{"PATH_JPG", "EXPORT.JPG", "JPEG File Interchange Format (*.jpg)"};
-constexpr ExportKind bitmap_export{"PATH_BMP", "EXPORT.BMP", "BMP Windows Bitmap (*.bmp)"};
-constexpr ExportKind metafile_export{"PATH_META", "EXPORT.emf", "emf  Windows Enhanced Metafile (*.emf)"};
+constexpr ExportKind csv_export{"PATH_CSV", "EXPORT.CSV", "FILTER_CSV"};
+constexpr ExportKind text_export{"PATH_TXT", "EXPORT.TXT", "FILTER_TXT"};
+constexpr ExportKind jpeg_export{"PATH_JPG", "EXPORT.JPG", "FILTER_JPG"};
+constexpr ExportKind bitmap_export{"PATH_BMP", "EXPORT.BMP", "FILTER_BMP"};
+constexpr ExportKind metafile_export{"PATH_META", "EXPORT.emf", "FILTER_EMF"};
 
 QString scratch_folder()
 {
@@ -62,7 +62,7 @@ QString proposed_path(const ExportKind& kind)
 /// failed must not be proposed again.
 void export_to_chosen_path(const ExportKind& kind, const std::function<bool(const QString&)>& write)
 {
-    auto path = ask_save_path({}, proposed_path(kind), kind.filter);
+    auto path = ask_save_path({}, proposed_path(kind), language_text("EXPORT_MENU", kind.filter));
     if (path && write(*path))
         Write_Ini_String(Main_Ini_File(), export_section, kind.key, *path);
 }

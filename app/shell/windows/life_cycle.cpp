@@ -108,8 +108,7 @@ bool check_date_format()
         return true;
     }
     Append_Log_Line("Dates are a problem");
-    show_warning("Problem with date format!\n\nLocal Date = " + local + "\nGregorian Date = " + gregorian +
-                 "\n\nZyntra is unable to operate correct in this mode, please change your Windows System Date");
+    show_warning(message_text("DATE_FORMAT_PROBLEM").arg(local, gregorian));
     return false;
 }
 

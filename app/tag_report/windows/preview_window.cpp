@@ -129,7 +129,7 @@ void frmPrint_Preview::set_up_printer()
 void frmPrint_Preview::export_page()
 {
     const auto path = ask_save_path(resource_text(text_id::metafile_dialog_title), Get_Desktop_Folder() + "/graph.emf",
-                                    "Windows Enhanced MetaFile (*.emf);;All Files (*)");
+                                    language_text("EXPORT_MENU", "FILTER_PREVIEW_EMF"));
     if (!path) {
         show_information(resource_text(text_id::metafile_cancelled));
         return;

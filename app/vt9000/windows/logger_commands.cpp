@@ -46,7 +46,8 @@ void download_logger(frmUSB_MAP& explorer, const QString& serial)
     explorer.resume();
     const QString failed = language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(serial);
     explorer.show_problem(failed);
-    show_message(failed + "\n\n" + report.summary(), Icon::None, Buttons::Ok, "Download");
+    show_message(failed + "\n\n" + report.summary(), Icon::None, Buttons::Ok,
+                 language_text("USB_MAP_FORM", "Download").remove(QChar(':')).trimmed());
 }
 
 void configure_logger(frmUSB_MAP& explorer, const QString& serial)

@@ -4,7 +4,7 @@
 #include "app/core/settings.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "controls/mk3_tag/codes.h"
 #include "platform/folders.h"
 #include "tests/support/loggers/mk3_reader_test.h"

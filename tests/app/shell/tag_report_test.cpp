@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/loggers/device_collection.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/windows/email_window.h"
 #include "app/store/windows/download_grid.h"
@@ -16,6 +17,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <cerrno>
 
 namespace zento::test {
 namespace {
@@ -311,6 +315,28 @@ TEST_F(TagReport, AnUnsavedReportCanStopTheProgramFromEndingOrBeSavedOnTheWayOut
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(loaded_forms().isEmpty());
     EXPECT_EQ(QDir(Software_Settings.logger_file_folder).entryList({"*.SDB"}).size(), 1);
+}
+
+TEST_F(TagReport, ASaveThatWorksAfterAFailedOneSaysSo)
+{
+    for (const MenuItem item : {ButtonSave, mnuSave_Graph_File}) {
+        SCOPED_TRACE(window ? window->action(item).text().toStdString() : "");
+        forget_shown_data(); // as every read does
+        show_fresh_download(TYPE_VT411I);
+        set_file_fault_hook(
+            [](FileOperation operation, const QString&) { return operation == FileOperation::Rename ? ENOSPC : 0; });
+        messages.expect("No space left");
+        messages.expect("Error adding data to new file!");
+        choose(item);
+        EXPECT_TRUE(is_available(item));
+
+        set_file_fault_hook({});
+        messages.expect("Data Saved");
+        choose(item);
+        EXPECT_EQ(report().tabLogger_Info->lblData_Security_Method->text(), "Graph Data Saved");
+        choose(mnuClose_Tag_Graph);
+        QFile::remove(QDir(Software_Settings.logger_file_folder).entryInfoList({"*.SDB"}).value(0).filePath());
+    }
 }
 
 } // namespace

@@ -128,5 +128,26 @@ TEST_F(SharedFolder, AReplaceRefusesWhenAnotherProgramChangedTheFileMeanwhile)
     EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
 }
 
+TEST_F(SharedFolder, ALockThatCannotBeMadeIsNotBlamedOnAnotherProgram)
+{
+    const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
+    const QByteArray before = read_file(path);
+    const QString staging = folder + "/Temp";
+    ASSERT_TRUE(QDir(staging).removeRecursively());
+    write_file(staging, "not a folder");
+
+    const QString reason = "Zento could not make the lock that keeps other programs away from the logger file " +
+                           QFileInfo(path).fileName();
+    messages.expect(reason);
+    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+    ASSERT_TRUE(open(path));
+    messages.expect(reason);
+    messages.expect("Save error");
+    EXPECT_FALSE(save_comments());
+    EXPECT_TRUE(read_file(path) == before);
+    for (const Message& message : messages.shown)
+        EXPECT_FALSE(message.text.contains("Another program")) << message.text.toStdString();
+}
+
 } // namespace
 } // namespace zento::test

@@ -1,7 +1,7 @@
 #include "app/core/settings.h"
 #include "app/core/windows/password_window.h"
 #include "app/loggers/device_collection.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "controls/vt9000/command_codes.h"
 #include "platform/secrets.h"

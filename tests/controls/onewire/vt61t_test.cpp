@@ -303,6 +303,57 @@ TEST_F(OneWire, EachStateOfTheAdapterHasItsCode)
     EXPECT_EQ(read_file(VT61T::error_file()), "Hardware driver not found");
 }
 
+TEST_F(OneWire, EachFailureLeavesItsReasonAndItsOwnCode)
+{
+    auto& chip = logging<Ds1921>({.interval_seconds = 600, .readings = 70});
+    QMetaObject::Connection during_download;
+    const auto while_downloading = [&](const std::function<void()>& act) {
+        during_download = QObject::connect(&control, &VT61T::UpgradeProgressBar, act);
+    };
+    const struct {
+        const char* fault;
+        std::function<void()> inject;
+        DS_ERRORS code;
+        const char* reason;
+    } cases[] = {
+        {"no adapter answers", [&] { adapter.fail_from_reply(0, sim::Fault::Drop); }, DS_ADAPTER_NOT_CONNECTED,
+         "the adapter does not answer"},
+        {"every reply damaged", [&] { adapter.fail_from_reply(0, sim::Fault::Corrupt); }, DS_BUS_DISTURBED,
+         "The 1-Wire bus is disturbed"},
+        {"every reply cut short", [&] { adapter.fail_from_reply(0, sim::Fault::Truncate); }, DS_ADAPTER_NOT_CONNECTED,
+         "the adapter does not answer"},
+        {"the bus is shorted", [&] { adapter.set_shorted(true); }, DS_BUS_SHORTED, "The 1-Wire bus is shorted"},
+        {"no logger", [&] { chip.set_present(false); }, DS_NO_LOGGER, "No logger is on the reader"},
+        {"cleared meanwhile",
+         [&] { while_downloading([&] { chip.run_mission({.interval_seconds = 600, .readings = 2}); }); },
+         DS_MISSION_CHANGED, "The logger was cleared during the download"},
+        {"another command waits",
+         [&] { while_downloading([&] { EXPECT_EQ(control.StopMission(), DS_BUSY) << "while a download runs"; }); },
+         DS_OK, "Another command is still waiting for the logger"},
+    };
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        control.ClosePort();
+        adapter.set_fault_plan({});
+        adapter.set_shorted(false);
+        chip.set_present(true);
+        chip.run_mission({.interval_seconds = 600, .readings = 70});
+        QObject::disconnect(during_download);
+        fault.inject();
+
+        ButtonLog log;
+        DS_ERRORS code = control.GetStatus();
+        if (code == DS_OK)
+            code = control.download(log);
+        EXPECT_EQ(code, fault.code);
+        if (code != DS_OK) {
+            EXPECT_THAT(control.error_text().toStdString(), testing::HasSubstr(fault.reason));
+        }
+        EXPECT_THAT(read_file(VT61T::error_file()).toStdString(), testing::HasSubstr(fault.reason));
+        EXPECT_TRUE(code == DS_OK || log.temperature.empty());
+    }
+}
+
 TEST_F(OneWire, TheKernelsDeviceNamesAreRomIds)
 {
     KernelAdapter kernel(sandbox.path("w1"));

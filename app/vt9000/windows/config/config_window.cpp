@@ -383,6 +383,8 @@ bool frmNew_Config::save_readings()
         setEnabled(true);
     }
     const bool saved = status == vt9000::FT_OK && Save_Tag_File_Command(shown_download());
+    // The save frees the commands that it frees under a graph; this window still locks them.
+    shell().Set_Main_Menu_State(name(), false);
     if (status != vt9000::FT_OK)
         show_message(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(logger_->Serial_No) + "\n\n" +
                          report.summary(),
