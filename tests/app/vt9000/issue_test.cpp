@@ -281,6 +281,21 @@ TEST_F(Vt9000Issuing, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSaysS
     EXPECT_TRUE(writes().empty());
     EXPECT_TRUE(window->is_loaded());
 
+    // A download cut short issues nothing.
+    logger.set_fault_plan([&](int, QByteArray& reply) {
+        const int code = logger.requests.back().code;
+        if (code == cDUMP_LOG || code == cDUMP_LOG_USING_ADDRESS)
+            reply.truncate(reply.size() / 2);
+        return sim::Fault::None;
+    });
+    messages.expect("holds 5 readings", Answer::Yes);
+    messages.expect("could not be downloaded");
+    messages.expect("The readings were not saved, so the logger has not been issued.");
+    click("cmdIssue");
+    logger.set_fault_plan({});
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(window->is_loaded());
+
     ASSERT_TRUE(QDir().mkpath(Software_Settings.logger_file_folder));
     messages.expect("holds 5 readings", Answer::Yes);
     messages.expect("Data Saved");
