@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/core/settings.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/windows/open_command.h"
@@ -227,6 +228,24 @@ TEST_F(Mk3IssueWindow, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSays
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 10U);
 }
 
+TEST_F(Mk3IssueWindow, ReadingsTakenWhileTheWindowIsOpenAreCountedToo)
+{
+    tag.log_since(90, 0);
+    open();
+    clock.advance(30min + 10s);
+    ASSERT_TRUE(QDir().mkpath(Software_Settings.logger_file_folder));
+    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("holds 20 readings that are in no logger file yet", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+
+    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*MK3_*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 20U);
+}
+
 TEST_F(Mk3IssueWindow, ASingleReadingIsErasedOnlyWhenTheUserSaysSo)
 {
     tag.log_since(90, 1);
@@ -244,6 +263,23 @@ TEST_F(Mk3IssueWindow, ASingleReadingIsErasedOnlyWhenTheUserSaysSo)
     click("cmdIssue_Tag");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
     EXPECT_EQ(reader.count_of(mk3::DUMP_LOG_USING_ADDRESS), 0);
+}
+
+TEST_F(Mk3IssueWindow, APasscodeEnteredAgainStandsInForOneKeptUnderALostKey)
+{
+    tag.log_since(90, 0);
+    tag.passcode = 4711;
+    remember_tag_passcode(tag_passcode_key(TYPE_VT451_MK3, QString::number(tag.made)), 4711);
+    ASSERT_TRUE(QFile::remove(config_folder() + "/secret.key"));
+    ASSERT_TRUE(Save_Config(4711));
+    ASSERT_TRUE(Load_Config());
+    open();
+
+    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+    EXPECT_EQ(tag.passcode, 4711);
 }
 
 TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneStandsIn)
@@ -279,6 +315,8 @@ TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
         clock.advance(20s);
         summary.accept();
     });
+    // The tag has gone on logging meanwhile.
+    messages.expect("holds 5 readings that are in no logger file yet", Answer::No);
     messages.expect("Delayed start period is to small.");
     click("cmdIssue_Tag");
     EXPECT_TRUE(window->is_loaded());

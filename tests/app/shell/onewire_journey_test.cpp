@@ -203,6 +203,23 @@ TEST_F(OneWireJourney, ALoggerLiftedDuringTheDownloadGivesAMessageAndNoGraph)
     EXPECT_EQ(recorded(chip, DS1921G_F5, "LAST_UPDATE", "TYPE"), "ERROR");
 }
 
+TEST_F(OneWireJourney, ALoggerRestartedDuringTheDownloadSaysWhyAndGivesNoGraph)
+{
+    auto& chip = adapter.attach<sim::Ds1921>();
+    chip.run_mission({.readings = 2000});
+    Open_RMA_Record(chip.engraved_id(), DS1921G_F5);
+    adapter.set_fault_plan([&, restarted = false](int reply, QByteArray&) mutable {
+        if (reply >= 80 && !std::exchange(restarted, true))
+            chip.run_mission({.readings = 3});
+        return sim::Fault::None;
+    });
+    messages.expect("The logger was cleared or restarted while it was being downloaded.\n\n"
+                    "The logger was cleared during the download");
+    choose(MenuItem::mnuRead_Tag);
+
+    EXPECT_FALSE(shown_logger());
+}
+
 TEST_F(OneWireJourney, ASwappedLoggerIsNotWrittenTo)
 {
     auto& first = adapter.attach<sim::Ds1921>();

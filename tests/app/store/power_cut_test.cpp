@@ -24,6 +24,11 @@ struct Format {
     bool legacy = false;
 };
 
+void PrintTo(const Format& format, std::ostream* out)
+{
+    *out << format.name;
+}
+
 /// A logger of each format of tag file.
 const Format formats[] = {
     {"Version3", TYPE_VT9000}, {"Version5", TYPE_VT450_MK3},  {"Version6", TYPE_VT61T},
@@ -42,6 +47,11 @@ struct Scenario {
     Download saved;                ///< or, when `annotated`, the stored download whose title and lines are saved
     bool annotated = false;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+    *out << scenario.name;
+}
 
 const Download older{10, sample_issue_time - 7};
 const Download recent{20, sample_issue_time};
