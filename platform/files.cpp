@@ -228,6 +228,8 @@ void move_file(const QString& from, const QString& to)
         raise(EIO, to);
     remove_file(from);
     remove_copy.dismiss();
+    // Otherwise a power cut could bring the file back beside its copy.
+    sync_folder_of(from);
 }
 
 void remove_file(const QString& path)

@@ -29,9 +29,52 @@ QSet<QString>& held_here()
     return held;
 }
 
+QByteArray first_line_of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+}
+
+/// What tells a process from one that the system gives the same number later, after a restart or a long run: the
+/// boot, and the moment in it at which the process started. Either is empty where the system does not say.
+struct ProcessIdentity {
+    QByteArray boot;
+    QByteArray start;
+
+    static ProcessIdentity of(pid_t pid)
+    {
+        // The start time is the 22nd field of the status line, the 20th after the program's name.
+        constexpr int start_field = 19;
+        const QByteArray status = first_line_of(QString("/proc/%1/stat").arg(pid));
+        const qsizetype name_end = status.lastIndexOf(')');
+        const QList<QByteArray> fields = status.mid(name_end + 1).simplified().split(' ');
+        return {first_line_of("/proc/sys/kernel/random/boot_id"),
+                name_end >= 0 && fields.size() > start_field ? fields[start_field] : QByteArray()};
+    }
+
+    static ProcessIdentity from_text(const QByteArray& text)
+    {
+        const QList<QByteArray> parts = text.simplified().split(' ');
+        return {parts.value(0), parts.value(1)};
+    }
+
+    QByteArray text() const { return boot + ' ' + start; }
+};
+
+/// Whether a lock that names the running process `pid` of this machine was made by an earlier holder of that number.
+bool names_an_earlier_process(pid_t pid, const QByteArray& recorded)
+{
+    const ProcessIdentity then = ProcessIdentity::from_text(recorded);
+    const ProcessIdentity now = ProcessIdentity::of(pid);
+    if (!then.boot.isEmpty() && !now.boot.isEmpty() && then.boot != now.boot)
+        return true;
+    return !then.start.isEmpty() && !now.start.isEmpty() && then.start != now.start;
+}
+
 QByteArray holder_text()
 {
-    return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           ProcessIdentity::of(::getpid()).text() + '\n';
 }
 
 bool write_whole(const QString& path, const QByteArray& text)
@@ -131,8 +174,11 @@ bool LockFile::is_stale() const
     bool is_number = false;
     const pid_t pid = lines.value(0).toInt(&is_number);
     const bool here = is_number && lines.size() > 1 && QString::fromUtf8(lines[1]) == QSysInfo::machineHostName();
-    if (here)
-        return pid == ::getpid() ? !held_here().contains(path_) : ::kill(pid, 0) != 0 && errno == ESRCH;
+    if (here) {
+        if (pid == ::getpid())
+            return !held_here().contains(path_);
+        return (::kill(pid, 0) != 0 && errno == ESRCH) || names_an_earlier_process(pid, lines.value(2));
+    }
     // A lock file is whole from the start, so one that names no holder was left by a failing disk or share.
     if (!is_number)
         return true;

@@ -35,6 +35,20 @@ void ShownDownload::forget()
     data_saved = false;
 }
 
+void ShownDownload::reset()
+{
+    forget();
+    load_failed = false;
+    checksum_failed = false;
+    annotations_allowed = false;
+    ask_log_descriptor = false;
+    graph_title.clear();
+    opened_file_path.clear();
+    opened_file_type = TYPE_UNKNOWN;
+    opened_file_version = 0;
+    legacy = {};
+}
+
 void ShownDownload::note_stored()
 {
     data_saved = true;

@@ -108,6 +108,9 @@ public:
     /// unsaved.
     void forget();
 
+    /// As at start-up: no download, and every flag of one cleared.
+    void reset();
+
     /// The download, or the changes to its comments and lines, are now in its tag file.
     void note_stored();
 

@@ -24,6 +24,8 @@ struct HostedControl {
     {
         QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
                          [](bool present) { shell().set_status(StatusPanel::ReaderState, present ? "H" : "L"); });
+        QObject::connect(&control, &mk3::VT45xMk3Tag::failure_noted, &control,
+                         [](const QString& reason) { Append_Log_Line("Mk3 control: " + reason); });
     }
 
     mk3::VT45xMk3Tag control;
@@ -104,6 +106,7 @@ QString Mk3_Error_Text(int code)
         {mk3::BAD_FACTORY_PASSWORD_ACTIVEX, "BAD_FACTORY_PASSWORD"},
         {mk3::NO_REPLY, "NO_REPLY"},
         {mk3::UNSPECIFIED_ERROR, "UNSPECIFIED_ERROR"},
+        {mk3::UNEXPECTED_REPLY, "UNEXPECTED_REPLY"},
     };
     if (code == mk3::ALL_OK)
         return {};
@@ -115,7 +118,7 @@ QString mk3_problem_text(int code)
     switch (code) {
     case mk3::NO_REPLY:
         return language_text("EXCHANGE_PROBLEMS", "NO_ANSWER");
-    case mk3::PARAMETER_ERROR:
+    case mk3::UNEXPECTED_REPLY:
     case mk3::UNSPECIFIED_ERROR:
         return language_text("EXCHANGE_PROBLEMS", "NOT_UNDERSTOOD");
     default:

@@ -69,6 +69,18 @@ qsizetype samples_held(const Record& record, const std::vector<DataColumn>& colu
     return std::max<qsizetype>(held, 0);
 }
 
+/// The stored readings are copied as they are, and given a new check: so they must be as they were saved.
+void require_intact(const Record& stored, const std::vector<DataColumn>& columns)
+{
+    for (const DataColumn& column : columns) {
+        const QByteArray text = stored.has_value(column.text) ? stored.bytes(column.text) : QByteArray();
+        if (stored.has_value(column.check) &&
+            !passes_check(text, static_cast<std::int32_t>(stored.whole(column.check))))
+            throw Failure(database_damaged, source,
+                          "The stored download of this mission fails the check of " + column.text + '.');
+    }
+}
+
 struct Sample {
     std::int64_t time;
     bool is_fresh;
@@ -137,6 +149,7 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
 {
     require_same_coding(fresh_logger, stored_logger, format);
     const std::vector<DataColumn> columns = data_columns(fresh_logger, format);
+    require_intact(stored, columns);
     const QByteArray fresh_times = fresh.bytes(times_column);
     const QByteArray stored_times = stored.bytes(times_column);
     const qsizetype fresh_count = samples_held(fresh, columns);
@@ -209,8 +222,9 @@ void carry_annotations_over(Logger& logger, const Logger& stored)
                                   "download.")
                               .arg(axis + 1));
     }
-    logger.Graph_Info = std::move(channels);
-    logger.HorzLine_Info = std::move(axes);
+    // Element by element: the graph on show points at these.
+    std::ranges::copy(channels, logger.Graph_Info.begin());
+    std::ranges::copy(axes, logger.HorzLine_Info.begin());
 }
 
 } // namespace zento

@@ -11,7 +11,8 @@ namespace zento {
 /// those that the logger overwrote in between. They are copied as they are stored, so they read back exactly; a
 /// reading at a time that both hold is the new one's. Returns how many were kept.
 ///
-/// Raises a `Failure` when the two are coded differently, which no download of one mission can be.
+/// Raises a `Failure` when the two are coded differently, which no download of one mission can be, and one that counts
+/// as damage when a stored text fails its check: its readings are not carried into a record that vouches for them.
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
                           const TAG_FILE_CANDIDATE& format);
 

@@ -2,7 +2,6 @@
 
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
@@ -19,14 +18,7 @@ namespace zento {
 namespace {
 
 constexpr int bad_log_checksum_text = 1116;
-constexpr int checksum_error_text = 1283;
-constexpr int tampered_text = 1284;
-constexpr int continue_loading_text = 1285;
 constexpr int code_page_text = 1572;
-constexpr int descriptor_question_text = 1577;
-constexpr int descriptor_purpose_text = 1578;
-constexpr int descriptor_prompt_text = 1579;
-constexpr int for_text = 1580;
 
 LegacyDownload download_in_memory()
 {
@@ -120,18 +112,20 @@ SaveOutcome Save_Legacy_Tag_File()
     return outcome;
 }
 
-bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format)
+OpenOutcome open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format, bool accept_doubtful)
 {
+    OpenOutcome outcome{.result = OpenOutcome::Result::Refused, .logger_type = record.whole("Logger_Type")};
     if (format.file_version == 1 && !Is_Single_Byte_Code_Page()) {
-        show_warning(resource_text(code_page_text));
-        return false;
+        outcome.reason = resource_text(code_page_text);
+        return outcome;
     }
 
     const bool tampered = !passes_checksum(record, format);
-    if (tampered && !ask_yes_no(resource_text(checksum_error_text) + '\n' + resource_text(tampered_text) + "\n\n" +
-                                    resource_text(continue_loading_text),
-                                Icon::Warning))
-        return false;
+    if (tampered && !accept_doubtful) {
+        outcome.result = OpenOutcome::Result::Doubtful;
+        outcome.doubt = OpenOutcome::Doubt::Changed;
+        return outcome;
+    }
 
     LegacyDownload download = legacy_download(record, format, Current_Tag_Info);
     download.tag.record_checksum_failed = tampered;
@@ -143,9 +137,10 @@ bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format)
     if (has_log_checksum(format)) {
         Verify_Log_Checksum();
         if (!Current_Tag_Info.log_checksum_good)
-            show_warning(resource_text(bad_log_checksum_text));
+            outcome.notes << resource_text(bad_log_checksum_text);
     }
-    return true;
+    outcome.result = OpenOutcome::Result::Opened;
+    return outcome;
 }
 
 } // namespace zento

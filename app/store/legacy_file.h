@@ -20,8 +20,8 @@ void Delete_Tag_Record(Database& database, const TAG_INFO& tag);
 /// download. Shows nothing.
 SaveOutcome Save_Legacy_Tag_File();
 
-/// Fills `Current_Tag_Info` and the raw byte arrays. False, with nothing filled, when the user refuses a record that
-/// was changed after it was written. A record that cannot be read raises a `Failure`.
-bool open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format);
+/// Fills `Current_Tag_Info` and the raw byte arrays. A record that was changed after it was written is doubtful, and
+/// opens only when `accept_doubtful`. A record that cannot be read raises a `Failure`.
+OpenOutcome open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format, bool accept_doubtful = false);
 
 } // namespace zento

@@ -2,7 +2,6 @@
 
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
@@ -54,13 +53,15 @@ bool matches_its_check(const Record& record, const DataString& data)
     if (!record.has_value(data.check_column))
         return true;
     const std::int32_t stored = record.whole(data.check_column);
-    const std::int32_t computed = Calc_CRC16(record.has_value(data.column) ? record.bytes(data.column) : QByteArray());
-    if (computed != stored)
-        Append_Log_Line(QString("Checksum Fail, %1.  Calc = %2, dB = %3").arg(data.title).arg(computed).arg(stored));
-    return computed == stored;
+    const QByteArray text = record.has_value(data.column) ? record.bytes(data.column) : QByteArray();
+    if (passes_check(text, stored))
+        return true;
+    Append_Log_Line(
+        QString("Checksum Fail, %1.  Calc = %2, dB = %3").arg(data.title).arg(Calc_CRC16(text)).arg(stored));
+    return false;
 }
 
-/// Long strings have no CRC, so their length is all that shows a loss.
+/// A string that is too short loses readings, whatever its check says.
 bool is_complete(const Record& record, const DataString& data, qsizetype readings)
 {
     const qsizetype held = data.is_read ? record.bytes(data.column).size() / data.digits : readings;
@@ -87,15 +88,6 @@ void log_unknown_channels(const Logger& logger)
         if (info.ShowOnGraph && !is_known(channel_coding(logger, channel)))
             Append_Log_Line(QString("Unknown input type, CH%1 = %2").arg(channel).arg(info.InputType));
     }
-}
-
-/// A Mk3 download opens unasked; its graph's title tells of the failure.
-bool accept_bad_checksum(int logger_type)
-{
-    if (is_mk3_type(logger_type))
-        return true;
-    show_message(message_text("FILE_CHECKSUM_BAD"), logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
-    return ask_yes_no(message_text("OPEN_DAMAGED_FILE"));
 }
 
 bool has_reader_log(const TAG_FILE_CANDIDATE& format)
@@ -149,33 +141,46 @@ void load_annotations(const RecognisedFile& file, Logger& logger)
 
 } // namespace
 
-bool Open_Selected_dB(const RecognisedFile& file, const Record& record)
+OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, bool accept_doubtful)
 {
     const TAG_FILE_CANDIDATE& format = file.format;
+    OpenOutcome outcome{.result = OpenOutcome::Result::Refused, .logger_type = format.logger_type};
     if (has_old_temperature_log(format) && format.file_version == 1) {
-        show_warning(message_text("VERY_OLD_FILE"));
-        return false;
+        outcome.reason = message_text("VERY_OLD_FILE");
+        return outcome;
     }
 
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     log_unknown_channels(*logger);
     shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count);
-    if (shown_download().checksum_failed && !accept_bad_checksum(format.logger_type))
-        return false;
+    // A Mk3 download opens unasked; its graph's title tells of the failure.
+    if (shown_download().checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
+        outcome.result = OpenOutcome::Result::Doubtful;
+        outcome.doubt = OpenOutcome::Doubt::Checksum;
+        return outcome;
+    }
 
     DEVICE_READINGS readings = decode(record, *logger, format, count);
     const auto held = static_cast<std::int32_t>(readings.reading_dates.size());
     const int fewest_readings = stored_channels(format) == 1 ? 2 : 1;
-    if (held < fewest_readings)
-        return false;
+    if (held < fewest_readings) {
+        Append_Log_Line("Too few readings to be shown = " + QString::number(held));
+        return outcome;
+    }
     limit_reading_count(*logger, held);
 
-    if (has_reader_log(format))
-        run_guarded([&] { logger->READERLOG = Decode_Reader_Log(record.bytes(reader_log_column)); });
+    if (has_reader_log(format)) {
+        try {
+            logger->READERLOG = Decode_Reader_Log(record.bytes(reader_log_column));
+        } catch (const Failure& failure) {
+            outcome.notes << failure.text();
+        }
+    }
     load_annotations(file, *logger);
     add_logger(std::move(logger), std::move(readings));
-    return true;
+    outcome.result = OpenOutcome::Result::Opened;
+    return outcome;
 }
 
 } // namespace zento

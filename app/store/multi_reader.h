@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/store/store_outcome.h"
 #include "app/store/tag_file_formats.h"
 
 namespace zento {
 
-/// Appends the logger of a stored download, with its readings, comments and lines, to `Device_Collection`.
-/// False when it is refused, by the user or for holding too little; a record that cannot be read raises a `Failure`.
-bool Open_Selected_dB(const RecognisedFile& file, const Record& record);
+/// Appends the logger of a stored download, with its readings, comments and lines, to `Device_Collection`. A record
+/// that failed its checks is doubtful, and opens only when `accept_doubtful`; one that holds too little is refused. A
+/// record that cannot be read raises a `Failure`.
+OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, bool accept_doubtful = false);
 
 } // namespace zento

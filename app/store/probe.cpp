@@ -2,15 +2,17 @@
 
 #include "app/core/folder_helpers.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
+#include "platform/files.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ namespace zento {
 namespace {
 
 constexpr int version_with_title_column = 5;
+constexpr qint64 jet_header_size = 32;
 
 /// The format's type for each family that the browser offers by itself.
 constexpr std::pair<int, int> family_types[] = {
@@ -26,8 +29,9 @@ constexpr std::pair<int, int> family_types[] = {
     {family_vt64th, TYPE_VT64TH}, {family_vt41xv10, TYPE_VT410_V10}, {family_vt9000, TYPE_VT9000},
 };
 
-enum class RowKind { Legacy, OneWire, VT9000, NotListed };
+enum class RowKind { Legacy, OneWire, Mk3, VT9000, NotListed };
 
+/// Every download that is saved can be listed, and so reopened.
 RowKind row_kind(const TAG_FILE_CANDIDATE& format)
 {
     if (!is_current_family(format.logger_type) || has_old_temperature_log(format))
@@ -35,8 +39,7 @@ RowKind row_kind(const TAG_FILE_CANDIDATE& format)
                                                                                   : RowKind::NotListed;
     if (format.logger_type == TYPE_VT9000)
         return RowKind::VT9000;
-    return format.logger_type == TYPE_VT61T || format.logger_type == TYPE_VT64TH ? RowKind::OneWire
-                                                                                 : RowKind::NotListed;
+    return is_mk3_type(format.logger_type) ? RowKind::Mk3 : RowKind::OneWire;
 }
 
 /// None of these is a data column, so a listing does not grow slower with the logs.
@@ -47,6 +50,8 @@ QStringList listed_columns(RowKind kind, int version)
                 "Alarm_Flags", "Location",  "Readings",    "User_Text"};
 
     const QStringList common{legacy_serial_column, "Alarm_Flags", "GraphTitle", "Readings", "User_Manifest_Text"};
+    if (kind == RowKind::Mk3)
+        return common + QStringList{issued_column, "End_DateTime", "TagNo"};
     if (kind == RowKind::OneWire)
         return common + QStringList{issued_column, "End_DateTime"};
     return common + QStringList{"Logger_Type",         legacy_start_column(version), legacy_end_column(version),
@@ -88,6 +93,18 @@ ListedDownload onewire_row(const Record& record, const TAG_FILE_CANDIDATE& forma
             .user_manifest = cell_text(record, "User_Manifest_Text")};
 }
 
+ListedDownload mk3_row(const Record& record, const TAG_FILE_CANDIDATE& format)
+{
+    return {.model = Get_Branded_Model_Name(Get_Model_Name(format.logger_type)),
+            .serial_no = cell_text(record, legacy_serial_column),
+            .issued = record.real(issued_column),
+            .last_reading = record.real("End_DateTime"),
+            .alarm = any_alarm(record),
+            .tag_no = record.has_value("TagNo") ? QString::number(record.whole("TagNo")) : QString(),
+            .readings = record.whole("Readings"),
+            .user_manifest = cell_text(record, "User_Manifest_Text")};
+}
+
 ListedDownload legacy_row(const Record& record, int version)
 {
     const auto first_of = [&](const char* column, const char* other) {
@@ -113,6 +130,7 @@ ListedDownload listed_download(const RecognisedFile& file, RowKind kind, const R
 {
     ListedDownload row = kind == RowKind::VT9000    ? vt9000_row(record)
                          : kind == RowKind::OneWire ? onewire_row(record, file.format)
+                         : kind == RowKind::Mk3     ? mk3_row(record, file.format)
                                                     : legacy_row(record, file.format.file_version);
     if (row.descriptor.isEmpty() && file.database.has_table(comment_table))
         row.descriptor = Get_Comment_Text(file.database, row.issued, row.serial_no);
@@ -145,7 +163,7 @@ void list_records(const RecognisedFile& file, const ListingFilter& filter, Listi
         try {
             ListedDownload row = listed_download(file, kind, record);
             row.record_number = record_number;
-            if (filter.covers(row.last_reading) && is_listed_model(row.model))
+            if (filter.covers(row.last_reading) && (kind != RowKind::Legacy || is_listed_model(row.model)))
                 listing.downloads.push_back(std::move(row));
         } catch (const Failure& failure) {
             note_problem(file.database.path(), failure, listing);
@@ -156,13 +174,36 @@ void list_records(const RecognisedFile& file, const ListingFilter& filter, Listi
 void set_aside(const QString& path, const Failure& damage, Listing& listing)
 {
     const QString target = bad_file_target(path);
-    show_error("Error reading logger file.\n\n" + damage.text() +
-               "\n\nBad file will be moved to the following location:\n" + target);
     try {
         move_to_bad_files(path, target);
+        listing.set_aside.push_back({path, FileFate::Kind::SetAside, target, damage.text()});
     } catch (const Failure& failure) {
+        listing.set_aside.push_back({path, FileFate::Kind::Kept, {}, damage.text()});
         note_problem(path, failure, listing);
     }
+}
+
+/// A file of the engine that wrote the oldest files, which is left alone.
+bool is_jet_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(jet_header_size).mid(4).startsWith("Standard Jet DB");
+}
+
+bool named_like_one_of(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& formats)
+{
+    const QString name = QFileInfo(path).fileName();
+    return std::ranges::any_of(formats, [&](const TAG_FILE_CANDIDATE& format) { return name_suggests(name, format); });
+}
+
+/// By the entry itself: a link is not followed.
+DayNumber last_modified(const QString& path)
+{
+    const std::optional<FileStamp> stamp = file_stamp(path);
+    if (!stamp)
+        return 0;
+    const QDateTime modified = QDateTime::fromMSecsSinceEpoch(stamp->modified_ns / 1'000'000);
+    return day_number(modified.date(), modified.time());
 }
 
 } // namespace
@@ -174,7 +215,7 @@ std::vector<TAG_FILE_CANDIDATE> formats_of_family(int family)
         const int type = format.logger_type;
         if (chosen != std::end(family_types))
             return type == chosen->second;
-        return !is_inductive_type(type) && !is_mk3_type(type) && type != TYPE_VT430_V1;
+        return !is_inductive_type(type) && type != TYPE_VT430_V1;
     });
 }
 
@@ -182,8 +223,19 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
 {
     const StoreBusy busy;
     try {
-        if (const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats))
+        if (!is_regular_file(path)) {
+            note_problem(path, Failure(database_not_a_file, "Zento", "Not a regular file, left alone."), listing);
+            return;
+        }
+        const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats);
+        if (file) {
             list_records(*file, filter, listing);
+            // Only a file that is recognised as a tag file is made read-only.
+            set_read_only(path, true);
+        } else if (named_like_one_of(path, filter.formats) && !is_jet_file(path)) {
+            note_problem(path, Failure(database_wrong_password, "Zento", "No password of a logger file opens it."),
+                         listing);
+        }
     } catch (const Failure& failure) {
         if (is_damage(failure) && !lies_in_bad_files(path))
             set_aside(path, failure, listing);
@@ -196,14 +248,17 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
                        const std::function<void(int number, int count, const QString& path)>& progress)
 {
     const QDir directory(folder);
-    const QStringList names = directory.entryList({"*.SDB"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Pipes, devices and links too, so that they are named, never opened.
+    const QStringList names =
+        directory.entryList({"*.SDB"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     Listing listing;
     int number = 0;
     for (const QString& name : names) {
         const QString path = directory.filePath(name);
         if (progress)
             progress(++number, static_cast<int>(names.size()), path);
-        if (filter.covers(Get_File_Modified_Date(name, folder)))
+        // A file changed after the range may still hold downloads from within it.
+        if (last_modified(path) >= filter.from)
             Probe_Tag_File(path, filter, listing);
     }
     return listing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/store/store_outcome.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/dates.h"
 
@@ -49,15 +50,17 @@ std::vector<TAG_FILE_CANDIDATE> formats_of_family(int family);
 
 struct Listing {
     std::vector<ListedDownload> downloads;
-    QStringList problems; ///< a line for each file that is still there, but could not be listed in full
+    QStringList problems;            ///< a line for each file that is still there, but could not be listed in full
+    std::vector<FileFate> set_aside; ///< files that failed their checks, and where they are now
 };
 
 /// Appends the file's downloads whose last reading lies in the filter's range. A file of no format of the filter is
-/// passed over; a damaged one is moved to `Bad Files` after telling the user.
+/// passed over, unless its name says that it should be one; a damaged one is moved to `Bad Files`. Anything but a
+/// regular file is named as a problem, and never opened. Shows nothing.
 void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing);
 
-/// Probes the ".SDB" files of a folder that were last changed within the filter's range. `progress` is told of each
-/// file, counted from 1.
+/// Probes the ".SDB" files of a folder that can hold a download of the filter's range: those not last changed before
+/// it. `progress` is told of each file, counted from 1.
 Listing list_tag_files(const QString& folder, const ListingFilter& filter,
                        const std::function<void(int number, int count, const QString& path)>& progress = {});
 

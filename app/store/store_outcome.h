@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -59,6 +60,24 @@ struct SaveOutcome : StoreOutcome {
     bool merged = false;      ///< the file held this download already, and what it held is kept in the new one
     int kept_readings = 0;    ///< readings that only the stored download held, and that it still holds
     int limited_readings = 0; ///< readings outside the range that the file can hold, stored as its nearest end
+};
+
+/// The outcome of opening a stored download.
+struct OpenOutcome {
+    enum class Result {
+        Opened,
+        Doubtful, ///< the record failed its checks: it opens only when the user accepts that
+        Refused,  ///< it cannot be shown here, for `reason`
+        Failed,   ///< it could not be read, for `reason`
+    };
+    /// Why a record is doubtful, which decides how the user is asked.
+    enum class Doubt { None, Checksum, Changed };
+
+    Result result = Result::Failed;
+    Doubt doubt = Doubt::None;
+    int logger_type = 0;
+    QString reason;
+    QStringList notes; ///< to tell once it is shown, as of a log whose own check failed
 };
 
 inline const FileFate* StoreOutcome::set_aside() const

@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/logger.h"
 #include "app/store/tag_file_formats.h"
+#include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/folders.h"
 
@@ -44,6 +45,18 @@ std::optional<DayNumber> last_stored_reading(const Logger& logger)
     return latest;
 }
 
+HeldReadings held_at(HeldReadings held, DayNumber now)
+{
+    if (!held.logging || held.interval_days <= 0 || now < held.last + held.interval_days - second_days)
+        return held;
+    double taken = std::floor((now - held.last + second_days) / held.interval_days);
+    if (!held.wraps)
+        taken = std::min<double>(taken, std::max(held.capacity - held.count, 0));
+    held.last += taken * held.interval_days;
+    held.count = static_cast<int>(std::min<double>(held.count + taken, held.capacity));
+    return held;
+}
+
 int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_until)
 {
     if (held.count < 1)
@@ -58,8 +71,9 @@ int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_unt
     return static_cast<int>(std::min<double>(later, held.count));
 }
 
-int unsaved_readings(const HeldReadings& held, const Logger& logger)
+int unsaved_readings(const HeldReadings& read, const Logger& logger)
 {
+    const HeldReadings held = held_at(read, the_clock().now());
     if (held.count < 1)
         return 0;
     std::optional<DayNumber> stored_until;

@@ -20,13 +20,22 @@ struct HeldReadings {
     int count = 0;
     DayNumber last = 0;
     double interval_days = 0;
+    /// A logger that goes on logging after it was read takes a reading each interval, until its log of `capacity`
+    /// readings is full, or for ever when it then overwrites its oldest.
+    bool logging = false;
+    int capacity = 0;
+    bool wraps = false;
 };
+
+/// What a logger read as `held` holds `now`.
+HeldReadings held_at(HeldReadings held, DayNumber now);
 
 /// How many of them are later than `stored_until`, the last reading in the logger's tag file: all of them when the
 /// file holds none.
 int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_until);
 
-/// How many of the readings that `logger` holds are in no tag file. A tag file that cannot be read holds none of them.
+/// How many of the readings that `logger` holds now are in no tag file. A tag file that cannot be read holds none of
+/// them.
 int unsaved_readings(const HeldReadings& held, const Logger& logger);
 
 /// The question that comes before such readings are erased: for one reading, whether to issue all the same.

@@ -54,6 +54,8 @@ QString file_name(const Logger& logger, const QString& before_serial)
                           logger.Serial_No + ".SDB");
 }
 
+} // namespace
+
 bool name_suggests(const QString& name, const TAG_FILE_CANDIDATE& format)
 {
     // Anywhere in the name, since an archived copy has something in front of it.
@@ -69,8 +71,6 @@ bool name_suggests(const QString& name, const TAG_FILE_CANDIDATE& format)
     return holds(prefix) &&
            holds(prefix + (format.logger_type == TYPE_VT9000 ? "QMX" : designation(format.logger_type)));
 }
-
-} // namespace
 
 QString TAG_FILE_CANDIDATE::password() const
 {

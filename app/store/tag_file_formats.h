@@ -42,6 +42,9 @@ QString tag_file_name(const Logger& logger);
 QString staging_file_name(const Logger& logger);
 QString legacy_file_name(const TAG_INFO& tag);
 
+/// Whether a file's name is that of a tag file of this format, or of an archived copy of one.
+bool name_suggests(const QString& name, const TAG_FILE_CANDIDATE& format);
+
 /// A tag file that is open for reading.
 struct RecognisedFile {
     TAG_FILE_CANDIDATE format;

@@ -53,6 +53,8 @@ enum TAG_ERRORS : int {
     PARAMETER_ERROR = 5,
     BAD_CALIBRATION = 6,
     INCORRECT_LOGGER_TYPE = 7,
+    /// A sound reply, but of another kind or length than the request asks for.
+    UNEXPECTED_REPLY = 248,
     /// The log came whole, but the closing entry in the tag's reader log could not be written; `TagError` says why.
     READER_LOG_NOT_UPDATED = 249,
     NO_READINGS_TAKEN = 251,

@@ -37,7 +37,11 @@ TAG_ERRORS VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLo
     MaxDownloadBlockSize = second_pass_block;
     const TAG_ERRORS second =
         read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
-    return built ? second : TagError = UNSPECIFIED_ERROR;
+    if (built)
+        return second;
+    return TagError = fail(
+               UNSPECIFIED_ERROR,
+               QString("a block of the log cannot be asked for, even in blocks of %1 bytes").arg(second_pass_block));
 }
 
 TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
@@ -54,7 +58,7 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
     if (Command_Read_System_Data(system) != ALL_OK)
         return TagError;
     if (system.system_state == LSS_SLEEP)
-        return COMMAND_SEQUENCE_ERROR;
+        return fail(COMMAND_SEQUENCE_ERROR, "the tag sleeps, so it holds no log");
 
     TAG_RUNTIME_DATA run;
     TAG_START start;
@@ -65,7 +69,7 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
     SampleRate = double(config.sample_period) / seconds_per_day;
     IssueTime = start.start_time;
     if (run.number_of_readings_taken == 0)
-        return NO_READINGS_TAKEN;
+        return fail(NO_READINGS_TAKEN, "the tag has taken no readings");
 
     RealStart = first_reading_time(run, config);
     bLog.assign(std::size_t(run.number_of_readings_taken), 0);
@@ -73,7 +77,8 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
         return TagError;
     // Every reading is in by now; a failed note in the reader log must not cost them.
     if (Command_Set_Reader_Log(nReader) != ALL_OK)
-        return READER_LOG_NOT_UPDATED;
+        return fail(READER_LOG_NOT_UPDATED,
+                    "every reading came, but the reader log could not be written: " + last_failure_);
     return ALL_OK;
 }
 
@@ -101,7 +106,7 @@ TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNum
         built = (TagError = Build_Mk3_Command_Frame(DUMP_LOG_USING_ADDRESS, request)) == ALL_OK;
         emit UpgradeProgressBar(all_done, 0, done, count, index, elapsed, remaining);
         if (!built)
-            return TagError;
+            return fail(TagError, QString("the block at address %1 cannot be asked for").arg(first_address + offset));
         if (send_read(DUMP_LOG_USING_ADDRESS, length, range) != ALL_OK)
             return TagError;
         for (int at = 0; at < length; at += bytes_per_reading)

@@ -59,7 +59,7 @@ int Build_Mk3_Factory_Password(DayNumber day)
 TAG_ERRORS VT45xMk3Tag::Command_Set_Calibration(float nLow, float nHigh, int password)
 {
     if (!Check_Mk3_Factory_Password(password))
-        return BAD_FACTORY_PASSWORD_ACTIVEX;
+        return fail(BAD_FACTORY_PASSWORD_ACTIVEX, "the factory access code is not today's");
     const QString source = "Command Set Calibration";
     const char addend = firmware_bytes("CALIBRATION_ADDEND", 1, source).front();
     QByteArray block = Convert_Single_To_Frame_Bytes(nLow, source) + Convert_Single_To_Frame_Bytes(nHigh, source) +
@@ -71,7 +71,7 @@ TAG_ERRORS VT45xMk3Tag::Command_Set_Calibration(float nLow, float nHigh, int pas
 TAG_ERRORS VT45xMk3Tag::Command_Set_Factory(TAG_DEVICE_TYPE nDevice, bool HS, int password)
 {
     if (!Check_Mk3_Factory_Password(password))
-        return BAD_FACTORY_PASSWORD_ACTIVEX;
+        return fail(BAD_FACTORY_PASSWORD_ACTIVEX, "the factory access code is not today's");
     if (int(nDevice) < 0 || int(nDevice) > highest_byte)
         raise_overflow("command Set Factory");
     return send_set(SET_FACTORY_DATA, Convert_Date_To_Frame_Bytes(the_clock().now()) + char(nDevice) + char(HS));
@@ -84,14 +84,14 @@ TAG_ERRORS VT45xMk3Tag::Command_Factory_Reset(const QString& password)
         throw Failure(-1, source, "Incorrect Password");
     const QByteArray guard = firmware_bytes("RESET_GUARD", guard_length, source);
     const TAG_ERRORS sent = send(FACTORY_RESET, guard + Convert_Date_To_Frame_Bytes(the_clock().now()));
-    return TagError = sent != ALL_OK ? PARAMETER_ERROR : judge(ACK, std::nullopt);
+    return TagError = sent != ALL_OK ? sent : judge(ACK, std::nullopt);
 }
 
 TAG_ERRORS VT45xMk3Tag::Command_Force_Reading(float& DegC)
 {
     DegC = 0;
     const TAG_ERRORS sent = send(START_MANUAL_TEMPERATURE_READING);
-    TagError = sent != ALL_OK ? PARAMETER_ERROR : judge(TAG_DATA, single_length);
+    TagError = sent != ALL_OK ? sent : judge(TAG_DATA, single_length);
     if (TagError == ALL_OK)
         DegC = Convert_Reply_Bytes_To_Single(0, reply());
     return TagError;
@@ -109,7 +109,9 @@ TAG_ERRORS VT45xMk3Tag::Command_TestComms(std::uint8_t TestLength, TEST_COMMS_DA
     }
     TagError = send(TEST_COMMS, pattern);
     if (TagError == ALL_OK && reply() != counting)
-        TagError = PARAMETER_ERROR;
+        TagError = fail(
+            UNEXPECTED_REPLY,
+            QString("the test pattern of %1 bytes came back as %2 other bytes").arg(TestLength).arg(reply().size()));
     return TagError;
 }
 

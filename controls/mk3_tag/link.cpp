@@ -32,27 +32,44 @@ TAG_ERRORS Link::Send_Mk3_Frame_And_Wait(const QByteArray& frame)
     received = {};
     if (replies_overdue_) {
         const TAG_ERRORS cleared = clear_the_line();
-        if (cleared != ALL_OK)
+        if (cleared != ALL_OK) {
+            if (cleared == NO_REPLY)
+                failure = "the line could not be cleared of a late reply: the tag no longer answers its test pattern";
             return cleared;
+        }
     }
 
-    const Clock::Duration timeout = reply_timeout(read_u8(frame, 1));
+    const int command = read_u8(frame, 1);
+    const Clock::Duration timeout = reply_timeout(command);
+    int unanswered = 0, damaged = 0, refused = 0;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         received = {};
-        if (!transmit(frame, timeout))
+        if (!transmit(frame, timeout)) {
+            failure = QString("command %1 could not be sent: %2").arg(command).arg(why_not_sent());
             return UNSPECIFIED_ERROR;
+        }
 
         received = receive(timeout);
         if (!received.message_received) {
             ++no_reply_count;
+            ++unanswered;
             replies_overdue_ = true;
         } else if (received.rx_crc_bad) {
             ++bad_crc_count;
+            ++damaged;
         } else if (received.rx_command != NAK) {
             ++success_count;
             return ALL_OK;
+        } else {
+            ++refused;
         }
     }
+    failure = QString("no sound reply to command %1 in %2 attempts: %3 unanswered, %4 with a bad CRC, %5 NAK")
+                  .arg(command)
+                  .arg(attempts)
+                  .arg(unanswered)
+                  .arg(damaged)
+                  .arg(refused);
     return NO_REPLY;
 }
 
@@ -101,8 +118,10 @@ TAG_ERRORS Link::clear_the_line()
 
         bool answered = false;
         for (int attempt = 0; attempt < attempts && !answered; ++attempt) {
-            if (!transmit(request, marker_timeout))
+            if (!transmit(request, marker_timeout)) {
+                failure = "the test pattern could not be sent: " + why_not_sent();
                 return UNSPECIFIED_ERROR;
+            }
             answered = await_marker(answer, marker_timeout);
             if (answered && attempt == 0) {
                 replies_overdue_ = false;
@@ -114,6 +133,11 @@ TAG_ERRORS Link::clear_the_line()
             return NO_REPLY;
     }
     return NO_REPLY;
+}
+
+QString Link::why_not_sent() const
+{
+    return port_.is_open() ? port_.error_text() : QString("the port is closed");
 }
 
 bool Link::await_marker(const QByteArray& answer, Clock::Duration timeout)

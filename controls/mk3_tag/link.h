@@ -22,6 +22,8 @@ public:
 
     /// The last frame received.
     Comms_Structure received;
+    /// Why the last exchange failed.
+    QString failure;
 
     int preamble_count = 3;
     int bad_crc_count = 0;
@@ -33,6 +35,7 @@ private:
     Comms_Structure receive(Clock::Duration timeout);
     TAG_ERRORS clear_the_line();
     bool await_marker(const QByteArray& answer, Clock::Duration timeout);
+    QString why_not_sent() const;
 
     SerialLink& port_;
     std::function<void()> on_bytes_;

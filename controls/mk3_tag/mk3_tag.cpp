@@ -182,6 +182,7 @@ QString VT45xMk3Tag::Get_Error_String(int code)
         {BAD_FACTORY_PASSWORD_ACTIVEX, "Bad ActiveX Password"},
         {NO_REPLY, "No Reply"},
         {UNSPECIFIED_ERROR, "Unspecified Error"},
+        {UNEXPECTED_REPLY, "Unexpected Reply"},
     };
     return texts.value(code);
 }
@@ -201,14 +202,17 @@ void VT45xMk3Tag::report_tag_present(bool only_if_changed)
 TAG_ERRORS VT45xMk3Tag::send(VT45x_MK3_Commands command, const QByteArray& data)
 {
     QByteArray frame = data;
-    const TAG_ERRORS built = Build_Mk3_Command_Frame(command, frame);
-    return built != ALL_OK ? built : link_->Send_Mk3_Frame_And_Wait(frame);
+    if (const TAG_ERRORS built = Build_Mk3_Command_Frame(command, frame); built != ALL_OK)
+        return fail(built, QString("command %1 with %2 bytes cannot be framed").arg(command).arg(data.size()));
+    const TAG_ERRORS sent = link_->Send_Mk3_Frame_And_Wait(frame);
+    return sent == ALL_OK ? sent : fail(sent, link_->failure);
 }
 
+// A tag that does not answer a command that would change it is told apart from one that refuses it.
 TAG_ERRORS VT45xMk3Tag::send_set(VT45x_MK3_Commands command, const QByteArray& data)
 {
-    if (send(command, data) != ALL_OK)
-        return TagError = PARAMETER_ERROR;
+    if (const TAG_ERRORS sent = send(command, data); sent != ALL_OK)
+        return TagError = sent;
     if (link_->received.rx_command == tag_error)
         return TagError = Map_Mk3_Error_Byte(judge(ACK, std::nullopt));
     return TagError = judge(ACK, std::nullopt);
@@ -221,19 +225,32 @@ TAG_ERRORS VT45xMk3Tag::send_read(VT45x_MK3_Commands command, int length, const 
     return TagError = sent != ALL_OK ? sent : judge(expected, length);
 }
 
-TAG_ERRORS VT45xMk3Tag::judge(VT45x_MK3_Commands expected, std::optional<int> length) const
+TAG_ERRORS VT45xMk3Tag::judge(VT45x_MK3_Commands expected, std::optional<int> length)
 {
     const VT45x_MK3_Commands command = link_->received.rx_command;
     if (command == tag_error) {
         // A refusal that gives no reason must not read as ALL_OK.
         const int reason = reply().isEmpty() ? 0 : read_u8(reply());
-        return reason == 0 ? UNSPECIFIED_ERROR : TAG_ERRORS(reason);
+        if (reason == 0)
+            return fail(UNSPECIFIED_ERROR, "the tag refused the command without a reason");
+        const QString known = Get_Error_String(reason);
+        return fail(TAG_ERRORS(reason),
+                    "the tag refused the command: " + (known.isEmpty() ? QString("error %1").arg(reason) : known));
     }
     if (command == UNSUPPORTED_COMMAND)
-        return UNSUPPORTED_COMMAND_ERROR;
-    if (command != expected || (length && reply().size() != *length))
-        return PARAMETER_ERROR;
+        return fail(UNSUPPORTED_COMMAND_ERROR, "the tag does not know the command");
+    if (command != expected)
+        return fail(UNEXPECTED_REPLY, QString("the reply has code %1, not %2").arg(command).arg(expected));
+    if (length && reply().size() != *length)
+        return fail(UNEXPECTED_REPLY, QString("the reply holds %1 bytes, not %2").arg(reply().size()).arg(*length));
     return ALL_OK;
+}
+
+TAG_ERRORS VT45xMk3Tag::fail(TAG_ERRORS code, const QString& reason)
+{
+    last_failure_ = reason;
+    emit failure_noted(QString("%1 (%2)").arg(reason).arg(code));
+    return code;
 }
 
 const QByteArray& VT45xMk3Tag::reply() const

@@ -37,6 +37,9 @@ public:
     /// The result of the last command.
     TAG_ERRORS TagError = ALL_OK;
 
+    /// Why the last command that failed did so; empty before any failure.
+    QString last_failure() const { return last_failure_; }
+
     // The port.
     void set_Port_Number(int number);
     bool Port_Open() const;
@@ -113,6 +116,8 @@ signals:
                             double Remaining);
     /// Whenever bytes arrive or the reader's tag-present line changes.
     void TagPresent(bool Present);
+    /// Before a command returns a failure: why, for the host's log.
+    void failure_noted(const QString& reason);
 
 private:
     void report_tag_present(bool only_if_changed);
@@ -121,7 +126,9 @@ private:
     TAG_ERRORS send_set(VT45x_MK3_Commands command, const QByteArray& data);
     TAG_ERRORS send_read(VT45x_MK3_Commands command, int length, const QByteArray& data = {},
                          VT45x_MK3_Commands expected = TAG_DATA);
-    TAG_ERRORS judge(VT45x_MK3_Commands expected, std::optional<int> length) const;
+    TAG_ERRORS judge(VT45x_MK3_Commands expected, std::optional<int> length);
+    /// Notes why a command fails, and gives its code.
+    TAG_ERRORS fail(TAG_ERRORS code, const QString& reason);
     const QByteArray& reply() const;
 
     template <typename Record>
@@ -139,6 +146,7 @@ private:
     int port_number_ = 1;
     QTimer tag_present_poll_;
     bool tag_present_ = false;
+    QString last_failure_;
 };
 
 /// Whether this firmware keeps the user manifest as one block.

@@ -59,7 +59,7 @@ bool VT45xMk3Tag::read_manifest_format(bool& LongRead)
 TAG_ERRORS VT45xMk3Tag::Command_Set_User_Manifest(const QString& Manifest, std::uint8_t nLine, bool& LongRead)
 {
     if (!read_manifest_format(LongRead))
-        return UNSPECIFIED_ERROR;
+        return fail(UNSPECIFIED_ERROR, "the manifest's form is unknown without the firmware version");
     const QString text = trim_spaces(Manifest);
     if (text.size() > longest_manifest)
         raise_overflow("Command Set User Manifest");
@@ -73,7 +73,7 @@ TAG_ERRORS VT45xMk3Tag::Command_Read_User_Manifest(QString& Manifest, std::uint8
 {
     Manifest.clear();
     if (!read_manifest_format(LongRead))
-        return UNSPECIFIED_ERROR;
+        return fail(UNSPECIFIED_ERROR, "the manifest's form is unknown without the firmware version");
 
     if (LongRead) {
         send_read(READ_USER_MANIFEST_BLOCK, manifest_block_length);
@@ -113,7 +113,7 @@ TAG_ERRORS VT45xMk3Tag::Command_Set_Reader_Log(QString& nReader)
 TAG_ERRORS VT45xMk3Tag::Command_Read_Reader_Log_BY_INDEX(QString& nReader, DayNumber& nDate, int Rindex)
 {
     if (Rindex < 0 || Rindex >= reader_log_capacity)
-        return TagError = PARAMETER_ERROR;
+        return TagError = fail(PARAMETER_ERROR, QString("the reader log has no entry %1").arg(Rindex));
     const int entry_length = reader_name_offset + reader_name_length;
     if (send_read(READ_READER_LOG_WITH_INDEX, entry_length, QByteArray(1, char(Rindex))) == ALL_OK) {
         nDate = Convert_Reply_Bytes_To_Date(0, reply());

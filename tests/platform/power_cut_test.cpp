@@ -166,5 +166,30 @@ TEST_F(PowerCut, EveryFileOperationLeavesTheOldStateOrTheNewWholeWhereverThePowe
     }
 }
 
+TEST_F(PowerCut, AFileMovedToAnotherFileSystemIsGoneFromItsFolderOnceTheMoveIsDone)
+{
+    const DiskFolder disk;
+    const QString source = disk.path() + "/tag.sdb";
+    const QString target = sandbox.path("Bad Files/tag.sdb");
+    QDir().mkpath(QFileInfo(target).path());
+    if (file_stamp(disk.path())->device == file_stamp(QFileInfo(target).path())->device)
+        GTEST_SKIP() << "No second file system to move to";
+    const auto prepare = [&] {
+        put(source, new_text);
+        QDir(QFileInfo(target).path()).removeRecursively();
+        QDir().mkpath(QFileInfo(target).path());
+    };
+    const int tried = try_every_cut(
+        disk.path(), prepare, [&] { return succeeds([&] { move_file(source, target); }); },
+        [&](bool done) {
+            const std::optional<QByteArray> left = held(source);
+            EXPECT_TRUE(left == new_text || (!left && held(target) == new_text));
+            if (done) {
+                EXPECT_FALSE(left);
+            }
+        });
+    EXPECT_GT(tried, 1);
+}
+
 } // namespace
 } // namespace zento::test

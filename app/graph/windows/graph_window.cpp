@@ -109,6 +109,7 @@ void frmNewGraph::Load_Data_Into_Graph()
     readings_view_->show_table(readings_, data_->dates);
     Update_Channel_Statistics();
     Update_Comments();
+    stored_annotations_ = annotations_now();
 
     Append_Log_Line("Load Data into graph- end");
     log_separator();
@@ -180,6 +181,13 @@ try {
 
 void frmNewGraph::download_saved()
 {
+    // A window that has been closed waits to be deleted; it shows nothing any more.
+    if (!is_loaded() || !data_)
+        return;
+    // A save may have carried over comments and lines that the file held already.
+    Update_Comments();
+    Update_Horizontal_Lines();
+    stored_annotations_ = annotations_now();
     bar().set_on(GraphCommand::Save, true);
     bar().action(GraphCommand::Save).setEnabled(true);
     shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);

@@ -84,6 +84,10 @@ private:
     void clear_lines();
     void show_comment_pointing_at(DayNumber date);
     void point_comment_at(DayNumber date);
+    /// The title, comments and lines, as the file stores them.
+    QStringList annotations_now() const;
+    /// Tells the download whether its annotations differ from those that its file holds.
+    void note_annotation_edits();
 
     ChannelTree* tree_;
     ReadingsView* readings_view_;
@@ -96,6 +100,7 @@ private:
     const GraphTrace* alarm_trace_ = nullptr; ///< Whose alarm levels are drawn.
     int CommentUnderEdit = 0;                 ///< The id of the comment last clicked.
     bool Moving_Comment_Pointer = false;
+    QStringList stored_annotations_; ///< As they were opened or last stored.
 };
 
 } // namespace zento

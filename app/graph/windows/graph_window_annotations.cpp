@@ -24,6 +24,7 @@ void frmNewGraph::connect_annotations()
             run_guarded(edit);
             Update_Comments();
             Update_Horizontal_Lines();
+            note_annotation_edits();
         });
     };
     on_edit(mnuGraphSubTitle, [this] { edit_subtitle(); });
@@ -47,6 +48,7 @@ void frmNewGraph::connect_annotations()
     connect(&chart(), &Chart::note_label_moved, this, [this](int id, QPointF place) {
         Comment(data_->logger, id).place_label(place);
         Update_Comments();
+        note_annotation_edits();
     });
     connect(&chart(), &Chart::date_picked, this, &frmNewGraph::point_comment_at);
     connect(&chart(), &Chart::gesture_cancelled, this, [this] {
@@ -131,6 +133,34 @@ void frmNewGraph::point_comment_at(DayNumber date)
     if (const auto value = data_->value_at(*data_->trace_of(comment.channel()), date))
         comment.point_at({date, *value});
     Update_Comments();
+    note_annotation_edits();
+}
+
+QStringList frmNewGraph::annotations_now() const
+{
+    QStringList fields{shown_download().graph_title.trimmed()};
+    const auto number = [](double value) { return QString::number(value, 'g', 17); };
+    for (const Graph_Information& channel : data_->logger.Graph_Info) {
+        for (const CommentSlot& slot : comment_slots) {
+            fields << (channel.*slot.text).trimmed() << number(channel.*slot.x) << number(channel.*slot.y)
+                   << QString::number(channel.*slot.show_position) << channel.*slot.label_position;
+        }
+    }
+    for (const Horizontal_Lines& axis : data_->logger.HorzLine_Info) {
+        for (const LineSlot& slot : line_slots) {
+            fields << number(axis.*slot.value) << axis.*slot.comment << QString::number(axis.*slot.colour)
+                   << QString::number(axis.*slot.shown) << QString::number(axis.*slot.show_value);
+        }
+    }
+    return fields;
+}
+
+void frmNewGraph::note_annotation_edits()
+{
+    if (annotations_now() != stored_annotations_)
+        shown_download().note_annotations_edited();
+    else
+        shown_download().annotations_edited = false;
 }
 
 } // namespace zento

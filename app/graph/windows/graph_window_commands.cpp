@@ -13,9 +13,8 @@
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/windows/graph_export.h"
-#include "app/store/annotations.h"
+#include "app/store/windows/annotations_command.h"
 #include "app/store/windows/save_command.h"
-#include "app/store/windows/store_messages.h"
 #include "platform/chart.h"
 #include "platform/user_settings.h"
 
@@ -84,23 +83,8 @@ void frmNewGraph::save()
 
 void frmNewGraph::save_changes()
 {
-    const QString path = shown_download().opened_file_path;
-    StoreOutcome outcome = Save_Comments_Only(path, data_->logger, shown_download().graph_title);
-    if (outcome.done() && data_->logger.dB_Supports_Horizontal_Lines)
-        outcome = Save_Horizontal_Lines_Only(path, data_->logger);
-    if (outcome.done()) {
-        shown_download().note_stored();
-        Show_Timed_Message_Box(language_text("GRAPH_COMMENTS", "SAVE_COMPLETE"), Buttons::Ok, Icon::Information, 1);
-        return;
-    }
-    tell_update_outcome(outcome, message_text("SAVE_ERROR"));
-    const FileFate* set_aside = outcome.set_aside();
-    if (set_aside && set_aside->kind == FileFate::Kind::SetAside) {
-        // Its file is gone from the folder, so the download on show is saved whole the next time.
-        shown_download().data_in_file = false;
-        shown_download().data_saved = false;
+    if (!Save_Annotations_Command(shown_download()))
         show_save_state();
-    }
 }
 
 void frmNewGraph::export_data()

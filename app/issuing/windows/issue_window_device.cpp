@@ -54,8 +54,12 @@ HeldReadings held_readings(const onewire::ButtonStatus& status)
     if (status.mission_stamp == 0 || status.readings_taken < 1)
         return {};
     const double interval = double(status.mission.SampleRate) / seconds_per_day;
-    return {std::min(status.readings_taken, status.log_capacity),
-            status.mission_stamp + (status.readings_taken - 1) * interval, interval};
+    return {.count = std::min(status.readings_taken, status.log_capacity),
+            .last = status.mission_stamp + (status.readings_taken - 1) * interval,
+            .interval_days = interval,
+            .logging = status.mission_runs,
+            .capacity = status.log_capacity,
+            .wraps = status.mission.Rollover};
 }
 
 } // namespace

@@ -181,7 +181,12 @@ int frmIssueVT45xMk3Tag::unsaved_readings() const
 {
     // The read for this window counts a logging tag's readings, with its sample rate in seconds.
     const iButton_Log_Params_Class& log = tag_.Log_Params;
-    return zento::unsaved_readings({log.Readings, log.Last_Reading, log.Sample_Rate / seconds_per_day}, tag_);
+    return zento::unsaved_readings({.count = log.Readings,
+                                    .last = log.Last_Reading,
+                                    .interval_days = log.Sample_Rate / seconds_per_day,
+                                    .logging = tag_.SystemState == mk3::LSS_LOGGING,
+                                    .capacity = log.Memory_Size_In_Readings},
+                                   tag_);
 }
 
 bool frmIssueVT45xMk3Tag::save_readings()

@@ -76,7 +76,7 @@ void set_run_time_defaults(frmVT450& window)
     Software_Settings.lethality_description = language_text("ZYNTRA_CONFIG", "F0");
     Software_Settings.single_byte_code_page = Is_Single_Byte_Code_Page();
     remember_user_locale();
-    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? ',' : '.';
+    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? int{','} : int{'.'};
     Software_Settings.tag_passcode = factory_passcode();
     Software_Settings.show_table = user_setting("Table", "Show_Table") == "1";
     window.action(MenuItem::mnuShow_Table).setChecked(Software_Settings.show_table);

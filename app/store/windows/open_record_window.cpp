@@ -1,5 +1,7 @@
 #include "app/store/windows/open_record_window.h"
 
+#include "app/store/windows/store_messages.h"
+
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
@@ -13,8 +15,8 @@
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/store/open_tag_file.h"
 #include "app/store/windows/download_grid.h"
+#include "app/store/windows/open_command.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
@@ -244,6 +246,8 @@ void frmOpen_tag_file::Fill_File_Grid()
     Listing listing;
     run_guarded([&] { listing = scan(filter); }, Icon::Error);
     grid_->set_downloads(std::move(listing.downloads));
+    for (const FileFate& file : listing.set_aside)
+        tell_set_aside(file, {});
     if (!listing.problems.isEmpty())
         show_warning(message_text("FILES_UNREADABLE") + "\n\n" +
                      listing.problems.mid(0, most_problems_shown).join('\n'));

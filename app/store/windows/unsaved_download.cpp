@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/stored_readings.h"
+#include "app/store/windows/annotations_command.h"
 #include "app/store/windows/save_command.h"
 
 namespace zento {
@@ -17,11 +18,16 @@ constexpr int save_now_text = 642;
 
 bool may_close_download(ShownDownload& download)
 {
-    if (shown_download().data_in_file || shown_download().data_saved)
+    if (!download.data_in_file && !download.data_saved) {
+        const Answer answer = show_message(resource_text(unsaved_text) + "\n\n" + resource_text(save_now_text),
+                                           Icon::Question, Buttons::YesNoCancel);
+        return answer == Answer::No || (answer == Answer::Yes && Save_Tag_File_Command(download));
+    }
+    if (!download.annotations_edited || !download.annotations_allowed || !download.logger())
         return true;
-    const Answer answer = show_message(resource_text(unsaved_text) + "\n\n" + resource_text(save_now_text),
-                                       Icon::Question, Buttons::YesNoCancel);
-    return answer == Answer::No || (answer == Answer::Yes && Save_Tag_File_Command(download));
+    const Answer answer =
+        show_message(language_text("GRAPH_COMMENTS", "SAVE_CHANGES_NOW"), Icon::Question, Buttons::YesNoCancel);
+    return answer == Answer::No || (answer == Answer::Yes && Save_Annotations_Command(download));
 }
 
 BeforeIssue ask_about_unsaved_readings(int count)

@@ -4,7 +4,8 @@ namespace zento {
 
 class ShownDownload;
 
-/// Before a graph closes: offers to save a download that is in no tag file yet. False when the graph must stay.
+/// Before a graph closes: offers to save a download that is in no tag file yet, or the changed comments and lines of
+/// one that is. False when the graph must stay.
 bool may_close_download(ShownDownload& download);
 
 /// What is to become of readings that a logger holds and no tag file does, before an issue erases them.

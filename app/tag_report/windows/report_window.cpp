@@ -273,6 +273,9 @@ void frmGraphRpt::toggle_selected_rows()
 
 void frmGraphRpt::download_saved()
 {
+    // A window that has been closed waits to be deleted; it shows nothing any more.
+    if (!is_loaded())
+        return;
     tabLogger_Info->show_saved(Current_Tag_Info);
     redraw();
 }

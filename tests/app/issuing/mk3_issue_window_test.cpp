@@ -4,7 +4,7 @@
 #include "app/core/settings.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "controls/mk3_tag/codes.h"
 #include "platform/folders.h"
 #include "tests/support/loggers/mk3_reader_test.h"
@@ -227,6 +227,24 @@ TEST_F(Mk3IssueWindow, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSays
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 10U);
 }
 
+TEST_F(Mk3IssueWindow, ReadingsTakenWhileTheWindowIsOpenAreCountedToo)
+{
+    tag.log_since(90, 0);
+    open();
+    clock.advance(30min + 10s);
+    ASSERT_TRUE(QDir().mkpath(Software_Settings.logger_file_folder));
+    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("holds 20 readings that are in no logger file yet", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+
+    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*MK3_*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 20U);
+}
+
 TEST_F(Mk3IssueWindow, ASingleReadingIsErasedOnlyWhenTheUserSaysSo)
 {
     tag.log_since(90, 1);
@@ -279,6 +297,8 @@ TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
         clock.advance(20s);
         summary.accept();
     });
+    // The tag has gone on logging meanwhile.
+    messages.expect("holds 5 readings that are in no logger file yet", Answer::No);
     messages.expect("Delayed start period is to small.");
     click("cmdIssue_Tag");
     EXPECT_TRUE(window->is_loaded());

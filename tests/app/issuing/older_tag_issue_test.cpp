@@ -160,7 +160,7 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
         SCOPED_TRACE(code);
         put_on_reader(TYPE_VT450_MK2);
         read();
-        tag->interfere = [code](char sent) {
+        tag->interfere = [code = code](char sent) {
             return sent == code ? std::optional(TagReply{TagReply::Done}) : std::nullopt;
         };
         messages.expect("Issue Failed");

@@ -223,7 +223,10 @@ TEST_F(ConfigWindow, OnlyThePasswordLiftsTheRateLimit)
 
 TEST_F(ConfigWindow, ATagReaderNeedsAPortThatOpens)
 {
-    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", "/dev/ptmx");
+    // A pseudo-terminal of its own: the serial library locks a device by its name, so a shared one such as
+    // /dev/ptmx fails whenever another test holds it.
+    sim::Mk3Reader reader;
+    Write_Ini_String(config_folder() + "/ports.ini", "COM", "7", reader.port());
     open();
     EXPECT_FALSE(button("chkHeavy_Trace").isEnabled());
     click("optLogger_Type1");

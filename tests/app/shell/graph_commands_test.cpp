@@ -3,7 +3,7 @@
 #include "app/graph/level_lines.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/loggers/shown_download.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "controls/colour_picker/palette_window.h"
 #include "controls/colour_picker/tintra.h"
 #include "platform/chart.h"
@@ -66,6 +66,72 @@ TEST_F(GraphCommandsTest, CommentsAndLinesSurviveSaveAndReopen)
     ASSERT_EQ(scene.levels.size(), 1U);
     EXPECT_EQ(scene.levels[0].label, "Limit [77] ");
     EXPECT_TRUE(save_item().isEnabled());
+}
+
+TEST_F(GraphCommandsTest, ChangedCommentsOfAStoredDownloadAreOfferedWhenItCloses)
+{
+    messages.expect("Data Saved");
+    save_item().trigger();
+    const QString path = shown_download().opened_file_path;
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    const auto reopen = [&] {
+        clear_loggers();
+        ASSERT_TRUE(Open_Tag_File(path, 1));
+        ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
+    };
+    reopen();
+    choose(MenuItem::mnuClose_Tag_Graph); // nothing changed, nothing asked
+    EXPECT_FALSE(Is_Form_Loaded("frmNewGraph"));
+
+    reopen();
+    messages.expect_input("Sub Title", "Audit");
+    choose_from_next_popup(MenuItem::mnuGraphSubTitle);
+    emit graph().chart().menu_requested({});
+    messages.expect("have changed since they were saved", Answer::Cancel);
+    choose(MenuItem::mnuClose_Tag_Graph);
+    ASSERT_TRUE(Is_Form_Loaded("frmNewGraph"));
+
+    messages.expect("have changed since they were saved", Answer::Yes);
+    messages.expect("Changes saved.");
+    choose(MenuItem::mnuClose_Tag_Graph);
+    EXPECT_FALSE(Is_Form_Loaded("frmNewGraph"));
+
+    reopen();
+    EXPECT_EQ(graph().chart().scene().subtitle, "Audit");
+    choose(MenuItem::mnuClose_Tag_Graph);
+}
+
+TEST_F(GraphCommandsTest, ASecondDownloadOfTheMissionKeepsTheCommentsOnShowAndInTheFile)
+{
+    Comment(*shown_logger(), 1).write("Door open", false);
+    messages.expect("Data Saved");
+    save_item().trigger();
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    // The logger read again: the same mission, twenty readings later.
+    clear_loggers();
+    SampleDownload later = sample_download(TYPE_VT9000, 80);
+    later.readings.reading_dates.erase(later.readings.reading_dates.begin(), later.readings.reading_dates.begin() + 20);
+    for (std::vector<float>& values : later.readings.channel_values) {
+        if (!values.empty())
+            values.erase(values.begin(), values.begin() + 20);
+    }
+    add_logger(std::move(later.logger), std::move(later.readings));
+    shown_download().data_in_file = shown_download().data_saved = false;
+    ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
+    EXPECT_TRUE(graph().chart().scene().notes.empty());
+
+    messages.expect("20 earlier reading");
+    save_item().trigger();
+    ASSERT_EQ(graph().chart().scene().notes.size(), 1U);
+    EXPECT_EQ(graph().chart().scene().notes[0].text, "Door open");
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(shown_download().opened_file_path, 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 80U);
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Comment1, "Door open");
 }
 
 TEST_F(GraphCommandsTest, AFailedSaveNeverLooksDoneAndKeepsTheDownload)

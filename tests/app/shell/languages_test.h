@@ -262,6 +262,7 @@ protected:
                 const int shown = tabs->currentIndex();
                 for (int index = 0; index < tabs->count(); ++index) {
                     tabs->setCurrentIndex(index);
+                    QApplication::processEvents();
                     window->grab().save(
                         QString(name).replace(".png", QString("-%1-%2.png").arg(tabs->objectName()).arg(index)));
                 }

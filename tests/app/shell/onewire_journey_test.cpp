@@ -3,7 +3,7 @@
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/return_records.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ports.h"
@@ -134,6 +134,54 @@ TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSavi
     }
 }
 
+TEST_F(OneWireJourney, ARunningLoggerReadTwiceKeepsEveryReadingCommentAndLineOfBoth)
+{
+    constexpr int capacity = 4096; // high-resolution readings on a DS1922L
+    constexpr int first_read = 4000;
+    constexpr int later = 300;
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.temperature = [](int reading) { return 2 + (reading % 97) / 16.0; };
+    chip.run_mission(
+        {.readings = first_read, .rollover = true, .high_resolution = true, .low_alarm = -40, .high_alarm = 85});
+    choose(MenuItem::mnuRead_Tag);
+    ASSERT_TRUE(find_form<frmNewGraph>());
+    const DayNumber started = find_form<frmNewGraph>()->sample_times().front();
+    shown_logger()->Graph_Info[0].Comment1 = "Door opened";
+    shown_logger()->Graph_Info[0].Comment1PositionX = started;
+    shown_logger()->HorzLine_Info[0].Horizontal_Line_A_Value = 8;
+    shown_logger()->HorzLine_Info[0].Horizontal_Line_A_Comment = "Upper limit";
+    messages.expect("Data Saved");
+    choose(MenuItem::mnuSave_Graph_File);
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    // The logger overwrites its oldest readings meanwhile.
+    clock.advance(std::chrono::seconds(later * 600));
+    choose(MenuItem::mnuRead_Tag);
+    ASSERT_TRUE(find_form<frmNewGraph>());
+    ASSERT_EQ(find_form<frmNewGraph>()->sample_times().size(), std::size_t{capacity});
+    shown_logger()->Graph_Info[0].Comment2 = "Unloaded";
+    messages.expect(QString("%1 earlier reading").arg(first_read + later - capacity));
+    choose(MenuItem::mnuSave_Graph_File);
+    choose(MenuItem::mnuClose_Tag_Graph);
+    const QFileInfoList files =
+        QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+
+    const DEVICE_READINGS& stored = Device_Readings[0];
+    ASSERT_EQ(stored.reading_dates.size(), std::size_t{first_read + later});
+    std::vector<float> expected;
+    for (int reading = 0; reading < first_read + later; ++reading) {
+        EXPECT_EQ(seconds_between(started, stored.reading_dates[std::size_t(reading)]), reading * 600) << reading;
+        expected.push_back(float(chip.temperature(reading)));
+    }
+    EXPECT_THAT(stored.channel_values[0], Pointwise(FloatNear(0.02F), expected));
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Comment1, "Door opened");
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Comment2, "Unloaded");
+    EXPECT_EQ(shown_logger()->HorzLine_Info[0].Horizontal_Line_A_Comment, "Upper limit");
+}
+
 TEST_F(OneWireJourney, ALoggerLiftedDuringTheDownloadGivesAMessageAndNoGraph)
 {
     messages.expect("No logger found");
@@ -153,6 +201,23 @@ TEST_F(OneWireJourney, ALoggerLiftedDuringTheDownloadGivesAMessageAndNoGraph)
     EXPECT_FALSE(shown_logger());
     EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
     EXPECT_EQ(recorded(chip, DS1921G_F5, "LAST_UPDATE", "TYPE"), "ERROR");
+}
+
+TEST_F(OneWireJourney, ALoggerRestartedDuringTheDownloadSaysWhyAndGivesNoGraph)
+{
+    auto& chip = adapter.attach<sim::Ds1921>();
+    chip.run_mission({.readings = 2000});
+    Open_RMA_Record(chip.engraved_id(), DS1921G_F5);
+    adapter.set_fault_plan([&, restarted = false](int reply, QByteArray&) mutable {
+        if (reply >= 80 && !std::exchange(restarted, true))
+            chip.run_mission({.readings = 3});
+        return sim::Fault::None;
+    });
+    messages.expect("The logger was cleared or restarted while it was being downloaded.\n\n"
+                    "The logger was cleared during the download");
+    choose(MenuItem::mnuRead_Tag);
+
+    EXPECT_FALSE(shown_logger());
 }
 
 TEST_F(OneWireJourney, ASwappedLoggerIsNotWrittenTo)

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zento::test {
 namespace {
@@ -61,7 +62,7 @@ protected:
     DownloadGrid* grid = nullptr;
 };
 
-TEST_F(Browser, ListsTheListedModelsNewestFirstAndFilters)
+TEST_F(Browser, ListsEverySavedModelNewestFirstAndFilters)
 {
     shown_download().graph_title = "Audit";
     save(sample_download(18, 9, sample_issue_time - 400));
@@ -77,14 +78,15 @@ TEST_F(Browser, ListsTheListedModelsNewestFirstAndFilters)
         save_legacy(type);
 
     show();
-    EXPECT_THAT(column(Field::Model), ElementsAre("QMX-114", "WNT-1", "WNT-2", "KPX-2", "QMX-114"));
-    EXPECT_THAT(column(Field::Alarms), ElementsAre("Alarm", "", "", "High", ""));
-    EXPECT_THAT(column(Field::TagNumber), ElementsAre("Cold room 2", "", "", "42", "Cold room 2"));
-    EXPECT_THAT(column(Field::Descriptor), ElementsAre("Audit", "", "", "Lorry 4", "Audit"));
-    EXPECT_THAT(column(Field::FileVersion), ElementsAre("3", "6", "7", "2", "3"));
+    // The Mk3 tag and the VT62T are listed like every other saved download; older tags of two models are not.
+    EXPECT_THAT(column(Field::Model), ElementsAre("QMX-114", "WNT-1", "VT450T", "VT62T", "WNT-2", "KPX-2", "QMX-114"));
+    EXPECT_THAT(column(Field::Alarms), ElementsAre("Alarm", "", "", "", "", "High", ""));
+    EXPECT_THAT(column(Field::TagNumber), ElementsAre("Cold room 2", "", "42", "", "", "42", "Cold room 2"));
+    EXPECT_THAT(column(Field::Descriptor), ElementsAre("Audit", "", "", "", "", "Lorry 4", "Audit"));
+    EXPECT_THAT(column(Field::FileVersion), ElementsAre("3", "6", "5", "6", "7", "2", "3"));
 
     emit grid->horizontalHeader()->sectionClicked(Field::Readings);
-    EXPECT_THAT(column(Field::Readings), ElementsAre("100", "60", "60", "20", "9"));
+    EXPECT_THAT(column(Field::Readings), ElementsAre("100", "60", "60", "60", "60", "20", "9"));
 
     window->findChild<QComboBox*>("cmbShow_Files")->setCurrentText("QMX-xxx");
     window->findChild<QDateEdit*>("datStart")->setDate(date_of(sample_issue_time));
@@ -147,6 +149,78 @@ TEST_F(Browser, OpensOneRowInItsGraphAndSeveralInTheOverlay)
     messages.expect("KPX-2");
     button("cmdOpenFiles").click();
     EXPECT_TRUE(Device_Collection.empty() && shell.graphs.empty() && !Is_Form_Loaded("frmOpen_tag_file"));
+}
+
+TEST_F(Browser, AMk3TagOpensInItsGraphAndInTheOverlay)
+{
+    save(sample_download(TYPE_VT9000, 10, sample_issue_time + 1));
+    save(sample_download(TYPE_VT450_MK3));
+    for (const auto& [rows, graph] :
+         {std::pair{std::vector{1}, GraphWindow::MultiTrace}, {{0, 1}, GraphWindow::Overlay}}) {
+        show();
+        ASSERT_THAT(column(Field::Model), ElementsAre("QMX-114", "VT450T"));
+        for (const int row : rows)
+            click_mark(row);
+        button("cmdOpenFiles").click();
+        ASSERT_THAT(std::exchange(shell.graphs, {}), ElementsAre(graph));
+        ASSERT_EQ(Device_Collection.size(), rows.size());
+        EXPECT_EQ(Device_Collection.back()->logger_type, TYPE_VT450_MK3);
+        EXPECT_EQ(Device_Readings.back().reading_dates.size(), 60U);
+    }
+}
+
+TEST_F(Browser, AnOldMonthIsFoundInAFileChangedSinceAndWhatIsNoTagFileIsNamedNotOpened)
+{
+    save(sample_download(TYPE_VT9000));
+    const QByteArray whole = read_file(save(sample_download(TYPE_VT61T)));
+    QByteArray no_first_page = whole;
+    no_first_page.replace(0, 1024, QByteArray(1024, '\0'));
+    write_file(folder + "/V6_WNT-1_FIRSTPAGE.SDB", no_first_page);
+    write_file(folder + "/Notes.SDB", "not a logger file");
+
+    const QString outside = sandbox.path("elsewhere.SDB");
+    write_file(outside, whole);
+    const auto mode_outside = QFileInfo(outside).permissions();
+    QFile::link(outside, folder + "/V6_WNT-1_LINK.SDB");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/V6_WNT-1_PIPE.SDB").constData(), 0644), 0);
+    QDir(folder).mkdir("V6_WNT-1_FOLDER.SDB");
+
+    const AnyMessages boxes;
+    show();
+    // January 2024, long before the files were last changed.
+    window->findChild<QDateEdit*>("datStart")->setDate(QDate(2024, 1, 1));
+    window->findChild<QDateEdit*>("datStop")->setDate(QDate(2024, 1, 31));
+    button("cmdApplyFilter").click();
+    EXPECT_THAT(column(Field::Model), ElementsAre("QMX-114", "WNT-1"));
+
+    const QString told = boxes.texts.join('\n');
+    EXPECT_TRUE(told.contains("V6_WNT-1_FIRSTPAGE.SDB: No password")) << told.toStdString();
+    EXPECT_TRUE(told.contains("V6_WNT-1_LINK.SDB: Not a regular file")) << told.toStdString();
+    EXPECT_TRUE(told.contains("V6_WNT-1_PIPE.SDB: Not a regular file")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Notes.SDB") || told.contains("FOLDER"));
+    EXPECT_EQ(QFileInfo(outside).permissions(), mode_outside);
+    EXPECT_TRUE(read_file(folder + "/V6_WNT-1_FIRSTPAGE.SDB") == no_first_page);
+    EXPECT_THAT(files_in("Bad Files"), ElementsAre());
+}
+
+TEST_F(Browser, ASaveNeverOpensAPipeOrALinkInPlaceOfItsFile)
+{
+    const SampleDownload download = sample_download(TYPE_VT61T);
+    const QString path = folder + '/' + tag_file_name(*download.logger).toUpper();
+    const QString outside = sandbox.path("elsewhere.SDB");
+    write_file(outside, "mine");
+    for (const bool pipe : {true, false}) {
+        if (pipe)
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else
+            QFile::link(outside, path);
+        messages.expect("is not a regular file");
+        messages.expect("Data not saved.");
+        EXPECT_FALSE(try_to_save(download));
+        EXPECT_FALSE(is_regular_file(path));
+        remove_file(path);
+    }
+    EXPECT_TRUE(read_file(outside) == "mine");
 }
 
 TEST_F(Browser, StaysWithItsMarksWhenARowDoesNotOpen)

@@ -14,12 +14,18 @@ using testing::FloatEq;
 
 constexpr double a_moment = 1e-7;
 
-TEST(DataStrings, LongTextsHaveTheCheckZero)
+TEST(DataStrings, TextsOfEveryLengthAreChecked)
 {
     EXPECT_EQ(Calc_CRC16("123456789"), 19255);
     EXPECT_EQ(Calc_CRC16(QByteArray(1, '\0')), 16575);
     EXPECT_NE(Calc_CRC16(QByteArray(32767, '1')), 0);
-    EXPECT_EQ(Calc_CRC16(QByteArray(32768, '1')), 0);
+    const QByteArray long_text(32768, '1');
+    EXPECT_NE(Calc_CRC16(long_text), 0);
+    EXPECT_TRUE(passes_check(long_text, Calc_CRC16(long_text)));
+    EXPECT_FALSE(passes_check(long_text, Calc_CRC16(long_text) ^ 1));
+    // As earlier versions stored it.
+    EXPECT_TRUE(passes_check(long_text, 0));
+    EXPECT_FALSE(passes_check(QByteArray(32767, '1'), 0));
 }
 
 TEST(DataStrings, TimesComeBackOnBothSidesOfTheSignedRange)

@@ -87,7 +87,7 @@ TEST_F(HostileInput, ADamagedRecordIsRefusedOrHasAValueForEveryTime)
             SCOPED_TRACE(testing::Message() << "type " << type << ", round " << round);
             clear_loggers();
             const Record record = damaged(intact, {times_column, values_column(type, 1)});
-            may_refuse([&] { opened += Open_Selected_dB(*file, record); });
+            may_refuse([&] { opened += Open_Selected_dB(*file, record, true).result == OpenOutcome::Result::Opened; });
             if (!shown_logger())
                 continue;
 
@@ -112,7 +112,7 @@ TEST_F(HostileInput, ADamagedLegacyRecordNeverCountsMoreThanItHolds)
         const Record intact = legacy_record({Current_Tag_Info, Raw_Log_Bytes, Raw_Reader_Log_Bytes}, format);
         for (int round = 0; round < 100; ++round) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", round " << round);
-            may_refuse([&] { open_legacy_record(damaged(intact, {"Temperature_Log", "Reader_Log"}), format); });
+            may_refuse([&] { open_legacy_record(damaged(intact, {"Temperature_Log", "Reader_Log"}), format, true); });
             EXPECT_LE(Current_Tag_Info.temperature_log_size, Raw_Log_Bytes.size() / 2);
             EXPECT_LE(Current_Tag_Info.reader_log_size, Raw_Reader_Log_Bytes.size() / reader_log_entry_size);
         }

@@ -2,8 +2,13 @@
 #include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
 #include "app/store/probe.h"
+#include "app/store/tag_file_update.h"
 #include "tests/app/store/store_test.h"
 #include "tests/support/power/power_cut.h"
+
+#include <QSysInfo>
+
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -18,6 +23,11 @@ struct Format {
     int logger_type;
     bool legacy = false;
 };
+
+void PrintTo(const Format& format, std::ostream* out)
+{
+    *out << format.name;
+}
 
 /// A logger of each format of tag file.
 const Format formats[] = {
@@ -34,8 +44,14 @@ struct Download {
 struct Scenario {
     const char* name;
     std::vector<Download> earlier; ///< in the tag file before the save
-    Download saved;
+    Download saved;                ///< or, when `annotated`, the stored download whose title and lines are saved
+    bool annotated = false;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+    *out << scenario.name;
+}
 
 const Download older{10, sample_issue_time - 7};
 const Download recent{20, sample_issue_time};
@@ -45,6 +61,19 @@ const Scenario scenarios[] = {
     {"First", {}, {50, sample_issue_time}},
 };
 const Download next_one{60, sample_issue_time + 9};
+/// The title and comments, then the lines, of a stored download are saved in its file.
+const Scenario annotations{"Annotated", {older, recent}, recent, true};
+/// Legacy files hold neither.
+const Format annotated_formats[] = {formats[0], formats[1], formats[2], formats[3]};
+
+/// What the title and lines saves change.
+struct Annotations {
+    QString title;
+    double line = 0;
+    bool operator==(const Annotations&) const = default;
+};
+const Annotations new_annotations{"Audit", 111};
+constexpr int annotated_line = 0;
 
 class PowerCuts : public StoreTest, public testing::WithParamInterface<std::tuple<Format, Scenario>> {
 protected:
@@ -109,6 +138,47 @@ protected:
         return counts;
     }
 
+    /// Of the download that the scenario annotates, as the opener gives it.
+    Annotations annotations_stored() const
+    {
+        const AnyMessages boxes;
+        clear_loggers();
+        if (!Open_Tag_File(logger_files + '/' + name, annotated_record))
+            return {};
+        return {shown_download().graph_title, shown_logger()->HorzLine_Info.at(annotated_line).Horizontal_Line_A_Value};
+    }
+
+    bool annotate() const
+    {
+        const AnyMessages boxes;
+        return save_comments() && save_lines();
+    }
+
+    /// Opens the download, as the graph window holds it, and gives it a new title and line.
+    void open_to_annotate() const
+    {
+        const AnyMessages boxes;
+        clear_loggers();
+        ASSERT_TRUE(Open_Tag_File(logger_files + '/' + name, annotated_record));
+        shown_download().graph_title = new_annotations.title;
+        shown_logger()->HorzLine_Info.at(annotated_line).Horizontal_Line_A_Value = new_annotations.line;
+    }
+
+    /// A lock file is synced before it takes its name, so the disk keeps it whole. The program that held it ran before
+    /// the machine started again, and its number may belong to another program now: to the one that started this.
+    int leave_locks_as_the_restart_finds_them() const
+    {
+        if (!QFile::exists("/proc/sys/kernel/random/boot_id"))
+            return 0;
+        const QString staging = staging_folder(logger_files);
+        const QByteArray earlier_run = QByteArray::number(getppid()) + '\n' + QSysInfo::machineHostName().toUtf8() +
+                                       "\n00000000-0000-4000-8000-000000000000\n";
+        const QStringList locks = QDir(staging).entryList({"*.lock"}, QDir::Files);
+        for (const QString& lock : locks)
+            write_file(staging + '/' + lock, earlier_run);
+        return static_cast<int>(locks.size());
+    }
+
     /// What the next start finds: the tag file alone, without a journal, listed in full, and nothing set aside.
     void expect_no_leftovers() const
     {
@@ -136,15 +206,23 @@ protected:
 
         std::vector<int> after;
         for (const Download& download : scenario.earlier) {
-            if (download.issued != scenario.saved.issued)
+            if (download.issued != scenario.saved.issued || scenario.annotated)
                 after.push_back(download.readings);
         }
-        after.push_back(scenario.saved.readings);
+        if (!scenario.annotated)
+            after.push_back(scenario.saved.readings);
+        const Annotations old_annotations = scenario.annotated ? annotations_stored() : Annotations();
+        EXPECT_NE(old_annotations, new_annotations);
 
         const FolderState pristine = files_below(logger_files);
         const auto prepare = [&] {
             put_files(logger_files, pristine);
+            // As every start leaves it, unless this is the first save into a new folder.
+            if (!scenario.earlier.empty())
+                make_folder(staging_folder(logger_files));
             clear_loggers();
+            if (scenario.annotated)
+                open_to_annotate();
         };
         const auto check = [&](bool done) {
             const std::vector<int> now = stored();
@@ -152,18 +230,31 @@ protected:
                 EXPECT_EQ(now, after);
             else
                 EXPECT_THAT(now, AnyOf(Eq(before), Eq(after)));
+            if (scenario.annotated) {
+                // The title is saved before the lines.
+                const Annotations seen = annotations_stored();
+                const Annotations title_only{new_annotations.title, old_annotations.line};
+                if (done)
+                    EXPECT_EQ(seen, new_annotations);
+                else
+                    EXPECT_THAT(seen, AnyOf(Eq(old_annotations), Eq(title_only), Eq(new_annotations)));
+            }
             expect_no_leftovers();
+            const int locks = leave_locks_as_the_restart_finds_them();
 
-            EXPECT_TRUE(save_quietly(next_one));
+            EXPECT_TRUE(save_quietly(next_one)) << locks << " lock files were left";
             std::vector<int> next = now;
             next.push_back(next_one.readings);
             EXPECT_EQ(stored(), next);
             EXPECT_THAT(QDir(logger_files + "/Temp").entryList(QDir::Files), IsEmpty());
         };
         return try_every_cut(
-            logger_files, prepare, [&] { return save_quietly(scenario.saved); }, check);
+            logger_files, prepare, [&] { return scenario.annotated ? annotate() : save_quietly(scenario.saved); },
+            check);
     }
 
+    /// The recent download, the second in the file.
+    static constexpr int annotated_record = 2;
     const DiskFolder disk;
     const QString logger_files = disk.path() + "/Logger Files";
     const QString name = tag_file_name();
@@ -178,11 +269,17 @@ TEST_P(PowerCuts, ASaveCutOffAnywhereKeepsEveryEarlierDownloadAndTheNewOneWholeO
     EXPECT_GT(tried, 10);
 }
 
+std::string case_name(const testing::TestParamInfo<std::tuple<Format, Scenario>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EachFormat, PowerCuts,
-                         testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(scenarios)),
-                         [](const testing::TestParamInfo<std::tuple<Format, Scenario>>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(scenarios)), case_name);
+
+INSTANTIATE_TEST_SUITE_P(InPlace, PowerCuts,
+                         testing::Combine(testing::ValuesIn(annotated_formats), testing::Values(annotations)),
+                         case_name);
 
 } // namespace
 } // namespace zento::test

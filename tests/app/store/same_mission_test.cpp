@@ -108,5 +108,29 @@ TEST_F(SameMission, WhatCannotBeKeptWholeIsRefusedAndChangesNothing)
     EXPECT_EQ(crowded.logger->Graph_Info[0].Comment2, "");
 }
 
+TEST_F(SameMission, AStoredDownloadThatFailsItsCheckIsNeverMergedIntoAFreshOneButSetAsideWhole)
+{
+    const TAG_FILE_CANDIDATE format = *current_format(TYPE_VT61T);
+    const QString path = save(part(TYPE_VT61T, 0, held));
+    // A reading of the stored download changes behind the store's back, so that its check no longer matches.
+    QByteArray values = Database(path, format.password(), Database::Access::Read)
+                            .select(logger_table, {"LOGGED_DATA_Y_CH1"})
+                            .front()
+                            .bytes("LOGGED_DATA_Y_CH1");
+    values[0] = values[0] == '0' ? '1' : '0';
+    tamper(path, format, "LOGGED_DATA_Y_CH1", Cell(values));
+    const QByteArray damaged = read_file(path);
+
+    messages.expect("failed its checks");
+    messages.expect("Data Saved");
+    ASSERT_TRUE(try_to_save(part(TYPE_VT61T, overwritten, held)));
+    const QStringList set_aside = files_in("Bad Files");
+    ASSERT_EQ(set_aside.size(), 1);
+    EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == damaged);
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_download().checksum_failed);
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), std::size_t{held});
+}
+
 } // namespace
 } // namespace zento::test

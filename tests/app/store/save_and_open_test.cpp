@@ -149,6 +149,27 @@ TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
     EXPECT_TRUE(open(mk3) && shown_download().checksum_failed);
 }
 
+TEST_F(SaveAndOpen, ALongStringIsCheckedAndAnOlderFileWithoutSuchChecksStillOpens)
+{
+    const QString path = save(sample_download(18, 9000));
+    const TAG_FILE_CANDIDATE format = *current_format(18);
+    const Record stored = Database(path, format.password(), Database::Access::Read).select(logger_table, {}).front();
+    const Record record = Database(path, format.password(), Database::Access::Read).record(logger_table, stored.id());
+    QByteArray changed = record.bytes("LOGGED_DATA_Y_CH2");
+    changed[4000] = changed[4000] == '0' ? '1' : '0';
+    tamper(path, format, "LOGGED_DATA_Y_CH2", changed);
+    messages.expect("File Checksum bad");
+    messages.expect("Continue to open occurpted file?", Answer::No);
+    EXPECT_FALSE(open(path));
+
+    // Earlier versions stored the check 0 for every text of more than 32,767 characters.
+    tamper(path, format, "LOGGED_DATA_Y_CH2", record.bytes("LOGGED_DATA_Y_CH2"));
+    for (const char* column : {"DATE_CHECK", "CH1_CHECK", "CH2_CHECK"})
+        tamper(path, format, column, std::int64_t{0});
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_download().checksum_failed);
+}
+
 // Such a channel holds the logger's counts; it is neither drawn nor taken for damage.
 TEST_F(SaveAndOpen, AChannelOfAnUnknownInputTypeKeepsItsCountsBothWays)
 {

@@ -7,7 +7,7 @@
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "app/store/windows/store_messages.h"
 #include "platform/files.h"
 #include "tests/support/core/scripted_messages.h"

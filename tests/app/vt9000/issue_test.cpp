@@ -1,7 +1,7 @@
 #include "app/core/settings.h"
 #include "app/core/windows/password_window.h"
 #include "app/loggers/device_collection.h"
-#include "app/store/open_tag_file.h"
+#include "app/store/windows/open_command.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "controls/vt9000/command_codes.h"
 #include "platform/secrets.h"
@@ -278,6 +278,21 @@ TEST_F(Vt9000Issuing, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSaysS
     logger.requests.clear();
     messages.expect("holds 5 readings that are in no logger file yet", Answer::Cancel);
     click("cmdIssue");
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(window->is_loaded());
+
+    // A download cut short issues nothing.
+    logger.set_fault_plan([&](int, QByteArray& reply) {
+        const int code = logger.requests.back().code;
+        if (code == cDUMP_LOG || code == cDUMP_LOG_USING_ADDRESS)
+            reply.truncate(reply.size() / 2);
+        return sim::Fault::None;
+    });
+    messages.expect("holds 5 readings", Answer::Yes);
+    messages.expect("could not be downloaded");
+    messages.expect("The readings were not saved, so the logger has not been issued.");
+    click("cmdIssue");
+    logger.set_fault_plan({});
     EXPECT_TRUE(writes().empty());
     EXPECT_TRUE(window->is_loaded());
 

@@ -15,17 +15,40 @@ TEST_F(Mk3Commands, RepliesBecomeResultsByTheKindOfCommand)
     struct Case {
         std::optional<sim::Mk3Message> reply;
         int set, read, force;
+        const char* reason; ///< of the read
     };
     const Case cases[] = {
-        {{{ACK, "x"}}, ALL_OK, PARAMETER_ERROR, PARAMETER_ERROR},
-        {{{TAG_DATA, QByteArray(21, 0)}}, PARAMETER_ERROR, PARAMETER_ERROR, PARAMETER_ERROR},
-        {{{tag_error, "\x02"}}, PASSCODE_INCORRECT, PASSCODE_INCORRECT, PASSCODE_INCORRECT},
-        {{{tag_error, "\x09"}}, UNSPECIFIED_ERROR, 9, 9},
-        {{{tag_error, QByteArray(1, 0)}}, UNSPECIFIED_ERROR, UNSPECIFIED_ERROR, UNSPECIFIED_ERROR},
-        {{{tag_error}}, UNSPECIFIED_ERROR, UNSPECIFIED_ERROR, UNSPECIFIED_ERROR},
-        {{{UNSUPPORTED_COMMAND}}, UNSUPPORTED_COMMAND_ERROR, UNSUPPORTED_COMMAND_ERROR, UNSUPPORTED_COMMAND_ERROR},
-        {std::nullopt, PARAMETER_ERROR, NO_REPLY, PARAMETER_ERROR},
+        {{{ACK, "x"}}, ALL_OK, UNEXPECTED_REPLY, UNEXPECTED_REPLY, "the reply has code 1, not 7"},
+        {{{TAG_DATA, QByteArray(21, 0)}},
+         UNEXPECTED_REPLY,
+         UNEXPECTED_REPLY,
+         UNEXPECTED_REPLY,
+         "the reply holds 21 bytes, not 22"},
+        {{{tag_error, "\x02"}},
+         PASSCODE_INCORRECT,
+         PASSCODE_INCORRECT,
+         PASSCODE_INCORRECT,
+         "the tag refused the command: Passcode Incorrect"},
+        {{{tag_error, "\x09"}}, UNSPECIFIED_ERROR, 9, 9, "the tag refused the command: error 9"},
+        {{{tag_error, QByteArray(1, 0)}},
+         UNSPECIFIED_ERROR,
+         UNSPECIFIED_ERROR,
+         UNSPECIFIED_ERROR,
+         "the tag refused the command without a reason"},
+        {{{tag_error}},
+         UNSPECIFIED_ERROR,
+         UNSPECIFIED_ERROR,
+         UNSPECIFIED_ERROR,
+         "the tag refused the command without a reason"},
+        {{{UNSUPPORTED_COMMAND}},
+         UNSUPPORTED_COMMAND_ERROR,
+         UNSUPPORTED_COMMAND_ERROR,
+         UNSUPPORTED_COMMAND_ERROR,
+         "the tag does not know the command"},
+        {std::nullopt, NO_REPLY, NO_REPLY, NO_REPLY, "the tag no longer answers its test pattern"},
     };
+    QStringList noted;
+    QObject::connect(&control, &VT45xMk3Tag::failure_noted, [&](const QString& reason) { noted += reason; });
     for (const Case& outcome : cases) {
         SCOPED_TRACE(&outcome - cases);
         reader.tag_present = outcome.reply.has_value();
@@ -34,9 +57,13 @@ TEST_F(Mk3Commands, RepliesBecomeResultsByTheKindOfCommand)
         float celsius = 1;
         EXPECT_EQ(control.Command_Stop_Logging(1), outcome.set);
         EXPECT_EQ(control.Command_Force_Reading(celsius), outcome.force);
+        noted.clear();
         EXPECT_EQ(control.Command_Read_Config(config), outcome.read);
         EXPECT_EQ(control.TagError, outcome.read);
         EXPECT_EQ(config, TAG_CONFIG{});
+        EXPECT_THAT(control.last_failure().toStdString(), testing::HasSubstr(outcome.reason));
+        EXPECT_EQ(noted, QStringList(QString("%1 (%2)").arg(control.last_failure()).arg(outcome.read)))
+            << "one reason is noted before the failure";
     }
 }
 
@@ -168,7 +195,7 @@ TEST_F(Mk3Commands, ServiceCommandsCheckTheTagAndTheLine)
     EXPECT_EQ(control.Command_TestComms(4, INCREMENTAL), ALL_OK);
     EXPECT_EQ(reader.requests.back().data.toHex(), "02030405");
     always_reply({TAG_DATA, reader.requests.back().data});
-    EXPECT_EQ(control.Command_TestComms(4, INCREMENTAL), PARAMETER_ERROR);
+    EXPECT_EQ(control.Command_TestComms(4, INCREMENTAL), UNEXPECTED_REPLY);
 }
 
 } // namespace

@@ -55,6 +55,11 @@ TEST_F(Mk3Link, EachFaultCostsAnAttemptAndIsCountedAsItsOwnKind)
         EXPECT_EQ(control.BadCRCcounter(), fault.bad_crc);
         EXPECT_EQ(control.NoReplyCounter(), fault.no_reply);
         EXPECT_EQ(control.SuccessCounter(), 0);
+        EXPECT_EQ(control.last_failure(),
+                  QString("no sound reply to command 225 in 4 attempts: %1 unanswered, %2 with a bad CRC, %3 NAK")
+                      .arg(fault.no_reply)
+                      .arg(fault.bad_crc)
+                      .arg(4 - fault.no_reply - fault.bad_crc));
     }
 }
 
@@ -85,7 +90,8 @@ TEST_F(Mk3Link, ClosedOrVanishedPortFailsTheCommand)
     reader.fail_reply(0, Fault::Unplug);
     EXPECT_EQ(control.Command_Read_System_Data(system), UNSPECIFIED_ERROR);
     EXPECT_FALSE(control.Port_Open());
-    EXPECT_EQ(control.Command_Stop_Logging(0), PARAMETER_ERROR);
+    EXPECT_EQ(control.Command_Stop_Logging(0), UNSPECIFIED_ERROR);
+    EXPECT_EQ(control.last_failure(), "the test pattern could not be sent: the port is closed");
 }
 
 TEST_F(Mk3Link, SettingsAreRefusedInTheWrongState)

@@ -168,7 +168,7 @@ float sample_value(const Graph_Information& channel, int index)
 
 void forget_loggers()
 {
-    clear_loggers();
+    shown_download().reset();
     clear_raw_download();
     Current_Tag_Info = {};
     Tag_Readings.clear();

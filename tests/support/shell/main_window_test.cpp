@@ -18,7 +18,7 @@ namespace zento::test {
 MainWindowTest::~MainWindowTest()
 {
     window.reset();
-    clear_loggers();
+    shown_download().reset();
     Software_Settings = {};
     translate_toolkit_texts();
 }

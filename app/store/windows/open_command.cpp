@@ -1,0 +1,44 @@
+#include "app/store/windows/open_command.h"
+
+#include "app/core/logger_types.h"
+#include "app/core/messages.h"
+#include "app/core/texts.h"
+#include "app/store/open_tag_file.h"
+
+namespace zento {
+namespace {
+
+constexpr int checksum_error_text = 1283;
+constexpr int tampered_text = 1284;
+constexpr int continue_loading_text = 1285;
+
+bool user_accepts(const OpenOutcome& outcome)
+{
+    if (outcome.doubt == OpenOutcome::Doubt::Checksum) {
+        show_message(message_text("FILE_CHECKSUM_BAD"),
+                     outcome.logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
+        return ask_yes_no(message_text("OPEN_DAMAGED_FILE"));
+    }
+    return ask_yes_no(resource_text(checksum_error_text) + '\n' + resource_text(tampered_text) + "\n\n" +
+                          resource_text(continue_loading_text),
+                      Icon::Warning);
+}
+
+} // namespace
+
+bool Open_Tag_File(const QString& path, int record_number)
+{
+    OpenOutcome outcome = open_stored_download(path, record_number);
+    if (outcome.result == OpenOutcome::Result::Doubtful) {
+        if (!user_accepts(outcome))
+            return false;
+        outcome = open_stored_download(path, record_number, true);
+    }
+    for (const QString& note : outcome.notes)
+        show_warning(note);
+    if (outcome.result != OpenOutcome::Result::Opened && !outcome.reason.isEmpty())
+        show_warning(outcome.reason);
+    return outcome.result == OpenOutcome::Result::Opened;
+}
+
+} // namespace zento
