@@ -323,7 +323,7 @@ TEST_F(Vt9000Issuing, AReadingThatMayBeInNoFileIsNeverErasedWithoutAQuestion)
     logger.set_fault_plan([&](int, QByteArray&) {
         return logger.requests.back().code == cTHIS_LOG_INFO ? sim::Fault::Drop : sim::Fault::None;
     });
-    messages.expect("Err 19");
+    messages.expect("The logger did not answer. (19)\nErr 19");
     click("cmdIssue");
     EXPECT_TRUE(writes().empty());
     EXPECT_TRUE(window->is_loaded());

@@ -18,6 +18,7 @@
 #include "app/store/windows/save_command.h"
 #include "app/store/windows/unsaved_download.h"
 #include "app/vt9000/config_texts.h"
+#include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/issue_sequence.h"
 #include "app/vt9000/level_checks.h"
 #include "app/vt9000/logger_status.h"
@@ -99,8 +100,14 @@ bool check_levels(const vt9000::CHANNEL_SETUP& setup)
 
 void show_issue_error(FT_ERRORS status)
 {
-    const QString text = status == vt9000::VT9000_INCORRECT_PASSWORD ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
-                                                                     : config_text("ErrorIssuingLogger");
+    QString text = status == vt9000::VT9000_INCORRECT_PASSWORD ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
+                                                               : config_text("ErrorIssuingLogger");
+    // A check of the window's own has told the user already; a failed exchange says what went wrong.
+    if (const QString reason = ctlVT90001().take_last_failure(); !reason.isEmpty()) {
+        ExchangeReport report;
+        report.add(vt9000_problem(status, reason));
+        text += "\n\n" + report.summary();
+    }
     show_warning(text + "\nErr " + QString::number(status));
 }
 
@@ -301,6 +308,7 @@ void frmNew_Config::on_issue()
         return;
     tmrUpdate->stop();
     Issue_In_Progress = true;
+    ctlVT90001().take_last_failure();
     if (const std::optional<Readings> readings = confirm_issue()) {
         std::optional<Vt9000Issue> issue = checked_issue();
         // A download takes long enough for a delayed start to come meanwhile.
@@ -308,6 +316,7 @@ void frmNew_Config::on_issue()
         if (saved && !start_->read(*issue))
             issue.reset();
         if (!issue || *readings == Readings::Erased || saved) {
+            ctlVT90001().take_last_failure();
             const FT_ERRORS status = issue ? send(*issue) : vt9000::FT_OTHER_ERROR;
             Last_Comms_Error = status;
             if (status == vt9000::FT_OK) {
