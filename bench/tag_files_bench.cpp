@@ -27,6 +27,7 @@ constexpr int short_log = 60;
 constexpr int files = 1000;
 constexpr int runs = 7;
 constexpr double limit = 3;
+constexpr double opening_limit = 1.5;
 constexpr double noise = 1.25;
 
 class Unattended : public Prompter {
@@ -107,7 +108,7 @@ void measure_opening()
         for (const QString& table : {logger_table, comment_table, line_table})
             file.run("SELECT * FROM " + table.toUtf8());
     });
-    report("tag_files.open", ours / bare, limit);
+    report("tag_files.open", ours / bare, opening_limit);
 }
 
 void measure_saving()

@@ -1,5 +1,7 @@
 #include "platform/lock_file.h"
 
+#include "platform/clock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,9 @@
 
 namespace zento {
 namespace {
+
+/// Longer than a program takes to write the few bytes of its lock, even to a slow share.
+constexpr auto holder_writing_time = std::chrono::seconds(1);
 
 QByteArray native(const QString& path)
 {
@@ -166,22 +171,39 @@ void LockFile::unlock()
 
 bool LockFile::is_stale() const
 {
-    QFile file(path_);
     struct stat status;
-    if (::lstat(native(path_), &status) != 0 || !S_ISREG(status.st_mode) || !file.open(QIODevice::ReadOnly))
+    QList<QByteArray> lines;
+    const auto read = [&] {
+        QFile file(path_);
+        if (::lstat(native(path_), &status) != 0 || !S_ISREG(status.st_mode) || !file.open(QIODevice::ReadOnly))
+            return false;
+        lines = file.read(256).split('\n');
+        return true;
+    };
+    const auto names_a_holder = [&] {
+        bool is_number = false;
+        lines.value(0).toInt(&is_number);
+        return is_number;
+    };
+    if (!read())
         return false;
-    const QList<QByteArray> lines = file.read(256).split('\n');
-    bool is_number = false;
-    const pid_t pid = lines.value(0).toInt(&is_number);
-    const bool here = is_number && lines.size() > 1 && QString::fromUtf8(lines[1]) == QSysInfo::machineHostName();
+    if (!names_a_holder()) {
+        // It may be the lock of a program that is writing it still, on a share that cannot link a whole one to its
+        // place; one that names no holder after that was left by a failing disk or share.
+        the_clock().pause(holder_writing_time);
+        if (!read())
+            return false;
+        if (!names_a_holder())
+            return true;
+    }
+
+    const pid_t pid = lines.value(0).toInt();
+    const bool here = lines.size() > 1 && QString::fromUtf8(lines[1]) == QSysInfo::machineHostName();
     if (here) {
         if (pid == ::getpid())
             return !held_here().contains(path_);
         return (::kill(pid, 0) != 0 && errno == ESRCH) || names_an_earlier_process(pid, lines.value(2));
     }
-    // A lock file is whole from the start, so one that names no holder was left by a failing disk or share.
-    if (!is_number)
-        return true;
     return std::time(nullptr) - status.st_mtime > stale_after_.count();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/user_settings.h"
 
+#include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 
 #include <QSettings>
@@ -7,9 +9,14 @@
 namespace zento {
 namespace {
 
+QString settings_path()
+{
+    return config_folder() + "/user.ini";
+}
+
 QSettings open_settings()
 {
-    return QSettings(config_folder() + "/user.ini", QSettings::IniFormat);
+    return QSettings(settings_path(), QSettings::IniFormat);
 }
 
 } // namespace
@@ -24,7 +31,16 @@ bool set_user_setting(const QString& section, const QString& key, const QString&
     QSettings settings = open_settings();
     settings.setValue(section + u'/' + key, value);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() != QSettings::NoError)
+        return false;
+    // The settings file is replaced by a new one, whose name lasts through a power cut only once its folder is synced.
+    try {
+        sync_file(settings_path());
+        sync_folder(config_folder());
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 } // namespace zento

@@ -173,8 +173,9 @@ void remember_tag_passcode(const QString& tag_key, int passcode)
 
 bool kept_passcode_lost(const QString& tag_key)
 {
-    if (kept_passcode_text(tag_key))
-        return !kept_passcode(tag_key);
+    if (kept_passcode(tag_key))
+        return false;
+    // The pass-code of the configuration stands in, and only the factory one when that cannot be read either.
     return stored_passcode_unreadable() && !run_passcode_given();
 }
 

@@ -48,8 +48,8 @@ int issuing_passcode(const QString& tag_key);
 /// Keeps, encrypted, the pass-code that a tag has accepted, so that it can be stopped and issued after a restart.
 void remember_tag_passcode(const QString& tag_key, int passcode);
 
-/// Whether a pass-code that was kept for the tag, or the one of the configuration, cannot be read, because the key
-/// that encrypts it is missing or another; the factory pass-code then stands in for it.
+/// Whether the factory pass-code stands in for the tag's own: none kept for the tag can be read, nor the one of the
+/// configuration, because the key that encrypts them is missing or another.
 bool kept_passcode_lost(const QString& tag_key);
 
 /// At a tag's first issue, has the user choose its pass-code, which issuing_passcode() gives from then on. Only a

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace zento {
 namespace {
@@ -51,12 +52,42 @@ constexpr auto digit_values = [] {
     return values;
 }();
 
+/// The value of each pair of characters that is a hexadecimal byte, and `not_a_byte` for every other pair: the
+/// logs are read two digits at a time.
+constexpr std::uint16_t not_a_byte = 0xFFFF;
+const std::array<std::uint16_t, 65536>& pair_values()
+{
+    static const auto values = [] {
+        auto table = std::make_unique<std::array<std::uint16_t, 65536>>();
+        table->fill(not_a_byte);
+        for (unsigned high = 0; high < 256; ++high) {
+            for (unsigned low = 0; low < 256; ++low) {
+                if (digit_values[high] != not_a_digit && digit_values[low] != not_a_digit)
+                    (*table)[high << 8 | low] = std::uint16_t(digit_values[high] << 4 | digit_values[low]);
+            }
+        }
+        return table;
+    }();
+    return *values;
+}
+
 template <int digits>
 std::uint32_t read_hex(const char* text)
 {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     std::uint32_t value = 0;
+    if constexpr (digits % 2 == 0) {
+        const std::array<std::uint16_t, 65536>& pairs = pair_values();
+        for (int digit = 0; digit < digits; digit += 2) {
+            const std::uint16_t pair = pairs[unsigned(bytes[digit]) << 8 | bytes[digit + 1]];
+            if (pair == not_a_byte)
+                refuse(type_mismatch, "The stored data is not hexadecimal");
+            value = value << 8 | pair;
+        }
+        return value;
+    }
     for (int digit = 0; digit < digits; ++digit) {
-        const std::uint8_t digit_value = digit_values[static_cast<std::uint8_t>(text[digit])];
+        const std::uint8_t digit_value = digit_values[bytes[digit]];
         if (digit_value == not_a_digit)
             refuse(type_mismatch, "The stored data is not hexadecimal");
         value = value << 4 | digit_value;
@@ -194,11 +225,19 @@ std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, Day
 
 std::vector<float> Decode_YData(QByteArrayView text, qsizetype readings, const ChannelCoding& coding)
 {
+    // A log holds far fewer distinct counts than readings, so each is converted once.
+    std::vector<float> values_of_counts(full_scale_count + 1);
+    std::vector<std::uint8_t> converted(full_scale_count + 1);
     return decode_groups<value_digits>(text, readings, [&](std::uint32_t count) {
+        if (converted[count])
+            return values_of_counts[count];
         float value = value_of_count(static_cast<int>(count), coding);
         if (coding.input_type == vt9000::HUMIDITY)
             value = std::clamp(value, lowest_humidity, highest_humidity);
-        return coding.scale && is_known(coding) ? Scale_Electrical_To_Engineering(*coding.scale, value) : value;
+        if (coding.scale && is_known(coding))
+            value = Scale_Electrical_To_Engineering(*coding.scale, value);
+        converted[count] = true;
+        return values_of_counts[count] = value;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QSysInfo>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,35 @@ TEST_F(LockFiles, ALockWhoseProcessNumberWasGivenToAnotherProcessSinceIsTakenOve
     write_file(path, lock_naming(getppid()));
     LockFile lock(path, an_hour);
     EXPECT_EQ(lock.try_lock(), Attempt::InUse);
+}
+
+// On the real clock: the other program takes real time to write its lock.
+TEST(LockFileOnAShare, ALockThatAnotherProgramHasMadeButNotYetWrittenIsLeftToIt)
+{
+    const Sandbox sandbox;
+    const QString path = sandbox.path("FILE.SDB.lock");
+    int made[2];
+    ASSERT_EQ(pipe(made), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        // As a share that cannot link makes it: the name first, then what it says.
+        const int lock = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        (void)!write(made[1], "x", 1);
+        usleep(300'000);
+        const QByteArray holder = lock_naming(getpid());
+        (void)!write(lock, holder.constData(), std::size_t(holder.size()));
+        fsync(lock);
+        pause();
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(made[0], &signal, 1), 1);
+
+    LockFile lock(path, an_hour);
+    EXPECT_EQ(lock.try_lock(), Attempt::InUse);
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(lock.try_lock(), Attempt::Locked);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/user_settings.h"
 #include "tests/support/power/power_cut.h"
 #include "tests/support/sandbox.h"
 
@@ -188,6 +190,22 @@ TEST_F(PowerCut, AFileMovedToAnotherFileSystemIsGoneFromItsFolderOnceTheMoveIsDo
                 EXPECT_FALSE(left);
             }
         });
+    EXPECT_GT(tried, 1);
+}
+
+TEST_F(PowerCut, AUserSettingIsTheOldOneOrTheNewWholeWhereverThePowerGoes)
+{
+    const QString folder = config_folder();
+    const auto remember = [] { return set_user_setting("TAG_PASSCODES", "VT451_3004", "AAECAw=="); };
+    make_folder(folder);
+    set_user_setting("TAG_PASSCODES", "VT450_2001", "BAUGBw==");
+    const FolderState before = files_below(folder);
+    ASSERT_TRUE(remember());
+    const FolderState after = files_below(folder);
+
+    const int tried = try_every_cut(
+        folder, [&] { put_files(folder, before); }, remember,
+        [&](bool done) { zento::test::expect_old_or_new(files_below(folder), before, after, done); });
     EXPECT_GT(tried, 1);
 }
 

@@ -50,6 +50,14 @@ TEST(Crc, MatchesThePublishedCheckValues)
 {
     EXPECT_EQ(crc16("123456789"), 0x4B37);
     EXPECT_EQ(crc16("123456789", 0), 0xBB3D);
+    // Long texts are taken eight bytes at a time; the result is that of one byte at a time.
+    QByteArray text;
+    std::uint16_t bytewise = 0xFFFF;
+    for (int length = 0; length < 40; ++length) {
+        EXPECT_EQ(crc16(text), bytewise) << length;
+        text += char(length * 37 + 11);
+        bytewise = crc16(text.right(1), bytewise);
+    }
     EXPECT_EQ(crc8("123456789"), 0xA1);
 }
 

@@ -4,12 +4,14 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
+#include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "platform/clock.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
@@ -118,7 +120,7 @@ void frmRealTime::tick()
     }
     show_rows();
     if (Poll_Result != vt9000::FT_OK)
-        show_warning(text("REALTIME_ERROR"));
+        show_warning(text("REALTIME_ERROR") + "\n\n" + poll_problems_.summary());
     if (isMinimized())
         showNormal();
     schedule_tick(monitor_.interval());
@@ -129,7 +131,15 @@ void frmRealTime::poll()
     const QScopedValueRollback polling(polling_, true);
     const DeviceBusy busy;
     const WaitCursor hourglass;
+    poll_problems_ = {};
+    const QMetaObject::Connection noting =
+        connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
+                [this](vt9000::FT_ERRORS status) { poll_problems_.add(vt9000_problem(status)); });
+    const auto stop_noting = qScopeGuard([&] { disconnect(noting); });
+    ctlVT90001().take_last_failure();
     Poll_Result = monitor_.Poll_RealTime_Values(ctlVT90001());
+    if (Poll_Result != vt9000::FT_OK)
+        poll_problems_.add(vt9000_problem(Poll_Result, ctlVT90001().take_last_failure()));
 }
 
 void frmRealTime::show_rows()

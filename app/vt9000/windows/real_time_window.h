@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/exchange_report.h"
 #include "app/core/windows/form.h"
 #include "app/vt9000/live_monitor.h"
 
@@ -33,6 +34,8 @@ private:
 
     LiveMonitor monitor_;
     vt9000::FT_ERRORS Poll_Result = vt9000::FT_OK;
+    /// What went wrong in the last poll, told once it is over.
+    ExchangeReport poll_problems_;
     bool Close_Requested = false;
     bool polling_ = false;
 };

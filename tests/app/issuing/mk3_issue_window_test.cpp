@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/core/settings.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/store/windows/open_command.h"
@@ -262,6 +263,23 @@ TEST_F(Mk3IssueWindow, ASingleReadingIsErasedOnlyWhenTheUserSaysSo)
     click("cmdIssue_Tag");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
     EXPECT_EQ(reader.count_of(mk3::DUMP_LOG_USING_ADDRESS), 0);
+}
+
+TEST_F(Mk3IssueWindow, APasscodeEnteredAgainStandsInForOneKeptUnderALostKey)
+{
+    tag.log_since(90, 0);
+    tag.passcode = 4711;
+    remember_tag_passcode(tag_passcode_key(TYPE_VT451_MK3, QString::number(tag.made)), 4711);
+    ASSERT_TRUE(QFile::remove(config_folder() + "/secret.key"));
+    ASSERT_TRUE(Save_Config(4711));
+    ASSERT_TRUE(Load_Config());
+    open();
+
+    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("Logger issued");
+    click("cmdIssue_Tag");
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+    EXPECT_EQ(tag.passcode, 4711);
 }
 
 TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneStandsIn)

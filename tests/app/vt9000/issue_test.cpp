@@ -193,7 +193,7 @@ TEST_F(Vt9000Issuing, ABadEntryOrPasscodeLeavesTheMissionRunning)
     const auto refused_with = [this](const char* reason) {
         issue([=, this] {
             messages.expect(reason);
-            messages.expect("Err 18");
+            messages.expect("(18)");
         });
     };
 
@@ -231,7 +231,7 @@ TEST_F(Vt9000Issuing, LevelsThatTheLoggerCannotTakeAsChosenAreRefusedOrConfirmed
     enter("txtAlarmHi", "5", 1);
     issue([this] {
         messages.expect("Channel 1: the high alarm must lie above the low alarm.");
-        messages.expect("Err 18");
+        messages.expect("(18)");
     });
     EXPECT_TRUE(writes().empty());
 
@@ -243,7 +243,7 @@ TEST_F(Vt9000Issuing, LevelsThatTheLoggerCannotTakeAsChosenAreRefusedOrConfirmed
     const QString beyond = "Channel 5, high alarm: 300 \u00B0C \u2192 260 \u00B0C";
     issue([&] {
         messages.expect(beyond, Answer::No);
-        messages.expect("Err 18");
+        messages.expect("(18)");
     });
     EXPECT_TRUE(writes().empty());
 
@@ -265,7 +265,7 @@ TEST_F(Vt9000Issuing, ADelayedStartThatHasPassedIsRefusedAtTheIssue)
     logger.requests.clear();
     issue([this] {
         messages.expect("at least one minute");
-        messages.expect("Err 18");
+        messages.expect("(18)");
     });
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(logger.recorder.state, Recorder::Logging);
@@ -323,7 +323,7 @@ TEST_F(Vt9000Issuing, AReadingThatMayBeInNoFileIsNeverErasedWithoutAQuestion)
     logger.set_fault_plan([&](int, QByteArray&) {
         return logger.requests.back().code == cTHIS_LOG_INFO ? sim::Fault::Drop : sim::Fault::None;
     });
-    messages.expect("The logger did not answer. (19)\nErr 19");
+    messages.expect("did not answer. (19)");
     click("cmdIssue");
     EXPECT_TRUE(writes().empty());
     EXPECT_TRUE(window->is_loaded());
@@ -334,6 +334,25 @@ TEST_F(Vt9000Issuing, AReadingThatMayBeInNoFileIsNeverErasedWithoutAQuestion)
     click("cmdIssue");
     EXPECT_FALSE(window->is_loaded());
     EXPECT_EQ(logger.recorder.state, Recorder::Logging);
+}
+
+TEST_F(Vt9000Issuing, WhatStoppedAnIssueIsToldInWordsOnceItHasFailed)
+{
+    logger.run_mission({}, 5);
+    configure();
+    // A damaged reply opens no box while the logger waits; it is told with the failure that followed.
+    logger.set_fault_plan([&](int, QByteArray&) {
+        return logger.requests.back().code == cSET_CHANNEL_SETUP ? sim::Fault::Corrupt : sim::Fault::None;
+    });
+    issue("The logger was not issued. Check the settings and the connection, and try again.\n\n"
+          "A reply arrived damaged. (25)");
+
+    logger.set_fault_plan({});
+    logger.unplug();
+    messages.expect("The logger was not issued. Check the settings and the connection, and try again.\n\n"
+                    "The logger is no longer connected. (2)");
+    click("cmdIssue");
+    EXPECT_TRUE(window->is_loaded());
 }
 
 TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
@@ -350,7 +369,7 @@ TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
         logger.set_fault_plan([&](int, QByteArray&) {
             return logger.requests.back().code == failing && looks-- <= 0 ? sim::Fault::Drop : sim::Fault::None;
         });
-        issue("Err 19");
+        issue("did not answer. (19)");
         std::vector<int> codes = logger.request_codes();
         // The sequence begins with the clock, after a look at what the logger holds.
         codes.erase(codes.begin(), std::ranges::find(codes, cREAD_RTC));
@@ -364,10 +383,10 @@ TEST_F(Vt9000Issuing, AFailureAtAnyCommandEndsTheSequence)
     stays_in(Recorder::Logging);
     issue([this] {
         messages.expect("Unable to Stop logging");
-        messages.expect("Err 18");
+        messages.expect("(18)");
     });
     stays_in(Recorder::Monitor);
-    issue("Err 18");
+    issue("(18)");
     EXPECT_TRUE(window->is_loaded());
 }
 

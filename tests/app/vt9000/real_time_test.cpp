@@ -108,7 +108,7 @@ TEST_F(Vt9000RealTime, ARetryAfterAFailedFirstPollReadsTheSetUp)
 {
     watch([this](frmRealTime& view) {
         logger.unplug();
-        messages.expect("could not be read");
+        messages.expect("could not be read. Check the logger's USB cable.\n\nThe logger is no longer connected. (2)");
         clock.pause(1s);
 
         logger.plug_in();

@@ -669,10 +669,9 @@ std::vector<CutPoint> cut_points(const std::vector<DiskStep>& steps)
         if (!steps[static_cast<std::size_t>(step - 1)].is_sync)
             continue;
         between(step);
+        // Even right after another sync: a write that no step told of may be waiting.
         points.push_back({step, Loss::Drop});
-        // Right after another sync, there is little left to tear.
-        if (step - last_sync > 1)
-            points.push_back({step, Loss::Tear});
+        points.push_back({step, Loss::Tear});
         last_sync = step;
     }
     between(count + 1);

@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -98,17 +99,15 @@ bool check_levels(const vt9000::CHANNEL_SETUP& setup)
                                           Icon::Warning);
 }
 
-void show_issue_error(FT_ERRORS status)
+/// What went wrong, with the damaged replies that came before it.
+void show_issue_error(FT_ERRORS status, ExchangeReport report = {})
 {
-    QString text = status == vt9000::VT9000_INCORRECT_PASSWORD ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
-                                                               : config_text("ErrorIssuingLogger");
-    // A check of the window's own has told the user already; a failed exchange says what went wrong.
-    if (const QString reason = ctlVT90001().take_last_failure(); !reason.isEmpty()) {
-        ExchangeReport report;
-        report.add(vt9000_problem(status, reason));
-        text += "\n\n" + report.summary();
-    }
-    show_warning(text + "\nErr " + QString::number(status));
+    const QString text = status == vt9000::VT9000_INCORRECT_PASSWORD ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
+                                                                     : config_text("ErrorIssuingLogger");
+    // A refused entry or a logger that would not stop has been named already.
+    if (status != vt9000::FT_OTHER_ERROR)
+        report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
+    show_warning(report.empty() ? text + QString(" (%1)").arg(status) : text + "\n\n" + report.summary());
 }
 
 } // namespace
@@ -316,8 +315,8 @@ void frmNew_Config::on_issue()
         if (saved && !start_->read(*issue))
             issue.reset();
         if (!issue || *readings == Readings::Erased || saved) {
-            ctlVT90001().take_last_failure();
-            const FT_ERRORS status = issue ? send(*issue) : vt9000::FT_OTHER_ERROR;
+            ExchangeReport report;
+            const FT_ERRORS status = issue ? send(*issue, report) : vt9000::FT_OTHER_ERROR;
             Last_Comms_Error = status;
             if (status == vt9000::FT_OK) {
                 show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
@@ -325,7 +324,7 @@ void frmNew_Config::on_issue()
                 unload();
                 return;
             }
-            show_issue_error(status);
+            show_issue_error(status, std::move(report));
         }
     }
     Issue_In_Progress = false;
@@ -420,8 +419,12 @@ std::optional<Vt9000Issue> frmNew_Config::checked_issue()
     return issue;
 }
 
-FT_ERRORS frmNew_Config::send(const Vt9000Issue& issue)
+FT_ERRORS frmNew_Config::send(const Vt9000Issue& issue, ExchangeReport& report)
 {
+    const QMetaObject::Connection noting = connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
+                                                   [&report](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+    const auto stop_noting = qScopeGuard([&] { disconnect(noting); });
+    ctlVT90001().take_last_failure();
     const DeviceBusy busy;
     const WaitCursor hourglass;
     setEnabled(false);

@@ -16,6 +16,7 @@ class QTimer;
 namespace zento {
 
 class ButtonBar;
+class ExchangeReport;
 struct VT9000_Class;
 struct Vt9000Issue;
 
@@ -69,7 +70,8 @@ private:
     std::optional<int> unsaved_readings();
     bool save_readings();
     std::optional<Vt9000Issue> checked_issue();
-    vt9000::FT_ERRORS send(const Vt9000Issue& issue);
+    /// Damaged replies on the way go into `report`.
+    vt9000::FT_ERRORS send(const Vt9000Issue& issue, ExchangeReport& report);
 
     ButtonBar* ButtonBar1;
     QStackedWidget* fraConfig;
