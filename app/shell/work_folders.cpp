@@ -14,6 +14,13 @@ namespace zento {
 namespace {
 
 constexpr int no_logger_folder_text = 333;
+// Built in, so that they read in the user's language even when the language files went with the disk.
+constexpr int temp_folder_failed_text = 1809;
+constexpr int location_text = 1810;
+constexpr int no_write_access_text = 1811;
+constexpr int path_text = 1812;
+constexpr int cannot_continue_text = 1813;
+constexpr int contact_administrator_text = 1814;
 
 void remove_files(QDir folder, const QStringList& patterns)
 {
@@ -64,14 +71,15 @@ bool check_logger_file_folder()
         return false;
     }
     if (!QDir(folder).mkpath("Temp"))
-        show_warning("Error creating temp folder!\n\nLocation= " + QDir(folder).filePath("Temp"));
+        show_warning(resource_text(temp_folder_failed_text) + "\n\n" + resource_text(location_text) + ' ' +
+                     QDir(folder).filePath("Temp"));
     return true;
 }
 
 void warn_no_write_access(const QString& folder)
 {
-    show_warning("You do not have write access to the selected drive or folder.\nPath = " + folder +
-                 "\n\nApplication cannot continue!\n\nContact your system administrator");
+    show_warning(resource_text(no_write_access_text) + '\n' + resource_text(path_text) + ' ' + folder + "\n\n" +
+                 resource_text(cannot_continue_text) + "\n\n" + resource_text(contact_administrator_text));
 }
 
 } // namespace zento

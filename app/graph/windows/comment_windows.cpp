@@ -166,8 +166,8 @@ bool frmEditComment2::check_date()
     const bool early = seconds_between(dates_.low, *date) < 0;
     if (!early && seconds_between(*date, dates_.high) >= 0)
         return true;
-    show_warning(QString(early ? "Date precede graph start." : "Date post dates graph end.") +
-                 "\n\nRange is: " + date_range_text());
+    show_warning(message_text(early ? "DATE_BEFORE_GRAPH" : "DATE_AFTER_GRAPH") + "\n\n" + message_text("GRAPH_RANGE") +
+                 ' ' + date_range_text());
     txtDateTime->setText(Format_Local_Date(early ? dates_.low : dates_.high, true));
     return false;
 }

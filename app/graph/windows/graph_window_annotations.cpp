@@ -101,7 +101,7 @@ void frmNewGraph::edit_subtitle()
 
 void frmNewGraph::clear_comments()
 {
-    if (!ask_ok_cancel("Confirm Delete"))
+    if (!ask_ok_cancel(message_text("CONFIRM_DELETE")))
         return;
     for (Comment& comment : comment_slots_of(data_->logger))
         comment.clear();
@@ -109,7 +109,7 @@ void frmNewGraph::clear_comments()
 
 void frmNewGraph::clear_lines()
 {
-    if (!ask_ok_cancel("Confirm Delete"))
+    if (!ask_ok_cancel(message_text("CONFIRM_DELETE")))
         return;
     for (HorizontalLine& line : line_slots_of(data_->logger))
         line.clear();

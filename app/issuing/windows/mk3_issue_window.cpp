@@ -206,7 +206,7 @@ void open_mk3_issue_window()
     if (!Read_Mk3_Tag(Mk3ReadMode::Issue))
         reason = resource_text(issue_text::timed_out) + "\n\n" + reason;
     else if (!Fill_Mk3_Issue_Window())
-        reason = "Error loading issue form";
+        reason = message_text("ISSUE_FORM_FAILED");
 }
 
 } // namespace zento

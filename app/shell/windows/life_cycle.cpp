@@ -35,6 +35,7 @@ namespace {
 
 constexpr int database_busy_text = 343;
 constexpr int wait_for_graph_text = 1160;
+constexpr int language_files_text = 1815;
 
 constexpr auto splash_time = 500ms;
 
@@ -117,7 +118,7 @@ void prepare_files()
     create_data_folders();
     reset_log();
     if (!install_language_files())
-        show_warning("The language files could not be installed in\n" + program_folder() + "/Lang");
+        show_warning(resource_text(language_files_text) + '\n' + program_folder() + "/Lang");
     reset_scratch_folders();
 }
 

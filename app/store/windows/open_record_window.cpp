@@ -108,7 +108,7 @@ frmOpen_tag_file::frmOpen_tag_file()
 
 QWidget* frmOpen_tag_file::build_filter()
 {
-    Add_Model_Filter_Entry("ALL", family_all);
+    Add_Model_Filter_Entry(caption("ALL_MODELS"), family_all);
     Add_Model_Filter_Entry("VT61T", family_vt61t);
     Add_Model_Filter_Entry("VT64TH", family_vt64th);
     Add_Model_Filter_Entry("KPX-0/1", family_vt41xt);

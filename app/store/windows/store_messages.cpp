@@ -14,6 +14,10 @@ constexpr int data_saved_text = 862;
 constexpr int add_error_text = 1137;
 constexpr int update_error_text = 1201;
 constexpr int not_saved_text = 1202;
+// Built in, since a failing disk may have taken the language files with it.
+constexpr int new_file_add_error_text = 1816;
+constexpr int new_file_error_text = 1817;
+constexpr int replace_error_text = 1818;
 
 constexpr int new_file_box_seconds = 3;
 constexpr int existing_file_box_seconds = 2;
@@ -31,7 +35,7 @@ void warn_data_not_saved()
 void tell_not_added(const SaveOutcome& outcome)
 {
     if (outcome.new_file)
-        show_error("Error adding data to new file!");
+        show_error(resource_text(new_file_add_error_text));
     else if (outcome.merged)
         warn_data_not_saved();
     else
@@ -58,12 +62,12 @@ void tell_failure(const SaveOutcome& outcome)
         return warn_data_not_saved();
     case StoreStep::Create:
         show_failure(reason);
-        return show_error("Error creating new file!");
+        return show_error(resource_text(new_file_error_text));
     case StoreStep::Add:
         show_failure(reason);
         return tell_not_added(outcome);
     case StoreStep::Replace:
-        show_warning("Error when saving, unable to copy temp to original\n" + reason.description() +
+        show_warning(resource_text(replace_error_text) + '\n' + reason.description() +
                      " Err= " + QString::number(reason.number()));
         return tell_not_added(outcome);
     }

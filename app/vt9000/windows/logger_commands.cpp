@@ -20,6 +20,8 @@
 namespace zento {
 namespace {
 
+constexpr int not_set_text = 212;
+
 void show_download()
 {
     if (shown_logger_as<VT9000_Class>()->Low_Battery)
@@ -81,7 +83,7 @@ void show_manifest_text(const QString& serial)
         report.add(vt9000_problem(vt9000::FT_ERRORS(Last_Comms_Error)));
         show_warning(message_text("MANIFEST_READ_FAILED") + "\n\n" + report.summary(), title);
     } else
-        show_information(manifest.isEmpty() ? "Not Set" : manifest, title);
+        show_information(manifest.isEmpty() ? resource_text(not_set_text) : manifest, title);
 }
 
 } // namespace zento

@@ -109,7 +109,7 @@ public:
     /// Texts that stay the same English in every language.
     static bool is_fixed(const QString& text)
     {
-        static const QStringList fixed = {"File Version", "ALL", "Alarm Settings"};
+        static const QStringList fixed = {"File Version", "Alarm Settings"};
         return fixed.contains(text.trimmed());
     }
 

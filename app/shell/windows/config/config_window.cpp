@@ -46,7 +46,7 @@ frmConfig::frmConfig()
             cancel();
         } catch (const std::exception& failure) {
             const auto* known = dynamic_cast<const Failure*>(&failure);
-            show_message("Got error when cancelling config form", Icon::Error, Buttons::Ok,
+            show_message(message_text("CONFIG_CANCEL_FAILED"), Icon::Error, Buttons::Ok,
                          known ? known->source() : QString());
         }
     });

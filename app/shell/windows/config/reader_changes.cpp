@@ -61,7 +61,7 @@ void apply_reader_settings()
 void restore_reader()
 {
     if (port_not_set())
-        report_no_port("Port Closed");
+        report_no_port(resource_text(port_closed_text));
     else if (uses_serial_reader() && !Is_Reader_Port_Open())
         restart_serial_reader();
 }

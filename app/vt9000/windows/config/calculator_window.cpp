@@ -158,7 +158,7 @@ std::optional<ValueRange> frmEngCalc::extended_line() const
 
 bool frmEngCalc::can_unload()
 {
-    return scale_ || ask_ok_cancel("Error occured, close this form?");
+    return scale_ || ask_ok_cancel(message_text("CALCULATOR_FAILED"));
 }
 
 } // namespace zento
