@@ -46,6 +46,7 @@ struct Scenario {
     std::vector<Download> earlier; ///< in the tag file before the save
     Download saved;                ///< or, when `annotated`, the stored download whose title and lines are saved
     bool annotated = false;
+    bool damaged = false; ///< the tag file is damaged, so the save sets it aside and starts a new one
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out)
@@ -61,6 +62,9 @@ const Scenario scenarios[] = {
     {"First", {}, {50, sample_issue_time}},
 };
 const Download next_one{60, sample_issue_time + 9};
+const Scenario set_aside{"SetAside", {}, {50, sample_issue_time}, false, true};
+const QByteArray damaged_file = QByteArray("no logger file ").repeated(300);
+
 /// The title and comments, then the lines, of a stored download are saved in its file.
 const Scenario annotations{"Annotated", {older, recent}, recent, true};
 /// Legacy files hold neither.
@@ -193,10 +197,51 @@ protected:
         EXPECT_THAT(boxes.texts, IsEmpty());
     }
 
+    /// How many whole copies of the damaged file there are, in its place or set aside.
+    int damaged_copies() const
+    {
+        int copies = QFile::exists(logger_files + '/' + name) && read_file(logger_files + '/' + name) == damaged_file;
+        const QString bad_files = logger_files + "/Bad Files";
+        for (const QString& file : QDir(bad_files).entryList(QDir::Files))
+            copies += read_file(bad_files + '/' + file) == damaged_file;
+        return copies;
+    }
+
+    /// The damaged file is never lost, and the new download is in a new file or nowhere.
+    void check_set_aside(bool done)
+    {
+        const QString path = logger_files + '/' + name;
+        EXPECT_GE(damaged_copies(), 1);
+        const bool replaced = QFile::exists(path) && read_file(path) != damaged_file;
+        const std::vector<int> saved{scenario.saved.readings};
+        if (replaced || done) {
+            EXPECT_EQ(stored(), saved);
+        }
+        EXPECT_THAT(QDir(logger_files).entryList({"*.SDB*"}, QDir::Files | QDir::Hidden | QDir::System),
+                    AnyOf(IsEmpty(), ElementsAre(name)));
+
+        // At the next start, a second later at least.
+        clock.advance(std::chrono::minutes(1));
+        leave_locks_as_the_restart_finds_them();
+        EXPECT_TRUE(save_quietly(next_one));
+        std::vector<int> next = replaced ? saved : std::vector<int>();
+        next.push_back(next_one.readings);
+        EXPECT_EQ(stored(), next);
+        EXPECT_GE(damaged_copies(), 1);
+        EXPECT_THAT(QDir(logger_files + "/Temp").entryList(QDir::Files), IsEmpty());
+    }
+
     int try_scenario()
     {
         Software_Settings.logger_file_folder = logger_files;
         make_folder(logger_files);
+        if (scenario.damaged) {
+            write_file(logger_files + '/' + name, damaged_file);
+            const FolderState pristine = files_below(logger_files);
+            return try_every_cut(
+                logger_files, [&] { put_files(logger_files, pristine); }, [&] { return save_quietly(scenario.saved); },
+                [&](bool done) { check_set_aside(done); });
+        }
         std::vector<int> before;
         for (const Download& download : scenario.earlier) {
             EXPECT_TRUE(save_quietly(download));
@@ -276,6 +321,9 @@ std::string case_name(const testing::TestParamInfo<std::tuple<Format, Scenario>>
 
 INSTANTIATE_TEST_SUITE_P(EachFormat, PowerCuts,
                          testing::Combine(testing::ValuesIn(formats), testing::ValuesIn(scenarios)), case_name);
+
+INSTANTIATE_TEST_SUITE_P(Damaged, PowerCuts, testing::Combine(testing::ValuesIn(formats), testing::Values(set_aside)),
+                         case_name);
 
 INSTANTIATE_TEST_SUITE_P(InPlace, PowerCuts,
                          testing::Combine(testing::ValuesIn(annotated_formats), testing::Values(annotations)),
