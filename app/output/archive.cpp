@@ -1,5 +1,6 @@
 #include "app/output/archive.h"
 
+#include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -14,6 +15,8 @@
 namespace zento {
 namespace {
 
+constexpr int copy_differs_text = 1826;
+
 const QString extension = QStringLiteral(".SDB");
 
 /// An existing copy is never replaced: it may be all that is left of a file whose name differed only in case.
@@ -22,7 +25,7 @@ void make_verified_copy(const QString& source, const QString& copy)
     copy_file(source, copy);
     auto discard = qScopeGuard([&] { QFile::remove(copy); });
     if (!same_contents(source, copy))
-        throw Failure(EIO, "Archive", "The copy differs from the file");
+        throw Failure(EIO, "Archive", resource_text(copy_differs_text));
     discard.dismiss();
     set_read_only(copy, true);
 }

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
+#include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
@@ -19,6 +20,9 @@
 
 namespace zento {
 namespace {
+
+constexpr int not_a_file_text = 1823;
+constexpr int no_password_text = 1824;
 
 constexpr int version_with_title_column = 5;
 constexpr qint64 jet_header_size = 32;
@@ -224,7 +228,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
     const StoreBusy busy;
     try {
         if (!is_regular_file(path)) {
-            note_problem(path, Failure(database_not_a_file, "Zento", "Not a regular file, left alone."), listing);
+            note_problem(path, Failure(database_not_a_file, "Zento", resource_text(not_a_file_text)), listing);
             return;
         }
         const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats);
@@ -233,8 +237,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
             // Only a file that is recognised as a tag file is made read-only.
             set_read_only(path, true);
         } else if (named_like_one_of(path, filter.formats) && !is_jet_file(path)) {
-            note_problem(path, Failure(database_wrong_password, "Zento", "No password of a logger file opens it."),
-                         listing);
+            note_problem(path, Failure(database_wrong_password, "Zento", resource_text(no_password_text)), listing);
         }
     } catch (const Failure& failure) {
         if (is_damage(failure) && !lies_in_bad_files(path))
