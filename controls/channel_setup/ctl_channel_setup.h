@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QToolButton;
 
@@ -117,6 +118,8 @@ public:
 signals:
     void ChannelEnabledChange(bool Enabled);
     void CalcImageClicked(zento::vt9000::All_Input_Types InputTypes);
+    /// A level box brought what was typed within the levels that the input takes, from `low` to `high` as shown.
+    void LevelLimited(QLineEdit* box, const QString& low, const QString& high);
 
 private:
     enum LevelIndex { TriggerLow, TriggerHigh, AlarmLow, AlarmHigh };

@@ -214,8 +214,11 @@ void ctlChannelSetup::show_level(const Level& level)
 void ctlChannelSetup::check_level(Level& level)
 {
     const ValueRange limits = Get_Level_Limits();
-    const float shown = std::clamp(level.box->number().value_or(limits.lo), limits.lo, limits.hi);
+    const std::optional<float> typed = level.box->number();
+    const float shown = std::clamp(typed.value_or(limits.lo), limits.lo, limits.hi);
     level.box->set_number(shown);
+    if (typed != shown)
+        emit LevelLimited(level.box, single_text(limits.lo), single_text(limits.hi));
     // A scaled level is stored too, or the next visit to the scale would bring the old one back.
     if (ScalingEnabled())
         store_level(level);

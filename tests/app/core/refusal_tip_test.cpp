@@ -28,5 +28,25 @@ TEST(RefusalTip, ABoxSaysWhyItTookNoMore)
     EXPECT_TRUE(QToolTip::text().contains('4'));
 }
 
+TEST(RefusalTip, AReasonGivenOnLeavingABoxOutlastsTheChangeOfFocus)
+{
+    QWidget window;
+    auto* left = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    QObject::connect(left, &QLineEdit::editingFinished, left, [left] { show_reason(*left, "Put right"); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    left->setFocus();
+    left->setText("x");
+
+    next->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Put right");
+    QToolTip::hideText();
+}
+
 } // namespace
 } // namespace zento::test

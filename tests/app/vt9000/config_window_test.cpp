@@ -152,6 +152,19 @@ TEST_F(Vt9000Configuration, ALogSizeIsPutRightWithAWordWhy)
     EXPECT_EQ(text("txtLogSizeCustom"), "1200");
 }
 
+TEST_F(Vt9000Configuration, ALevelBeyondTheInputSaysWhatItTakes)
+{
+    configure();
+    click("chkChanEnabled", 5);
+    list("cboInputType", 5).setCurrentText("4 to 20mA");
+    click("chkScaling", 5);
+    enter("txtEngHi", "100", 5);
+    click("chkEnableAlarms", 5);
+    enter("txtAlarmHi", "250", 5);
+    EXPECT_EQ(text("txtAlarmHi", 5), "110");
+    EXPECT_EQ(QToolTip::text(), "This input takes levels from -10 to 110.");
+}
+
 TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)
 {
     configure();

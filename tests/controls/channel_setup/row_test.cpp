@@ -137,8 +137,12 @@ TEST_F(ChannelRow, EntriesAreFilteredAndBroughtWithinTheLimitsOfTheUnitShown)
     EXPECT_EQ(enter("txtDescriptor", "cold{room}~ 4 and more"), "COLDROOM 4 A");
 
     scale(CURRENT_4_20mA, 100, 0);
+    const QSignalSpy limited(&row, &ctlChannelSetup::LevelLimited);
     EXPECT_EQ(enter("txtAlarmHi", "75"), "75");
+    EXPECT_EQ(limited.count(), 0);
     EXPECT_EQ(enter("txtAlarmHi", "150"), "110");
+    ASSERT_EQ(limited.count(), 1) << "a level is never changed without a word";
+    EXPECT_EQ(limited.at(0).at(1).toString() + ' ' + limited.at(0).at(2).toString(), "-10 110");
 }
 
 TEST_F(ChannelRow, ScaledLevelsAreStoredAsElectricalValues)

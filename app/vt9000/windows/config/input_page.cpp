@@ -237,6 +237,9 @@ InputPage::InputPage()
         row->set_Title(channel_title(++index));
         layout->addWidget(row);
         connect(row, &Row::CalcImageClicked, this, [this, row] { emit calculator_wanted(row); });
+        connect(row, &Row::LevelLimited, this, [](QLineEdit* box, const QString& low, const QString& high) {
+            show_reason(*box, language_text("CHANNEL_ROW", "LEVEL_RANGE").arg(low, high));
+        });
         // The row refuses what the logger cannot hold; the window says why.
         for (QLineEdit* box :
              {row->findChild<QLineEdit*>("txtDescriptor"), row->findChild<QLineEdit*>("txtScaleUnitString")}) {
