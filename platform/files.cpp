@@ -131,8 +131,9 @@ void rename_without_replacing(const QString& from, const QString& to)
 /// A name for a file that is made beside its target and takes the target's name once it is whole.
 QString staged_sibling(const QString& target)
 {
-    return QString("%1/.zento-%2.tmp")
-        .arg(QFileInfo(target).path(), QString::number(QRandomGenerator::system()->generate64(), 16));
+    const QFileInfo file(target);
+    return QString("%1/.zento-%2.%3.tmp")
+        .arg(file.path(), file.fileName(), QString::number(QRandomGenerator::system()->generate64(), 16));
 }
 
 /// A rename would put a file in place of a device, a pipe or a folder, wherever the user may write the folder.
