@@ -169,6 +169,7 @@ void remember_tag_passcode(const QString& tag_key, int passcode)
     } catch (const Failure&) {
     }
     Append_Log_Line("Could not keep the pass-code of tag " + tag_key);
+    show_warning(language_text("PASSCODE_SETTING", "PASSCODE_NOT_KEPT"));
 }
 
 bool kept_passcode_lost(const QString& tag_key)

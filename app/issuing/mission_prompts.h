@@ -45,7 +45,8 @@ QString tag_passcode_key(int logger_type, const QString& serial_no);
 /// in this run, or else the stored one of the configuration. Never logged or shown.
 int issuing_passcode(const QString& tag_key);
 
-/// Keeps, encrypted, the pass-code that a tag has accepted, so that it can be stopped and issued after a restart.
+/// Keeps, encrypted, the pass-code that a tag has accepted, so that it can be stopped and issued after a restart. When
+/// it cannot, the user is told to note it.
 void remember_tag_passcode(const QString& tag_key, int passcode);
 
 /// Whether the factory pass-code stands in for the tag's own: none kept for the tag can be read, nor the one of the

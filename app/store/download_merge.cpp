@@ -155,25 +155,34 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
     const qsizetype fresh_count = samples_held(fresh, columns);
     const qsizetype stored_count = samples_held(stored, columns);
 
+    // A download read before the stored one, as by another program on the folder, is the older of the two: the
+    // stored record then tells of the mission as it stands (its last reading, its alarms).
+    const bool stored_is_later = fresh_count > 0 && stored_count > 0 &&
+                                 time_at(stored_times, stored_count - 1) > time_at(fresh_times, fresh_count - 1);
+
     std::vector<Sample> samples;
     samples.reserve(std::size_t(fresh_count + stored_count));
     for (qsizetype index = 0; index < fresh_count; ++index)
         samples.push_back({time_at(fresh_times, index), true, index});
     for (qsizetype index = 0; index < stored_count; ++index)
         samples.push_back({time_at(stored_times, index), false, index});
-    // At a time that both hold, the new sample comes first and is the one kept.
-    std::ranges::stable_sort(samples, [](const Sample& one, const Sample& other) {
-        return one.time < other.time || (one.time == other.time && one.is_fresh && !other.is_fresh);
+    // At a time that both hold, the later download's sample comes first and is the one kept.
+    std::ranges::stable_sort(samples, [&](const Sample& one, const Sample& other) {
+        return one.time < other.time ||
+               (one.time == other.time && one.is_fresh != stored_is_later && other.is_fresh == stored_is_later);
     });
     const auto [end, last] = std::ranges::unique(samples, {}, &Sample::time);
     samples.erase(end, last);
 
-    const auto kept = std::ranges::count_if(samples, [](const Sample& sample) { return !sample.is_fresh; });
-    if (kept == 0)
+    if (std::ranges::all_of(samples, &Sample::is_fresh))
         return 0;
 
+    const Record original = fresh;
+    if (stored_is_later)
+        fresh = Record(0, stored.entries());
+
     for (const DataColumn& column : columns) {
-        const QByteArray from_fresh = fresh.bytes(column.text);
+        const QByteArray from_fresh = original.bytes(column.text);
         const QByteArray from_stored = stored.bytes(column.text);
         QByteArray merged(qsizetype(samples.size()) * column.digits, Qt::Uninitialized);
         char* place = merged.data();
@@ -186,7 +195,9 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
         fresh.set(column.text, std::move(merged));
     }
     fresh.set("Readings", std::int64_t(samples.size()));
-    return int(kept);
+    const std::int64_t first_fresh = fresh_count > 0 ? time_at(fresh_times, 0) : 0;
+    return int(std::ranges::count_if(
+        samples, [&](const Sample& sample) { return !sample.is_fresh && sample.time < first_fresh; }));
 }
 
 void carry_annotations_over(Logger& logger, const Logger& stored)

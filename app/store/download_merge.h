@@ -9,7 +9,9 @@ namespace zento {
 
 /// Adds to a new `Logger_Table` record the readings of the stored record of the same download whose times it lacks:
 /// those that the logger overwrote in between. They are copied as they are stored, so they read back exactly; a
-/// reading at a time that both hold is the new one's. Returns how many were kept.
+/// reading at a time that both hold is the later download's. When the stored download is the later one, its record is
+/// kept instead, with the readings that only the new one holds. Returns how many of the kept readings come before the
+/// new download's first: those that the logger has overwritten since.
 ///
 /// Raises a `Failure` when the two are coded differently, which no download of one mission can be, and one that counts
 /// as damage when a stored text fails its check: its readings are not carried into a record that vouches for them.

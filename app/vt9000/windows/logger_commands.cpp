@@ -75,12 +75,13 @@ void show_manifest_text(const QString& serial)
     QString manifest;
     {
         const DeviceBusy busy;
+        ctlVT90001().take_last_failure();
         Last_Comms_Error = ctlVT90001().Command_READ_USER_MANIFEST_TEXT(serial, manifest);
     }
     const QString title = language_text("GRAPH_TREE", "USER_MANIFEST") + ' ' + serial;
     if (Last_Comms_Error != vt9000::FT_OK) {
         ExchangeReport report;
-        report.add(vt9000_problem(vt9000::FT_ERRORS(Last_Comms_Error)));
+        report.add(vt9000_problem(vt9000::FT_ERRORS(Last_Comms_Error), ctlVT90001().take_last_failure()));
         show_warning(message_text("MANIFEST_READ_FAILED") + "\n\n" + report.summary(), title);
     } else
         show_information(manifest.isEmpty() ? resource_text(not_set_text) : manifest, title);

@@ -3,8 +3,10 @@
 #include "app/issuing/issue_progress.h"
 #include "app/reading/mk3_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
+#include "platform/files.h"
 #include "tests/support/loggers/mk3_reader_test.h"
 
+#include <cerrno>
 #include <cmath>
 
 namespace zento::test {
@@ -114,6 +116,24 @@ TEST_F(Mk3Sequence, FirstIssueOfAVt450SetsItsPasscodeAndOwner)
     messages.expect("issued");
     EXPECT_EQ(issue(), "");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+    EXPECT_EQ(tag.passcode, 4711);
+}
+
+TEST_F(Mk3Sequence, APasscodeThatCannotBeKeptIsToBeNotedDown)
+{
+    tag = Mk3Tag(Mk3Tag::VT450T);
+    as_read = read_back();
+    Software_Settings.prompt_for_passcode = true;
+    set_file_fault_hook([](FileOperation operation, const QString& file) {
+        return operation == FileOperation::Sync && file.endsWith("user.ini") ? EIO : 0;
+    });
+    messages.expect("first time", Answer::Yes);
+    messages.expect_input("pass-code", "4711");
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("could not keep the pass-code that this logger now has");
+    messages.expect("issued");
+    EXPECT_EQ(issue(), "");
+    set_file_fault_hook({});
     EXPECT_EQ(tag.passcode, 4711);
 }
 

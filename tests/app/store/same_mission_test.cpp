@@ -109,6 +109,22 @@ TEST_F(SameMission, WhatCannotBeKeptWholeIsRefusedAndChangesNothing)
     EXPECT_EQ(crowded.logger->Graph_Info[0].Comment2, "");
 }
 
+TEST_F(SameMission, AnEarlierDownloadSavedAfterTheLaterOneKeepsTheMissionAsItStands)
+{
+    // Another program on the folder read the logger later, and saved first; its download tells of an alarm.
+    const SampleDownload later = part(TYPE_VT61T, overwritten, held);
+    later.logger->Graph_Info[0].AlarmOccured = true;
+    const QString path = save(later);
+
+    const SampleDownload earlier = part(TYPE_VT61T, 0, held);
+    messages.expect("Data Saved");
+    ASSERT_TRUE(try_to_save(earlier));
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(seconds(Device_Readings[0].reading_dates),
+              seconds(part(TYPE_VT61T, 0, whole_log).readings.reading_dates));
+    EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
+}
+
 TEST_F(SameMission, AStoredDownloadThatFailsItsCheckIsNeverMergedIntoAFreshOneButSetAsideWhole)
 {
     const TAG_FILE_CANDIDATE format = *current_format(TYPE_VT61T);

@@ -307,6 +307,7 @@ void frmNew_Config::on_issue()
         return;
     tmrUpdate->stop();
     Issue_In_Progress = true;
+    ctlVT90001().take_last_failure();
     if (const std::optional<Readings> readings = confirm_issue()) {
         std::optional<Vt9000Issue> issue = checked_issue();
         // A download takes long enough for a delayed start to come meanwhile.
