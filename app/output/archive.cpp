@@ -1,6 +1,5 @@
 #include "app/output/archive.h"
 
-#include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -10,23 +9,15 @@
 #include <QDir>
 #include <QScopeGuard>
 
-#include <cerrno>
-
 namespace zento {
 namespace {
-
-constexpr int copy_differs_text = 1826;
 
 const QString extension = QStringLiteral(".SDB");
 
 /// An existing copy is never replaced: it may be all that is left of a file whose name differed only in case.
 void make_verified_copy(const QString& source, const QString& copy)
 {
-    copy_file(source, copy);
-    auto discard = qScopeGuard([&] { QFile::remove(copy); });
-    if (!same_contents(source, copy))
-        throw Failure(EIO, "Archive", resource_text(copy_differs_text));
-    discard.dismiss();
+    copy_file_whole(source, copy);
     set_read_only(copy, true);
 }
 

@@ -72,7 +72,7 @@ void refuse_shared_keys_files()
 
 void set_run_time_defaults(frmVT450& window)
 {
-    Software_Settings = {};
+    reset_settings();
     Software_Settings.lethality_units = language_text("ZYNTRA_CONFIG", "F0_UNIT").leftJustified(2, ' ', true);
     Software_Settings.lethality_description = language_text("ZYNTRA_CONFIG", "F0");
     Software_Settings.single_byte_code_page = Is_Single_Byte_Code_Page();

@@ -19,7 +19,7 @@ MainWindowTest::~MainWindowTest()
 {
     window.reset();
     shown_download().reset();
-    Software_Settings = {};
+    reset_settings();
     translate_toolkit_texts();
 }
 
