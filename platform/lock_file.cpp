@@ -76,10 +76,27 @@ bool names_an_earlier_process(pid_t pid, const QByteArray& recorded)
     return !then.start.isEmpty() && !now.start.isEmpty() && then.start != now.start;
 }
 
+/// Tells this machine from another of the same name, as cloned or freshly installed ones often have; empty where the
+/// system does not say.
+QByteArray machine_id()
+{
+    return first_line_of("/etc/machine-id");
+}
+
+/// Whether a lock of a holder that gave this machine's name was made here.
+bool made_here(const QList<QByteArray>& lines)
+{
+    if (lines.size() < 2 || QString::fromUtf8(lines[1]) != QSysInfo::machineHostName())
+        return false;
+    const QByteArray recorded = lines.value(3).trimmed();
+    const QByteArray ours = machine_id();
+    return recorded.isEmpty() || ours.isEmpty() || recorded == ours;
+}
+
 QByteArray holder_text()
 {
     return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
-           ProcessIdentity::of(::getpid()).text() + '\n';
+           ProcessIdentity::of(::getpid()).text() + '\n' + machine_id() + '\n';
 }
 
 bool write_whole(const QString& path, const QByteArray& text)
@@ -198,8 +215,7 @@ bool LockFile::is_stale() const
     }
 
     const pid_t pid = lines.value(0).toInt();
-    const bool here = lines.size() > 1 && QString::fromUtf8(lines[1]) == QSysInfo::machineHostName();
-    if (here) {
+    if (made_here(lines)) {
         if (pid == ::getpid())
             return !held_here().contains(path_);
         return (::kill(pid, 0) != 0 && errno == ESRCH) || names_an_earlier_process(pid, lines.value(2));

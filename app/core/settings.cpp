@@ -327,6 +327,13 @@ bool stored_passcode_unreadable()
     return passcode_unreadable;
 }
 
+void reset_settings()
+{
+    Software_Settings = {};
+    forget_run_passcode();
+    passcode_unreadable = false;
+}
+
 int factory_passcode()
 {
     return built_in_key("TAGS", "FACTORY_PASSCODE").toInt();

@@ -105,6 +105,9 @@ void use_run_passcode(int passcode);
 /// As at start-up: tags are issued with the stored pass-code again.
 void forget_run_passcode();
 
+/// As before the configuration is first read: the defaults, no pass-code given at an issue and none found unreadable.
+void reset_settings();
+
 /// Where tag files are kept until the user chooses another folder.
 QString default_logger_file_folder();
 

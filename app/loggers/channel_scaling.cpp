@@ -113,8 +113,8 @@ bool has_known_input_type(const Logger& logger, int channel)
         channel > std::ssize(logger.Graph_Info))
         return true;
     const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
-    return info.InputType == vt9000::FREQUENCY ||
-           vt9000::Has_Scaled_Range(vt9000::All_Input_Types(info.InputType), vt9000::All_Input_Linearisation(info.lin));
+    return info.InputType == inputs::FREQUENCY ||
+           vt9000::Has_Scaled_Range(inputs::All_Input_Types(info.InputType), inputs::All_Input_Linearisation(info.lin));
 }
 
 bool Is_Temperature_Input(int input_type, int lin)

@@ -45,7 +45,7 @@ inline void clear_loggers()
     shown_download().clear();
 }
 
-/// Before a read: drops whatever download is in memory, so that the next one counts as unsaved.
+/// Before a read: drops whatever download is in memory and its title, so that the next one counts as unsaved.
 inline void forget_shown_data()
 {
     shown_download().forget();

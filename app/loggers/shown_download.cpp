@@ -33,6 +33,8 @@ void ShownDownload::forget()
     clear_raw_download();
     data_in_file = false;
     data_saved = false;
+    // A title belongs to its download: the next one is saved with its own or none.
+    graph_title.clear();
 }
 
 void ShownDownload::reset()

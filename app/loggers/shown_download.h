@@ -104,8 +104,8 @@ public:
     /// Drops the loggers and their readings.
     void clear();
 
-    /// Before a read: drops whatever download is in memory, a legacy tag's included, so that the next one counts as
-    /// unsaved.
+    /// Before a read: drops whatever download is in memory, a legacy tag's included, and its title, so that the next
+    /// one counts as unsaved and is not saved under the title of the one before.
     void forget();
 
     /// As at start-up: no download, and every flag of one cleared.

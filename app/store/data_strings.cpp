@@ -8,6 +8,7 @@
 #include "platform/encodings.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
+#include "platform/input_types.h"
 
 #include <algorithm>
 #include <array>
@@ -113,8 +114,8 @@ auto decode_groups(QByteArrayView text, qsizetype readings, Convert convert)
 
 bool has_range(const ChannelCoding& coding)
 {
-    return vt9000::Has_Scaled_Range(vt9000::All_Input_Types{coding.input_type},
-                                    vt9000::All_Input_Linearisation{coding.lin});
+    return vt9000::Has_Scaled_Range(inputs::All_Input_Types{coding.input_type},
+                                    inputs::All_Input_Linearisation{coding.lin});
 }
 
 /// The counts of an input type without a range, such as the frequency or one that is not known, are kept as they are.
@@ -122,8 +123,8 @@ float value_of_count(int count, const ChannelCoding& coding)
 {
     if (!has_range(coding))
         return static_cast<float>(count);
-    return vt9000::ScaledIntegerToSingle(count, vt9000::All_Input_Types{coding.input_type},
-                                         vt9000::All_Input_Linearisation{coding.lin});
+    return vt9000::ScaledIntegerToSingle(count, inputs::All_Input_Types{coding.input_type},
+                                         inputs::All_Input_Linearisation{coding.lin});
 }
 
 } // namespace
@@ -143,16 +144,16 @@ ChannelCoding channel_coding(const Logger& logger, int channel)
 {
     // Mk3 temperatures are stored over this input's range of -110 to 110.
     if (is_mk3_type(logger.logger_type))
-        return {vt9000::VOLTAGE_0_100mV, vt9000::LINEAR};
+        return {inputs::VOLTAGE_0_100mV, inputs::LINEAR};
 
     const Graph_Information& info = logger.Graph_Info.at(static_cast<std::size_t>(channel - 1));
-    const int input_type = channel == frequency_channel ? vt9000::FREQUENCY : info.InputType;
+    const int input_type = channel == frequency_channel ? inputs::FREQUENCY : info.InputType;
     return {input_type, info.lin, engineering_scale(logger, channel)};
 }
 
 bool is_known(const ChannelCoding& coding)
 {
-    return coding.input_type == vt9000::FREQUENCY || has_range(coding);
+    return coding.input_type == inputs::FREQUENCY || has_range(coding);
 }
 
 QByteArray Encode_XData_Hex(std::span<const DayNumber> times)
@@ -186,8 +187,8 @@ EncodedValues Encode_YData_Hex(std::span<const float> values, const ChannelCodin
             value = Scale_Engineering_To_Electrical(*coding.scale, value);
 
         const int count = vt9000::SingleToScaledInteger(std::clamp(value, lowest - margin, highest + margin),
-                                                        vt9000::All_Input_Types{coding.input_type},
-                                                        vt9000::All_Input_Linearisation{coding.lin});
+                                                        inputs::All_Input_Types{coding.input_type},
+                                                        inputs::All_Input_Linearisation{coding.lin});
         const int stored = std::clamp(count, 0, full_scale_count);
         encoded.limited += stored != count;
         put_hex<value_digits>(static_cast<std::uint32_t>(stored), group);
@@ -232,7 +233,7 @@ std::vector<float> Decode_YData(QByteArrayView text, qsizetype readings, const C
         if (converted[count])
             return values_of_counts[count];
         float value = value_of_count(static_cast<int>(count), coding);
-        if (coding.input_type == vt9000::HUMIDITY)
+        if (coding.input_type == inputs::HUMIDITY)
             value = std::clamp(value, lowest_humidity, highest_humidity);
         if (coding.scale && is_known(coding))
             value = Scale_Electrical_To_Engineering(*coding.scale, value);

@@ -46,6 +46,12 @@ bool passes_checksum(const Record& record, const TAG_FILE_CANDIDATE& format)
     return false;
 }
 
+/// The log descriptor given at an earlier save of a download, which a save of it again keeps unless given a new one.
+QString stored_descriptor(const Record& stored)
+{
+    return stored.has_value("GraphTitle") ? stored_text(stored, "GraphTitle").trimmed() : QString();
+}
+
 } // namespace
 
 void Create_Tag_dB(Database& database, int logger_type)
@@ -81,10 +87,10 @@ void Delete_Tag_Record(Database& database, const TAG_INFO& tag)
 
 SaveOutcome Save_Legacy_Tag_File()
 {
-    const LegacyDownload download = download_in_memory();
+    LegacyDownload download = download_in_memory();
     const TAG_INFO& tag = download.tag;
     const TAG_FILE_CANDIDATE format = legacy_format(tag.logger_type);
-    const Record written = legacy_record(download, format);
+    Record written = legacy_record(download, format);
     bool replacing = false;
     SaveOutcome outcome = save_download({
         .logger_type = tag.logger_type,
@@ -94,8 +100,14 @@ SaveOutcome Save_Legacy_Tag_File()
         .take_stored =
             [&](const Database& database) {
                 RowIds rows;
-                if (const std::optional<std::int64_t> id = Search_Tag_Record(database, tag))
+                if (const std::optional<std::int64_t> id = Search_Tag_Record(database, tag)) {
                     rows.insert({logger_table, *id});
+                    const QString descriptor = stored_descriptor(database.record(logger_table, *id));
+                    if (tag.graph_title.trimmed().isEmpty() && !descriptor.isEmpty()) {
+                        download.tag.graph_title = descriptor;
+                        written = legacy_record(download, format);
+                    }
+                }
                 replacing = !rows.empty();
                 return rows;
             },
@@ -107,8 +119,10 @@ SaveOutcome Save_Legacy_Tag_File()
                     throw Failure(database_damaged, program_title, "The saved download does not read back.");
             },
     });
-    if (outcome.done() && replacing)
+    if (outcome.done() && replacing) {
         Current_Tag_Info.record_checksum_failed = false;
+        Current_Tag_Info.graph_title = tag.graph_title;
+    }
     return outcome;
 }
 

@@ -169,7 +169,7 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
             },
         .take_stored =
             [&](const Database& database) {
-                const RowIds replaced = stored_rows(database, logger);
+                RowIds replaced = stored_rows(database, logger);
                 kept = keep_what_is_stored(database, logger, rows, graph_title, *format);
                 rows.comments = comment_record(logger, graph_title, *format);
                 if (database.has_table(line_table))

@@ -77,6 +77,19 @@ TEST_F(LockFiles, ALockWhoseProcessNumberWasGivenToAnotherProcessSinceIsTakenOve
     EXPECT_EQ(lock.try_lock(), Attempt::InUse);
 }
 
+TEST_F(LockFiles, ALockOfAnotherMachineOfTheSameNameIsLeftToItUntilItIsStale)
+{
+    // Its holder's number runs nowhere here, nor does it need to.
+    const QString path = sandbox.path("FILE.SDB.lock");
+    pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    write_file(path, lock_naming(gone, "00000000-0000-0000-0000-000000000000 1\n00000000000000000000000000000000"));
+    LockFile lock(path, an_hour);
+    EXPECT_EQ(lock.try_lock(), Attempt::InUse);
+}
+
 // On the real clock: the other program takes real time to write its lock.
 TEST(LockFileOnAShare, ALockThatAnotherProgramHasMadeButNotYetWrittenIsLeftToIt)
 {

@@ -25,7 +25,7 @@ void furnish_sandbox()
 {
     copy_language_files();
     remember_user_locale();
-    Software_Settings = {};
+    reset_settings();
     Machine_Info = {};
     Software_Settings.logger_file_folder = default_logger_file_folder();
     Tag_Command_Status = {};

@@ -53,7 +53,7 @@ QString outcome_text(qsizetype archived, const QStringList& failures)
 {
     const QString count = caption("ARCHIVED_COUNT") + ' ' + QString::number(archived);
     if (failures.isEmpty())
-        return "Operation Complete\n\n" + count;
+        return caption("OPERATION_COMPLETE") + "\n\n" + count;
     QStringList lines = failures.mid(0, most_failures_named);
     if (failures.size() > most_failures_named)
         lines << QString("... (+%1)").arg(failures.size() - most_failures_named);

@@ -101,9 +101,9 @@ bool frmEmail::entries_are_complete()
 {
     const QString address = txtEmail_Address->text().trimmed();
     if (address.isEmpty())
-        return refuse("You must enter an email address", *txtEmail_Address);
+        return refuse(language_text("EMAIL", "NO_ADDRESS"), *txtEmail_Address);
     if (txtSubject->text().trimmed().isEmpty())
-        return refuse("You must enter a subject", *txtSubject);
+        return refuse(language_text("EMAIL", "NO_SUBJECT"), *txtSubject);
     if (!is_mail_address(address))
         return refuse(resource_text(text_id::unknown_recipient) + "\n\n" + resource_text(text_id::refine_address),
                       *txtEmail_Address);

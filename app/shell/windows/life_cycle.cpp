@@ -73,7 +73,7 @@ void refuse_shared_keys_files()
 
 void set_run_time_defaults(frmVT450& window)
 {
-    Software_Settings = {};
+    reset_settings();
     Machine_Info = {};
     Software_Settings.lethality_units = language_text("ZYNTRA_CONFIG", "F0_UNIT").leftJustified(2, ' ', true);
     Software_Settings.lethality_description = language_text("ZYNTRA_CONFIG", "F0");

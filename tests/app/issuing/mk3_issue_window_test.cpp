@@ -230,6 +230,8 @@ TEST_F(Mk3IssueWindow, ReadingsThatNoFileHoldsAreSavedFirstOrKeptWhenTheUserSays
 
 TEST_F(Mk3IssueWindow, ReadingsTakenWhileTheWindowIsOpenAreCountedToo)
 {
+    // The title of a download opened before belongs to that download, not to the one saved here.
+    shown_download().graph_title = "Batch 42";
     tag.log_since(90, 0);
     open();
     clock.advance(30min + 10s);
@@ -244,6 +246,7 @@ TEST_F(Mk3IssueWindow, ReadingsTakenWhileTheWindowIsOpenAreCountedToo)
     ASSERT_EQ(files.size(), 1);
     ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 20U);
+    EXPECT_EQ(shown_download().graph_title, "");
 }
 
 TEST_F(Mk3IssueWindow, ASingleReadingIsErasedOnlyWhenTheUserSaysSo)

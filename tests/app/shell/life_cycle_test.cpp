@@ -93,6 +93,17 @@ TEST_F(LifeCycle, UnusableLoggerFolderEndsTheProgram)
     EXPECT_FALSE(start());
 }
 
+TEST_F(LifeCycle, AnUnusableLoggerFolderIsToldInTheUsersLanguage)
+{
+    configure("MAIN_CONFIG", "LANGUAGE", QString::number(GERMAN));
+    make_folder(program_folder());
+    write_file(default_logger_file_folder(), "a file in the folder's place");
+    // The default folder is made before the settings, and so the language, have been read.
+    messages.expect("Error creating Tag File Directory.");
+    messages.expect("Sie haben keine Schreibrechte");
+    EXPECT_FALSE(start());
+}
+
 TEST_F(LifeCycle, DamagedSettingsAreReportedAndUnreadableOnesLeftAlone)
 {
     make_folder(config_folder());

@@ -47,6 +47,21 @@ TEST_F(LegacyFile, EveryGroupComesBackAsItWasSaved)
     EXPECT_TRUE(QFile::exists(folder + "/KPX-2_V2_310010.SDB"));
 }
 
+TEST_F(LegacyFile, ATagReadAgainKeepsTheLogDescriptorOfItsFirstSaveUnlessGivenANewOne)
+{
+    load_sample_tag(10, 10);
+    const QString path = save_tag();
+    for (const auto& [given, kept] : {std::pair{"", "Lorry 4"}, {"Lorry 5", "Lorry 5"}}) {
+        SCOPED_TRACE(given);
+        load_sample_tag(10, 20);
+        Current_Tag_Info.graph_title = given;
+        save_tag();
+        ASSERT_TRUE(open_tag(path));
+        EXPECT_EQ(Current_Tag_Info.graph_title, kept);
+        EXPECT_EQ(Current_Tag_Info.temperature_log_size, 20);
+    }
+}
+
 TEST_F(LegacyFile, AReplacementKeepsABadLogBadAndAFailedOneKeepsTheOldRecord)
 {
     load_sample_tag(10, 10);

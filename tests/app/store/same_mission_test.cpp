@@ -30,6 +30,7 @@ protected:
     static std::vector<std::int64_t> seconds(const std::vector<DayNumber>& dates)
     {
         std::vector<std::int64_t> result;
+        result.reserve(dates.size());
         for (const DayNumber date : dates)
             result.push_back(std::llround(date * 86400));
         return result;

@@ -20,7 +20,7 @@ MainWindowTest::~MainWindowTest()
 {
     window.reset();
     shown_download().reset();
-    Software_Settings = {};
+    reset_settings();
     Machine_Info = {};
     translate_toolkit_texts();
 }
