@@ -2,6 +2,7 @@
 
 #include "app/core/folder_helpers.h"
 #include "app/core/log.h"
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
@@ -39,8 +40,7 @@ enum class RowKind { Legacy, OneWire, Mk3, VT9000, NotListed };
 RowKind row_kind(const TAG_FILE_CANDIDATE& format)
 {
     if (!is_current_family(format.logger_type) || has_old_temperature_log(format))
-        return format.file_version > 1 || Software_Settings.single_byte_code_page ? RowKind::Legacy
-                                                                                  : RowKind::NotListed;
+        return format.file_version > 1 || Machine_Info.single_byte_code_page ? RowKind::Legacy : RowKind::NotListed;
     if (format.logger_type == TYPE_VT9000)
         return RowKind::VT9000;
     return is_mk3_type(format.logger_type) ? RowKind::Mk3 : RowKind::OneWire;
