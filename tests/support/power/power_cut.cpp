@@ -215,7 +215,7 @@ private:
 
     QByteArray kept(const Inode& inode)
     {
-        const QByteArray before = inode.synced.value_or(QByteArray());
+        QByteArray before = inode.synced.value_or(QByteArray());
         if (cut_.value_or(CutPoint()).loss == Loss::Drop)
             return before;
         const QByteArray& after = inode.at_cut;
