@@ -115,6 +115,27 @@ void sync_folders_of(const QString& from, const QString& to)
         sync_folder_of(from);
 }
 
+/// Without replacing a file of that name, also where the file system cannot promise that by itself.
+void rename_without_replacing(const QString& from, const QString& to)
+{
+    int result = ::renameat2(AT_FDCWD, native(from), AT_FDCWD, native(to), RENAME_NOREPLACE);
+    if (result != 0 && errno == EINVAL) { // Network file systems lack the flag.
+        if (QFileInfo::exists(to))
+            raise(EEXIST, to);
+        result = ::rename(native(from), native(to));
+    }
+    if (result != 0)
+        raise(errno, to);
+}
+
+/// A name for a file that is made beside its target and takes the target's name once it is whole.
+QString staged_sibling(const QString& target)
+{
+    const QFileInfo file(target);
+    return QString("%1/.zento-%2.%3.tmp")
+        .arg(file.path(), file.fileName(), QString::number(QRandomGenerator::system()->generate64(), 16));
+}
+
 /// A rename would put a file in place of a device, a pipe or a folder, wherever the user may write the folder.
 void refuse_special_file(const QString& path)
 {
@@ -170,17 +191,30 @@ void copy_file(const QString& from, const QString& to)
     remove_partial_copy.dismiss();
 }
 
+void copy_file_whole(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        raise(EEXIST, to);
+    const QString staged = staged_sibling(to);
+    try {
+        copy_file(from, staged);
+    } catch (const Failure& failure) {
+        raise(failure.number(), to); // The name that the user knows.
+    }
+    auto remove_staged = qScopeGuard([&] { ::unlink(native(staged)); });
+    if (!same_contents(from, staged))
+        throw Failure(EIO, "Zento", "The copy differs from the file: " + from);
+    // The name is made here, by the rename.
+    check_file_fault(FileOperation::Create, to);
+    rename_without_replacing(staged, to);
+    remove_staged.dismiss();
+    sync_folder_of(to);
+}
+
 void rename_file(const QString& from, const QString& to)
 {
     check_file_fault(FileOperation::Rename, to);
-    int result = ::renameat2(AT_FDCWD, native(from), AT_FDCWD, native(to), RENAME_NOREPLACE);
-    if (result != 0 && errno == EINVAL) { // Network file systems lack the flag.
-        if (QFileInfo::exists(to))
-            raise(EEXIST, to);
-        result = ::rename(native(from), native(to));
-    }
-    if (result != 0)
-        raise(errno, to);
+    rename_without_replacing(from, to);
     sync_folders_of(from, to);
 }
 
@@ -222,10 +256,8 @@ void move_file(const QString& from, const QString& to)
             throw;
     }
 
-    copy_file(from, to);
+    copy_file_whole(from, to);
     auto remove_copy = qScopeGuard([&] { ::unlink(native(to)); });
-    if (!same_contents(from, to))
-        raise(EIO, to);
     remove_file(from);
     remove_copy.dismiss();
     // Otherwise a power cut could bring the file back beside its copy.
@@ -290,9 +322,7 @@ void write_file(const QString& path, QByteArrayView contents, FileAccess access)
 }
 
 StagedFile::StagedFile(const QString& target, FileAccess access)
-    : target_(through_links(target)),
-      path_(QString("%1/.zento-%2.tmp")
-                .arg(QFileInfo(target_).path(), QString::number(QRandomGenerator::system()->generate64(), 16)))
+    : target_(through_links(target)), path_(staged_sibling(target_))
 {
     refuse_special_file(target_);
     try {

@@ -15,8 +15,13 @@ QByteArray read_file(const QString& path);
 /// Creates the folder and its missing parents, which last through a power cut once it returns.
 void make_folder(const QString& path);
 
-/// Creates a new file, writable whatever the source is, and syncs it. A partial copy is removed again.
+/// Creates a new file, writable whatever the source is, and syncs it. A partial copy is removed again, but a power cut
+/// may leave one: for a scratch copy.
 void copy_file(const QString& from, const QString& to);
+
+/// The same, but the copy takes its name only once it is whole and compares equal to the source, so that no power cut
+/// leaves a part of it under that name. Never overwrites.
+void copy_file_whole(const QString& from, const QString& to);
 
 /// Renames within one file system, never over an existing file. Once it returns, a power cut keeps the new name and
 /// not the old one.

@@ -1,5 +1,6 @@
 #include "app/core/conversions.h"
 
+#include "app/core/machine.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "platform/numbers.h"
@@ -43,7 +44,7 @@ float from_display_temperature(float shown)
 
 QString Get_Temperature_Unit_Text()
 {
-    return QString(Software_Settings.single_byte_code_page ? "°" : " ") + (Software_Settings.fahrenheit() ? 'F' : 'C');
+    return QString(Machine_Info.single_byte_code_page ? "°" : " ") + (Software_Settings.fahrenheit() ? 'F' : 'C');
 }
 
 float Scale_16Bit_Code(int code, float low, float high)

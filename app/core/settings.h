@@ -19,7 +19,7 @@ inline constexpr double lowest_mkt_energy = 42;
 inline constexpr double highest_mkt_energy = 125;
 
 /// The program-wide settings. What an operation or a download on show needs to remember belongs to that operation or
-/// download (`ShownDownload`), not here.
+/// download (`ShownDownload`), and what start-up finds of the machine to `Machine_Info`, not here.
 struct SOFTWARE_SETTINGS {
     // Stored in the main INI file.
     QString company_name;
@@ -64,11 +64,6 @@ struct SOFTWARE_SETTINGS {
     bool hor_line_b_enabled = false;
     float hor_line_b_value = 2;
     QString hor_line_b_comment;
-
-    // The machine, as found at start-up.
-    int decimal_char = '.';
-    bool single_byte_code_page = true; ///< The degree sign may be shown.
-    QString graph_engine_lang_dll;     ///< The chart's language, empty for English.
 
     // Kept in the user's settings.
     bool show_table = false; ///< The single-tag report has a readings table.

@@ -135,9 +135,13 @@ QString message_text(const char* key)
 
 QString Get_Language_Ini_Path()
 {
+    return installed_path(language_in_force());
+}
+
+QString graph_engine_lang_dll()
+{
     const Language& language = language_in_force();
-    Software_Settings.graph_engine_lang_dll = language.offset == ENGLISH ? "" : language.name;
-    return installed_path(language);
+    return language.offset == ENGLISH ? QString() : language.name;
 }
 
 bool install_language_files()

@@ -36,8 +36,11 @@ QString language_text(const QString& section, const QString& key, int maximum_le
 /// A message of the MESSAGES section of the language file in force.
 QString message_text(const char* key);
 
-/// The path of the language file in force. Also sets `graph_engine_lang_dll`.
+/// The path of the language file in force.
 QString Get_Language_Ini_Path();
+
+/// The chart's language, which follows the language in force; empty for English.
+QString graph_engine_lang_dll();
 
 /// Copies the shipped language files to the Lang folder where they are missing or out of date, keeping the one
 /// setting that each holds. False when one could not be written.

@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
 #include "app/core/logger_types.h"
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
@@ -20,7 +21,7 @@ QChar field_separator()
 {
     if (Is_Locale_Switzerland())
         return '\t';
-    return Software_Settings.decimal_char == ',' ? ';' : ',';
+    return Machine_Info.decimal_char == ',' ? ';' : ',';
 }
 
 QString export_text(const QString& key)

@@ -3,6 +3,7 @@
 #include "app/core/factory_dates.h"
 #include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/input_type_text.h"
@@ -24,7 +25,7 @@ constexpr int mk3_manifest_line = 64;
 
 QString unit_text(const UniversalInputClass& input)
 {
-    const QString degree = Software_Settings.single_byte_code_page ? "°" : " ";
+    const QString degree = Machine_Info.single_byte_code_page ? "°" : " ";
     const QStringList by_icon{" mA", " V", degree + "C", degree + "F", " %", input.Scaled_Units.trimmed()};
     return by_icon.value(input.Custom_Icon);
 }

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QScopeGuard>
 
-#include <cerrno>
-
 namespace zento {
 namespace {
 
@@ -19,11 +17,7 @@ const QString extension = QStringLiteral(".SDB");
 /// An existing copy is never replaced: it may be all that is left of a file whose name differed only in case.
 void make_verified_copy(const QString& source, const QString& copy)
 {
-    copy_file(source, copy);
-    auto discard = qScopeGuard([&] { QFile::remove(copy); });
-    if (!same_contents(source, copy))
-        throw Failure(EIO, "Archive", "The copy differs from the file");
-    discard.dismiss();
+    copy_file_whole(source, copy);
     set_read_only(copy, true);
 }
 

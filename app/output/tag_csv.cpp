@@ -2,6 +2,7 @@
 
 #include "app/core/folder_helpers.h"
 #include "app/core/local_dates.h"
+#include "app/core/machine.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -61,7 +62,7 @@ QString value_heading(const TAG_INFO& tag)
 
 QString tag_csv_text(const TAG_INFO& tag, std::span<const TAG_READING> readings)
 {
-    const QChar separator = Software_Settings.decimal_char == ',' ? ';' : ',';
+    const QChar separator = Machine_Info.decimal_char == ',' ? ';' : ',';
 
     QStringList lines{"Zento file export",
                       {},

@@ -2,6 +2,7 @@
 
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
@@ -49,7 +50,7 @@ void log_driver_versions()
 
 void log_locale_and_system()
 {
-    const int decimal = Software_Settings.decimal_char;
+    const int decimal = Machine_Info.decimal_char;
     log_block({
         QString("Decimal place character = %1 [ %2]").arg(decimal).arg(QChar(decimal)),
         Get_Locale_English_Country_Name(),

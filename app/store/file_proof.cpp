@@ -1,5 +1,6 @@
 #include "app/store/file_proof.h"
 
+#include "app/core/texts.h"
 #include "app/store/tag_file_formats.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,11 @@
 
 namespace zento {
 namespace {
+
+constexpr int engine_damage_text = 1819;
+constexpr int table_missing_text = 1820;
+constexpr int copy_lacks_table_text = 1821;
+constexpr int row_missing_text = 1822;
 
 const char* const source = "Zento";
 
@@ -69,10 +75,10 @@ QByteArray row_digest(const Record& record)
 FileProof FileProof::of(const Database& database)
 {
     if (!database.is_whole())
-        throw Failure(database_damaged, source, "The database engine finds the file damaged.");
+        throw Failure(database_damaged, source, resource_text(engine_damage_text));
 
     if (!database.has_table(logger_table))
-        throw Failure(database_table_missing, source, "Could not find table '" + logger_table + "'.");
+        throw Failure(database_table_missing, source, resource_text(table_missing_text).arg(logger_table));
     FileProof proof;
     for (const QString& table : {logger_table, comment_table, line_table}) {
         if (!database.has_table(table))
@@ -90,7 +96,7 @@ void FileProof::require_kept_in(const FileProof& later,
     for (const auto& [table, rows] : tables_) {
         const auto found = later.tables_.find(table);
         if (found == later.tables_.end())
-            throw Failure(database_damaged, source, "The updated copy lacks the table " + table + '.');
+            throw Failure(database_damaged, source, resource_text(copy_lacks_table_text).arg(table));
 
         // Ids may change when a file is compacted, so a row is looked for by its values alone.
         std::multiset<QByteArray> kept;
@@ -101,8 +107,7 @@ void FileProof::require_kept_in(const FileProof& later,
                 continue;
             const auto match = kept.find(digest);
             if (match == kept.end())
-                throw Failure(database_damaged, source,
-                              "An earlier row of " + table + " is missing from the updated copy, or differs.");
+                throw Failure(database_damaged, source, resource_text(row_missing_text).arg(table));
             kept.erase(match);
         }
     }

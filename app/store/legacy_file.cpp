@@ -17,6 +17,8 @@
 namespace zento {
 namespace {
 
+constexpr int no_read_back_text = 1831;
+
 constexpr int bad_log_checksum_text = 1116;
 constexpr int code_page_text = 1572;
 
@@ -116,7 +118,7 @@ SaveOutcome Save_Legacy_Tag_File()
             [&](const Database& copy) {
                 const std::optional<std::int64_t> id = Search_Tag_Record(copy, tag);
                 if (!id || !reads_back_as_written(written, copy.record(logger_table, *id)))
-                    throw Failure(database_damaged, program_title, "The saved download does not read back.");
+                    throw Failure(database_damaged, program_title, resource_text(no_read_back_text));
             },
     });
     if (outcome.done() && replacing) {

@@ -17,6 +17,9 @@
 namespace zento {
 namespace {
 
+constexpr int no_read_back_from_text = 1830;
+constexpr int no_readings_text = 1832;
+
 void set_data(Record& record, const QString& column, const QString& check_column, const QByteArray& text)
 {
     record.set(column, text);
@@ -73,7 +76,7 @@ void require_read_back(const Database& copy, const QString& table, const Logger&
 {
     const std::optional<std::int64_t> id = find_download(copy, table, logger);
     if (!id || !reads_back_as_written(written, copy.record(table, *id)))
-        throw Failure(database_damaged, program_title, "The saved download does not read back from " + table);
+        throw Failure(database_damaged, program_title, resource_text(no_read_back_from_text).arg(table));
 }
 
 } // namespace
@@ -83,7 +86,7 @@ DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const
 {
     const std::vector<DayNumber>& times = samples.reading_dates;
     if (times.empty())
-        throw Failure(invalid_argument, program_title, "The download holds no readings");
+        throw Failure(invalid_argument, program_title, resource_text(no_readings_text));
 
     DownloadRows rows{logger_record(logger, format), comment_record(logger, graph_title, format)};
     if (logger.dB_Supports_Horizontal_Lines)

@@ -2,8 +2,10 @@
 
 #include "app/core/folder_helpers.h"
 #include "app/core/log.h"
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
+#include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
@@ -20,6 +22,9 @@
 namespace zento {
 namespace {
 
+constexpr int not_a_file_text = 1823;
+constexpr int no_password_text = 1824;
+
 constexpr int version_with_title_column = 5;
 constexpr qint64 jet_header_size = 32;
 
@@ -35,8 +40,7 @@ enum class RowKind { Legacy, OneWire, Mk3, VT9000, NotListed };
 RowKind row_kind(const TAG_FILE_CANDIDATE& format)
 {
     if (!is_current_family(format.logger_type) || has_old_temperature_log(format))
-        return format.file_version > 1 || Software_Settings.single_byte_code_page ? RowKind::Legacy
-                                                                                  : RowKind::NotListed;
+        return format.file_version > 1 || Machine_Info.single_byte_code_page ? RowKind::Legacy : RowKind::NotListed;
     if (format.logger_type == TYPE_VT9000)
         return RowKind::VT9000;
     return is_mk3_type(format.logger_type) ? RowKind::Mk3 : RowKind::OneWire;
@@ -224,7 +228,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
     const StoreBusy busy;
     try {
         if (!is_regular_file(path)) {
-            note_problem(path, Failure(database_not_a_file, "Zento", "Not a regular file, left alone."), listing);
+            note_problem(path, Failure(database_not_a_file, "Zento", resource_text(not_a_file_text)), listing);
             return;
         }
         const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats);
@@ -233,8 +237,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
             // Only a file that is recognised as a tag file is made read-only.
             set_read_only(path, true);
         } else if (named_like_one_of(path, filter.formats) && !is_jet_file(path)) {
-            note_problem(path, Failure(database_wrong_password, "Zento", "No password of a logger file opens it."),
-                         listing);
+            note_problem(path, Failure(database_wrong_password, "Zento", resource_text(no_password_text)), listing);
         }
     } catch (const Failure& failure) {
         if (is_damage(failure) && !lies_in_bad_files(path))

@@ -19,6 +19,8 @@
 namespace zento {
 namespace {
 
+constexpr int not_this_logger_text = 1829;
+
 /// Clocks and stored times round to the second.
 constexpr double second_days = 1.0 / seconds_per_day;
 
@@ -36,7 +38,7 @@ std::optional<DayNumber> last_stored_reading(const Logger& logger)
 
     const std::optional<RecognisedFile> file = recognise_tag_file(path, {*format});
     if (!file)
-        throw Failure(database_wrong_password, "Zento", "Not a logger file of this logger: " + path);
+        throw Failure(database_wrong_password, "Zento", resource_text(not_this_logger_text).arg(path));
     const QString column =
         logger.logger_type == TYPE_VT9000 ? QStringLiteral("Last_Time_Stamp") : QStringLiteral("End_DateTime");
     std::optional<DayNumber> latest;

@@ -13,6 +13,9 @@
 namespace zento {
 namespace {
 
+constexpr int cannot_make_text = 1833;
+constexpr int file_in_use_text = 1834;
+
 constexpr auto retry_interval = 250ms;
 
 } // namespace
@@ -43,7 +46,7 @@ bool TagFileLock::acquire()
             Append_Log_Line((in_use_ ? "Tag file in use by another program: " : "Unable to lock a tag file: ") +
                             lock_.path());
             if (!in_use_)
-                cannot_lock_ = Failure(database_busy, program_title, "Unable to make " + lock_.path());
+                cannot_lock_ = Failure(database_busy, program_title, resource_text(cannot_make_text).arg(lock_.path()));
             return false;
         }
         clock.pause(retry_interval);
@@ -53,7 +56,7 @@ bool TagFileLock::acquire()
 Failure TagFileLock::refusal() const
 {
     if (!cannot_lock_)
-        return Failure(database_busy, program_title, "Another program is using the file " + tag_file_);
+        return Failure(database_busy, program_title, resource_text(file_in_use_text).arg(tag_file_));
     // Nothing holds the file, so the user must learn what keeps the lock from being made. A failing disk may have
     // taken the language files with it.
     const QString name = QFileInfo(tag_file_).fileName();

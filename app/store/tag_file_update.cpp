@@ -2,6 +2,7 @@
 
 #include "app/core/log.h"
 #include "app/core/store_busy.h"
+#include "app/core/texts.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/failure_numbers.h"
 
@@ -12,6 +13,12 @@
 
 namespace zento {
 namespace {
+
+constexpr int copy_differs_text = 1825;
+constexpr int temp_folder_failed_text = 1809;
+constexpr int location_text = 1810;
+constexpr int changed_while_copied_text = 1827;
+constexpr int changed_meanwhile_text = 1828;
 
 const char* const source = "Zento";
 constexpr const char* staging_suffix = ".staging";
@@ -60,7 +67,7 @@ void copy_to_staging(const QString& tag_file, const QString& path)
     try {
         copy_file(tag_file, path);
         if (!same_contents(tag_file, path))
-            throw Failure(database_damaged, source, "The copy differs from the file: " + path);
+            throw Failure(database_damaged, source, resource_text(copy_differs_text).arg(path));
     } catch (const Failure& failure) {
         Append_Log_Line("Error making temp copy, ERR=" + number_and_description(failure));
         throw;
@@ -92,7 +99,8 @@ StagedTagFile::StagedTagFile(const QString& tag_file, bool is_new) : tag_file_(t
         make_folder(folder);
     } catch (const Failure& failure) {
         Append_Log_Line("Error creating temp folder, Location= " + folder);
-        throw Failure(failure.number(), source, "Error creating temp folder!\n\nLocation= " + folder);
+        throw Failure(failure.number(), source,
+                      resource_text(temp_folder_failed_text) + "\n\n" + resource_text(location_text) + ' ' + folder);
     }
     remove_leftovers(folder, tag_file);
 
@@ -102,7 +110,7 @@ StagedTagFile::StagedTagFile(const QString& tag_file, bool is_new) : tag_file_(t
     original_ = file_stamp(tag_file);
     copy_to_staging(tag_file, path_);
     if (file_stamp(tag_file) != original_)
-        throw Failure(database_busy, source, "Another program changed the file while it was copied: " + tag_file);
+        throw Failure(database_busy, source, resource_text(changed_while_copied_text).arg(tag_file));
 }
 
 StagedTagFile::~StagedTagFile()
@@ -125,7 +133,7 @@ void StagedTagFile::commit()
 {
     sync_file(path_);
     if (!original_unchanged())
-        throw Failure(database_busy, source, "Another program changed the file meanwhile: " + tag_file_);
+        throw Failure(database_busy, source, resource_text(changed_meanwhile_text).arg(tag_file_));
     if (is_new_) {
         // Should a file have appeared there meanwhile, it is not ours to replace.
         sync_file(path_);

@@ -116,7 +116,7 @@ const Operation operations[] = {
          }
      }},
     {"copying", [](const QString& folder) { put(folder + "/tag.sdb", new_text); },
-     [](const QString& folder) { copy_file(folder + "/tag.sdb", folder + "/Archive/copy.sdb"); },
+     [](const QString& folder) { copy_file_whole(folder + "/tag.sdb", folder + "/Archive/copy.sdb"); },
      [](const QString& folder, bool done) {
          EXPECT_TRUE(held(folder + "/tag.sdb") == new_text);
          const std::optional<QByteArray> copy = held(folder + "/Archive/copy.sdb");
@@ -203,9 +203,11 @@ TEST_F(PowerCut, AUserSettingIsTheOldOneOrTheNewWholeWhereverThePowerGoes)
     ASSERT_TRUE(remember());
     const FolderState after = files_below(folder);
 
+    // The settings library syncs the new file before it renames it, but tells the disk of neither.
     const int tried = try_every_cut(
         folder, [&] { put_files(folder, before); }, remember,
-        [&](bool done) { zento::test::expect_old_or_new(files_below(folder), before, after, done); });
+        [&](bool done) { zento::test::expect_old_or_new(files_below(folder), before, after, done); },
+        Names::LastWithContents);
     EXPECT_GT(tried, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/command_status.h"
 #include "app/core/locale_info.h"
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "platform/folders.h"
@@ -25,6 +26,7 @@ void furnish_sandbox()
     copy_language_files();
     remember_user_locale();
     reset_settings();
+    Machine_Info = {};
     Software_Settings.logger_file_folder = default_logger_file_folder();
     Tag_Command_Status = {};
     Last_Comms_Error = 0;

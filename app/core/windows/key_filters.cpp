@@ -1,5 +1,6 @@
 #include "app/core/windows/key_filters.h"
 
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "platform/numbers.h"
 
@@ -72,7 +73,7 @@ int Filter_Numeric_Key(int key, QLineEdit& box, double lowest, double highest, b
     if (is_digit(key)) {
         const std::optional<double> value = parse_number(text_after_typing(box, key));
         passes = box.text().isEmpty() || (value && *value >= lowest && *value <= highest);
-    } else if (key == Software_Settings.decimal_char) {
+    } else if (key == Machine_Info.decimal_char) {
         passes = decimals_allowed && text_after_typing(box, key).count(QChar(key)) == 1;
     } else if (key == '-') {
         passes = takes_minus(box);

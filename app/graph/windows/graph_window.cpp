@@ -7,6 +7,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
+#include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/graph/graph_data.h"
 #include "app/graph/level_lines.h"
@@ -87,7 +88,7 @@ void frmNewGraph::Load_Data_Into_Graph()
     Append_Log_Line(QString("Number of Scales = %1").arg(Count_Graph_Scales(*shown_logger())));
     Append_Log_Line(QString("Number of Profiles = %1").arg(Count_Graph_Profiles(*shown_logger())));
 
-    const QString& language = Software_Settings.graph_engine_lang_dll;
+    const QString language = graph_engine_lang_dll();
     Append_Log_Line(language.isEmpty() ? "No language set for graph engine" : "graph engine set to:" + language);
 
     if (!shown_download().data_in_file) {

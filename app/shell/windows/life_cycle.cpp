@@ -7,6 +7,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
+#include "app/core/machine.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
@@ -73,11 +74,12 @@ void refuse_shared_keys_files()
 void set_run_time_defaults(frmVT450& window)
 {
     reset_settings();
+    Machine_Info = {};
     Software_Settings.lethality_units = language_text("ZYNTRA_CONFIG", "F0_UNIT").leftJustified(2, ' ', true);
     Software_Settings.lethality_description = language_text("ZYNTRA_CONFIG", "F0");
-    Software_Settings.single_byte_code_page = Is_Single_Byte_Code_Page();
+    Machine_Info.single_byte_code_page = Is_Single_Byte_Code_Page();
     remember_user_locale();
-    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? int{','} : int{'.'};
+    Machine_Info.decimal_char = Get_Locale_Decimal_Char() == "," ? int{','} : int{'.'};
     Software_Settings.tag_passcode = factory_passcode();
     Software_Settings.show_table = user_setting("Table", "Show_Table") == "1";
     window.action(MenuItem::mnuShow_Table).setChecked(Software_Settings.show_table);

@@ -3,6 +3,7 @@
 #include "app/core/device_busy.h"
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
+#include "app/core/machine.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -183,7 +184,7 @@ void frmVT450::Set_Main_Menu_State(const QString& window, bool closing, bool onl
 void frmVT450::Load_Resource_Captions()
 {
     follow_language(Software_Settings.language_offset);
-    Software_Settings.decimal_char = Get_Locale_Decimal_Char() == "," ? int{','} : int{'.'};
+    Machine_Info.decimal_char = Get_Locale_Decimal_Char() == "," ? int{','} : int{'.'};
     const QString company = Software_Settings.company_name.trimmed();
     setWindowTitle(company.isEmpty() ? program_title
                                      : program_title + ' ' + resource_text(title_for_text) + ' ' + company);

@@ -2,6 +2,7 @@
 
 #include "app/core/ini_values.h"
 #include "app/core/locale_info.h"
+#include "app/core/machine.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/system_info.h"
@@ -40,7 +41,7 @@ QString version_of_library(const QString& name)
 
 QList<std::pair<QString, QString>> resources()
 {
-    const int decimal = Software_Settings.decimal_char;
+    const int decimal = Machine_Info.decimal_char;
     return {
         {caption("COUNTRY"), QLocale().nativeTerritoryName()},
         {caption("LANGUAGENAME"), QLocale().nativeLanguageName()},

@@ -64,7 +64,7 @@ TEST_F(Texts, FollowTheLanguageAtOnce)
     Software_Settings.language_offset = 2000;
     EXPECT_EQ(resource_text(1021), " Days");
     EXPECT_TRUE(Get_Language_Ini_Path().endsWith("/Orvik/Zento/Lang/Zento_eng_4_0_4.ini"));
-    EXPECT_EQ(Software_Settings.graph_engine_lang_dll, "");
+    EXPECT_EQ(graph_engine_lang_dll(), "");
 }
 
 TEST_F(Texts, AMissingTextFailsATest)

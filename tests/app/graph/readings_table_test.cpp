@@ -1,3 +1,4 @@
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/graph/csv_export.h"
 #include "app/graph/windows/readings_view.h"
@@ -118,7 +119,7 @@ TEST_F(ReadingsTableTest, ASpreadsheetReadsEveryFieldOfTheExportWhole)
 TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFile)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Software_Settings.decimal_char = ',';
+    Machine_Info.decimal_char = ',';
     shown_download().data_in_file = shown_download().checksum_failed = true;
     add_temperatures({4.5F});
     show();

@@ -87,7 +87,8 @@ TEST_F(Archive, NoFaultLosesAFileOrLooksLikeSuccess)
     for (const FileOperation failing : {Read, Create, Write, Sync, Remove}) {
         add_file("B.SDB");
         set_file_fault_hook([failing](FileOperation operation, const QString& path) {
-            return operation == failing && QFileInfo(path).fileName().contains(QRegularExpression("^(BACK__)?A[._]"))
+            return operation == failing &&
+                           QFileInfo(path).fileName().contains(QRegularExpression("^(\\.zento-)?(BACK__)?A[._]"))
                        ? ENOSPC
                        : 0;
         });

@@ -1,3 +1,4 @@
+#include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/tag_csv.h"
@@ -63,7 +64,7 @@ TEST_F(TagCsv, ATemperatureTagHasThisLayout)
 TEST_F(TagCsv, AVoltageTagUnderADecimalComma)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Software_Settings.decimal_char = ',';
+    Machine_Info.decimal_char = ',';
     shown_download().legacy.process_units = "V";
     load_sample_tag(TYPE_VT410_V10);
     Tag_Readings = {{1250, 4, sample_issue_time}};

@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/legacy_file.h"
@@ -201,6 +202,20 @@ TEST_F(Browser, AnOldMonthIsFoundInAFileChangedSinceAndWhatIsNoTagFileIsNamedNot
     EXPECT_EQ(QFileInfo(outside).permissions(), mode_outside);
     EXPECT_TRUE(read_file(folder + "/V6_WNT-1_FIRSTPAGE.SDB") == no_first_page);
     EXPECT_THAT(files_in("Bad Files"), ElementsAre());
+}
+
+TEST_F(Browser, WhatCannotBeReadIsNamedInTheUsersLanguage)
+{
+    const QByteArray whole = read_file(save(sample_download(TYPE_VT61T)));
+    write_file(folder + "/V6_WNT-1_FIRSTPAGE.SDB", QByteArray(1024, '\0') + whole.mid(1024));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/V6_WNT-1_PIPE.SDB").constData(), 0644), 0);
+
+    Software_Settings.language_offset = FRENCH;
+    const AnyMessages boxes;
+    show();
+    const QString told = boxes.texts.join('\n');
+    EXPECT_TRUE(told.contains("V6_WNT-1_FIRSTPAGE.SDB: Aucun mot de passe")) << told.toStdString();
+    EXPECT_TRUE(told.contains("V6_WNT-1_PIPE.SDB: Ce n'est pas un fichier ordinaire")) << told.toStdString();
 }
 
 TEST_F(Browser, ASaveNeverOpensAPipeOrALinkInPlaceOfItsFile)

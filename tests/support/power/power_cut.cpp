@@ -129,6 +129,7 @@ public:
     void power_off()
     {
         off_ = true;
+        snapshot_names(root_, names_at_cut_);
         for (auto& [number, inode] : inodes_)
             inode.at_cut = contents_of(inode.descriptor);
     }
@@ -202,6 +203,15 @@ private:
         return entries;
     }
 
+    void snapshot_names(const QString& folder, std::map<QString, Listing>& folders)
+    {
+        folders[folder] = listing(folder);
+        for (const auto& [name, entry] : folders[folder]) {
+            if (entry.folder)
+                snapshot_names(folder + '/' + name, folders);
+        }
+    }
+
     void snapshot(const QString& folder)
     {
         folders_[folder] = listing(folder);
@@ -216,7 +226,7 @@ private:
     QByteArray kept(const Inode& inode)
     {
         QByteArray before = inode.synced.value_or(QByteArray());
-        if (cut_.value_or(CutPoint()).loss == Loss::Drop)
+        if (cut_.value_or(CutPoint()).loss != Loss::Tear)
             return before;
         const QByteArray& after = inode.at_cut;
         QByteArray kept(random_() & 1 ? after.size() : before.size(), '\0');
@@ -231,8 +241,10 @@ private:
 
     void collect(const QString& folder, std::vector<Built>& tree)
     {
-        const auto listed = folders_.find(folder);
-        if (listed == folders_.end())
+        const std::map<QString, Listing>& folders =
+            cut_.value_or(CutPoint()).loss == Loss::KeepNames ? names_at_cut_ : folders_;
+        const auto listed = folders.find(folder);
+        if (listed == folders.end())
             return;
         for (const auto& [name, entry] : listed->second) {
             const QString path = folder + '/' + name;
@@ -254,6 +266,7 @@ private:
     std::vector<DiskStep> steps_;
     std::map<ino_t, Inode> inodes_;
     std::map<QString, Listing> folders_;
+    std::map<QString, Listing> names_at_cut_;
     std::mt19937 random_{cut_ ? static_cast<std::uint32_t>(cut_->step) : 1U};
 };
 
@@ -608,7 +621,9 @@ void stop_watching()
 
 QString CutPoint::describe(const std::vector<DiskStep>& steps) const
 {
-    const QString loss_text = loss == Loss::Drop ? "dropping" : "tearing";
+    const QString loss_text = loss == Loss::Drop   ? "dropping"
+                              : loss == Loss::Tear ? "tearing"
+                                                   : "keeping the names but dropping the contents of";
     if (step > std::ssize(steps))
         return QString("power cut after all %1 steps, %2 what was not synced").arg(steps.size()).arg(loss_text);
     return QString("power cut before step %1 of %2 (%3), %4 what was not synced")
@@ -656,7 +671,7 @@ DiskFolder::DiskFolder()
         folder_ = std::make_unique<QTemporaryDir>();
 }
 
-std::vector<CutPoint> cut_points(const std::vector<DiskStep>& steps)
+std::vector<CutPoint> cut_points(const std::vector<DiskStep>& steps, Names names)
 {
     std::vector<CutPoint> points;
     const int count = static_cast<int>(steps.size());
@@ -672,16 +687,20 @@ std::vector<CutPoint> cut_points(const std::vector<DiskStep>& steps)
         // Even right after another sync: a write that no step told of may be waiting.
         points.push_back({step, Loss::Drop});
         points.push_back({step, Loss::Tear});
+        if (names == Names::MayOutlastContents)
+            points.push_back({step, Loss::KeepNames});
         last_sync = step;
     }
     between(count + 1);
     points.push_back({count + 1, Loss::Drop});
     points.push_back({count + 1, Loss::Tear});
+    if (names == Names::MayOutlastContents)
+        points.push_back({count + 1, Loss::KeepNames});
     return points;
 }
 
 int try_every_cut(const QString& folder, const std::function<void()>& prepare, const std::function<bool()>& operation,
-                  const std::function<void(bool done)>& check)
+                  const std::function<void(bool done)>& check, Names names)
 {
     prepare();
     std::vector<DiskStep> steps;
@@ -695,7 +714,7 @@ int try_every_cut(const QString& folder, const std::function<void()>& prepare, c
     }
 
     int tried = 1;
-    for (const CutPoint& point : cut_points(steps)) {
+    for (const CutPoint& point : cut_points(steps, names)) {
         if (point == CutPoint{static_cast<int>(steps.size()) + 1})
             continue;
         SCOPED_TRACE(point.describe(steps).toStdString());

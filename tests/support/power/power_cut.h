@@ -15,8 +15,10 @@ namespace zento::test {
 
 /// What a power cut does to the writes that were not synced yet.
 enum class Loss {
-    Drop, ///< all of them are lost
-    Tear, ///< each sector of them, and the length of the file, is the old or the new one
+    Drop,      ///< all of them are lost
+    Tear,      ///< each sector of them, and the length of the file, is the old or the new one
+    KeepNames, ///< the names that each folder holds last, as a file system that writes them ahead may keep them, but
+               ///< of each file's contents only what was synced
 };
 
 /// A change or a sync below the watched folder, by the platform's file operations or by the database engine.
@@ -68,14 +70,19 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
-/// At every sync (dropping, and tearing, what came since the one before), halfway between two, and after the last step.
-std::vector<CutPoint> cut_points(const std::vector<DiskStep>& steps);
+/// Whether names may outlast what was written to the files that they name. Not where a library replaces a file
+/// through syncs that the disk is not told of.
+enum class Names { MayOutlastContents, LastWithContents };
+
+/// At every sync (dropping, tearing, and keeping the names but not the contents of, what came since the one before),
+/// halfway between two, and after the last step.
+std::vector<CutPoint> cut_points(const std::vector<DiskStep>& steps, Names names = Names::MayOutlastContents);
 
 /// Runs the operation without a cut to learn its steps, then once at each cut point, each time after `prepare` has put
 /// the folder as it was. `check` looks at the folder once the power is back; it is told whether the operation was
 /// done, that is, whether it reported success before the power went. Returns the number of cut points tried.
 int try_every_cut(const QString& folder, const std::function<void()>& prepare, const std::function<bool()>& operation,
-                  const std::function<void(bool done)>& check);
+                  const std::function<void(bool done)>& check, Names names = Names::MayOutlastContents);
 
 /// The files below a folder by their path inside it, without the siblings that a replacement is staged in.
 using FolderState = std::map<QString, QByteArray>;

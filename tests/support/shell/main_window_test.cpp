@@ -1,6 +1,7 @@
 #include "tests/support/shell/main_window_test.h"
 
 #include "app/core/ini_values.h"
+#include "app/core/machine.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
@@ -20,6 +21,7 @@ MainWindowTest::~MainWindowTest()
     window.reset();
     shown_download().reset();
     reset_settings();
+    Machine_Info = {};
     translate_toolkit_texts();
 }
 
