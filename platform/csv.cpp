@@ -23,7 +23,7 @@ QString csv_line(const QStringList& fields, QChar separator)
 
 QByteArray csv_file_bytes(const QString& text)
 {
-    const QByteArray single_byte = to_windows_1252(text);
+    QByteArray single_byte = to_windows_1252(text);
     if (from_windows_1252(single_byte) == text)
         return single_byte;
     return "\xEF\xBB\xBF" + text.toUtf8();

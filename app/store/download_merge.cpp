@@ -171,8 +171,9 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
         return one.time < other.time ||
                (one.time == other.time && one.is_fresh != stored_is_later && other.is_fresh == stored_is_later);
     });
-    const auto [end, last] = std::ranges::unique(samples, {}, &Sample::time);
-    samples.erase(end, last);
+    samples.erase(std::unique(samples.begin(), samples.end(),
+                              [](const Sample& one, const Sample& other) { return one.time == other.time; }),
+                  samples.end());
 
     if (std::ranges::all_of(samples, &Sample::is_fresh))
         return 0;

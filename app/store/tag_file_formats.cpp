@@ -130,8 +130,8 @@ QString legacy_file_name(const TAG_INFO& tag)
 std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vector<TAG_FILE_CANDIDATE> candidates)
 {
     const QString name = QFileInfo(path).fileName();
-    std::ranges::stable_partition(candidates,
-                                  [&](const TAG_FILE_CANDIDATE& format) { return name_suggests(name, format); });
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [&](const TAG_FILE_CANDIDATE& format) { return name_suggests(name, format); });
     for (const TAG_FILE_CANDIDATE& format : candidates) {
         if (std::optional<Database> database = Database::try_password(path, format.password()))
             return RecognisedFile{format, std::move(*database)};

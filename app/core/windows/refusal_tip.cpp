@@ -16,7 +16,7 @@ constexpr auto settle_retry = std::chrono::milliseconds(50);
 
 /// A tip goes at the next change of focus or click, so one that the user's leaving a box brought back is shown again
 /// once the focus has moved on and the mouse button is up; unless another tip has taken its place meanwhile.
-void show_again_once_settled(QPointer<QWidget> field, const QString& reason, QPoint at)
+void show_again_once_settled(const QPointer<QWidget>& field, const QString& reason, QPoint at)
 {
     const auto again = [field, reason, at] {
         if (!field || !field->isVisible())

@@ -225,7 +225,7 @@ private:
 
     QByteArray kept(const Inode& inode)
     {
-        const QByteArray before = inode.synced.value_or(QByteArray());
+        QByteArray before = inode.synced.value_or(QByteArray());
         if (cut_.value_or(CutPoint()).loss != Loss::Tear)
             return before;
         const QByteArray& after = inode.at_cut;
