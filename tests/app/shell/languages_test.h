@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -260,6 +261,8 @@ protected:
             window->grab().save(name);
             for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
                 const int shown = tabs->currentIndex();
+                // Only the picture changes page: no page may ask for a password or fill itself meanwhile.
+                const QSignalBlocker quiet(tabs);
                 for (int index = 0; index < tabs->count(); ++index) {
                     tabs->setCurrentIndex(index);
                     QApplication::processEvents();
