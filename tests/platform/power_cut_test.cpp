@@ -34,16 +34,6 @@ void put(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
-bool succeeds(const std::function<void()>& operation)
-{
-    try {
-        operation();
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
-}
-
 TEST_F(PowerCut, WhatTheDiskWasNeverToldToKeepIsLost)
 {
     const QString folder = sandbox.path("disk");

@@ -21,16 +21,6 @@
 namespace zento::test {
 namespace {
 
-bool succeeds(const std::function<void()>& operation)
-{
-    try {
-        operation();
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
-}
-
 const onewire::BUTTON_TYPES known_logger = onewire::DS1921G_F5;
 const onewire::BUTTON_TYPES new_logger = onewire::DS1923;
 

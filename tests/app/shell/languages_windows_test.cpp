@@ -29,6 +29,7 @@
 #include "app/tag_report/windows/report_window.h"
 #include "app/vt9000/windows/config/calculator_window.h"
 #include "app/vt9000/windows/real_time_window.h"
+#include "tests/support/shell/ramp_decoder.h"
 
 #include <QTest>
 
@@ -108,18 +109,6 @@ TEST_P(Languages, TheGraphsOfOneWireLoggers)
     collect(find_form<frmOverlayGraph>());
     expect_no_english();
 }
-
-/// Each pair of bytes is a reading.
-class RampDecoder : public LogDecoder {
-public:
-    std::optional<DecodedLog> decode(LogFormat, const TAG_INFO&, QByteArrayView raw_log) const override
-    {
-        DecodedLog log;
-        for (int index = 0; index < raw_log.size() / 2; ++index)
-            log.emplace_back(4 + index / 10.0);
-        return log;
-    }
-};
 
 TEST_P(Languages, TheReportOfAnOlderTag)
 {

@@ -14,6 +14,7 @@
 #include "tests/support/loggers/sample_loggers.h"
 #include "tests/support/paper.h"
 #include "tests/support/shell/main_window_test.h"
+#include "tests/support/shell/ramp_decoder.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -32,18 +33,6 @@ namespace zento::test {
 namespace {
 
 using enum MenuItem;
-
-/// A made-up encoding: each pair of bytes is a reading, a tenth above the one before, from 4.
-class RampDecoder : public LogDecoder {
-public:
-    std::optional<DecodedLog> decode(LogFormat, const TAG_INFO&, QByteArrayView raw_log) const override
-    {
-        DecodedLog log;
-        for (int index = 0; index < raw_log.size() / 2; ++index)
-            log.emplace_back(4 + index / 10.0);
-        return log;
-    }
-};
 
 class TagReport : public MainWindowTest {
 protected:

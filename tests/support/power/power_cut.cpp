@@ -1,5 +1,6 @@
 #include "tests/support/power/power_cut.h"
 
+#include "platform/failure.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -775,6 +776,16 @@ void expect_old_or_new(const FolderState& now, const FolderState& before, const 
             EXPECT_TRUE(contents == after_it) << path.toStdString() << fault << ", although the operation was done";
         else
             EXPECT_TRUE(contents == before_it || contents == after_it) << path.toStdString() << fault;
+    }
+}
+
+bool succeeds(const std::function<void()>& operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const Failure&) {
+        return false;
     }
 }
 

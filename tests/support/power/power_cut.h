@@ -13,6 +13,9 @@
 
 namespace zento::test {
 
+/// Whether a file operation went through: after a cut every one fails, as a machine without power does.
+bool succeeds(const std::function<void()>& operation);
+
 /// What a power cut does to the writes that were not synced yet.
 enum class Loss {
     Drop,      ///< all of them are lost
