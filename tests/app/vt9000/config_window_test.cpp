@@ -21,6 +21,17 @@ using namespace vt9000;
 class Vt9000Configuration : public ConfigureTest {
 protected:
     Vt9000Configuration() { logger.run_mission({}, 5); }
+
+    /// Opens the configuration with channel 5 as a 4 to 20 mA input scaled to 0 to 100, with its alarms on.
+    void configure_scaled_current_input()
+    {
+        configure();
+        click("chkChanEnabled", 5);
+        list("cboInputType", 5).setCurrentText("4 to 20mA");
+        click("chkScaling", 5);
+        enter("txtEngHi", "100", 5);
+        click("chkEnableAlarms", 5);
+    }
 };
 
 TEST_F(Vt9000Configuration, TheCommandIsGuardedAndLeavesTheExplorerUsableAfterAFailure)
@@ -154,12 +165,7 @@ TEST_F(Vt9000Configuration, ALogSizeIsPutRightWithAWordWhy)
 
 TEST_F(Vt9000Configuration, ALevelBeyondTheInputSaysWhatItTakes)
 {
-    configure();
-    click("chkChanEnabled", 5);
-    list("cboInputType", 5).setCurrentText("4 to 20mA");
-    click("chkScaling", 5);
-    enter("txtEngHi", "100", 5);
-    click("chkEnableAlarms", 5);
+    configure_scaled_current_input();
     enter("txtAlarmHi", "250", 5);
     EXPECT_EQ(text("txtAlarmHi", 5), "110");
     EXPECT_EQ(QToolTip::text(), "This input takes levels from -10 to 110.");
@@ -181,12 +187,7 @@ TEST_F(Vt9000Configuration, TheManifestKeepsItsEndWhenTooMuchIsInserted)
 
 TEST_F(Vt9000Configuration, TheCalculatorExtendsTwoPointsToTheRowsScale)
 {
-    configure();
-    click("chkChanEnabled", 5);
-    list("cboInputType", 5).setCurrentText("4 to 20mA");
-    click("chkScaling", 5);
-    enter("txtEngHi", "100", 5);
-    click("chkEnableAlarms", 5);
+    configure_scaled_current_input();
     enter("txtAlarmHi", "80", 5);
     const auto calculate = [this](const QString& electrical_low, const QString& expected) {
         dialogs.expect<frmEngCalc>([=](frmEngCalc& calculator) {
