@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <memory>
@@ -45,23 +46,27 @@ QString lasting_copy(const QString& path, const QString& folder)
     return copy.fileName();
 }
 
-/// The launcher takes these for its own options wherever they stand, and then ends happily without a message.
-QString disarmed(const QString& text)
+/// The launcher hands each of its own arguments through the shell's `echo`, which eats backslash sequences such as
+/// `\c` and `\0054`. So the subject and the body travel inside a link that is encoded here, where no backslash is
+/// left; the mail program decodes it to exactly what was written.
+QString mailto_link(const MailMessage& message)
 {
-    return text == "--help" || text == "--manual" || text == "--version" ? text + ' ' : text;
+    QStringList fields;
+    if (!message.subject.isEmpty())
+        fields << "subject=" + QString::fromLatin1(QUrl::toPercentEncoding(message.subject));
+    // A link's line breaks are CR LF.
+    if (const QString text = QString(message.text).remove('\r'); !text.trimmed().isEmpty())
+        fields << "body=" + QString::fromLatin1(QUrl::toPercentEncoding(QString(text).replace('\n', "\r\n")));
+    const QString link = "mailto:" + QString::fromLatin1(QUrl::toPercentEncoding(message.address, "@"));
+    return fields.isEmpty() ? link : link + '?' + fields.join('&');
 }
 
 QStringList launcher_arguments(const MailMessage& message, const QString& keep_folder)
 {
     QStringList arguments{"--utf8"};
-    if (!message.subject.isEmpty())
-        arguments << "--subject" << disarmed(message.subject);
-    // The launcher turns every line feed into CR LF by itself.
-    if (const QString text = QString(message.text).remove('\r'); !text.trimmed().isEmpty())
-        arguments << "--body" << disarmed(text);
     for (const QString& path : message.attachments)
         arguments << "--attach" << lasting_copy(path, keep_folder);
-    return arguments << message.address;
+    return arguments << mailto_link(message);
 }
 
 void launch(const QStringList& arguments)

@@ -12,7 +12,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -155,13 +158,38 @@ TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
     send_mail({"qa@example.com", "$(reboot); 'x'", "one\r\ntwo", {sandbox.path("graph.bmp")}}, sandbox.path("kept"));
     remove_file(sandbox.path("graph.bmp"));
 
-    EXPECT_EQ(program.option("--subject"), "$(reboot); 'x'");
-    EXPECT_EQ(program.option("--body"), "one\ntwo");
+    const QUrl link(program.arguments().last());
+    EXPECT_EQ(link.scheme(), "mailto");
+    EXPECT_EQ(link.path(), "qa@example.com");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("subject", QUrl::FullyDecoded), "$(reboot); 'x'");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("body", QUrl::FullyDecoded), "one\r\ntwo");
     EXPECT_EQ(read_file(program.option("--attach")), "picture");
 
     send_mail({"qa@example.com", "--help", {}, {}}, sandbox.path("kept"));
     EXPECT_FALSE(program.arguments().contains("--help"));
-    EXPECT_EQ(program.arguments().last(), "qa@example.com");
+    EXPECT_EQ(program.arguments().last(), "mailto:qa@example.com?subject=--help");
+}
+
+TEST_F(Documents, TheMailProgramGetsTheBodyAsWrittenThroughTheRealLauncher)
+{
+    const QString launcher = QStandardPaths::findExecutable("xdg-email");
+    ASSERT_FALSE(launcher.isEmpty());
+    // The launcher hands a MAILER the link as its one argument.
+    const QString mailer = sandbox.path("mailer");
+    write_file(mailer, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.link\"\n");
+    QFile::setPermissions(mailer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray previous = qgetenv("MAILER");
+    qputenv("MAILER", mailer.toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("MAILER", previous); });
+
+    const QString subject = "Probe \\c 2 \\0054 % & ?=";
+    const QString body = "C:\\Logs\\cold\\0054\\n \\c cut?\n\\t 50% & more=1 \\\\ é €";
+    send_mail({"qa@example.com", subject, body, {}}, sandbox.path("kept"));
+
+    const QUrl link(QString::fromUtf8(read_file(mailer + ".link")));
+    EXPECT_EQ(link.path(), "qa@example.com");
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("subject", QUrl::FullyDecoded), subject);
+    EXPECT_EQ(QUrlQuery(link).queryItemValue("body", QUrl::FullyDecoded), QString(body).replace("\n", "\r\n"));
 }
 
 TEST_F(Documents, MailRefusesWhatCouldPassForAnOptionOrAHeader)
