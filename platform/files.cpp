@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
+#include "platform/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +34,24 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
+constexpr mode_t private_folder_mode = S_IRWXU;
+constexpr mode_t private_file_mode = S_IRUSR | S_IWUSR;
+constexpr mode_t others_access = S_IRWXG | S_IRWXO;
+
 mode_t mode_of(FileAccess access)
 {
-    return access == FileAccess::OwnerOnly ? 0600 : 0666;
+    return access == FileAccess::OwnerOnly ? private_file_mode : 0666;
+}
+
+bool is_config_folder(const QString& folder)
+{
+    return QDir::cleanPath(folder) == QDir::cleanPath(config_folder());
+}
+
+/// The settings hold the password's hash and the codes of the loggers, so they never depend on the umask.
+FileAccess access_in(const QString& folder, FileAccess asked)
+{
+    return is_config_folder(folder) ? FileAccess::OwnerOnly : asked;
 }
 
 /// Replacing a file must not open it to people who could not read it.
@@ -174,9 +190,12 @@ void make_folder(const QString& path)
     std::filesystem::create_directories(native(QDir::cleanPath(path)).toStdString(), error);
     if (error)
         raise(error.value(), path);
-    // A new folder, and so whatever is put in it, lasts only once the folder that holds it is synced.
-    for (const QString& folder : made)
+    for (const QString& folder : made) {
+        if (is_config_folder(folder))
+            ::chmod(native(folder), private_folder_mode);
+        // A new folder, and so whatever is put in it, lasts only once the folder that holds it is synced.
         sync_folder_of(folder);
+    }
 }
 
 void copy_file(const QString& from, const QString& to)
@@ -326,7 +345,8 @@ StagedFile::StagedFile(const QString& target, FileAccess access)
 {
     refuse_special_file(target_);
     try {
-        Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, replacement_mode(target_, access));
+        const FileAccess given = access_in(QFileInfo(target_).path(), access);
+        Descriptor(FileOperation::Create, path_, O_WRONLY | O_CREAT | O_EXCL, replacement_mode(target_, given));
     } catch (const Failure& failure) {
         raise(failure.number(), target); // The name that the user knows.
     }
@@ -351,6 +371,36 @@ void StagedFile::commit()
 {
     replace_file(path_, target_);
     path_.clear();
+}
+
+FileTrust private_file_trust(const QString& path)
+{
+    struct stat status;
+    if (::stat(native(path), &status) != 0)
+        return FileTrust::Missing;
+    const bool owned = status.st_uid == ::geteuid() || status.st_uid == 0;
+    if (!S_ISREG(status.st_mode) || !owned || (status.st_mode & (S_IWGRP | S_IWOTH)))
+        return FileTrust::Refused;
+    if (status.st_mode & (S_IRGRP | S_IROTH))
+        ::chmod(native(path), status.st_mode & ALLPERMS & ~others_access);
+    return FileTrust::Trusted;
+}
+
+void make_config_private()
+{
+    const QString folder = config_folder();
+    struct stat status;
+    if (::lstat(native(folder), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        return;
+    if (status.st_mode & others_access)
+        ::chmod(native(folder), private_folder_mode);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        const QByteArray path = native(folder + '/' + name);
+        // One that others could write stays as it is, to be refused: closing it now would not undo what they wrote.
+        if (::lstat(path, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+            (status.st_mode & others_access) && !(status.st_mode & (S_IWGRP | S_IWOTH)))
+            ::chmod(path, status.st_mode & ALLPERMS & ~others_access);
+    }
 }
 
 void set_file_fault_hook(FileFaultHook hook)

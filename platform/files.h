@@ -68,7 +68,18 @@ std::optional<FileStamp> file_stamp(const QString& path);
 
 bool same_contents(const QString& first, const QString& second);
 
+/// A file in Config/ is always for its owner alone, whatever is asked.
 enum class FileAccess { Usual, OwnerOnly };
+
+enum class FileTrust { Missing, Trusted, Refused };
+
+/// A settings file that someone else may change could hold a device, a code or a level of their choosing, so it is
+/// trusted only while it is a regular file, the user's own, that no one else may write. One that others may read is
+/// made private.
+FileTrust private_file_trust(const QString& path);
+
+/// Config/ becomes the user's alone, and so do the files in it that are theirs and that no one else may write.
+void make_config_private();
 
 /// Replaces the file by way of a StagedFile: it holds the old contents or the new, never a part.
 void write_file(const QString& path, QByteArrayView contents, FileAccess access = FileAccess::Usual);

@@ -1,6 +1,7 @@
 #include "platform/ports.h"
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 
@@ -8,6 +9,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
+
+#include <cerrno>
 
 namespace zento {
 namespace {
@@ -27,6 +30,9 @@ QString assignments_path()
 
 IniFile assignments()
 {
+    // The pass-codes go to the device that it names.
+    if (private_file_trust(assignments_path()) == FileTrust::Refused)
+        return {};
     try {
         return IniFile::load(assignments_path());
     } catch (const Failure& failure) {
@@ -37,6 +43,9 @@ IniFile assignments()
 
 void assign(const QString& section, const QString& key, const QString& value)
 {
+    if (private_file_trust(assignments_path()) == FileTrust::Refused)
+        throw Failure(EACCES, "Zento",
+                      "Others may change the port assignments, so they are not used: " + assignments_path());
     make_folder(config_folder());
     IniFile file = IniFile::load(assignments_path());
     file.set_value(section, key, value);
@@ -133,6 +142,11 @@ void assign_com_port(int number, const QString& device)
 void assign_usb_device(const UsbDevice& usb)
 {
     assign("USB", usb.serial_number, usb.device + u',' + usb.description);
+}
+
+QString refused_ports_file()
+{
+    return private_file_trust(assignments_path()) == FileTrust::Refused ? assignments_path() : QString();
 }
 
 } // namespace zento

@@ -41,4 +41,7 @@ std::optional<UsbDevice> find_usb_device(const QString& serial_number);
 void assign_com_port(int number, const QString& device);
 void assign_usb_device(const UsbDevice& usb);
 
+/// The path of Config/ports.ini when it is there but not used, since others may change it; empty otherwise.
+QString refused_ports_file();
+
 } // namespace zento

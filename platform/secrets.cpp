@@ -76,30 +76,13 @@ QString keys_file_path()
     return config_folder() + "/keys.ini";
 }
 
-enum class Trust { Missing, Trusted, Refused };
-
-/// A file that someone else may change could hold a key or a code that they know, so it is trusted only while it is
-/// the user's own and no one else may write it. One that others may read is made private.
-Trust trust_in(const QString& path)
-{
-    struct stat status;
-    if (::stat(QFile::encodeName(path), &status) != 0)
-        return Trust::Missing;
-    const bool owned = status.st_uid == ::geteuid() || status.st_uid == 0;
-    if (!S_ISREG(status.st_mode) || !owned || (status.st_mode & (S_IWGRP | S_IWOTH)))
-        return Trust::Refused;
-    if (status.st_mode & (S_IRGRP | S_IROTH))
-        ::chmod(QFile::encodeName(path), S_IRUSR | S_IWUSR);
-    return Trust::Trusted;
-}
-
 /// Empty when the file is missing or damaged. One that others may change raises a Failure, and is never replaced.
 QByteArray stored_key()
 {
-    const Trust trust = trust_in(key_path());
-    if (trust == Trust::Refused)
+    const FileTrust trust = private_file_trust(key_path());
+    if (trust == FileTrust::Refused)
         throw Failure(EACCES, "Zento", "Others may change the key file, so it is not used: " + key_path());
-    const QByteArray key = trust == Trust::Trusted ? read_file(key_path()) : QByteArray();
+    const QByteArray key = trust == FileTrust::Trusted ? read_file(key_path()) : QByteArray();
     return key.size() == key_size ? key : QByteArray();
 }
 
@@ -162,6 +145,12 @@ bool password_matches(const QString& password, const QString& stored)
     return CRYPTO_memcmp(in(pbkdf2(password, QByteArray::fromHex(fields[1]), rounds)), in(expected), hash_size) == 0;
 }
 
+bool is_weaker_hash(const QString& stored)
+{
+    const QByteArrayList fields = stored.mid(hash_marker.size()).toLatin1().split('$');
+    return is_password_hash(stored) && fields.value(0).toInt() < hash_rounds;
+}
+
 QString protect(const QString& secret)
 {
     const QByteArray nonce = random_bytes(nonce_size);
@@ -217,12 +206,17 @@ std::optional<QByteArray> existing_seal(const QString& text)
     }
 }
 
+bool key_file_exists()
+{
+    return private_file_trust(key_path()) != FileTrust::Missing;
+}
+
 QString built_in_key(const QString& section, const QString& name)
 {
     static const IniFile shipped = IniFile::load(installed_data_folder() + "/keys.ini");
 
     // The user writes this file by hand, and an editor may leave it open to everyone.
-    if (trust_in(keys_file_path()) == Trust::Trusted) {
+    if (private_file_trust(keys_file_path()) == FileTrust::Trusted) {
         if (const auto value = IniFile::load(keys_file_path()).value(section, name))
             return *value;
     }
@@ -231,12 +225,12 @@ QString built_in_key(const QString& section, const QString& name)
 
 QString refused_keys_file()
 {
-    return trust_in(keys_file_path()) == Trust::Refused ? keys_file_path() : QString();
+    return private_file_trust(keys_file_path()) == FileTrust::Refused ? keys_file_path() : QString();
 }
 
 QString refused_key_file()
 {
-    return trust_in(key_path()) == Trust::Refused ? key_path() : QString();
+    return private_file_trust(key_path()) == FileTrust::Refused ? key_path() : QString();
 }
 
 } // namespace zento

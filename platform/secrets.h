@@ -11,6 +11,8 @@ namespace zento {
 QString hash_password(const QString& password);
 bool is_password_hash(const QString& stored);
 bool password_matches(const QString& password, const QString& stored);
+/// Whether a hash was made with fewer rounds than the program's own, as a weaker one of an earlier form was.
+bool is_weaker_hash(const QString& stored);
 
 /// Encrypts with AES-GCM under this installation's key file, which it creates when missing. Raises a Failure, also
 /// when others may change the key file: it is then never used, nor replaced.
@@ -25,6 +27,9 @@ std::optional<QString> unprotect(const QString& stored);
 QByteArray seal(const QString& text);
 /// The same, but nothing when there is no key file that can be used.
 std::optional<QByteArray> existing_seal(const QString& text);
+
+/// Whether there is a key file at all, usable or not.
+bool key_file_exists();
 
 /// A password or code that the program is delivered with: from Config/keys.ini if that has it, else the shipped
 /// default. Empty when unset. It is never to be logged or shown. A keys.ini that others may change is not used.

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace zento {
@@ -28,11 +29,18 @@ QString user_setting(const QString& section, const QString& key, const QString& 
 
 bool set_user_setting(const QString& section, const QString& key, const QString& value)
 {
+    try {
+        make_folder(config_folder());
+    } catch (const Failure&) {
+        return false;
+    }
     QSettings settings = open_settings();
     settings.setValue(section + u'/' + key, value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return false;
+    // The settings library makes its files as the umask says, and these are the user's alone.
+    QFile::setPermissions(settings_path(), QFile::ReadOwner | QFile::WriteOwner);
     // The settings file is replaced by a new one, whose name lasts through a power cut only once its folder is synced.
     try {
         sync_file(settings_path());

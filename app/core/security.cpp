@@ -1,5 +1,6 @@
 #include "app/core/security.h"
 
+#include "app/core/ini_edit.h"
 #include "app/core/ini_values.h"
 #include "app/core/log.h"
 #include "platform/failure.h"
@@ -37,14 +38,18 @@ QString in_main_ini(const Setting& setting)
     return Read_Ini_String(Main_Ini_File(), "SEC", setting.key).trimmed();
 }
 
+QString older_section()
+{
+    return QString("Zento-%1").arg(zento_version().majorVersion(), 2, 10, QChar('0'));
+}
+
 /// From the main INI file or, failing that, from where earlier releases kept it.
 QString read(const Setting& setting)
 {
     QString text = in_main_ini(setting);
     if (text.size() >= shortest_setting)
         return text;
-    const QString section = QString("Zento-%1").arg(zento_version().majorVersion(), 2, 10, QChar('0'));
-    return user_setting(section, setting.older_key).trimmed();
+    return user_setting(older_section(), setting.older_key).trimmed();
 }
 
 QString without_filler(const QString& text, const Setting& setting)
@@ -59,9 +64,38 @@ std::optional<QString> legacy_password(const QString& stored)
     return password.size() >= shortest_password ? std::optional(password) : std::nullopt;
 }
 
-QString sealed_part(const QString& random, QChar level, const QString& trailing)
+// Each store gives the stored password record a new stamp, which the level's seal covers, so that a level put back
+// from an earlier store no longer fits. The hash and an empty record carry it after a '#', which neither holds;
+// the older form is never stored again, so it has none.
+constexpr QChar stamp_mark = u'#';
+constexpr int stamp_length = 9;
+
+/// The record without its stamp.
+QString password_record(const QString& stored)
 {
-    return QString("%1 %2%3%4").arg(level_setting.key, random, level, trailing);
+    if (stored.startsWith(stamp_mark) || is_password_hash(stored))
+        return stored.section(stamp_mark, 0, 0);
+    return stored;
+}
+
+QString stamped(const QString& record)
+{
+    if (!record.isEmpty() && !is_password_hash(record))
+        return record;
+    return record + stamp_mark + Make_Filler_Text(stamp_length);
+}
+
+bool holds_password(const QString& stored)
+{
+    const QString record = password_record(stored);
+    return is_password_hash(record) || legacy_password(record);
+}
+
+// The seal covers the password record as well: a record that was removed, replaced or put back, with the level that
+// was stored with another one, no longer fits.
+QString sealed_part(const QString& random, QChar level, const QString& trailing, const QString& record)
+{
+    return QString("%1 %2%3%4\n%5").arg(level_setting.key, random, level, trailing, record);
 }
 
 QString in_filler_letters(const QByteArray& seal)
@@ -72,14 +106,14 @@ QString in_filler_letters(const QByteArray& seal)
     return letters;
 }
 
-/// Nothing unless the text is a level that this installation stored.
-std::optional<SecurityLevel> sealed_level(const QString& stored)
+/// Nothing unless the text is a level that this installation stored together with this password record.
+std::optional<SecurityLevel> sealed_level(const QString& stored, const QString& record)
 {
     if (stored.size() != level_length)
         return std::nullopt;
     const QChar level = stored[level_setting.filler_before];
     const auto seal =
-        existing_seal(sealed_part(stored.first(random_part), level, stored.last(level_setting.filler_after)));
+        existing_seal(sealed_part(stored.first(random_part), level, stored.last(level_setting.filler_after), record));
     if (!seal || in_filler_letters(*seal) != stored.sliced(random_part, seal_length))
         return std::nullopt;
     const int number = level.digitValue();
@@ -88,28 +122,98 @@ std::optional<SecurityLevel> sealed_level(const QString& stored)
     return static_cast<SecurityLevel>(number);
 }
 
+std::optional<QString> sealed_level_text(SecurityLevel level, const QString& record)
+{
+    const QString random = Make_Filler_Text(random_part);
+    const QString trailing = Make_Filler_Text(level_setting.filler_after);
+    const QChar digit = QString::number(level).front();
+    try {
+        const QString seal = in_filler_letters(::zento::seal(sealed_part(random, digit, trailing, record)));
+        return random + seal + digit + trailing;
+    } catch (const Failure& failure) {
+        Append_Log_Line("The security level could not be sealed: " + failure.description());
+        return std::nullopt;
+    }
+}
+
+/// What the stored settings say, and whether they can be believed.
+struct SecurityState {
+    SecurityLevel level = SECURITY_CONFIGURATION_AND_ISSUE;
+    QString record;       ///< the password record as it is stored, in whatever form, with its stamp
+    bool trusted = false; ///< whether the seal holds the record and the level as the program stored them
+    bool fresh = false;   ///< nothing was ever sealed here, so the record is taken as it stands, once
+};
+
+SecurityState security_state()
+{
+    SecurityState state;
+    state.record = read(password_setting);
+    const QString stored = in_main_ini(level_setting);
+    if (const std::optional<SecurityLevel> level = sealed_level(stored, state.record)) {
+        state.level = *level;
+        state.trusted = true;
+        return state;
+    }
+    // Before the first start, and after an administrator's reset, there is neither a key nor a level. An earlier
+    // release's password then stands, and the next correct entry rewrites it.
+    if (!key_file_exists() && read(level_setting).size() < shortest_setting) {
+        state.level = holds_password(state.record) ? SECURITY_CONFIGURATION_AND_ISSUE : SECURITY_OFF;
+        state.trusted = true;
+        state.fresh = true;
+    }
+    return state;
+}
+
+/// The record, newly stamped, goes with its level in one write, so that no moment holds the one without the other.
+bool store(const QString& record, SecurityLevel level)
+{
+    const QString stored = stamped(record);
+    const std::optional<QString> sealed = sealed_level_text(level, stored);
+    return sealed && edit_ini_file(Main_Ini_File(), [&](IniFile& ini) {
+               if (stored != record || is_password_hash(record))
+                   ini.set_value("SEC", password_setting.key, stored);
+               ini.set_value("SEC", level_setting.key, *sealed);
+           });
+}
+
 } // namespace
 
 bool Is_Software_Password_Set()
 {
-    const QString stored = read(password_setting);
-    return is_password_hash(stored) || legacy_password(stored);
+    const SecurityState state = security_state();
+    return !state.trusted || holds_password(state.record);
 }
 
 bool Save_Software_Password(const QString& password)
 {
-    return Write_Ini_String(Main_Ini_File(), "SEC", password_setting.key, hash_password(password.trimmed()));
+    const SecurityState state = security_state();
+    return store(hash_password(password.trimmed()), state.level);
 }
 
 bool Check_Software_Password(const QString& entry)
 {
-    const QString stored = read(password_setting);
-    if (is_password_hash(stored))
-        return password_matches(entry.trimmed(), stored);
-    if (legacy_password(stored) != entry.trimmed())
+    const SecurityState state = security_state();
+    // A record that the seal does not hold may be anybody's.
+    if (!state.trusted)
         return false;
-    if (!Save_Software_Password(entry))
+    const QString password = entry.trimmed();
+    const QString record = password_record(state.record);
+    if (is_password_hash(record)) {
+        if (!password_matches(password, record))
+            return false;
+        if (!is_weaker_hash(record))
+            return true;
+    } else if (legacy_password(record) != password) {
+        return false;
+    }
+
+    if (!Save_Software_Password(password)) {
         Append_Log_Line("The software password stays in its older form");
+        return true;
+    }
+    if (!user_setting(older_section(), password_setting.older_key).isEmpty() &&
+        !set_user_setting(older_section(), password_setting.older_key, QString()))
+        Append_Log_Line("The older form of the software password could not be removed from user.ini");
     return true;
 }
 
@@ -124,37 +228,40 @@ bool check_master_code(const QString& entry)
 
 SecurityLevel Get_Security_Level()
 {
-    const QString stored = in_main_ini(level_setting);
-    if (const std::optional<SecurityLevel> level = sealed_level(stored))
-        return *level;
-
-    // Editing the file must not switch the password off, so a level that does not verify asks for it everywhere.
-    // Without a password there is nothing to ask for.
-    SecurityLevel level = SECURITY_OFF;
-    if (Is_Software_Password_Set()) {
-        level = SECURITY_CONFIGURATION_AND_ISSUE;
-        const bool missing = read(level_setting).size() < shortest_setting;
-        Append_Log_Line(missing ? "The security level is missing, so the software password is asked for everywhere"
-                                : "The security level was changed outside Zento, or comes from an earlier release, so "
-                                  "the software password is asked for everywhere");
+    const SecurityState state = security_state();
+    if (state.trusted && !state.fresh)
+        return state.level;
+    if (state.fresh) {
+        if (!Save_Security_Level(state.level))
+            Append_Log_Line("The security level could not be stored");
+        return state.level;
     }
-    if (!Save_Security_Level(level))
-        Append_Log_Line("The security level could not be renewed");
-    return level;
+    // Editing the files must not switch the password off, nor put in one that someone else knows: the password is
+    // asked for everywhere, and only the master code or an administrator's reset opens the program again. The level
+    // is left as it was found, since sealing it now would make the record that it came with trusted.
+    Append_Log_Line(security_problem());
+    return SECURITY_CONFIGURATION_AND_ISSUE;
+}
+
+QString security_problem()
+{
+    const SecurityState state = security_state();
+    if (state.trusted)
+        return {};
+    if (const QString refused = refused_key_file(); !refused.isEmpty())
+        return "Others may change " + refused +
+               ", so the security level cannot be checked and the software "
+               "password is asked for everywhere";
+    if (read(level_setting).size() < shortest_setting)
+        return "The security level is missing, so the software password is asked for everywhere, and no stored "
+               "password is accepted";
+    return "The security level or the software password was changed outside Zento, or comes from an earlier "
+           "release, so the software password is asked for everywhere, and no stored password is accepted";
 }
 
 bool Save_Security_Level(SecurityLevel level)
 {
-    const QString random = Make_Filler_Text(random_part);
-    const QString trailing = Make_Filler_Text(level_setting.filler_after);
-    const QChar digit = QString::number(level).front();
-    try {
-        const QString seal = in_filler_letters(::zento::seal(sealed_part(random, digit, trailing)));
-        return Write_Ini_String(Main_Ini_File(), "SEC", level_setting.key, random + seal + digit + trailing);
-    } catch (const Failure& failure) {
-        Append_Log_Line("The security level could not be sealed: " + failure.description());
-        return false;
-    }
+    return store(password_record(read(password_setting)), level);
 }
 
 QString Make_Filler_Text(int count)

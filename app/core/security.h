@@ -10,22 +10,30 @@ enum SecurityLevel : int { SECURITY_OFF = 1, SECURITY_CONFIGURATION = 2, SECURIT
 inline constexpr int shortest_password = 6;
 inline constexpr int longest_password = 12;
 
+/// Whether a password guards the program: one is stored, or the stored one can no longer be checked.
 bool Is_Software_Password_Set();
 
-/// Stores a salted hash of the password; false when it could not be written.
+/// Stores a salted hash of the password, sealed together with the level; false when it could not be written.
 [[nodiscard]] bool Save_Software_Password(const QString& password);
 
-/// Whether `entry` is the password. A match with the form of earlier releases replaces that form with the hash.
+/// Whether `entry` is the password. Only a record that the level's seal holds is believed. A match with an older,
+/// weaker form replaces that form with the program's own hash.
 bool Check_Software_Password(const QString& entry);
 
 /// Whether `entry` is the installation's master code. There is none unless keys.ini sets one; its use is logged.
 bool check_master_code(const QString& entry);
 
-/// The stored level. One that is missing, damaged or changed outside the program becomes
-/// SECURITY_CONFIGURATION_AND_ISSUE while a password is set, and SECURITY_OFF while none is; that is stored and logged.
+/// The stored level. One whose seal does not hold it and the password record together, because either was removed,
+/// edited or put back, is SECURITY_CONFIGURATION_AND_ISSUE, and no stored password is accepted then; that is logged.
+/// Before anything was sealed, the level is stored: SECURITY_CONFIGURATION_AND_ISSUE while a password is set,
+/// SECURITY_OFF while none is.
 SecurityLevel Get_Security_Level();
-/// Stores the level under a seal of this installation's key file.
+/// Stores the level under a seal of this installation's key file, over the password record as it stands, which
+/// is then believed: only for a user who passed the password, the master code, or the first start.
 [[nodiscard]] bool Save_Security_Level(SecurityLevel level);
+
+/// Why the stored level and password are not believed, in English for the log; empty while they are.
+QString security_problem();
 
 /// Random letters and digits.
 QString Make_Filler_Text(int count);

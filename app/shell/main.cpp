@@ -5,6 +5,7 @@
 #include "app/shell/windows/life_cycle.h"
 #include "app/shell/windows/look.h"
 #include "app/shell/windows/main_window.h"
+#include "platform/process_safety.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -63,6 +64,8 @@ int run()
 
 int main(int argc, char* argv[])
 {
+    zento::keep_memory_out_of_core_dumps();
+    zento::keep_new_files_from_others();
     const zento::Application application(argc, argv);
     QApplication::setApplicationName(zento::program_title);
     QApplication::setDesktopFileName("zento");

@@ -9,6 +9,7 @@
 #include "app/core/log.h"
 #include "app/core/machine.h"
 #include "app/core/messages.h"
+#include "app/core/security.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/core/system_info.h"
@@ -23,8 +24,10 @@
 #include "app/shell/work_folders.h"
 #include "app/store/legacy_record.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "platform/ports.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "platform/version.h"
@@ -57,6 +60,19 @@ bool record_start_in_main_ini()
     });
 }
 
+/// Whoever else may write the configuration could name the folder that downloads go to, or the device that
+/// pass-codes are sent to. Config/ is made private first, so that a file that stays open to others is not the
+/// program's doing.
+bool check_settings_are_private()
+{
+    make_config_private();
+    if (private_file_trust(Main_Ini_File()) != FileTrust::Refused)
+        return true;
+    Append_Log_Line("Others may change " + Main_Ini_File() + ", so Zento does not start");
+    show_warning(language_text("GENERIC_ERRORS", "SETTINGS_REFUSED") + "\n\n" + Main_Ini_File());
+    return false;
+}
+
 /// Whoever else may write the codes file could have put a master code of their own into it, and whoever may write
 /// the key file could read what it encrypts, or seal a security level of their own.
 void refuse_shared_keys_files()
@@ -68,6 +84,12 @@ void refuse_shared_keys_files()
     if (const QString refused = refused_key_file(); !refused.isEmpty()) {
         Append_Log_Line("Others may change " + refused + ", so it is not used");
         show_warning(language_text("GENERIC_ERRORS", "KEY_FILE_REFUSED") + "\n\n" + refused);
+    } else if (!security_problem().isEmpty()) {
+        show_warning(language_text("GENERIC_ERRORS", "SECURITY_CHANGED"));
+    }
+    if (const QString refused = refused_ports_file(); !refused.isEmpty()) {
+        Append_Log_Line("Others may change " + refused + ", so its port assignments are not used");
+        show_warning(language_text("GENERIC_ERRORS", "PORTS_FILE_REFUSED") + "\n\n" + refused);
     }
 }
 
@@ -127,6 +149,8 @@ void prepare_files()
 bool run_start_up(frmVT450& window)
 {
     prepare_files();
+    if (!check_settings_are_private())
+        return false;
     set_run_time_defaults(window);
     log_installation();
     log_driver_versions();

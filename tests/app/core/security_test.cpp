@@ -10,7 +10,9 @@
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/sandbox.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,7 +37,21 @@ protected:
     FakeShell shell;
 };
 
-TEST_F(Security, AnOlderPasswordWorksAndIsThenHashed)
+/// The stored form of a PBKDF2-HMAC-SHA256 hash of one round, which an attacker makes in no time.
+QString one_round_hash(const QString& password)
+{
+    const QByteArray salt = "0123456789abcdef";
+    const QByteArray hash = QMessageAuthenticationCode::hash(salt + QByteArray("\0\0\0\1", 4), password.toUtf8(),
+                                                             QCryptographicHash::Sha256);
+    return "$pbkdf2-sha256$1$" + QString::fromLatin1(salt.toHex()) + '$' + QString::fromLatin1(hash.toHex());
+}
+
+QString stored(const char* key)
+{
+    return Read_Ini_String(Main_Ini_File(), "SEC", key);
+}
+
+TEST_F(Security, AnOlderPasswordIsTakenOnlyBeforeAnythingIsSealedAndIsThenHashed)
 {
     EXPECT_FALSE(Is_Software_Password_Set());
     EXPECT_FALSE(Check_Software_Password(""));
@@ -45,49 +61,91 @@ TEST_F(Security, AnOlderPasswordWorksAndIsThenHashed)
     EXPECT_FALSE(Check_Software_Password("secret"));
     EXPECT_TRUE(Check_Software_Password(" Secret "));
 
-    EXPECT_TRUE(Read_Ini_String(Main_Ini_File(), "SEC", "SETTING_A").size() > 40);
+    EXPECT_TRUE(stored("SETTING_A").startsWith("$pbkdf2-sha256$600000$"));
     EXPECT_FALSE(read_file(Main_Ini_File()).contains("Frperg"));
+    EXPECT_TRUE(user_setting("Zento-04", "SettingA").isEmpty()) << "the old form gives the password away";
     EXPECT_TRUE(Check_Software_Password("Secret"));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+
+    // A weaker hash is rewritten at the program's strength too, once its password was typed.
+    Sandbox again;
+    Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_A", one_round_hash("Secret"));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+    EXPECT_TRUE(Check_Software_Password("Secret"));
+    EXPECT_TRUE(stored("SETTING_A").startsWith("$pbkdf2-sha256$600000$"));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
 }
 
-TEST_F(Security, WithoutAPasswordADamagedLevelBecomesOff)
+TEST_F(Security, WithoutAPasswordTheFirstLevelIsOff)
 {
+    EXPECT_EQ(Get_Security_Level(), SECURITY_OFF);
     ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION));
     EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
-
-    Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", QString(25, '2') + "7333");
-    EXPECT_EQ(Get_Security_Level(), SECURITY_OFF);
-    EXPECT_EQ(Read_Ini_String(Main_Ini_File(), "SEC", "SETTING_B").mid(25, 1), "1");
+    EXPECT_FALSE(Is_Software_Password_Set());
 }
 
-TEST_F(Security, ALevelThatWasChangedOutsideTheProgramAsksForThePasswordEverywhere)
+TEST_F(Security, AnyEditOfThePasswordOrTheLevelAsksForThePasswordEverywhereAndAcceptsNone)
 {
-    Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_A", legacy_secret);
-    const auto stored_level = [] { return Read_Ini_String(Main_Ini_File(), "SEC", "SETTING_B"); };
-    const auto with_digit = [](QString level, QChar digit) { return level.replace(25, 1, digit); };
-    const std::pair<const char*, std::function<void()>> edits[] = {
-        {"changed outside",
-         [&] { Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", with_digit(stored_level(), '1')); }},
-        {"changed outside", [&] { Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", QString(25, 'x') + "1xxx"); }},
-        {"changed outside", [] { remove_file(config_folder() + "/secret.key"); }},
-        {"missing", [] { Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", "?"); }},
+    ASSERT_TRUE(Save_Software_Password("Former"));
+    const QString former_password = stored("SETTING_A");
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_OFF));
+    const QString level_one = stored("SETTING_B");
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION));
+    const QByteArray sealed = read_file(Main_Ini_File());
+    const auto write = [](const char* key, const QString& value) {
+        Write_Ini_String(Main_Ini_File(), "SEC", key, value);
     };
+
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"changed outside", [&] { write("SETTING_A", ""); }},
+        {"changed outside",
+         [&] {
+             write("SETTING_A", "");
+             set_user_setting("Zento-04", "SettingA", QString(20, 'x') + "Nggnpx" + QString(8, 'y'));
+         }},
+        {"changed outside", [&] { write("SETTING_A", former_password); }},
+        {"changed outside", [&] { write("SETTING_A", one_round_hash("Attack")); }},
+        {"changed outside", [&] { write("SETTING_A", QString(20, 'x') + "Nggnpx" + QString(8, 'y')); }},
+        {"changed outside", [&] { write("SETTING_B", level_one); }},
+        {"changed outside", [&] { write("SETTING_B", QString(stored("SETTING_B")).replace(25, 1, '1')); }},
+        {"missing", [&] { write("SETTING_B", ""); }},
+        {"missing",
+         [&] {
+             write("SETTING_A", "");
+             write("SETTING_B", "");
+         }},
+        {"changed outside", [] { remove_file(config_folder() + "/secret.key"); }},
+    };
+    const QByteArray key = read_file(config_folder() + "/secret.key");
+    int number = 0;
     for (const auto& [reason, edit] : edits) {
-        SCOPED_TRACE(reason);
-        ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION));
-        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+        SCOPED_TRACE(std::string(reason) + ", edit " + std::to_string(number++));
+        write_file(Main_Ini_File(), sealed);
+        write_file(config_folder() + "/secret.key", key, FileAccess::OwnerOnly);
+        set_user_setting("Zento-04", "SettingA", "");
+        ASSERT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
         reset_log();
         edit();
 
         EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
         EXPECT_TRUE(read_file(log_file_path()).contains(reason));
+        EXPECT_TRUE(Is_Software_Password_Set()) << "no new password is offered";
+        for (const char* password : {"Attack", "Secret", "Former"})
+            EXPECT_FALSE(Check_Software_Password(password)) << password;
         EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
-        EXPECT_EQ(stored_level().mid(25, 1), "3");
     }
 
     shell.dialogs.expect<frmSoftware_Password>();
     messages.expect("Operation Cancelled.");
-    EXPECT_FALSE(pass_security(SECURITY_CONFIGURATION_AND_ISSUE));
+    EXPECT_FALSE(pass_security(SECURITY_CONFIGURATION));
+
+    // An administrator's reset: no password record, no level and no key.
+    for (const char* key_name : {"SETTING_A", "SETTING_B"})
+        write(key_name, "");
+    remove_file(config_folder() + "/secret.key");
+    EXPECT_FALSE(Is_Software_Password_Set());
+    EXPECT_EQ(Get_Security_Level(), SECURITY_OFF);
 }
 
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)

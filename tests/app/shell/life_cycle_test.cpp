@@ -6,13 +6,20 @@
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
 #include "app/shell/instance_lock.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/ports.h"
+#include "platform/process_safety.h"
+#include "platform/user_settings.h"
 #include "tests/support/shell/main_window_test.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace zento::test {
 namespace {
@@ -150,6 +157,62 @@ TEST_F(LifeCycle, AKeyFileThatOthersMayChangeIsNamedAndNotUsed)
     EXPECT_TRUE(read_file(log_file_path()).contains("so it is not used"));
     EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
     EXPECT_EQ(read_file(key), contents);
+}
+
+TEST_F(LifeCycle, WhatZentoMakesIsNotOpenToOthersWhateverTheUmask)
+{
+    const mode_t inherited = ::umask(0);
+    const auto restore = qScopeGuard([&] { ::umask(inherited); });
+    keep_new_files_from_others();
+    ASSERT_TRUE(start());
+    set_user_setting("Table", "Show_Table", "1");
+    assign_com_port(7, "/dev/ttyS9");
+    make_folder(Software_Settings.logger_file_folder + "/Temp");
+    write_file(Software_Settings.logger_file_folder + "/Temp/A.SDB", "x");
+
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(config_folder()), &status), 0);
+    EXPECT_EQ(status.st_mode & ALLPERMS, S_IRWXU);
+    for (const char* name : {"Zento.ini", "user.ini", "ports.ini", "secret.key"}) {
+        ASSERT_EQ(::stat(QFile::encodeName(config_folder() + '/' + name), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & ALLPERMS, S_IRUSR | S_IWUSR) << name;
+    }
+    for (QDirIterator entries(program_folder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString path = entries.next();
+        ASSERT_EQ(::lstat(QFile::encodeName(path), &status), 0);
+        EXPECT_FALSE(status.st_mode & S_IWOTH) << path.toStdString();
+    }
+}
+
+TEST_F(LifeCycle, SettingsThatOthersMayChangeAreRefusedAndNamed)
+{
+    const auto open_to_group = [](const QString& path) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    };
+    assign_com_port(7, "/dev/ttyS9");
+    open_to_group(config_folder() + "/ports.ini");
+    messages.expect("does not use its port assignments");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(config_folder() + "/ports.ini"));
+    EXPECT_EQ(com_port_device(7), "/dev/ttyUSB2");
+    EXPECT_THROW(assign_com_port(8, "/dev/ttyS9"), Failure) << "nor is it taken over";
+
+    remove_file(config_folder() + "/ports.ini");
+    open_to_group(Main_Ini_File());
+    messages.expect("so Zento does not start");
+    EXPECT_FALSE(start_for_the_first_time());
+    EXPECT_TRUE(read_file(log_file_path()).contains("so Zento does not start"));
+}
+
+TEST_F(LifeCycle, ASecurityRecordThatWasChangedOutsideIsToldAndOffersNoNewPassword)
+{
+    ASSERT_TRUE(start());
+    configure("SEC", "SETTING_A", "");
+    messages.expect("changed outside Zento");
+    ASSERT_TRUE(start_for_the_first_time());
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
 }
 
 TEST_F(LifeCycle, SettingsThatCannotBeWrittenGiveOneWarning)
