@@ -161,8 +161,8 @@ TEST_F(Documents, MailPassesPlainArgumentsAndALastingAttachment)
     const QUrl link(program.arguments().last());
     EXPECT_EQ(link.scheme(), "mailto");
     EXPECT_EQ(link.path(), "qa@example.com");
-    EXPECT_EQ(QUrlQuery(link).queryItemValue("subject", QUrl::FullyDecoded), "$(reboot); 'x'");
-    EXPECT_EQ(QUrlQuery(link).queryItemValue("body", QUrl::FullyDecoded), "one\r\ntwo");
+    EXPECT_EQ(program.link_field("subject"), "$(reboot); 'x'");
+    EXPECT_EQ(program.link_field("body"), "one\r\ntwo");
     EXPECT_EQ(read_file(program.option("--attach")), "picture");
 
     send_mail({"qa@example.com", "--help", {}, {}}, sandbox.path("kept"));

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,11 @@ QString FakeMailProgram::option(const QString& name) const
 {
     const QStringList all = arguments();
     return all.contains(name) ? all.value(all.indexOf(name) + 1) : QString();
+}
+
+QString FakeMailProgram::link_field(const QString& name) const
+{
+    return QUrlQuery(QUrl(arguments().value(arguments().size() - 1))).queryItemValue(name, QUrl::FullyDecoded);
 }
 
 } // namespace zento::test

@@ -43,6 +43,8 @@ public:
     QStringList arguments() const;
     /// The argument after an option.
     QString option(const QString& name) const;
+    /// A field of the mailto link, decoded as a mail program decodes it.
+    QString link_field(const QString& name) const;
 
 private:
     QString folder_;

@@ -116,6 +116,27 @@ TEST_F(ReadingsTableTest, ASpreadsheetReadsEveryFieldOfTheExportWhole)
     EXPECT_TRUE(QString::fromUtf8(bytes.mid(3)).contains("Channel 5,Chłodnia 2,Temperature °C,"));
 }
 
+TEST_F(ReadingsTableTest, TextThatASpreadsheetWouldTakeForAFormulaStaysTextAndNumbersStayNumbers)
+{
+    VT9000_Class logger;
+    logger.TypeString = "VT9104";
+    logger.Serial_No = "@SUM(1+1)";
+    const TextTable readings{2, 4, [](int row, int column) {
+                                 const QStringList rows[] = {{"", "Date / Time", "-2+3", "\t=1+1"},
+                                                             {"1", "01/01/2024 08:01:00", "-4.5", "+0.00"},
+                                                             {"2", "01/01/2024 08:02:00", "-", "\r=1"}};
+                                 return rows[row].at(column);
+                             }};
+    const QString path = sandbox.path("export.csv");
+    write_readings_csv(path, logger, {{"Channel 1", "=1+1", "+cmd|' /C calc'!A0"}}, readings);
+    const QStringList lines = QString::fromLatin1(read_file(path)).split("\r\n");
+
+    EXPECT_TRUE(lines.value(3).endsWith(",\"'@SUM(1+1)\"")) << lines.value(3).toStdString();
+    EXPECT_EQ(lines.value(6), "Channel 1,\"'=1+1\",\"'+cmd|' /C calc'!A0\",");
+    EXPECT_EQ(lines.mid(8, 3), (QStringList{",Date / Time,\"'-2+3\",\"'\t=1+1\",", "1,01/01/2024 08:01:00,-4.5,+0.00,",
+                                            "2,01/01/2024 08:02:00,\"'-\",\"'\r=1\","}));
+}
+
 TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFile)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -48,9 +48,27 @@ TEST(LegacyTag, DefaultAlarmLimitsFollowTheFamilyAndTheScale)
     }
 }
 
-TEST(SafeFileName, CannotLeaveItsFolder)
+TEST(SafeFileName, IsAPlainNameInItsOwnFolder)
 {
-    EXPECT_EQ(safe_file_name("../a\\b\n" + QString(QChar(0)) + "é 1"), ".._a_b__é 1");
+    const struct {
+        QString text;
+        QString name;
+    } cases[] = {
+        {"../a\\b\n" + QString(QChar(0)) + "é 1", "__a_bé 1"},
+        {QString::fromUtf8("V3_QMX-114_QM1\u202EFDP.SDB"), "V3_QMX-114_QM1FDP.SDB"},
+        {QString::fromUtf8("A\u200BB\u200DC\uFEFFD\u2066E\u2028F"), "ABCDEF"},
+        {QString::fromUtf8("\U000E0041tag"), "tag"},
+        {"-rf", "_rf"},
+        {".hidden", "_hidden"},
+        {"...", "_."},
+        {"$(reboot)`id`", "_(reboot)_id_"},
+        {"/etc/passwd", "_etc_passwd"},
+        {"..", "_"},
+        {"", "_"},
+        {QString::fromUtf8("Kühlraum 3 – €"), QString::fromUtf8("Kühlraum 3 – €")},
+    };
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(safe_file_name(text), name) << text.toStdString();
 }
 
 } // namespace

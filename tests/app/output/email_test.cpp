@@ -101,7 +101,7 @@ TEST_F(Email, BadEntriesAreRefusedAndTheAttachmentOutlivesTheWindow)
     });
     mail_a_picture();
 
-    EXPECT_EQ(program.option("--subject"), "Zento Graph");
+    EXPECT_EQ(program.link_field("subject"), "Zento Graph");
     EXPECT_EQ(program.arguments().count("--attach"), 1);
     EXPECT_EQ(QImage(program.option("--attach")).size(), QSize(30, 20));
     EXPECT_FALSE(QFile::exists(program_folder() + "/Res/email.bmp"));

@@ -47,7 +47,7 @@ TEST_F(Returns, AFullRingLosesItsOldestEntry)
     EXPECT_EQ(value(record, "ISSUE_HISTORY1", "STAMP"), "04/06/2026 08:30:15");
     EXPECT_EQ(value(record, "ISSUE_HISTORY1", "RH_ENABLED"), "missing");
     EXPECT_EQ(Open_RMA_Record(serial, DS1921H_F5), "");
-    EXPECT_TRUE(Open_RMA_Record("../x", DS1923).endsWith("/VT64/#VT64__.._x.ini"));
+    EXPECT_TRUE(Open_RMA_Record("../x", DS1923).endsWith("/VT64/#VT64____x.ini"));
 }
 
 TEST_F(Returns, ReadingAMissionAgainReusesItsSlotAndCountsOnlyNewCycles)

@@ -89,7 +89,7 @@ TEST_F(TagCsv, OnlyAWrittenFileIsCalledExported)
     messages.expect_path(std::nullopt);
     messages.expect("Export Cancelled");
     Export_Tag_File_CSV();
-    EXPECT_EQ(messages.path_requests[0].start_path, desktop_folder() + "/Zyntra_.._7.csv");
+    EXPECT_EQ(messages.path_requests[0].start_path, desktop_folder() + "/Zyntra___7.csv");
 
     messages.expect_path(path);
     messages.expect("File Exported");
