@@ -1,28 +1,38 @@
 #include "app/core/windows/folder_list.h"
 
 #include "app/core/windows/named_widget.h"
+#include "platform/volumes.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace zento {
 namespace {
 
-/// Disks and network shares, without the system's many virtual file systems.
+/// A share that answers later than this is taken for one that is not there.
+constexpr std::chrono::seconds share_answer_limit{3};
+
+/// Disks and network shares. Only a local disk is asked whether its root can be reached: the window must not wait on
+/// a share that may have stopped answering.
 QStringList drives()
 {
     QStringList roots{QDir::rootPath()};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.device().contains('/') && QFileInfo(volume.rootPath()).isDir())
-            roots.append(volume.rootPath());
+    for (const Volume& volume : mounted_volumes()) {
+        if (volume.may_hang || QFileInfo(volume.root).isDir())
+            roots.append(volume.root);
     }
     roots.sort();
     roots.removeDuplicates();
     return roots;
+}
+
+bool is_enterable(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.isDir() && folder.isExecutable();
 }
 
 /// The desktop's icon theme may be absent.
@@ -79,8 +89,9 @@ FolderList::FolderList(QWidget* parent)
 
 bool FolderList::can_enter(const QString& path)
 {
-    const QFileInfo folder(path);
-    return folder.isDir() && folder.isExecutable();
+    if (const std::optional<Volume> volume = volume_of(path); volume && volume->may_hang)
+        return answer_within(share_answer_limit, [path] { return is_enterable(path); }).value_or(false);
+    return is_enterable(path);
 }
 
 void FolderList::Show_Hidden_Folders(bool system_too)
@@ -97,7 +108,8 @@ void FolderList::set_path(const QString& path)
     path_ = QDir::cleanPath(path);
     following_path_ = true;
     txtFolder->setText(path_);
-    Drive1->setCurrentIndex(std::max(0, Drive1->findText(QStorageInfo(path_).rootPath())));
+    const std::optional<Volume> volume = volume_of(path_);
+    Drive1->setCurrentIndex(std::max(0, Drive1->findText(volume ? volume->root : QDir::rootPath())));
     if (const QModelIndex index = folders_->index(path_); index != Dir1->currentIndex())
         Dir1->setCurrentIndex(index);
 }

@@ -23,7 +23,8 @@ public:
     /// Lists hidden folders too, and with `system_too` special files such as devices and sockets.
     void Show_Hidden_Folders(bool system_too);
 
-    /// Whether `path` is a folder that the user may enter.
+    /// Whether `path` is a folder that the user may enter. A share that does not answer in time is taken for one that
+    /// cannot be entered.
     static bool can_enter(const QString& path);
 
 signals:
