@@ -250,8 +250,7 @@ QString security_problem()
         return {};
     if (const QString refused = refused_key_file(); !refused.isEmpty())
         return "Others may change " + refused +
-               ", so the security level cannot be checked and the software "
-               "password is asked for everywhere";
+               ", so the security level cannot be checked and the software password is asked for everywhere";
     if (read(level_setting).size() < shortest_setting)
         return "The security level is missing, so the software password is asked for everywhere, and no stored "
                "password is accepted";
