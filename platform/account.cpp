@@ -1,5 +1,7 @@
 #include "platform/account.h"
 
+#include <QSysInfo>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,6 +18,11 @@ QString full_user_name()
     // Room and telephone numbers may follow the name.
     const passwd* account = getpwuid(geteuid());
     return account ? QString::fromLocal8Bit(account->pw_gecos).section(',', 0, 0) : QString();
+}
+
+QString host_name()
+{
+    return QSysInfo::machineHostName();
 }
 
 } // namespace zento

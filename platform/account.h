@@ -10,4 +10,7 @@ QString login_name();
 /// The user's full name; empty when the account has none.
 QString full_user_name();
 
+/// The name of this computer; empty when it has none.
+QString host_name();
+
 } // namespace zento

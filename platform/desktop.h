@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QUrl;
 
@@ -22,6 +24,13 @@ bool can_show_folders();
 /// Shows a file or a folder in the program that the desktop has for it. False when it is missing or nothing started.
 bool open_file(const QString& path);
 bool open_folder(const QString& path);
+
+/// The program that the desktop gives plain text to, and its arguments, to show `path` whatever its own type. Nothing
+/// when there is none, or it takes no file.
+std::optional<QStringList> text_viewer_command(const QString& path);
+
+/// Shows a file in that program. False when the file is missing, there is no such program or it did not start.
+bool open_in_text_viewer(const QString& path);
 
 /// Shows a web address in the user's browser. False when there is none, or it did not start.
 bool open_link(const QString& address);

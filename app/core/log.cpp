@@ -38,7 +38,7 @@ void reset_log()
 
 void show_log()
 {
-    show_text_file(log_file_path());
+    show_text_file(log_file_path(), text_viewer_missing_text() + "\n\n" + message_text("FILE_NAME") + log_file_path());
 }
 
 void clear_log()

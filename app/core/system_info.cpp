@@ -32,6 +32,11 @@ QString Get_Network_User_Name()
     return login_name();
 }
 
+QString Get_Computer_Name()
+{
+    return host_name();
+}
+
 QString Get_Registered_Owner()
 {
     return full_user_name();

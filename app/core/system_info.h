@@ -20,6 +20,8 @@ QString Get_Windows_Bitness_Text();
 QString operating_system_line();
 
 QString Get_Network_User_Name();
+/// The computer's name on the network; empty when it has none.
+QString Get_Computer_Name();
 /// The full name of the user's account; empty when it has none.
 QString Get_Registered_Owner();
 

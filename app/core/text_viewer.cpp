@@ -8,14 +8,27 @@
 
 namespace zento {
 
-bool show_text_file(const QString& path)
+namespace {
+
+constexpr int no_text_viewer_text = 348;
+
+} // namespace
+
+bool show_text_file(const QString& path, const QString& failure_text)
 {
-    if (open_file(path))
+    if (!QFileInfo(path).isFile()) {
+        show_warning(language_text("GENERIC_ERRORS", "CANNOT_OPEN") + '\n' + path);
+        return false;
+    }
+    if (open_in_text_viewer(path))
         return true;
-    // A viewer that the desktop does not have, or one that would not start, is named as such.
-    const bool missing_viewer = QFileInfo(path).isFile() && !can_show(path);
-    show_warning(language_text("GENERIC_ERRORS", missing_viewer ? "NO_VIEWER" : "CANNOT_OPEN") + '\n' + path);
+    show_message(failure_text);
     return false;
+}
+
+QString text_viewer_missing_text()
+{
+    return resource_text(no_text_viewer_text);
 }
 
 bool show_folder(const QString& path)

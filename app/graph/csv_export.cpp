@@ -58,8 +58,9 @@ void write_readings_csv(const QString& path, const Logger& logger, const QList<Q
         QStringList cells;
         for (int column = 0; column < readings.columns; ++column)
             cells << readings.text(row, column);
+        // An empty field keeps the mark apart from the row's last value.
         const QString line = csv_line(cells, separator);
-        write_line(suspect ? line + bad_checksum + separator : line);
+        write_line(suspect ? line + separator + bad_checksum + separator : line);
     }
     write_line({});
     write_line(csv_field(export_text("END_OF_FILE"), separator));

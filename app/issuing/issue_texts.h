@@ -155,6 +155,7 @@ enum Id {
     // Values on show
     not_set = 212,
     not_applicable = 353,
+    error = 303,
     disabled = 1652,
     start_on_alarm = 1437,
     at_most_45_days = 1470,

@@ -24,7 +24,7 @@ std::chrono::milliseconds checked_timeout(int milliseconds, const QString& proce
 
 QString version_line(const QString& name, const QString& bracket, const std::optional<ComponentVersion>& found)
 {
-    return name + (found ? bracket + found->version + "]  [" + found->description + ']' : QString(" [\u2013]"));
+    return name + (found ? bracket + found->version + "]  [" + found->description + ']' : QString(" [unknown]"));
 }
 
 bool is_mapped(MAP_DEVICES filter, const QString& description)
@@ -155,8 +155,7 @@ void ctlVT9000::Reset_RetryCount()
 
 QString ctlVT9000::OCX_Version()
 {
-    // The row that shows it names the library; a word of its own would be in one language only.
-    return zento_version().toString();
+    return "OCX: " + zento_version().toString();
 }
 
 QString ctlVT9000::Company()

@@ -61,6 +61,7 @@ public:
 
     /// @name Information
     /// @{
+    /// "OCX: " and the version of this library.
     static QString OCX_Version();
     static QString Company();
     /// The version of a kernel driver such as "ftdi_sio", or the name and " [unknown]".

@@ -115,8 +115,14 @@ void frmSoftware_Password::closeEvent(QCloseEvent* event)
 
 void frmSoftware_Password::update_next()
 {
-    // A new password is checked when it is offered, which says what is wrong with it.
-    cmdNExt->setEnabled(Screen_Type == SetPassword || long_enough(txtPassword));
+    if (Screen_Type == EnterPassword) {
+        cmdNExt->setEnabled(long_enough(txtPassword));
+        return;
+    }
+    const bool both_long_enough = long_enough(txtNew_Password) && long_enough(txtPassword);
+    cmdNExt->setEnabled(both_long_enough);
+    // The user may go back and forth between the boxes, so a short entry is told where it stops them.
+    cmdNExt->setToolTip(both_long_enough ? QString() : resource_text(too_short_text));
 }
 
 void frmSoftware_Password::check_password()
@@ -132,14 +138,6 @@ void frmSoftware_Password::check_password()
 
 void frmSoftware_Password::store_password()
 {
-    for (QLineEdit* box : {txtNew_Password, txtPassword}) {
-        if (!long_enough(box)) {
-            show_warning(resource_text(too_short_text));
-            box->setFocus();
-            box->selectAll();
-            return;
-        }
-    }
     if (entry(txtNew_Password) != entry(txtPassword)) {
         show_warning(resource_text(must_match_text) + "\n\n" + resource_text(enter_again_text));
         // Neither can be seen, so both are typed again, from the first.

@@ -90,7 +90,7 @@ void frmNewGraph::save_changes()
 void frmNewGraph::export_data()
 {
     const bool suspect = shown_download().data_in_file && shown_download().checksum_failed;
-    if (!suspect || ask_ok_cancel("CHECKSUM ERROR, Data integrity reduced\n\nContinue?"))
+    if (!suspect || ask_ok_cancel(message_text("CHECKSUM_ERROR") + "\n\n" + message_text("CONTINUE")))
         ChartWindow::run_command(GraphCommand::Export);
 }
 

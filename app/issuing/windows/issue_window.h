@@ -40,6 +40,7 @@ protected:
     void on_load() override;
     bool check_mission() override;
     QString summary(const Mission& mission) const override;
+    void show_end_unknown(const QString& text) override;
     void issue(const Mission& mission, IssueProgress& progress) override;
     int unsaved_readings() const override;
     bool save_readings() override;

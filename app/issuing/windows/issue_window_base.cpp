@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/issue_progress_window.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -12,7 +13,10 @@
 #include "app/reading/reader_port.h"
 #include "app/store/windows/unsaved_download.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -55,7 +59,7 @@ IssueWindow::IssueWindow(const QString& name)
     checks_.exempt(*cmdExit_Form);
     connect(cmdIssue_Tag, &QPushButton::clicked, this, &IssueWindow::cmdIssue_Tag_Click);
     connect(cmdExit_Form, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tmrCaption_Update, &QTimer::timeout, this, &IssueWindow::update_captions);
+    connect(tmrCaption_Update, &QTimer::timeout, this, &IssueWindow::tick_captions);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -92,11 +96,46 @@ void IssueWindow::begin_editing(std::chrono::milliseconds caption_interval)
     QWidget* last = cmdExit_Form;
     chain_focus(*layout(), last);
 
+    disable_issue_while_editing();
     update_captions();
     tmrCaption_Update->start(caption_interval);
-    cmdIssue_Tag->setEnabled(true);
+    Enable_Issue_Buttons(true);
     show();
     tabSettings->setFocus();
+}
+
+void IssueWindow::disable_issue_while_editing()
+{
+    const auto disable = [this] { Enable_Issue_Buttons(false); };
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textEdited, this, disable);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        connect(list, &QComboBox::activated, this, disable);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button != cmdIssue_Tag && button != cmdExit_Form)
+            connect(button, &QAbstractButton::clicked, this, disable);
+    }
+    connect(tabSettings, &QTabWidget::currentChanged, this, disable);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* to) {
+        if (qobject_cast<QLineEdit*>(to) && isAncestorOf(to))
+            Enable_Issue_Buttons(false);
+    });
+}
+
+void IssueWindow::tick_captions()
+{
+    try {
+        update_captions();
+    } catch (const std::exception&) {
+        // The next tick starts afresh.
+        show_end_unknown(resource_text(issue_text::error));
+    }
+    Enable_Issue_Buttons(true);
+}
+
+void IssueWindow::Enable_Issue_Buttons(bool enabled)
+{
+    cmdIssue_Tag->setEnabled(enabled);
 }
 
 void IssueWindow::cmdIssue_Tag_Click()

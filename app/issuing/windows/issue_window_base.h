@@ -26,6 +26,11 @@ public:
     /// The caption timer's work.
     virtual void update_captions() = 0;
 
+    /// A tick of the caption timer: the captions, then the Issue button, which an edit disables until then.
+    void tick_captions();
+
+    void Enable_Issue_Buttons(bool enabled);
+
     /// Checks the fields that the user has been in, as the Issue button does first. False, with the focus back in the
     /// first field that is wrong, when one is.
     bool settle_fields() { return checks_.settle(); }
@@ -46,6 +51,8 @@ protected:
     /// Tells the user everything that stands in the way of the issue.
     virtual bool check_mission() = 0;
     virtual QString summary(const Mission& mission) const = 0;
+    /// Shows that the mission's end could not be worked out.
+    virtual void show_end_unknown(const QString& text) = 0;
     /// Runs the sequence and tells the user its outcome.
     virtual void issue(const Mission& mission, IssueProgress& progress) = 0;
 
@@ -58,6 +65,9 @@ protected:
     virtual std::optional<QString> passcode_key() const { return std::nullopt; }
 
 private:
+    /// An edit in any field disables the Issue button until the next tick, so that the mission on show is the one
+    /// that the captions were worked out for.
+    void disable_issue_while_editing();
     void cmdIssue_Tag_Click();
     /// Whether the issue may go on: after readings that no tag file holds have been saved, or the user chose to let
     /// them go, and after the factory pass-code has been accepted in place of one that cannot be read.

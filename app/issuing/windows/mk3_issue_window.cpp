@@ -168,6 +168,11 @@ QString frmIssueVT45xMk3Tag::summary(const Mission& mission) const
     return build_mk3_issue_summary(mission);
 }
 
+void frmIssueVT45xMk3Tag::show_end_unknown(const QString& text)
+{
+    general_->show_end(text, text);
+}
+
 void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
 {
     const QString failure = Issue_Mk3_Tag(mission, tag_, progress).message();

@@ -92,7 +92,7 @@ void label_web_page_item(QAction& item)
 
 void show_release_history()
 {
-    show_text_file(installed_data_folder() + "/release/Zento-Release.txt");
+    show_text_file(installed_data_folder() + "/release/Zento-Release.txt", text_viewer_missing_text());
 }
 
 /// Opens what the main INI file's section [HELP] gives for an item: a web page or a file. Every key is empty until

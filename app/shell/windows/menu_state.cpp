@@ -28,6 +28,7 @@ enum Change {
     gone,     ///< disabled and hidden
     if_new,   ///< enabled while the data on show is in no file
     show_new, ///< shown while it is in no file, otherwise gone
+    see_new,  ///< visible, and enabled while the data on show is in no file
     if_zoom,  ///< enabled while the report is zoomed
     show_zoom,
     if_tag, ///< enabled when a tag or a 1-Wire logger can be reached
@@ -54,7 +55,7 @@ constexpr Row rows[] = {
     {mnuView_Top_Level,                 {off,    keep,  on,       keep,     keep,   keep}},
     {mnuOpen_Tag_File,                  {shown,  gone,  gone,     gone,     gone,   gone}},
     {mnuClose_Tag_Graph,                {gone,   off,   shown,    shown,    shown,  shown}},
-    {mnuSave_Graph_File,                {gone,   off,   show_new, show_new, on,     show_new}},
+    {mnuSave_Graph_File,                {gone,   off,   show_new, see_new,  on,     show_new}},
     {mnu_Export_File,                   {gone,   off,   shown,    gone,     gone,   shown}},
     {mnuPrint_Graph,                    {gone,   off,   shown,    gone,     gone,   shown}},
     {mnuPrint_Whole_Table,              {gone,   off,   shown,    gone,     gone,   shown}},
@@ -83,6 +84,7 @@ bool is_enabled_by(Change change)
         return true;
     case if_new:
     case show_new:
+    case see_new:
         return !shown_download().data_in_file;
     case if_zoom:
     case show_zoom:
@@ -105,6 +107,8 @@ void apply(MainMenus& menus, State state)
         const bool enabled = is_enabled_by(change);
         if (change == shown || change == gone || change == show_new || change == show_zoom)
             menus.action(row.item).setVisible(enabled);
+        else if (change == see_new)
+            menus.action(row.item).setVisible(true);
         menus.action(row.item).setEnabled(enabled);
     }
 

@@ -128,7 +128,7 @@ void frmResources::print()
 
 void frmResources::open_main_ini()
 {
-    if (show_text_file(Main_Ini_File()))
+    if (show_text_file(Main_Ini_File(), text_viewer_missing_text()))
         accept();
 }
 

@@ -247,7 +247,7 @@ void frmOpen_tag_file::Fill_File_Grid()
     run_guarded([&] { listing = scan(filter); }, Icon::Error);
     grid_->set_downloads(std::move(listing.downloads));
     for (const FileFate& file : listing.set_aside)
-        tell_set_aside(file, {});
+        tell_unreadable(file);
     if (!listing.problems.isEmpty())
         show_warning(message_text("FILES_UNREADABLE") + "\n\n" +
                      listing.problems.mid(0, most_problems_shown).join('\n'));

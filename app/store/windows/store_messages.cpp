@@ -84,6 +84,15 @@ void tell_set_aside(const FileFate& file, const QString& what_next)
         show_error(file_text("NOT_SET_ASIDE").arg(name) + "\n\n" + file.reason);
 }
 
+void tell_unreadable(const FileFate& file)
+{
+    if (file.kind != FileFate::Kind::SetAside)
+        return show_error(file_text("NOT_SET_ASIDE").arg(QFileInfo(file.path).fileName()) + "\n\n" + file.reason);
+    const auto open_text = [](const char* key) { return language_text("FILE_OPEN", key); };
+    show_error(open_text("READ_ERROR") + "\n\n" + file.reason + "\n\n" + open_text("BAD_FILE_MOVED") + '\n' +
+               file.moved_to);
+}
+
 void tell_file_in_use(const StoreOutcome& outcome)
 {
     show_warning(file_text("FILE_IN_USE").arg(QFileInfo(outcome.file).fileName()));

@@ -14,6 +14,9 @@ void tell_update_outcome(const StoreOutcome& outcome, const QString& failed_text
 /// That a file failed its checks, where it is now, and what becomes of the download.
 void tell_set_aside(const FileFate& file, const QString& what_next);
 
+/// That a file in the folder being listed could not be read, and where it is now.
+void tell_unreadable(const FileFate& file);
+
 /// That another program is using a file, so nothing was changed.
 void tell_file_in_use(const StoreOutcome& outcome);
 

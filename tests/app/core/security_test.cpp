@@ -150,16 +150,23 @@ TEST_F(Security, AnyEditOfThePasswordOrTheLevelAsksForThePasswordEverywhereAndAc
 
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
 {
-    messages.expect("Password to Short");
     messages.expect("Passwords must match.");
     messages.expect("Password Set");
     shell.dialogs.expect<frmSoftware_Password>([](frmSoftware_Password& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         auto* first = dialog.findChild<QLineEdit*>("txtNew_Password");
         auto* second = dialog.findChild<QLineEdit*>("txtPassword");
-        enter(dialog, "Secret", "short");
-        EXPECT_EQ(first->text(), "short") << "what was typed stays, to be put right";
-        EXPECT_EQ(dialog.focusWidget(), first);
+        auto* next = dialog.findChild<QPushButton*>("cmdNExt");
+        EXPECT_FALSE(next->isEnabled());
+        for (const auto& [repeated, password] :
+             {std::pair("short", "Secret"), {"Secret", "short"}, {"  Secret ", "ab"}}) {
+            first->setText(repeated);
+            second->setText(password);
+            EXPECT_FALSE(next->isEnabled()) << repeated << " / " << password;
+            EXPECT_EQ(next->toolTip(), "Password to Short ( Minimum 6 characters )");
+        }
+        second->setText("     x");
+        EXPECT_FALSE(next->isEnabled()) << "spaces do not count";
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
 

@@ -1,5 +1,6 @@
 #include "app/core/ini_values.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/return_records.h"
 #include "tests/app/graph/graph_test.h"
@@ -81,7 +82,12 @@ TEST_F(GraphTest, AFileThatFailedItsChecksumIsMarkedEverywhereAndKeepsItsSubtitl
     EXPECT_EQ(cell(0, window->channel_tree().alarm_column()), "Bad Checksum");
     EXPECT_FALSE(window->bar().action(Save).isEnabled());
 
-    messages.expect("CHECKSUM ERROR", Answer::Cancel);
+    messages.expect("CHECKSUM ERROR, Data integrity reduced\n\nContinue?", Answer::Cancel);
+    press(Export);
+    EXPECT_TRUE(shell.popups.empty());
+
+    Software_Settings.language_offset = GERMAN;
+    messages.expect("PRÜFSUMMENFEHLER, Datenintegrität eingeschränkt\n\nFortfahren?", Answer::Cancel);
     press(Export);
     EXPECT_TRUE(shell.popups.empty());
 }

@@ -146,7 +146,7 @@ TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFi
     show();
     const QStringList lines = exported_lines();
     EXPECT_EQ(lines.count(" [Bad Checksum!]"), 5);
-    EXPECT_TRUE(lines.contains("1;01.01.2024 08:01:00;4,5; [Bad Checksum!];"));
+    EXPECT_TRUE(lines.contains("1;01.01.2024 08:01:00;4,5;; [Bad Checksum!];"));
 
     set_file_fault_hook(
         [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });

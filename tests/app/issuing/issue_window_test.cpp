@@ -6,6 +6,9 @@
 #include "app/issuing/windows/owner_manifest_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/legacy_tag.h"
+#include "platform/clock.h"
+#include "platform/failure.h"
+#include "platform/failure_numbers.h"
 #include "tests/app/issuing/fake_tag.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
@@ -50,7 +53,13 @@ protected:
 
     QLineEdit& box(const char* name) { return part<QLineEdit>(*window, name); }
     QString label(const char* name) { return part<QLabel>(*window, name).text(); }
-    void click(const char* name, int index = 0) { part<QAbstractButton>(*window, name, index).click(); }
+    void click(const char* name, int index = 0)
+    {
+        // The user presses Issue once the caption timer has taken the last edit in.
+        if (QByteArrayView(name) == "cmdIssue_Tag")
+            window->tick_captions();
+        part<QAbstractButton>(*window, name, index).click();
+    }
 
     void type(const char* name, const QString& text)
     {
@@ -176,11 +185,64 @@ TEST_F(IssueTagWindow, IssueChecksTheFocusedFieldAndCancelDoesNot)
     open(TYPE_VT450_MK2);
     type("txtManifest_Text", "a \"b\"");
     messages.expect("Double quotes are not allowed.");
+    window->tick_captions();
     QTest::mouseClick(&part<QPushButton>(*window, "cmdIssue_Tag"), Qt::LeftButton);
 
     QTest::mouseClick(&part<QPushButton>(*window, "cmdExit_Form"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(window->is_loaded());
+}
+
+/// A clock that cannot be read, in place of the test's own while it lives.
+class UnreadableClock : public Clock {
+public:
+    explicit UnreadableClock(Clock& working) : working_(working) { set_clock(this); }
+    ~UnreadableClock() override { set_clock(&working_); }
+    Q_DISABLE_COPY_MOVE(UnreadableClock)
+
+    DayNumber precise_now() const override { throw Failure(overflow, "Clock", "The clock cannot be read"); }
+    Duration elapsed() const override { return working_.elapsed(); }
+    bool wait_until(const std::function<bool()>& done, Duration timeout) override
+    {
+        return working_.wait_until(done, timeout);
+    }
+    void after(Duration delay, QObject* context, std::function<void()> action) override
+    {
+        working_.after(delay, context, std::move(action));
+    }
+
+private:
+    Clock& working_;
+};
+
+TEST_F(IssueTagWindow, AnEditHoldsIssueBackUntilTheNextTickAndAFailedTickSaysSo)
+{
+    open(TYPE_VT62T);
+    const QPushButton& issue = part<QPushButton>(*window, "cmdIssue_Tag");
+    EXPECT_TRUE(issue.isEnabled());
+    const std::function<void()> edits[] = {
+        [&] { type("txtHigh_Alarm_Point", "9"); },
+        [&] { part<QAbstractButton>(*window, "cmdClear_High").click(); },
+        [&] { part<QComboBox>(*window, "cmbSample_Rate").activated(3); },
+        [&] { part<QTabWidget>(*window, "tabSettings").setCurrentIndex(2); },
+    };
+    for (const auto& edit : edits) {
+        edit();
+        EXPECT_FALSE(issue.isEnabled());
+        window->tick_captions();
+        EXPECT_TRUE(issue.isEnabled());
+    }
+
+    type("txtLow_Alarm_Point", "1");
+    {
+        const UnreadableClock unreadable(clock);
+        window->tick_captions();
+    }
+    EXPECT_EQ(label("lblCalculated_End_Date"), "Error");
+    EXPECT_EQ(label("lblCalculated_End_Time"), "Error");
+    EXPECT_TRUE(issue.isEnabled());
+    window->tick_captions();
+    EXPECT_NE(label("lblCalculated_End_Date"), "Error");
 }
 
 TEST_F(IssueTagWindow, OneWireSetPointsAreRoundedAndConverted)

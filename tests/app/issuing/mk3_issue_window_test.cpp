@@ -46,7 +46,13 @@ protected:
         return *window->findChild<Widget*>(name);
     }
 
-    void click(const char* name) { field<QAbstractButton>(name).click(); }
+    void click(const char* name)
+    {
+        // The user presses Issue once the caption timer has taken the last edit in.
+        if (QByteArrayView(name) == "cmdIssue_Tag")
+            window->tick_captions();
+        field<QAbstractButton>(name).click();
+    }
 
     void type(const char* name, const QString& text)
     {
@@ -321,7 +327,9 @@ TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
     // The tag has gone on logging meanwhile.
     messages.expect("holds 5 readings that are in no logger file yet", Answer::No);
     messages.expect("Delayed start period is to small.");
-    click("cmdIssue_Tag");
+    // No tick comes between, which would move the start on.
+    window->Enable_Issue_Buttons(true);
+    field<QAbstractButton>("cmdIssue_Tag").click();
     EXPECT_TRUE(window->is_loaded());
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
 }

@@ -2,6 +2,7 @@
 #include "app/core/log.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/core/windows/folder_list.h"
 #include "app/core/windows/password_window.h"
 #include "app/output/windows/archive_window.h"
@@ -203,6 +204,16 @@ TEST_F(ConfigWindow, TheFilePageRefusesTheReservedFolderAndOpensTheArchive)
     dialogs.expect<frmBasicArchive>([](auto&) { EXPECT_FALSE(find_form<frmConfig>()->isVisible()); });
     click("cmdArchive");
     EXPECT_TRUE(find_form<frmConfig>()->isVisible());
+}
+
+TEST_F(ConfigWindow, AFolderThatHasGoneIsToldInTheLanguageInForce)
+{
+    ASSERT_TRUE(start());
+    Software_Settings.language_offset = GERMAN;
+    Software_Settings.logger_file_folder = sandbox.path("gone");
+    messages.expect("\n\nPfad auf den Standardordner zurückgesetzt, " + default_logger_file_folder() + "\n\n");
+    open();
+    EXPECT_EQ(find<FolderList>().path(), default_logger_file_folder());
 }
 
 TEST_F(ConfigWindow, OnlyThePasswordLiftsTheRateLimit)

@@ -68,6 +68,23 @@ TEST_F(GraphCommandsTest, CommentsAndLinesSurviveSaveAndReopen)
     EXPECT_TRUE(save_item().isEnabled());
 }
 
+TEST_F(GraphCommandsTest, TheFileMenuShowsSaveGraphDisabledForAStoredDownload)
+{
+    messages.expect("Data Saved");
+    choose(MenuItem::mnuSave_Graph_File);
+    choose(MenuItem::mnuClose_Tag_Graph);
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(shown_download().opened_file_path, 1));
+    ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
+
+    const QAction& save = window->action(MenuItem::mnuSave_Graph_File);
+    EXPECT_TRUE(save.isVisible());
+    EXPECT_FALSE(save.isEnabled());
+    for (const MenuItem item :
+         {MenuItem::mnuEmail_Graph, MenuItem::mnuPaste_To_Clipboard, MenuItem::mnuClose_Tag_Graph})
+        EXPECT_TRUE(is_available(item)) << int(item);
+}
+
 TEST_F(GraphCommandsTest, ChangedCommentsOfAStoredDownloadAreOfferedWhenItCloses)
 {
     messages.expect("Data Saved");

@@ -107,11 +107,12 @@ public:
                default_channel_name.match(text).hasMatch();
     }
 
-    /// Texts that stay the same English in every language.
+    /// Texts that stay the same English in every language, among them what the VT9000 library says of versions.
     static bool is_fixed(const QString& text)
     {
         static const QStringList fixed = {"File Version", "Alarm Settings"};
-        return fixed.contains(text.trimmed());
+        static const QRegularExpression library_version(R"(^OCX: [\d.]+$|^\S+ \[unknown\]$)");
+        return fixed.contains(text.trimmed()) || library_version.match(text.trimmed()).hasMatch();
     }
 
     /// Hidden on purpose, and not merely on a page that is not in front.

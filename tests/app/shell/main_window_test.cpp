@@ -5,15 +5,18 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
+#include "app/shell/windows/resources_window.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/support/paper.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTest>
 #include <QToolBar>
 #include <QUrl>
 
@@ -206,21 +209,100 @@ TEST_F(MainWindow, HiddenHelpItemsOpenWhatTheInstallerSet)
     EXPECT_EQ(last, QUrl::fromLocalFile(sandbox.path("issue.html")));
 }
 
+/// A desktop whose only programs are the ones that a test writes, with `viewer` as the program for plain text.
+class FakeDesktop {
+public:
+    FakeDesktop(const Sandbox& sandbox, const QString& viewer)
+        : programs_(sandbox.path("bin"), std::nullopt), folder_(sandbox.path("bin")),
+          applications_(sandbox.path("share/applications")), data_home_(qgetenv("XDG_DATA_HOME")),
+          data_dirs_(qgetenv("XDG_DATA_DIRS")), browser_(qgetenv("BROWSER"))
+    {
+        qunsetenv("BROWSER");
+        make_folder(applications_);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path("share")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(sandbox.path("nothing")));
+        add_program("xdg-mime", "[ \"$3\" = text/plain ] && echo '" + viewer + "'\nexit 0");
+    }
+    ~FakeDesktop()
+    {
+        qputenv("BROWSER", browser_);
+        qputenv("XDG_DATA_HOME", data_home_);
+        qputenv("XDG_DATA_DIRS", data_dirs_);
+    }
+    Q_DISABLE_COPY_MOVE(FakeDesktop)
+
+    /// A program that records its arguments, one a line.
+    QString add_program(const QString& name, const QString& script = "printf '%s\\n' \"$@\" > \"$0.arguments\"")
+    {
+        const QString path = folder_ + '/' + name;
+        write_file(path, ("#!/bin/sh\n" + script + '\n').toUtf8());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    void add_entry(const QString& name, const QString& command)
+    {
+        write_file(applications_ + '/' + name, ("[Desktop Entry]\nName=Viewer\nExec=" + command + '\n').toUtf8());
+    }
+
+    /// What a program was run with, once it has run.
+    QStringList arguments_of(const QString& name) const
+    {
+        const QString record = folder_ + '/' + name + ".arguments";
+        if (!QTest::qWaitFor([&] { return QFileInfo::exists(record) && QFileInfo(record).size() > 0; }))
+            return {};
+        return QString::fromUtf8(read_file(record)).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    FakeMailProgram programs_;
+    QString folder_;
+    QString applications_;
+    QByteArray data_home_;
+    QByteArray data_dirs_;
+    QByteArray browser_;
+};
+
 TEST_F(MainWindow, WithoutAViewerTheHelpItemsSaySo)
 {
     ASSERT_TRUE(start());
-    const FakeMailProgram nothing_installed(sandbox.path("bin"), std::nullopt);
-    const QByteArray browser = qgetenv("BROWSER");
-    qunsetenv("BROWSER");
-    const auto restore = qScopeGuard([&] { qputenv("BROWSER", browser); });
-    const QString query = sandbox.path("bin/xdg-mime");
-    write_file(query, "#!/bin/sh\nexit 0\n");
-    QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const FakeDesktop desktop(sandbox, {});
 
-    for (const MenuItem item : {mnuHelp_Contents, mnuRelease_History, mnuLog_File, mnuLoggerFileFolder}) {
+    for (const MenuItem item : {mnuHelp_Contents, mnuLoggerFileFolder}) {
         messages.expect("No program is installed that can show this");
         choose(item);
     }
+    messages.expect("NOTEPAD is unavailable at this time.");
+    choose(mnuRelease_History);
+    messages.expect("NOTEPAD is unavailable at this time.\n\nFileName = " + program_folder() + "/Zento_LOG.TXT");
+    choose(mnuLog_File);
+    EXPECT_EQ(messages.shown.back().icon, Icon::None);
+
+    dialogs.expect<frmResources>([](frmResources& dialog) {
+        dialog.findChild<QAbstractButton*>("cmdOpenIniConfigFile")->click();
+        EXPECT_TRUE(dialog.is_loaded()) << "it stays, as nothing was opened";
+    });
+    messages.expect("NOTEPAD is unavailable at this time.");
+    choose(mnuResources);
+}
+
+TEST_F(MainWindow, TextFilesOpenInTheDesktopsTextViewer)
+{
+    ASSERT_TRUE(start());
+    FakeDesktop desktop(sandbox, "org.example-viewer.desktop");
+    const QString viewer = desktop.add_program("viewer");
+    // A dash in the entry's name may stand for a folder.
+    make_folder(sandbox.path("share/applications/org.example"));
+    desktop.add_entry("org.example/viewer.desktop", viewer + " --read %F --icon %i \"%%1\"");
+
+    choose(mnuLog_File);
+    EXPECT_EQ(desktop.arguments_of("viewer"),
+              (QStringList{"--read", program_folder() + "/Zento_LOG.TXT", "--icon", "%1"}));
+
+    // Without a file to take, the viewer could show nothing.
+    desktop.add_entry("org.example/viewer.desktop", viewer + " --new-window");
+    messages.expect("NOTEPAD is unavailable at this time.");
+    choose(mnuRelease_History);
 }
 
 } // namespace

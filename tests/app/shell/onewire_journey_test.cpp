@@ -1,5 +1,6 @@
 #include "app/core/settings.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/issuing/windows/issue_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/return_records.h"
@@ -51,6 +52,8 @@ protected:
             meanwhile();
             summary.accept();
         });
+        // The user presses Issue once the caption timer has taken the last edit in.
+        find_form<frmIssue_Tag>()->tick_captions();
         issue_part<QPushButton>("cmdIssue_Tag").click();
     }
 

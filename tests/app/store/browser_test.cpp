@@ -116,6 +116,12 @@ TEST_F(Browser, BadFilesNeverHideOthersAndOnlyDamagedOnesAreMoved)
     EXPECT_THAT(column(Field::Model), ElementsAre("WNT-1"));
     EXPECT_EQ(files_in("Bad Files").size(), 2);
     EXPECT_EQ(files_in("").size(), 4);
+    // Nothing was being saved, so the message says only what became of the file.
+    const QString told = messages.shown.at(1).text;
+    EXPECT_TRUE(told.startsWith("Error reading logger file.\n\n")) << told.toStdString();
+    EXPECT_TRUE(told.contains("\n\nBad file will be moved to the following location:\n" + folder + "/Bad Files/"))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("added")) << told.toStdString();
 
     const Listing bad = list_tag_files(folder + "/Bad Files", {formats_of_family(family_all), 0, 1e6});
     EXPECT_TRUE(bad.downloads.empty() && bad.problems.isEmpty());

@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/ports.h"
 #include "platform/user_settings.h"
+#include "platform/version.h"
 #include "tests/controls/vt9000/control_test.h"
 
 namespace zento::test {
@@ -166,8 +167,9 @@ TEST_F(Vt9000Link, EachFailureLogsItsReasonAndHasItsOwnCode)
 TEST_F(Vt9000Link, ReportsTheVersionsOfWhatIsLoaded)
 {
     EXPECT_TRUE(ctlVT9000::DLL_Version("libQt6SerialPort").startsWith("libQt6SerialPort [ 6."));
-    EXPECT_EQ(ctlVT9000::DLL_Version("absent"), "absent [\u2013]");
-    EXPECT_EQ(ctlVT9000::Driver_Version("absent"), "absent [\u2013]");
+    EXPECT_EQ(ctlVT9000::DLL_Version("absent"), "absent [unknown]");
+    EXPECT_EQ(ctlVT9000::Driver_Version("absent"), "absent [unknown]");
+    EXPECT_EQ(ctlVT9000::OCX_Version(), "OCX: " + zento_version().toString());
 }
 
 } // namespace

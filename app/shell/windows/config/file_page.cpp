@@ -76,7 +76,7 @@ void FilePage::show_stored_folder()
 {
     QString& stored = Software_Settings.logger_file_folder;
     if (!FolderList::can_enter(stored)) {
-        show_warning(resource_text(no_such_path_text) + "\n\n" + stored + "\n\nPath reset to default folder, " +
+        show_warning(resource_text(no_such_path_text) + "\n\n" + stored + "\n\n" + message_text("PATH_RESET") +
                      default_logger_file_folder() + "\n\n" + resource_text(check_settings_text));
         stored = default_logger_file_folder();
     }
