@@ -22,6 +22,13 @@ QString Remove_Nul_Chars(QString text)
     return text.remove(QChar::Null).trimmed();
 }
 
+QString Change_Tmp_To_Jpg(const QString& path)
+{
+    if (!path.endsWith(".tmp", Qt::CaseInsensitive))
+        return {};
+    return path.chopped(3) + "jpg";
+}
+
 QString branded_model(int logger_type)
 {
     return Get_Branded_Model_Name(Get_Model_Name(logger_type));

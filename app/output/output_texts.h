@@ -9,6 +9,9 @@ namespace zento {
 /// The text without NUL characters, trimmed.
 QString Remove_Nul_Chars(QString text);
 
+/// A scratch file's name with its ".tmp" ending (in any case) made ".jpg"; "" for a name without that ending.
+QString Change_Tmp_To_Jpg(const QString& path);
+
 /// The designation under which loggers of a type are sold.
 QString branded_model(int logger_type);
 

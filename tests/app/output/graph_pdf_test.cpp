@@ -1,6 +1,7 @@
 #include "app/core/settings.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/graph_pdf.h"
+#include "app/output/output_texts.h"
 #include "app/output/report_pdf.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
@@ -125,6 +126,15 @@ TEST_F(GraphPdf, AFullDiskWarnsOnceAndKeepsTheOlderFile)
     EXPECT_EQ(read_file(path), older);
     EXPECT_EQ(QDir(pdf_report_folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST(ScratchPicture, OnlyAScratchFileBecomesItsPicture)
+{
+    EXPECT_EQ(Change_Tmp_To_Jpg("/tmp/Zen1a2B3c.tmp"), "/tmp/Zen1a2B3c.jpg");
+    EXPECT_EQ(Change_Tmp_To_Jpg("/tmp/ZEN1.TMP"), "/tmp/ZEN1.jpg");
+    EXPECT_EQ(Change_Tmp_To_Jpg("/tmp/graph.tmp.bak"), "");
+    EXPECT_EQ(Change_Tmp_To_Jpg("/tmp/tmp"), "");
+    EXPECT_EQ(Change_Tmp_To_Jpg(""), "");
 }
 
 } // namespace
