@@ -213,14 +213,19 @@ QByteArray Encode_Reader_Log_Hex(std::span<const ReaderLogClass> entries)
     return text;
 }
 
-std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, DayNumber issued)
+double seconds_of_time_count(std::uint32_t count, DayNumber issued)
 {
     // Midway between the two meanings of a count lies the count itself less 2^31.
     constexpr double half_range = 2147483648.0;
     const double issued_seconds = (issued - epoch_2000) * seconds_per_day;
+    const bool before_2000 = count >= half_range && issued_seconds < count - half_range;
+    return before_2000 ? count - 2 * half_range : count;
+}
+
+std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, DayNumber issued)
+{
     return decode_groups<time_digits>(text, readings, [=](std::uint32_t count) {
-        const bool before_2000 = count >= half_range && issued_seconds < count - half_range;
-        return add_seconds(epoch_2000, before_2000 ? count - 2 * half_range : count);
+        return add_seconds(epoch_2000, seconds_of_time_count(count, issued));
     });
 }
 
