@@ -205,18 +205,22 @@ private:
     bool refused_ = false;
 };
 
-/// What a lock names. A number without a process is no holder.
+/// What a lock names, line by line as `holder_text()` writes them. A number without a process is no holder.
 struct Holder {
     pid_t pid = 0;
     QList<QByteArray> lines;
 
     static std::optional<Holder> in(const QByteArray& text)
     {
-        const QList<QByteArray> lines = text.split('\n');
+        QList<QByteArray> lines = text.split('\n');
         bool is_number = false;
         const int pid = lines.value(0).trimmed().toInt(&is_number);
         if (!is_number)
             return std::nullopt;
+        // Earlier versions kept the instance lock in Qt's layout: number, program, machine, machine id, boot.
+        constexpr int qt_boot_line = 4;
+        if (!lines.value(qt_boot_line).trimmed().isEmpty())
+            lines = {lines[0], lines.value(2), lines.value(qt_boot_line).trimmed() + ' ', lines.value(3)};
         return Holder{pid, lines};
     }
 };

@@ -11,9 +11,11 @@
 #include "tests/support/shell/main_window_test.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace zento::test {
 namespace {
@@ -93,6 +95,19 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
         write_file(lock, left);
         EXPECT_TRUE(InstanceLock().take()) << left.toHex().toStdString();
     }
+
+    // As an earlier version left it when it crashed.
+    remove_file(lock);
+    const pid_t crashed = fork();
+    if (crashed == 0) {
+        QLockFile earlier(lock);
+        _exit(earlier.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFileInfo::exists(lock));
+    EXPECT_TRUE(InstanceLock().take());
 
     // Only the user can tell whether the Zento of another machine is still running.
     write_file(lock, "4242\nfreezer-pc\n00000000-0000-0000-0000-000000000000 1\n0123456789abcdef\n");
