@@ -133,7 +133,7 @@ void remove_unfinished_attempts(const QString& path)
     }
 }
 
-/// A lock holds the holder's number, name, identity and machine, which is far less.
+/// More than any lock holds: a number, two names and two identities.
 constexpr int longest_lock_text = 256;
 
 /// Never follows a link, and never waits on a pipe.
