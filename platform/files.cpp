@@ -256,11 +256,13 @@ void sync_file(const QString& path)
     Descriptor(FileOperation::Read, path, O_RDONLY).sync();
 }
 
-void replace_file(const QString& from, const QString& to)
+void replace_file(const QString& from, const QString& to, const std::function<void()>& just_before)
 {
     refuse_special_file(to);
     sync_file(from);
     check_file_fault(FileOperation::Rename, to);
+    if (just_before)
+        just_before();
     if (::rename(native(from), native(to)) != 0)
         raise(errno, to);
     sync_folders_of(from, to);

@@ -36,8 +36,9 @@ void sync_folder(const QString& path);
 
 /// Syncs `from` and renames it over `to`, which is thereby whole at every moment. Both lie on one file system.
 /// A `to` that is a device, a pipe, a folder or another special file is refused with `not_a_file`, as is the target
-/// of a StagedFile.
-void replace_file(const QString& from, const QString& to);
+/// of a StagedFile. `just_before`, when given, is called after the sync, right before the rename, and may raise a
+/// `Failure` to stop it.
+void replace_file(const QString& from, const QString& to, const std::function<void()>& just_before = {});
 
 /// Moves by renaming or, between file systems, by a copy that is compared before the source goes. Never overwrites.
 void move_file(const QString& from, const QString& to);

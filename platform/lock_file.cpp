@@ -9,10 +9,13 @@
 #include <QSet>
 #include <QSysInfo>
 
+#include <optional>
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +133,101 @@ void remove_unfinished_attempts(const QString& path)
     }
 }
 
+/// More than any lock holds: a number, two names and two identities.
+constexpr int longest_lock_text = 256;
+
+/// Never follows a link, and never waits on a pipe.
+std::optional<LockFile::Found> inspect(const QString& path)
+{
+    struct stat status;
+    if (::lstat(native(path), &status) != 0)
+        return std::nullopt;
+    LockFile::Found found{.device = status.st_dev,
+                          .inode = status.st_ino,
+                          .regular = S_ISREG(status.st_mode),
+                          .modified = status.st_mtime};
+    if (!found.regular)
+        return found;
+    const int descriptor = ::open(native(path), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return found;
+    struct stat opened;
+    if (::fstat(descriptor, &opened) == 0 && opened.st_dev == status.st_dev && opened.st_ino == status.st_ino) {
+        QByteArray text(longest_lock_text, Qt::Uninitialized);
+        const ssize_t size = ::read(descriptor, text.data(), std::size_t(text.size()));
+        if (size >= 0) {
+            text.truncate(size);
+            found.text = text;
+            found.readable = true;
+        }
+    }
+    ::close(descriptor);
+    return found;
+}
+
+/// The kernel lock on a hidden file in the folder of the locks, which every program holds while it removes a lock:
+/// one that it judged stale, or its own. The file stays, since removing it would race with a program that has just
+/// opened it; a program that ends lets go of the kernel lock with it. Where the folder offers no such locks, a lock
+/// is removed without one.
+class RemovalGuard {
+public:
+    explicit RemovalGuard(const QString& lock_path, int tries = 1)
+    {
+        descriptor_ = ::open(native(QFileInfo(lock_path).path() + "/.lock-guard"),
+                             O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor_ < 0)
+            return;
+        for (int attempt = 1; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+            if (errno != EWOULDBLOCK)
+                return;
+            if (attempt >= tries) {
+                refused_ = true;
+                return;
+            }
+            ::usleep(retry_microseconds);
+        }
+    }
+    ~RemovalGuard()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    RemovalGuard(const RemovalGuard&) = delete;
+    RemovalGuard& operator=(const RemovalGuard&) = delete;
+
+    /// Another program is removing a lock at this moment.
+    bool refused() const { return refused_; }
+
+private:
+    static constexpr int retry_microseconds = 10'000;
+
+    int descriptor_ = -1;
+    bool refused_ = false;
+};
+
+/// What a lock names, line by line as `holder_text()` writes them. A number without a process is no holder.
+struct Holder {
+    pid_t pid = 0;
+    QList<QByteArray> lines;
+
+    static std::optional<Holder> in(const QByteArray& text)
+    {
+        QList<QByteArray> lines = text.split('\n');
+        bool is_number = false;
+        const int pid = lines.value(0).trimmed().toInt(&is_number);
+        if (!is_number)
+            return std::nullopt;
+        // Earlier versions kept the instance lock in Qt's layout: number, program, machine, machine id, boot.
+        constexpr int qt_boot_line = 4;
+        if (!lines.value(qt_boot_line).trimmed().isEmpty())
+            lines = {lines[0], lines.value(2), lines.value(qt_boot_line).trimmed() + ' ', lines.value(3)};
+        return Holder{pid, lines};
+    }
+};
+
+/// No program that takes a lock runs as the scheduler or the first process.
+constexpr pid_t lowest_holder = 2;
+
 } // namespace
 
 LockFile::LockFile(QString path, std::chrono::seconds stale_after) : path_(std::move(path)), stale_after_(stale_after)
@@ -141,86 +239,146 @@ LockFile::~LockFile()
     unlock();
 }
 
+LockFile::Attempt LockFile::place()
+{
+    const QByteArray text = holder_text();
+    const QString own =
+        path_ + QString(".%1-%2.new").arg(::getpid()).arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0'));
+    if (!write_whole(own, text))
+        return ::unlink(native(own)), Attempt::Failed;
+
+    const int result = ::link(native(own), native(path_));
+    const int error = errno;
+    ::unlink(native(own));
+    if (result != 0) {
+        if (error == EEXIST)
+            return Attempt::InUse;
+        if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != ENOSYS)
+            return Attempt::Failed;
+        // A share without links: the lock file is made in one step, and written at once.
+        if (!write_whole(path_, text))
+            return errno == EEXIST ? Attempt::InUse : Attempt::Failed;
+    }
+    sync_folder_of(path_);
+    const std::optional<Found> placed = inspect(path_);
+    own_ = placed.value_or(Found{});
+    own_.text = text;
+    locked_ = true;
+    held_here().insert(path_);
+    return Attempt::Locked;
+}
+
 LockFile::Attempt LockFile::try_lock()
 {
     if (locked_)
         return Attempt::Locked;
+    holder_machine_.clear();
+    holder_runs_here_ = false;
     remove_unfinished_attempts(path_);
-    const QString own =
-        path_ + QString(".%1-%2.new").arg(::getpid()).arg(QRandomGenerator::system()->generate(), 8, 16, QChar('0'));
-    if (!write_whole(own, holder_text()))
-        return ::unlink(native(own)), Attempt::Failed;
+    const Attempt placed = place();
+    if (placed != Attempt::InUse)
+        return placed;
 
-    int result = ::link(native(own), native(path_));
-    const int error = errno;
-    if (result != 0 && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS)) {
-        // A share without links: the lock file is made in one step, and written at once.
-        ::unlink(native(own));
-        if (!write_whole(path_, holder_text()))
-            return errno == EEXIST ? (is_stale() && ::unlink(native(path_)) == 0 ? try_lock() : Attempt::InUse)
-                                   : Attempt::Failed;
-        result = 0;
-    } else {
-        ::unlink(native(own));
-    }
-    if (result == 0) {
-        sync_folder_of(path_);
-        locked_ = true;
-        held_here().insert(path_);
-        return Attempt::Locked;
-    }
-    if (error != EEXIST)
+    std::optional<Found> found = inspect(path_);
+    if (!found)
+        return place();
+    if (!found->regular)
+        return Attempt::NotAFile;
+    if (!is_stale(*found))
+        return Attempt::InUse;
+
+    const RemovalGuard guard(path_);
+    if (guard.refused())
+        return Attempt::InUse;
+    // Another program may have taken it over since it was judged, and made a lock of its own.
+    const std::optional<Found> now = inspect(path_);
+    if (now && !now->same_as(*found))
+        return Attempt::InUse;
+    if (now && ::unlink(native(path_)) != 0)
         return Attempt::Failed;
-    if (is_stale() && ::unlink(native(path_)) == 0)
-        return try_lock();
-    return Attempt::InUse;
+    return place();
+}
+
+LockFile::Attempt LockFile::take_over()
+{
+    if (locked_)
+        return Attempt::Locked;
+    const RemovalGuard guard(path_);
+    if (guard.refused())
+        return Attempt::InUse;
+    if (const std::optional<Found> found = inspect(path_)) {
+        if (!found->regular)
+            return Attempt::NotAFile;
+        if (::unlink(native(path_)) != 0)
+            return Attempt::Failed;
+    }
+    return place();
 }
 
 void LockFile::unlock()
 {
     if (!locked_)
         return;
-    ::unlink(native(path_));
-    sync_folder_of(path_);
+    {
+        // Held by another program only for a moment; one that stopped there must not keep this one forever.
+        constexpr int tries = 100;
+        const RemovalGuard guard(path_, tries);
+        const std::optional<Found> now = inspect(path_);
+        const bool still_own = now && now->device == own_.device && now->inode == own_.inode && now->text == own_.text;
+        if (still_own && ::unlink(native(path_)) == 0)
+            sync_folder_of(path_);
+    }
     held_here().remove(path_);
     locked_ = false;
 }
 
-bool LockFile::is_stale() const
+bool LockFile::is_aged(const Found& found) const
 {
-    struct stat status;
-    QList<QByteArray> lines;
-    const auto read = [&] {
-        QFile file(path_);
-        if (::lstat(native(path_), &status) != 0 || !S_ISREG(status.st_mode) || !file.open(QIODevice::ReadOnly))
-            return false;
-        lines = file.read(256).split('\n');
-        return true;
-    };
-    const auto names_a_holder = [&] {
-        bool is_number = false;
-        lines.value(0).toInt(&is_number);
-        return is_number;
-    };
-    if (!read())
-        return false;
-    if (!names_a_holder()) {
+    return stale_after_.count() > 0 && std::time(nullptr) - found.modified > stale_after_.count();
+}
+
+bool LockFile::is_stale(Found& found)
+{
+    if (!found.readable)
+        return is_aged(found);
+    std::optional<Holder> holder = Holder::in(found.text);
+    if (!holder) {
         // It may be the lock of a program that is writing it still, on a share that cannot link a whole one to its
-        // place; one that names no holder after that was left by a failing disk or share.
+        // place; one that names no holder after that was left by a failing disk or share, or a power cut.
         the_clock().pause(holder_writing_time);
-        if (!read())
+        const std::optional<Found> again = inspect(path_);
+        if (!again || !again->regular)
             return false;
-        if (!names_a_holder())
+        found = *again;
+        if (!found.readable)
+            return is_aged(found);
+        holder = Holder::in(found.text);
+        if (!holder)
             return true;
     }
 
-    const pid_t pid = lines.value(0).toInt();
-    if (made_here(lines)) {
-        if (pid == ::getpid())
-            return !held_here().contains(path_);
-        return (::kill(pid, 0) != 0 && errno == ESRCH) || names_an_earlier_process(pid, lines.value(2));
+    holder_machine_ = QString::fromUtf8(holder->lines.value(1).trimmed());
+    if (!made_here(holder->lines))
+        return is_aged(found);
+    const pid_t pid = holder->pid;
+    if (pid == ::getpid()) {
+        holder_runs_here_ = held_here().contains(path_);
+        return !holder_runs_here_;
     }
-    return std::time(nullptr) - status.st_mtime > stale_after_.count();
+    if (pid < lowest_holder)
+        return is_aged(found);
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return true;
+    const QByteArray recorded = holder->lines.value(2).trimmed();
+    if (names_an_earlier_process(pid, recorded))
+        return true;
+    // An earlier version named no more than the number, which may have been given to another process since.
+    const ProcessIdentity then = ProcessIdentity::from_text(recorded);
+    const ProcessIdentity now = ProcessIdentity::of(pid);
+    if (then.start.isEmpty() || now.start.isEmpty())
+        return is_aged(found);
+    holder_runs_here_ = true;
+    return false;
 }
 
 } // namespace zento

@@ -35,6 +35,7 @@ void ShownDownload::forget()
     data_saved = false;
     // A title belongs to its download: the next one is saved with its own or none.
     graph_title.clear();
+    graph_title_chosen = false;
 }
 
 void ShownDownload::reset()

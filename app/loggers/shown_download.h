@@ -70,6 +70,8 @@ public:
     /// A fresh legacy download has not been offered a descriptor yet.
     bool ask_log_descriptor = false;
     QString graph_title;
+    /// The user gave this download its graph title, which a save of it again therefore keeps.
+    bool graph_title_chosen = false;
     /// The tag file that the download came from, or into which it was stored last.
     QString opened_file_path;
     int opened_file_type = TYPE_UNKNOWN;

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QLockFile>
+#include "platform/lock_file.h"
 
 namespace zento {
 
-/// Keeps a second Zento out of the same data folder. The lock of a program that crashed is taken over.
+/// Keeps a second Zento out of the same data folder. The lock of a program that crashed is taken over, and so is an
+/// empty or damaged one; one that cannot be judged here, as of another machine, is taken over once the user says that
+/// its program is not running.
 class InstanceLock {
 public:
     InstanceLock();
@@ -13,7 +15,7 @@ public:
     bool take();
 
 private:
-    QLockFile file_;
+    LockFile file_;
 };
 
 } // namespace zento

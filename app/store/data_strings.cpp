@@ -127,6 +127,14 @@ float value_of_count(int count, const ChannelCoding& coding)
                                          inputs::All_Input_Linearisation{coding.lin});
 }
 
+/// Midway between the two meanings of a count lies the count itself less 2^31.
+double seconds_of_count(std::uint32_t count, double issued_seconds)
+{
+    constexpr double half_range = 2147483648.0;
+    const bool before_2000 = count >= half_range && issued_seconds < count - half_range;
+    return before_2000 ? count - 2 * half_range : count;
+}
+
 } // namespace
 
 std::int32_t Calc_CRC16(QByteArrayView text)
@@ -213,14 +221,16 @@ QByteArray Encode_Reader_Log_Hex(std::span<const ReaderLogClass> entries)
     return text;
 }
 
+double seconds_of_time_count(std::uint32_t count, DayNumber issued)
+{
+    return seconds_of_count(count, (issued - epoch_2000) * seconds_per_day);
+}
+
 std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, DayNumber issued)
 {
-    // Midway between the two meanings of a count lies the count itself less 2^31.
-    constexpr double half_range = 2147483648.0;
     const double issued_seconds = (issued - epoch_2000) * seconds_per_day;
     return decode_groups<time_digits>(text, readings, [=](std::uint32_t count) {
-        const bool before_2000 = count >= half_range && issued_seconds < count - half_range;
-        return add_seconds(epoch_2000, before_2000 ? count - 2 * half_range : count);
+        return add_seconds(epoch_2000, seconds_of_count(count, issued_seconds));
     });
 }
 

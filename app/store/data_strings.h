@@ -47,6 +47,8 @@ QByteArray Encode_Reader_Log_Hex(std::span<const ReaderLogClass> entries);
 /// At most `readings` times. A count with its top bit set is a time before 2000 or one after 2067: whichever lies
 /// nearer to `issued`.
 std::vector<DayNumber> Decode_XData(QByteArrayView text, qsizetype readings, DayNumber issued);
+/// The seconds since 2000 of one stored time count, as `Decode_XData` reads it.
+double seconds_of_time_count(std::uint32_t count, DayNumber issued);
 std::vector<float> Decode_YData(QByteArrayView text, qsizetype readings, const ChannelCoding& coding);
 std::vector<ReaderLogClass> Decode_Reader_Log(QByteArrayView text);
 

@@ -1,15 +1,22 @@
 #include "app/store/download_merge.h"
 
+#include "app/core/texts.h"
+#include "app/loggers/vt9000_logger.h"
 #include "app/store/data_strings.h"
 #include "app/store/logger_columns.h"
 #include "platform/failure_numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zento {
 namespace {
 
 const char* const source = "Zento";
+
+constexpr int time_unreadable_text = 1860;
+constexpr int other_interval_text = 1861;
+constexpr int off_grid_text = 1862;
 
 struct DataColumn {
     QString text;
@@ -51,13 +58,52 @@ void require_same_coding(const Logger& fresh, const Logger& stored, const TAG_FI
     }
 }
 
-std::int64_t time_at(const QByteArray& times, qsizetype index)
+std::int64_t time_at(const QByteArray& times, qsizetype index, DayNumber issued)
 {
     bool ok = false;
     const auto count = times.mid(index * time_digits, time_digits).toUInt(&ok, 16);
     if (!ok)
-        throw Failure(invalid_argument, source, "A time of the stored download of this mission cannot be read.");
-    return static_cast<std::int32_t>(count);
+        throw Failure(invalid_argument, source, resource_text(time_unreadable_text));
+    return std::llround(seconds_of_time_count(count, issued));
+}
+
+std::int64_t interval_seconds(const Logger& logger)
+{
+    return std::llround(logger.log_summary().interval_days * seconds_per_day);
+}
+
+/// A second mission may be issued under the same serial number and issue time, as after the logger's clock was set
+/// back: its readings are then not those of the stored one, however alike.
+void require_same_mission(const Logger& fresh, const Logger& stored)
+{
+    const auto* fresh_vt9000 = dynamic_cast<const VT9000_Class*>(&fresh);
+    const auto* stored_vt9000 = dynamic_cast<const VT9000_Class*>(&stored);
+    const bool same_rates = !fresh_vt9000 || !stored_vt9000 ||
+                            (fresh_vt9000->Log_Params.Sample_Rate == stored_vt9000->Log_Params.Sample_Rate &&
+                             fresh_vt9000->Log_Params.StoreMultiplier == stored_vt9000->Log_Params.StoreMultiplier);
+    if (!same_rates || interval_seconds(fresh) != interval_seconds(stored))
+        throw Failure(invalid_argument, source, resource_text(other_interval_text));
+}
+
+/// Every reading of one mission lies a whole number of intervals after its first.
+void require_same_grid(const std::vector<std::int64_t>& fresh, const std::vector<std::int64_t>& stored,
+                       std::int64_t interval)
+{
+    if (fresh.empty() || stored.empty() || interval <= 0)
+        return;
+    const std::int64_t origin = stored.front();
+    const auto on_grid = [&](std::int64_t time) { return (time - origin) % interval == 0; };
+    if (!std::ranges::all_of(fresh, on_grid) || !std::ranges::all_of(stored, on_grid))
+        throw Failure(invalid_argument, source, resource_text(off_grid_text));
+}
+
+std::vector<std::int64_t> times_of(const QByteArray& times, qsizetype count, DayNumber issued)
+{
+    std::vector<std::int64_t> seconds;
+    seconds.reserve(std::size_t(count));
+    for (qsizetype index = 0; index < count; ++index)
+        seconds.push_back(time_at(times, index, issued));
+    return seconds;
 }
 
 /// How many samples a record holds whole: as many as its count says and every one of its texts has.
@@ -147,25 +193,28 @@ bool merge_slots(Item& item, const Item& stored, const Slot (&places)[Count], bo
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
                           const TAG_FILE_CANDIDATE& format)
 {
+    require_same_mission(fresh_logger, stored_logger);
     require_same_coding(fresh_logger, stored_logger, format);
     const std::vector<DataColumn> columns = data_columns(fresh_logger, format);
     require_intact(stored, columns);
-    const QByteArray fresh_times = fresh.bytes(times_column);
-    const QByteArray stored_times = stored.bytes(times_column);
-    const qsizetype fresh_count = samples_held(fresh, columns);
-    const qsizetype stored_count = samples_held(stored, columns);
+    const DayNumber issued = fresh_logger.log_summary().issued;
+    const std::vector<std::int64_t> fresh_times =
+        times_of(fresh.bytes(times_column), samples_held(fresh, columns), issued);
+    const std::vector<std::int64_t> stored_times =
+        times_of(stored.bytes(times_column), samples_held(stored, columns), issued);
+    require_same_grid(fresh_times, stored_times, interval_seconds(fresh_logger));
 
     // A download read before the stored one, as by another program on the folder, is the older of the two: the
     // stored record then tells of the mission as it stands (its last reading, its alarms).
-    const bool stored_is_later = fresh_count > 0 && stored_count > 0 &&
-                                 time_at(stored_times, stored_count - 1) > time_at(fresh_times, fresh_count - 1);
+    const bool stored_is_later =
+        !fresh_times.empty() && !stored_times.empty() && stored_times.back() > fresh_times.back();
 
     std::vector<Sample> samples;
-    samples.reserve(std::size_t(fresh_count + stored_count));
-    for (qsizetype index = 0; index < fresh_count; ++index)
-        samples.push_back({time_at(fresh_times, index), true, index});
-    for (qsizetype index = 0; index < stored_count; ++index)
-        samples.push_back({time_at(stored_times, index), false, index});
+    samples.reserve(fresh_times.size() + stored_times.size());
+    for (std::size_t index = 0; index < fresh_times.size(); ++index)
+        samples.push_back({fresh_times[index], true, qsizetype(index)});
+    for (std::size_t index = 0; index < stored_times.size(); ++index)
+        samples.push_back({stored_times[index], false, qsizetype(index)});
     // At a time that both hold, the later download's sample comes first and is the one kept.
     std::ranges::stable_sort(samples, [&](const Sample& one, const Sample& other) {
         return one.time < other.time ||
@@ -196,7 +245,7 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
         fresh.set(column.text, std::move(merged));
     }
     fresh.set("Readings", std::int64_t(samples.size()));
-    const std::int64_t first_fresh = fresh_count > 0 ? time_at(fresh_times, 0) : 0;
+    const std::int64_t first_fresh = fresh_times.empty() ? 0 : fresh_times.front();
     return int(std::ranges::count_if(
         samples, [&](const Sample& sample) { return !sample.is_fresh && sample.time < first_fresh; }));
 }

@@ -13,8 +13,10 @@ namespace zento {
 /// kept instead, with the readings that only the new one holds. Returns how many of the kept readings come before the
 /// new download's first: those that the logger has overwritten since.
 ///
-/// Raises a `Failure` when the two are coded differently, which no download of one mission can be, and one that counts
-/// as damage when a stored text fails its check: its readings are not carried into a record that vouches for them.
+/// Raises a `Failure` when the stored record is not of the same mission (another interval, or for a VT9000 another
+/// sample rate or store multiplier, or readings off its time grid) or the two are coded differently, which no download
+/// of one mission can be; and one that counts as damage when a stored text fails its check: its readings are not
+/// carried into a record that vouches for them. `fresh` is changed only when none is raised.
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
                           const TAG_FILE_CANDIDATE& format);
 

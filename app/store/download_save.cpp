@@ -16,10 +16,15 @@
 
 #include <QDir>
 
+#include <variant>
+
 namespace zento {
 namespace {
 
 using Result = StoreOutcome::Result;
+
+/// How many files of one name a logger's downloads may spread over, when missions under one key keep coming.
+constexpr int most_copies_of_a_file = 99;
 
 SaveOutcome stopped(Result result, StoreStep step, const Failure& reason)
 {
@@ -83,7 +88,13 @@ bool fails_its_checks(const Failure& failure)
     return is_damage(failure) || failure.number() == database_wrong_password;
 }
 
-SaveOutcome save_in_existing_file(const DownloadToSave& download, const QString& path)
+/// A file that holds another mission under the download's key, or one with which the merge was refused, is left as
+/// it is: the download goes on to the next file of its name.
+struct KeptApart {
+    Failure reason;
+};
+
+std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave& download, const QString& path)
 {
     log_file_step("Search for matching start in dB", path, download.logger_type);
     std::optional<FileProof> proof;
@@ -96,7 +107,8 @@ SaveOutcome save_in_existing_file(const DownloadToSave& download, const QString&
         } catch (const Failure& reason) {
             if (fails_its_checks(reason))
                 throw;
-            return stopped(Result::Refused, StoreStep::Search, reason);
+            Append_Log_Line("Download kept apart from " + path + ", " + reason.text());
+            return KeptApart{reason};
         }
     } catch (const Failure& failure) {
         if (fails_its_checks(failure))
@@ -130,6 +142,42 @@ SaveOutcome save_in_existing_file(const DownloadToSave& download, const QString&
     return outcome;
 }
 
+/// The name of the `copy`th file of a download, counted from 1, which is the download's own name.
+QString file_name_of_copy(const QString& file_name, int copy)
+{
+    if (copy == 1)
+        return file_name;
+    const QFileInfo name(file_name);
+    return name.completeBaseName() + QString(" (%1).").arg(copy) + name.suffix();
+}
+
+SaveOutcome save_in(const DownloadToSave& download, const QString& path)
+{
+    TagFileLock lock(path);
+    if (!lock.acquire()) {
+        SaveOutcome outcome =
+            stopped(lock.in_use() ? Result::Busy : Result::Failed, StoreStep::Prepare, lock.refusal());
+        outcome.file = path;
+        return outcome;
+    }
+    const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    if (!exists) {
+        SaveOutcome outcome = save_in_new_file(download, path);
+        outcome.file = path;
+        return outcome;
+    }
+    auto result = save_in_existing_file(download, path);
+    if (auto* kept_apart = std::get_if<KeptApart>(&result)) {
+        SaveOutcome outcome = stopped(Result::Refused, StoreStep::Search, kept_apart->reason);
+        outcome.file = path;
+        outcome.kept_apart_from = path;
+        return outcome;
+    }
+    SaveOutcome outcome = std::get<SaveOutcome>(std::move(result));
+    outcome.file = path;
+    return outcome;
+}
+
 } // namespace
 
 SaveOutcome save_download(const DownloadToSave& download)
@@ -140,19 +188,22 @@ SaveOutcome save_download(const DownloadToSave& download)
         return stopped(Result::Refused, StoreStep::Prepare,
                        Failure(path_not_found, program_title, "Path not found: " + folder));
 
-    const QString path = path_ignoring_case(folder, download.file_name.toUpper());
-    TagFileLock lock(path);
-    if (!lock.acquire()) {
-        SaveOutcome outcome =
-            stopped(lock.in_use() ? Result::Busy : Result::Failed, StoreStep::Prepare, lock.refusal());
-        outcome.file = path;
-        return outcome;
+    std::optional<SaveOutcome> first_refusal;
+    for (int copy = 1; copy <= most_copies_of_a_file; ++copy) {
+        const QString path = path_ignoring_case(folder, file_name_of_copy(download.file_name.toUpper(), copy));
+        SaveOutcome outcome = save_in(download, path);
+        if (outcome.kept_apart_from.isEmpty()) {
+            if (first_refusal && outcome.done()) {
+                // The user learns why the download is not in the file that it would have gone to.
+                outcome.kept_apart_from = first_refusal->kept_apart_from;
+                outcome.kept_apart_reason = first_refusal->reason;
+            }
+            return outcome;
+        }
+        if (!first_refusal)
+            first_refusal = std::move(outcome);
     }
-
-    const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-    SaveOutcome outcome = exists ? save_in_existing_file(download, path) : save_in_new_file(download, path);
-    outcome.file = path;
-    return outcome;
+    return *first_refusal;
 }
 
 } // namespace zento

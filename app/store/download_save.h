@@ -18,7 +18,9 @@ struct DownloadToSave {
     QString password;
     std::function<void(Database&)> create_tables;
     /// Given the file as it is: the rows that it holds of this download already, which the save replaces. The
-    /// download takes over whatever of them it must keep. Raises a `Failure` to refuse the save.
+    /// download takes over whatever of them it must keep. Raises a `Failure`, having changed nothing of the download,
+    /// when the file holds another mission under its key or the two cannot be merged: the download then goes to the
+    /// next file of its name (" (2)", " (3)", ...), and the file is left alone.
     std::function<RowIds(const Database&)> take_stored;
     std::function<void(Database&)> add;
     /// Given the changed copy: raises a `Failure` when the download's rows do not read back as they were written.
@@ -26,8 +28,9 @@ struct DownloadToSave {
 };
 
 /// Saves a download in its file in the logger-file folder. Before it changes the file it proves it whole; a file that
-/// is not is moved to `Bad Files`, and the download goes to a fresh file. Another program that is using the file is
-/// waited for a short while. Nothing is shown: the outcome tells.
+/// is not is moved to `Bad Files`, and the download goes to a fresh file. So does a download that the file cannot
+/// take in, beside the file, which is left as it is. Another program that is using the file is waited for a short
+/// while. Nothing is shown: the outcome tells.
 SaveOutcome save_download(const DownloadToSave& download);
 
 } // namespace zento

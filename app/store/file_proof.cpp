@@ -1,6 +1,9 @@
 #include "app/store/file_proof.h"
 
+#include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/store/data_strings.h"
+#include "app/store/logger_columns.h"
 #include "app/store/tag_file_formats.h"
 
 #include <QCryptographicHash>
@@ -15,6 +18,7 @@ constexpr int engine_damage_text = 1819;
 constexpr int table_missing_text = 1820;
 constexpr int copy_lacks_table_text = 1821;
 constexpr int row_missing_text = 1822;
+constexpr int check_failed_text = 1863;
 
 const char* const source = "Zento";
 
@@ -46,6 +50,30 @@ bool same_value(const Cell& written, const Cell& read_back)
 {
     const std::optional<double> number = number_in(written);
     return number ? number == number_in(read_back) : written == read_back;
+}
+
+/// The data strings of the downloads of every current format, each with the column of its check value.
+std::vector<std::pair<QString, QString>> checked_strings()
+{
+    std::vector<std::pair<QString, QString>> strings{{times_column, times_check_column}};
+    for (int channel = 1; channel <= max_channels; ++channel)
+        strings.emplace_back(values_column(TYPE_VT9000, channel), values_check_column(TYPE_VT9000, channel));
+    strings.emplace_back(values_column(TYPE_VT450_MK3, 1), values_check_column(TYPE_VT450_MK3, 1));
+    return strings;
+}
+
+/// A page that the engine cannot tell from a free one, all zeros, passes its checks; the check values of the
+/// readings find it.
+void require_own_checks(const Record& record)
+{
+    static const std::vector<std::pair<QString, QString>> strings = checked_strings();
+    for (const auto& [text, check] : strings) {
+        if (!record.has_value(check))
+            continue;
+        const QByteArray stored = record.has_value(text) ? record.bytes(text) : QByteArray();
+        if (!passes_check(stored, static_cast<std::int32_t>(record.whole(check))))
+            throw Failure(database_damaged, source, resource_text(check_failed_text).arg(text));
+    }
 }
 
 } // namespace
@@ -84,8 +112,11 @@ FileProof FileProof::of(const Database& database)
         if (!database.has_table(table))
             continue;
         Rows& rows = proof.tables_[table];
-        for (const Record& record : database.select(table, database.columns(table)))
+        for (const Record& record : database.select(table, database.columns(table))) {
+            if (table == logger_table)
+                require_own_checks(record);
             rows.emplace(record.id(), row_digest(record));
+        }
     }
     return proof;
 }

@@ -15,7 +15,8 @@ public:
     /// The rows of one table, by id.
     using Rows = std::map<std::int64_t, QByteArray>;
 
-    /// Raises a `Failure` that counts as damage when the engine finds a fault, or a row cannot be read.
+    /// Raises a `Failure` that counts as damage when the engine finds a fault, a row cannot be read, or a stored data
+    /// string of any download fails its own check value.
     static FileProof of(const Database& database);
 
     /// Raises a `Failure` that counts as damage when `later` lacks a row of this file, or holds it changed. The rows

@@ -51,24 +51,28 @@ RowIds stored_rows(const Database& database, const Logger& logger)
     return rows;
 }
 
-/// The download that the file holds already keeps its readings and annotations in the new one.
+/// The download that the file holds already keeps its readings, annotations and title in the new one, unless the user
+/// gave the new one a title of its own. Raises a `Failure`, and changes nothing, when the two cannot be merged.
 int keep_what_is_stored(const Database& database, Logger& logger, DownloadRows& rows, QString& graph_title,
-                        const TAG_FILE_CANDIDATE& format)
+                        bool title_chosen, const TAG_FILE_CANDIDATE& format)
 {
     const std::optional<std::int64_t> id = find_download(database, logger_table, logger);
     if (!id)
         return -1;
     const Record stored = database.record(logger_table, *id);
     const std::unique_ptr<Logger> earlier = logger_from_record(stored, format);
-    const int kept = merge_stored_readings(rows.logger, logger, stored, *earlier, format);
+    Record merged = rows.logger;
+    const int kept = merge_stored_readings(merged, logger, stored, *earlier, format);
 
     const std::optional<QString> stored_title = Load_Comments(database, *earlier);
     earlier->HorzLine_Info = default_horizontal_lines(*earlier);
     if (database.has_table(line_table))
         Load_Horizontal_Lines(database, *earlier, format);
     carry_annotations_over(logger, *earlier);
-    if (graph_title.trimmed().isEmpty() && stored_title)
-        graph_title = *stored_title;
+    rows.logger = std::move(merged);
+    const QString title = stored_title ? QString(*stored_title).remove(QChar::Null).trimmed() : QString();
+    if (!title.isEmpty() && (!title_chosen || graph_title.trimmed().isEmpty()))
+        graph_title = title;
     return kept;
 }
 
@@ -173,7 +177,8 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
         .take_stored =
             [&](const Database& database) {
                 RowIds replaced = stored_rows(database, logger);
-                kept = keep_what_is_stored(database, logger, rows, graph_title, *format);
+                kept = keep_what_is_stored(database, logger, rows, graph_title, shown_download().graph_title_chosen,
+                                           *format);
                 rows.comments = comment_record(logger, graph_title, *format);
                 if (database.has_table(line_table))
                     rows.lines = line_record(logger, *format);

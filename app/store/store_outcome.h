@@ -60,6 +60,10 @@ struct SaveOutcome : StoreOutcome {
     bool merged = false;      ///< the file held this download already, and what it held is kept in the new one
     int kept_readings = 0;    ///< readings that only the stored download held, and that it still holds
     int limited_readings = 0; ///< readings outside the range that the file can hold, stored as its nearest end
+    /// The file that the download would have gone into, when that holds another mission under its serial number and
+    /// issue time or could not take it in: `file` is then a fresh one, and `kept_apart_reason` says why.
+    QString kept_apart_from;
+    std::optional<Failure> kept_apart_reason;
 };
 
 /// The outcome of opening a stored download.

@@ -6,6 +6,7 @@
 #include "app/store/tag_file_update.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/failure_numbers.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int cannot_make_text = 1833;
 constexpr int file_in_use_text = 1834;
+constexpr int not_a_file_text = 1864;
 
 constexpr auto retry_interval = 250ms;
 
@@ -45,7 +47,9 @@ bool TagFileLock::acquire()
         if (!in_use_ || clock.elapsed() >= give_up) {
             Append_Log_Line((in_use_ ? "Tag file in use by another program: " : "Unable to lock a tag file: ") +
                             lock_.path());
-            if (!in_use_)
+            if (attempt == LockFile::Attempt::NotAFile)
+                cannot_lock_ = Failure(not_a_file, program_title, resource_text(not_a_file_text).arg(lock_.path()));
+            else if (!in_use_)
                 cannot_lock_ = Failure(database_busy, program_title, resource_text(cannot_make_text).arg(lock_.path()));
             return false;
         }

@@ -131,15 +131,18 @@ bool StagedTagFile::original_unchanged() const
 
 void StagedTagFile::commit()
 {
-    sync_file(path_);
-    if (!original_unchanged())
-        throw Failure(database_busy, source, resource_text(changed_meanwhile_text).arg(tag_file_));
+    const auto require_unchanged = [&] {
+        if (!original_unchanged())
+            throw Failure(database_busy, source, resource_text(changed_meanwhile_text).arg(tag_file_));
+    };
     if (is_new_) {
-        // Should a file have appeared there meanwhile, it is not ours to replace.
+        // Should a file have appeared there meanwhile, it is not ours to replace, and the rename leaves it.
         sync_file(path_);
+        require_unchanged();
         rename_file(path_, tag_file_);
     } else {
-        replace_file(path_, tag_file_);
+        // A program that takes no lock may change the file at any moment, so it is looked at as late as can be.
+        replace_file(path_, tag_file_, require_unchanged);
     }
     committed_ = true;
 }

@@ -185,7 +185,8 @@ void frmNewGraph::download_saved()
     // A window that has been closed waits to be deleted; it shows nothing any more.
     if (!is_loaded() || !data_)
         return;
-    // A save may have carried over comments and lines that the file held already.
+    // A save may have carried over the title, comments and lines that the file held already.
+    chart().set_subtitle(shown_download().graph_title.trimmed());
     Update_Comments();
     Update_Horizontal_Lines();
     stored_annotations_ = annotations_now();

@@ -95,7 +95,11 @@ void frmNewGraph::show_annotation_menu()
 void frmNewGraph::edit_subtitle()
 {
     QString& title = shown_download().graph_title;
-    title = ask_text(language_text("GRAPH_COMMENTS", "EDIT_DESCRIPTOR"), {}, title.trimmed()).value_or(title).trimmed();
+    const std::optional<QString> answer =
+        ask_text(language_text("GRAPH_COMMENTS", "EDIT_DESCRIPTOR"), {}, title.trimmed());
+    if (answer)
+        shown_download().graph_title_chosen = true;
+    title = answer.value_or(title).trimmed();
     chart().set_subtitle(title);
 }
 

@@ -103,6 +103,11 @@ void tell_save_outcome(const SaveOutcome& outcome)
     if (const FileFate* set_aside = outcome.set_aside())
         tell_set_aside(*set_aside, outcome.done() ? file_text("SAVED_IN_NEW_FILE") : QString());
 
+    if (outcome.done() && outcome.kept_apart_reason)
+        show_information(file_text("KEPT_APART")
+                             .arg(QFileInfo(outcome.kept_apart_from).fileName(), QFileInfo(outcome.file).fileName()) +
+                         "\n\n" + outcome.kept_apart_reason->description());
+
     switch (outcome.result) {
     case StoreOutcome::Result::Done: {
         QString text = resource_text(data_saved_text);

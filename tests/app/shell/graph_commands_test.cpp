@@ -124,9 +124,15 @@ TEST_F(GraphCommandsTest, ASecondDownloadOfTheMissionKeepsTheCommentsOnShowAndIn
     Comment(*shown_logger(), 1).write("Door open", false);
     messages.expect("Data Saved");
     save_item().trigger();
+    messages.expect_input("Sub Title", "Audit");
+    choose_from_next_popup(MenuItem::mnuGraphSubTitle);
+    emit graph().chart().menu_requested({});
+    messages.expect("Changes saved.");
+    save_item().trigger();
     choose(MenuItem::mnuClose_Tag_Graph);
 
     // The logger read again: the same mission, twenty readings later.
+    shown_download().forget();
     clear_loggers();
     SampleDownload later = sample_download(TYPE_VT9000, 80);
     later.readings.reading_dates.erase(later.readings.reading_dates.begin(), later.readings.reading_dates.begin() + 20);
@@ -138,17 +144,20 @@ TEST_F(GraphCommandsTest, ASecondDownloadOfTheMissionKeepsTheCommentsOnShowAndIn
     shown_download().data_in_file = shown_download().data_saved = false;
     ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
     EXPECT_TRUE(graph().chart().scene().notes.empty());
+    EXPECT_EQ(graph().chart().scene().subtitle, "Location: Cold room 2");
 
     messages.expect("20 earlier reading");
     save_item().trigger();
     ASSERT_EQ(graph().chart().scene().notes.size(), 1U);
     EXPECT_EQ(graph().chart().scene().notes[0].text, "Door open");
+    EXPECT_EQ(graph().chart().scene().subtitle, "Audit");
     choose(MenuItem::mnuClose_Tag_Graph);
 
     clear_loggers();
     ASSERT_TRUE(Open_Tag_File(shown_download().opened_file_path, 1));
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 80U);
     EXPECT_EQ(shown_logger()->Graph_Info[0].Comment1, "Door open");
+    EXPECT_EQ(shown_download().graph_title, "Audit");
 }
 
 TEST_F(GraphCommandsTest, AFailedSaveNeverLooksDoneAndKeepsTheDownload)

@@ -16,10 +16,12 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QScopeGuard>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace zento::test {
 namespace {
@@ -89,6 +91,42 @@ TEST_F(LifeCycle, SecondInstanceIsTurnedAwayUntilTheFirstEnds)
         EXPECT_FALSE(QFileInfo::exists(log_file_path()));
     }
     EXPECT_TRUE(InstanceLock().take());
+}
+
+TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStarting)
+{
+    const QString lock = program_folder() + "/Zento.lock";
+    make_folder(program_folder());
+    for (const QByteArray& left : {QByteArray(), QByteArray("\0\0\0\0", 4), QByteArray("garbled")}) {
+        write_file(lock, left);
+        EXPECT_TRUE(InstanceLock().take()) << left.toHex().toStdString();
+    }
+
+    // As an earlier version left it when it crashed.
+    remove_file(lock);
+    const pid_t crashed = fork();
+    if (crashed == 0) {
+        QLockFile earlier(lock);
+        _exit(earlier.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFileInfo::exists(lock));
+    EXPECT_TRUE(InstanceLock().take());
+
+    // Only the user can tell whether the Zento of another machine is still running.
+    write_file(lock, "4242\nfreezer-pc\n00000000-0000-0000-0000-000000000000 1\n0123456789abcdef\n");
+    messages.expect("Zento may already be open with this data folder on freezer-pc", Answer::No);
+    EXPECT_FALSE(InstanceLock().take());
+    messages.expect("Zento may already be open with this data folder on freezer-pc", Answer::Yes);
+    EXPECT_TRUE(InstanceLock().take());
+
+    // A pipe is never opened, which would wait for ever.
+    remove_file(lock);
+    ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+    messages.expect(lock + " is not an ordinary file");
+    EXPECT_FALSE(InstanceLock().take());
 }
 
 TEST_F(LifeCycle, UnusableLoggerFolderEndsTheProgram)

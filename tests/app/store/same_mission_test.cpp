@@ -1,3 +1,4 @@
+#include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "tests/app/store/store_test.h"
 
@@ -14,9 +15,9 @@ protected:
     static constexpr int held = 60;
 
     /// The readings from `first` to `first + count` of one mission.
-    static SampleDownload part(int type, int first, int count)
+    static SampleDownload part(int type, int first, int count, DayNumber issued = sample_issue_time)
     {
-        SampleDownload download = sample_download(type, whole_log);
+        SampleDownload download = sample_download(type, whole_log, issued);
         const auto keep = [&](auto& values) {
             if (!values.empty())
                 values = {values.begin() + first, values.begin() + first + count};
@@ -92,21 +93,108 @@ TEST_F(SameMission, TheFirstReadingsReadBackExactlyAsTheyWereStored)
     }
 }
 
-TEST_F(SameMission, WhatCannotBeKeptWholeIsRefusedAndChangesNothing)
+TEST_F(SameMission, AReReadKeepsTheStoredTitleUnlessTheUserGaveItAnother)
 {
-    const SampleDownload first = part(TYPE_VT61T, 0, held);
-    first.logger->Graph_Info[0].Comment1 = "Door opened";
-    first.logger->Graph_Info[0].Comment2 = "Door shut";
-    const QString path = save(first);
-    const QByteArray before = read_file(path);
+    struct Case {
+        const char* what;
+        QString fresh_title; // as the graph shows a fresh download
+        bool chosen;
+        QString stored_afterwards;
+    };
+    for (const Case& test : {Case{"the graph's own", "Location : Cold room 2", false, "Lorry 4"},
+                             Case{"none", "", false, "Lorry 4"}, Case{"the user's", "Lorry 5", true, "Lorry 5"}}) {
+        SCOPED_TRACE(test.what);
+        shown_download().graph_title = "Lorry 4";
+        const QString path = save(part(TYPE_VT9000, 0, held));
 
-    const SampleDownload crowded = part(TYPE_VT61T, overwritten, held);
-    crowded.logger->Graph_Info[0].Comment1 = "Unloaded";
-    messages.expect("more than two comments");
-    messages.expect("Data not saved.");
-    EXPECT_FALSE(try_to_save(crowded));
-    EXPECT_TRUE(read_file(path) == before);
-    EXPECT_EQ(crowded.logger->Graph_Info[0].Comment2, "");
+        shown_download().graph_title = test.fresh_title;
+        shown_download().graph_title_chosen = test.chosen;
+        messages.expect("earlier reading");
+        ASSERT_TRUE(try_to_save(part(TYPE_VT9000, overwritten, held)));
+        EXPECT_EQ(shown_download().graph_title, test.stored_afterwards); // and so shown at once
+        ASSERT_TRUE(open(path));
+        EXPECT_EQ(shown_download().graph_title, test.stored_afterwards);
+        shown_download().graph_title_chosen = false;
+        remove_file(path);
+    }
+}
+
+TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheStoredOneAlone)
+{
+    struct Case {
+        const char* what;
+        int type;
+        std::function<void(SampleDownload&)> change;
+    };
+    const auto shift = [](SampleDownload& download, double seconds) {
+        for (DayNumber& date : download.readings.reading_dates)
+            date = add_seconds(date, seconds);
+    };
+    const Case cases[] = {
+        {"another interval", TYPE_VT61T,
+         [&](SampleDownload& download) {
+             auto& log = download.logger->as<iButton_Class>()->Log_Params;
+             log.Sample_Rate *= 2;
+             for (std::size_t index = 0; index < download.readings.reading_dates.size(); ++index)
+                 download.readings.reading_dates[index] =
+                     add_seconds(sample_issue_time, 2.0 * sample_interval_seconds * double(index + 1));
+         }},
+        {"another store multiplier", TYPE_VT9000,
+         [](SampleDownload& download) {
+             auto& log = download.logger->as<VT9000_Class>()->Log_Params;
+             log.Sample_Rate *= log.StoreMultiplier;
+             log.StoreMultiplier = 1;
+         }},
+        {"a clock moved by 17 s", TYPE_VT61T, [&](SampleDownload& download) { shift(download, 17); }},
+        {"more than two comments", TYPE_VT61T,
+         [](SampleDownload& download) { download.logger->Graph_Info[0].Comment1 = "Unloaded"; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const SampleDownload first = part(test.type, 0, held);
+        first.logger->Graph_Info[0].Comment1 = "Door opened";
+        first.logger->Graph_Info[0].Comment2 = "Door shut";
+        const QString path = save(first);
+        const QByteArray before = read_file(path);
+
+        SampleDownload second = part(test.type, overwritten, held);
+        test.change(second);
+        const QString fresh = QFileInfo(path).completeBaseName() + " (2).SDB";
+        messages.expect("has been left as it was, and the download is saved in the new file " + fresh);
+        messages.expect("Data Saved");
+        ASSERT_TRUE(try_to_save(second));
+        EXPECT_TRUE(read_file(path) == before);
+        EXPECT_EQ(second.logger->Graph_Info[0].Comment2, "");
+        ASSERT_TRUE(open(folder + '/' + fresh));
+        EXPECT_EQ(seconds(Device_Readings[0].reading_dates), seconds(second.readings.reading_dates));
+
+        // Read again, the second mission goes to its own file.
+        SampleDownload again = part(test.type, overwritten, held);
+        test.change(again);
+        messages.expect("has been left as it was, and the download is saved in the new file " + fresh);
+        messages.expect("Data Saved");
+        ASSERT_TRUE(try_to_save(again));
+        EXPECT_TRUE(read_file(path) == before);
+        EXPECT_THAT(files_in(""), testing::UnorderedElementsAre(QFileInfo(path).fileName(), fresh));
+        remove_file(path);
+        remove_file(folder + '/' + fresh);
+    }
+}
+
+TEST_F(SameMission, AMissionAcrossTheTopOfTheSignedSecondsIsMergedInOrderAndKeepsTheLaterAlarm)
+{
+    // 19 January 2068, 03:14:08 is 2^31 seconds after 2000; the mission starts half an hour before.
+    const DayNumber issued = add_seconds(epoch_2000, 2147483648.0 - 30 * 60);
+    const QString path = save(part(TYPE_VT61T, 0, held, issued));
+
+    const SampleDownload later = part(TYPE_VT61T, overwritten, held, issued);
+    later.logger->Graph_Info[0].AlarmOccured = true;
+    messages.expect("earlier reading");
+    ASSERT_TRUE(try_to_save(later));
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(seconds(Device_Readings[0].reading_dates),
+              seconds(part(TYPE_VT61T, 0, whole_log, issued).readings.reading_dates));
+    EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
 }
 
 TEST_F(SameMission, AnEarlierDownloadSavedAfterTheLaterOneKeepsTheMissionAsItStands)

@@ -128,6 +128,44 @@ TEST_F(SharedFolder, AReplaceRefusesWhenAnotherProgramChangedTheFileMeanwhile)
     EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
 }
 
+TEST_F(SharedFolder, AChangeMadeRightBeforeTheReplaceIsNeverOverwritten)
+{
+    const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
+    const QString theirs = sandbox.path("theirs.SDB");
+    copy_file(path, theirs);
+    {
+        Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
+        const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)));
+    }
+    // A program that takes no lock writes the file once the copy is synced, as the copy is renamed.
+    bool changed = false;
+    set_file_fault_hook([&](FileOperation operation, const QString& target) {
+        if (operation == FileOperation::Rename && target == path && !std::exchange(changed, true))
+            replace_file(theirs, path);
+        return 0;
+    });
+    messages.expect("Another program is using the logger file");
+    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+    set_file_fault_hook({});
+    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
+}
+
+TEST_F(SharedFolder, ASpecialFileWhereTheLockBelongsIsNamedAndLeftAlone)
+{
+    const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
+    const QByteArray before = read_file(path);
+    const QString lock = TagFileLock::lock_path(path);
+    ASSERT_TRUE(QDir().mkdir(lock));
+
+    const Clock::Duration start = clock.elapsed();
+    messages.expect(lock + " is not an ordinary file");
+    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+    EXPECT_LT(clock.elapsed() - start, std::chrono::seconds(TagFileLock::patience_seconds));
+    EXPECT_TRUE(read_file(path) == before);
+    EXPECT_TRUE(QFileInfo(lock).isDir());
+}
+
 TEST_F(SharedFolder, ALockThatCannotBeMadeIsNotBlamedOnAnotherProgram)
 {
     const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));

@@ -61,6 +61,34 @@ TEST_F(WholeFile, AStalePageThatHidesADownloadIsFoundAndTheFileSetAside)
     EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == stale);
 }
 
+TEST_F(WholeFile, AZeroedPageInTheReadingsOfAnotherDownloadSetsTheFileAsideBeforeItIsWrittenInto)
+{
+    save(sample_download(TYPE_VT9000, 2000, sample_issue_time - 9));
+    const QString path = save(sample_download(TYPE_VT9000, 2000, sample_issue_time - 8));
+    const QByteArray whole = read_file(path);
+
+    // The cipher takes a page of zeros for a free one, and the engine finds every row still there.
+    QByteArray zeroed;
+    for (qsizetype page = page_size; page < whole.size() && zeroed.isEmpty(); page += page_size) {
+        QByteArray trial = whole;
+        trial.replace(page, page_size, QByteArray(page_size, '\0'));
+        write_file(path, trial);
+        if (reads_without_error(path) && visible(path).size() == 2 &&
+            Database(path, current_format(TYPE_VT9000)->password(), Database::Access::Read).is_whole())
+            zeroed = trial;
+    }
+    ASSERT_FALSE(zeroed.isEmpty());
+    write_file(path, zeroed);
+
+    messages.expect("failed its checks");
+    messages.expect("Data Saved");
+    ASSERT_TRUE(try_to_save(sample_download(TYPE_VT9000, 10)));
+    EXPECT_THAT(visible(path), ElementsAre(sample_issue_time));
+    const QStringList set_aside = files_in("Bad Files");
+    ASSERT_EQ(set_aside.size(), 1);
+    EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == zeroed);
+}
+
 TEST_F(WholeFile, ACopyThatLostAnEarlierRowNeverReplacesTheFile)
 {
     const QString path = save(sample_download(TYPE_VT9000, 10, sample_issue_time - 9));
