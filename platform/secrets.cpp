@@ -71,6 +71,11 @@ QString key_path()
     return config_folder() + "/secret.key";
 }
 
+QString taken_over_path()
+{
+    return config_folder() + "/secret.form";
+}
+
 QString keys_file_path()
 {
     return config_folder() + "/keys.ini";
@@ -209,6 +214,16 @@ std::optional<QByteArray> existing_seal(const QString& text)
 bool key_file_exists()
 {
     return private_file_trust(key_path()) != FileTrust::Missing;
+}
+
+bool earlier_seals_taken_over()
+{
+    return private_file_trust(taken_over_path()) == FileTrust::Trusted;
+}
+
+void mark_earlier_seals_taken_over()
+{
+    write_file(taken_over_path(), "The seals under secret.key cover the password record.\n", FileAccess::OwnerOnly);
 }
 
 QString built_in_key(const QString& section, const QString& name)

@@ -31,6 +31,12 @@ std::optional<QByteArray> existing_seal(const QString& text);
 /// Whether there is a key file at all, usable or not.
 bool key_file_exists();
 
+/// Whether the seals made under the key file were taken over from the form of earlier releases. It is marked beside
+/// the key, where only Zento writes, so that editing the settings files cannot undo it.
+bool earlier_seals_taken_over();
+/// Raises a Failure.
+void mark_earlier_seals_taken_over();
+
 /// A password or code that the program is delivered with: from Config/keys.ini if that has it, else the shipped
 /// default. Empty when unset. It is never to be logged or shown. A keys.ini that others may change is not used.
 QString built_in_key(const QString& section, const QString& name);

@@ -106,14 +106,23 @@ QString in_filler_letters(const QByteArray& seal)
     return letters;
 }
 
-/// Nothing unless the text is a level that this installation stored together with this password record.
-std::optional<SecurityLevel> sealed_level(const QString& stored, const QString& record)
+/// Earlier releases sealed the level alone.
+QString earlier_sealed_part(const QString& random, QChar level, const QString& trailing)
+{
+    return QString("%1 %2%3%4").arg(level_setting.key, random, level, trailing);
+}
+
+/// Nothing unless the text is a level that this installation stored together with this password record or, given
+/// no record, one that an earlier release stored.
+std::optional<SecurityLevel> sealed_level(const QString& stored, const std::optional<QString>& record)
 {
     if (stored.size() != level_length)
         return std::nullopt;
     const QChar level = stored[level_setting.filler_before];
-    const auto seal =
-        existing_seal(sealed_part(stored.first(random_part), level, stored.last(level_setting.filler_after), record));
+    const QString random = stored.first(random_part);
+    const QString trailing = stored.last(level_setting.filler_after);
+    const auto seal = existing_seal(record ? sealed_part(random, level, trailing, *record)
+                                           : earlier_sealed_part(random, level, trailing));
     if (!seal || in_filler_letters(*seal) != stored.sliced(random_part, seal_length))
         return std::nullopt;
     const int number = level.digitValue();
@@ -144,8 +153,38 @@ struct SecurityState {
     bool fresh = false;   ///< nothing was ever sealed here, so the record is taken as it stands, once
 };
 
+bool store(const QString& record, SecurityLevel level);
+
+/// A level that an earlier release sealed under this key is sealed once more, together with the password record
+/// beside it, so that the update locks nobody out; from then on the earlier form is refused, since it does not cover
+/// the record. A record of a weaker form than the program's own hash was never stored by a release that sealed, so
+/// it came from elsewhere and stays refused.
+void take_over_earlier_seal()
+{
+    if (!existing_seal(QString()) || earlier_seals_taken_over())
+        return;
+    const QString record = password_record(read(password_setting));
+    if (const std::optional<SecurityLevel> level = sealed_level(in_main_ini(level_setting), std::nullopt)) {
+        if (!record.isEmpty() && (!is_password_hash(record) || is_weaker_hash(record))) {
+            Append_Log_Line("The security level of an earlier release stands beside a password in a weaker form, so "
+                            "it is not taken over");
+        } else if (!store(record, *level)) {
+            Append_Log_Line("The security level of an earlier release could not be sealed again");
+            return;
+        } else {
+            Append_Log_Line("The security level of an earlier release was sealed again with the software password");
+        }
+    }
+    try {
+        mark_earlier_seals_taken_over();
+    } catch (const Failure& failure) {
+        Append_Log_Line("Zento could not note that the security level was sealed again: " + failure.description());
+    }
+}
+
 SecurityState security_state()
 {
+    take_over_earlier_seal();
     SecurityState state;
     state.record = read(password_setting);
     const QString stored = in_main_ini(level_setting);

@@ -5,6 +5,7 @@
 #include "app/core/windows/password_window.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
@@ -146,6 +147,65 @@ TEST_F(Security, AnyEditOfThePasswordOrTheLevelAsksForThePasswordEverywhereAndAc
     remove_file(config_folder() + "/secret.key");
     EXPECT_FALSE(Is_Software_Password_Set());
     EXPECT_EQ(Get_Security_Level(), SECURITY_OFF);
+}
+
+/// A level as an earlier release sealed it: the seal covered the level alone.
+QString earlier_sealed_level(int level)
+{
+    const QString alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy";
+    const QString random = "k3Xr9QpZ2";
+    const QString trailing = "m7T";
+    const QByteArray seal =
+        QMessageAuthenticationCode::hash(QString("SETTING_B %1%2%3").arg(random).arg(level).arg(trailing).toUtf8(),
+                                         read_file(config_folder() + "/secret.key"), QCryptographicHash::Sha256);
+    QString letters;
+    for (const char byte : seal.first(16))
+        letters += alphabet[static_cast<unsigned char>(byte) % alphabet.size()];
+    return random + letters + QString::number(level) + trailing;
+}
+
+TEST_F(Security, AnUpdateTakesOverTheEarlierSealOnceAndRefusesItAfterwards)
+{
+    const auto install_of_earlier_release = [](const QString& record, int level) {
+        make_folder(config_folder());
+        write_file(config_folder() + "/secret.key", QByteArray(32, '\x5a'), FileAccess::OwnerOnly);
+        Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_A", record);
+        Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", earlier_sealed_level(level));
+    };
+
+    {
+        const Sandbox earlier;
+        install_of_earlier_release(hash_password("Secret"), SECURITY_CONFIGURATION);
+        EXPECT_TRUE(Is_Software_Password_Set());
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+        EXPECT_TRUE(security_problem().isEmpty());
+        EXPECT_FALSE(Check_Software_Password("Attack"));
+        EXPECT_TRUE(Check_Software_Password("Secret"));
+        EXPECT_TRUE(read_file(log_file_path()).contains("sealed again"));
+
+        // Whoever may write the settings cannot start the take-over again with a level of an earlier copy.
+        Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", earlier_sealed_level(SECURITY_OFF));
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+        EXPECT_FALSE(Check_Software_Password("Secret"));
+        Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_A", one_round_hash("Attack"));
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+        for (const char* password : {"Attack", "Secret"})
+            EXPECT_FALSE(Check_Software_Password(password)) << password;
+    }
+    {
+        const Sandbox earlier;
+        install_of_earlier_release("", SECURITY_OFF);
+        EXPECT_FALSE(Is_Software_Password_Set()) << "a user without a password is not asked for one";
+        EXPECT_EQ(Get_Security_Level(), SECURITY_OFF);
+    }
+    // The earlier seal did not cover the record, and no release that sealed stored a weaker one.
+    for (const QString& record : {one_round_hash("Attack"), legacy_secret}) {
+        const Sandbox earlier;
+        install_of_earlier_release(record, SECURITY_CONFIGURATION);
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+        EXPECT_FALSE(Check_Software_Password("Attack"));
+        EXPECT_FALSE(Check_Software_Password("Secret"));
+    }
 }
 
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
