@@ -61,7 +61,8 @@ public:
     /// Shows the palette at a screen position. The choice also becomes the trace colour; white is refused.
     virtual std::optional<QColor> Show_Colour_Picker(const QColor& preset, const QPoint& position) = 0;
 
-    /// The main window's one instance of a control or link, made at its first use.
+    /// The main window's one instance of a visual control, such as the palette, made at its first use. Device drivers
+    /// belong to the DeviceService.
     template <class Control>
     Control& hosted()
     {

@@ -1,6 +1,7 @@
 #include "app/reading/mk3_port.h"
 
 #include "app/core/command_status.h"
+#include "app/core/device_service.h"
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
@@ -35,7 +36,7 @@ struct HostedControl {
 
 mk3::VT45xMk3Tag& mk3_control()
 {
-    return shell().hosted<HostedControl>().control;
+    return devices().device<HostedControl>().control;
 }
 
 void open_mk3_port(std::chrono::milliseconds settling_time)

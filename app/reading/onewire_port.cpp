@@ -1,5 +1,6 @@
 #include "app/reading/onewire_port.h"
 
+#include "app/core/device_service.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -44,7 +45,7 @@ constexpr std::pair<DS_ERRORS, const char*> failure_words[] = {
 
 VT61T& onewire_control()
 {
-    return shell().hosted<VT61T>();
+    return devices().device<VT61T>();
 }
 
 QString onewire_failure_text(DS_ERRORS code)

@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
+#include "app/core/device_service.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -75,7 +76,7 @@ bool open_configured_port()
 
 SerialLink& MSComm1()
 {
-    return *shell().hosted<ReaderLink>().link;
+    return *devices().device<ReaderLink>().link;
 }
 
 bool Is_Reader_Port_Open()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/device_service.h"
 #include "app/core/shell.h"
 #include "tests/support/core/modal_script.h"
 
@@ -14,7 +15,7 @@
 namespace zento::test {
 
 /// Stands in for the main window: holds real child windows, records what is asked of it and frees the windows at its
-/// end.
+/// end. It brings a device service of its own, which ends after the windows.
 class FakeShell : public Shell {
 public:
     FakeShell()
@@ -62,6 +63,7 @@ public:
     int caption_refreshes = 0;
 
 private:
+    DeviceService devices_;
     std::map<MenuItem, QAction> actions_;
     QMdiArea workspace_;
 };

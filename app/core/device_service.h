@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace zento {
+
+/// Owns the program's device drivers and links: one instance of each, made at its first use and kept until the service
+/// ends. It is no window. The program makes it before the main window and ends it after, and a test makes its own, so
+/// that each starts with fresh drivers.
+class DeviceService {
+public:
+    Q_DISABLE_COPY_MOVE(DeviceService)
+    DeviceService();
+    ~DeviceService();
+
+    /// Null while there is none.
+    static DeviceService* instance();
+
+    /// The one instance of a driver or link, made at its first use.
+    template <class Device>
+    Device& device()
+    {
+        for (const Owned& entry : owned_) {
+            if (entry.type == typeid(Device))
+                return *static_cast<Device*>(entry.device.get());
+        }
+        const auto device = std::make_shared<Device>();
+        owned_.push_back({typeid(Device), device});
+        return *device;
+    }
+
+private:
+    struct Owned {
+        std::type_index type;
+        std::shared_ptr<void> device;
+    };
+    std::vector<Owned> owned_;
+};
+
+/// The program's device service, which must exist.
+DeviceService& devices();
+
+} // namespace zento
