@@ -8,9 +8,9 @@
 
 namespace zento {
 
-/// Owns the program's device drivers and links: one instance of each, made at its first use and kept until the service
-/// ends. It is no window. The program makes it before the main window and ends it after, and a test makes its own, so
-/// that each starts with fresh drivers.
+/// Owns the program's device drivers and links, one instance of each, made at its first use and kept until the service
+/// ends, and counts the exchanges under way (`DeviceBusy`). It is no window. The program makes it before the main
+/// window and ends it after, and a test makes its own, so that each starts with fresh drivers.
 class DeviceService {
 public:
     Q_DISABLE_COPY_MOVE(DeviceService)
@@ -19,6 +19,9 @@ public:
 
     /// Null while there is none.
     static DeviceService* instance();
+
+    /// A `DeviceBusy` guard lives.
+    bool busy() const { return exchanges_ > 0; }
 
     /// The one instance of a driver or link, made at its first use.
     template <class Device>
@@ -34,11 +37,14 @@ public:
     }
 
 private:
+    friend class DeviceBusy;
+
     struct Owned {
         std::type_index type;
         std::shared_ptr<void> device;
     };
     std::vector<Owned> owned_;
+    int exchanges_ = 0;
 };
 
 /// The program's device service, which must exist.
