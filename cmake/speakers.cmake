@@ -16,9 +16,7 @@ set(ZENTO_SPEAKING_SOURCES
     app/core/conversions.cpp
     app/core/folder_helpers.cpp
     app/core/ini_values.cpp
-    app/core/log.cpp
     app/core/packed_values.cpp
-    app/core/text_viewer.cpp
     app/issuing/issue_mk2_family.cpp
     app/issuing/issue_mk3.cpp
     app/issuing/issue_progress.cpp
@@ -28,7 +26,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/issuing/mission_prompts.cpp
     app/issuing/onewire_issue.cpp
     app/issuing/tag_sequence.cpp
-    app/loggers/alarm_warning.cpp
     app/output/report_pdf.cpp
     app/output/tag_csv.cpp
     app/reading/mk3_port.cpp
