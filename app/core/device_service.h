@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include "app/core/status_panels.h"
+
+#include <QObject>
+#include <QString>
 
 #include <memory>
 #include <typeindex>
@@ -11,17 +14,29 @@ namespace zento {
 /// Owns the program's device drivers and links, one instance of each, made at its first use and kept until the service
 /// ends, and counts the exchanges under way (`DeviceBusy`). It is no window. The program makes it before the main
 /// window and ends it after, and a test makes its own, so that each starts with fresh drivers.
-class DeviceService {
+class DeviceService : public QObject {
+    Q_OBJECT
+
 public:
     Q_DISABLE_COPY_MOVE(DeviceService)
     DeviceService();
-    ~DeviceService();
+    ~DeviceService() override;
 
     /// Null while there is none.
     static DeviceService* instance();
 
     /// A `DeviceBusy` guard lives.
     bool busy() const { return exchanges_ > 0; }
+
+    /// What the status bar is to show of the reader: its port or adapter, whether it is switched on, and the picture
+    /// beside them. The main window shows it.
+    void show_status(StatusPanel panel, const QString& text) { emit status_changed(panel, text); }
+    void show_port_picture(PortPicture picture) { emit port_picture_changed(picture); }
+    void show_reader(const QString& text, PortPicture picture)
+    {
+        show_status(StatusPanel::Reader, text);
+        show_port_picture(picture);
+    }
 
     /// The one instance of a driver or link, made at its first use.
     template <class Device>
@@ -35,6 +50,10 @@ public:
         owned_.push_back({typeid(Device), device});
         return *device;
     }
+
+signals:
+    void status_changed(StatusPanel panel, const QString& text);
+    void port_picture_changed(PortPicture picture);
 
 private:
     friend class DeviceBusy;

@@ -7,8 +7,10 @@
 #endif
 
 #include "app/core/menu_item.h"
+#include "app/core/status_panels.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -22,11 +24,7 @@ class QMdiArea;
 
 namespace zento {
 
-/// The status-bar panels that carry a text, numbered by their place in the bar.
-enum class StatusPanel { Reader = 1, ReaderState = 2, ReadError = 6 };
-
-/// The picture beside the text of the reader panel.
-enum class PortPicture { None, Port_Open, Port_Closed, USB };
+class DeviceService;
 
 enum class GraphWindow { MultiTrace, Overlay, TagReport };
 
@@ -78,6 +76,9 @@ public:
 protected:
     Shell();
 
+    /// For the constructor of an implementation: shows what the service tells of the reader in the status bar.
+    void show_reader_of(DeviceService& devices);
+
     /// For the destructor of an implementation: windows and controls may still call it while they go.
     void release_windows_and_controls();
 
@@ -87,6 +88,7 @@ private:
         std::shared_ptr<void> control;
     };
     std::vector<Hosted> hosted_;
+    std::vector<QMetaObject::Connection> reader_connections_;
 };
 
 /// The main window, which must exist.

@@ -4,7 +4,6 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
-#include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/output/return_records.h"
@@ -72,21 +71,21 @@ QString onewire_adapter_name(int adapter)
 QString Search_1Wire_Adapter()
 {
     Append_Log_Line("Search for Adapter and Device");
-    shell().set_status(StatusPanel::Reader, {});
-    shell().set_port_picture(PortPicture::Port_Closed);
+    devices().show_status(StatusPanel::Reader, {});
+    devices().show_port_picture(PortPicture::Port_Closed);
     if (Software_Settings.onewire_port == port_not_set)
         return resource_text(port_not_set_text);
 
     VT61T& control = onewire_control();
     control.set_port(Software_Settings.onewire_adapter, Software_Settings.onewire_port);
-    shell().set_status(StatusPanel::Reader, onewire_adapter_name(Software_Settings.onewire_adapter));
+    devices().show_status(StatusPanel::Reader, onewire_adapter_name(Software_Settings.onewire_adapter));
     const DS_ERRORS state = control.adapter_state();
     if (state != DS_OK) {
         Append_Log_Line(control.error_text());
         control.ClosePort();
         return onewire_failure_text(state);
     }
-    shell().set_port_picture(PortPicture::Port_Open);
+    devices().show_port_picture(PortPicture::Port_Open);
     return {};
 }
 

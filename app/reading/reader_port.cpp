@@ -62,12 +62,12 @@ bool open_configured_port()
         MSComm1().open(com_port_device(Software_Settings.serial_port), baud_rate);
     }
     if (!Is_Reader_Port_Open()) {
-        shell().show_reader(resource_text(port_error_text), PortPicture::Port_Closed);
+        devices().show_reader(resource_text(port_error_text), PortPicture::Port_Closed);
         Append_Log_Line("Failed to open Com " + number);
         Append_Log_Line(MSComm1().error_text());
         return false;
     }
-    shell().show_reader("Com" + number + resource_text(is_open_text), PortPicture::Port_Open);
+    devices().show_reader("Com" + number + resource_text(is_open_text), PortPicture::Port_Open);
     Append_Log_Line("Com" + number + " Open");
     return true;
 }
@@ -113,7 +113,7 @@ void Close_Reader_Port()
 
 void show_port_closed()
 {
-    shell().show_reader(language_text("READ_TAG", "PORT_CLOSED"), PortPicture::Port_Closed);
+    devices().show_reader(language_text("READ_TAG", "PORT_CLOSED"), PortPicture::Port_Closed);
 }
 
 void Reader_Power_On()
@@ -121,7 +121,7 @@ void Reader_Power_On()
     const int type = Software_Settings.reader_type;
     if (uses_inductive_reader(type)) {
         MSComm1().set_rts(true);
-        shell().set_status(StatusPanel::ReaderState, "H");
+        devices().show_status(StatusPanel::ReaderState, "H");
         hold(settling_time);
     } else if (is_infrared_type(type)) {
         MSComm1().set_rts(true);
@@ -137,7 +137,7 @@ void Reader_Power_Off()
     if (uses_inductive_reader(type)) {
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
-        shell().set_status(StatusPanel::ReaderState, "L");
+        devices().show_status(StatusPanel::ReaderState, "L");
         // While the Mk3 control has the port, it is still talking to its tag.
         if (mk3_control().Port_Open())
             mk3_control().set_Reader_On(true);
@@ -145,15 +145,15 @@ void Reader_Power_Off()
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
         MSComm1().set_dtr(false);
-        shell().set_status(StatusPanel::ReaderState, {});
+        devices().show_status(StatusPanel::ReaderState, {});
     } else if (is_onewire_type(type)) {
         Close_Reader_Port();
         onewire_control().ClosePort();
-        shell().set_status(StatusPanel::ReaderState, {});
-        shell().show_reader({}, PortPicture::Port_Closed);
+        devices().show_status(StatusPanel::ReaderState, {});
+        devices().show_reader({}, PortPicture::Port_Closed);
     } else if (type == TYPE_VT9000) {
         Close_Reader_Port();
-        shell().show_reader("VT9000 USB", PortPicture::USB);
+        devices().show_reader("VT9000 USB", PortPicture::USB);
     }
     Append_Log_Line("Turn Reader OFF");
 }

@@ -22,6 +22,7 @@ public:
     {
         workspace_.resize(1280, 640);
         workspace_.show();
+        show_reader_of(devices_);
     }
     ~FakeShell() override { release_windows_and_controls(); }
 
