@@ -31,7 +31,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/reading/mk3_port.cpp
     app/reading/older_tag_read.cpp
     app/reading/onewire_port.cpp
-    app/reading/reader_port.cpp
     app/reading/tag_commands.cpp
     app/vt9000/first_issue.cpp
     app/vt9000/issue_sequence.cpp

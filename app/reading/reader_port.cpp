@@ -4,9 +4,7 @@
 #include "app/core/device_busy.h"
 #include "app/core/device_service.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
-#include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
 #include "app/reading/onewire_port.h"
@@ -14,15 +12,11 @@
 #include "platform/ports.h"
 #include "platform/serial_link.h"
 
-#include <QAction>
-
 namespace zento {
 namespace {
 
 constexpr int is_open_text = 395;
 constexpr int port_error_text = 396;
-constexpr int cannot_open_before_text = 397;
-constexpr int cannot_open_after_text = 398;
 
 constexpr int baud_rate = 9600;
 constexpr int open_tries = 3;
@@ -84,7 +78,7 @@ bool Is_Reader_Port_Open()
     return MSComm1().is_open();
 }
 
-void Open_Reader_Port()
+bool open_reader_port()
 {
     show_port_closed();
     Tag_Command_Status.done = true;
@@ -92,13 +86,7 @@ void Open_Reader_Port()
     if (Is_Reader_Port_Open())
         hold(pause_before_closing);
     Close_Reader_Port();
-    if (is_onewire_type(Software_Settings.reader_type) || open_configured_port())
-        return;
-
-    for (const MenuItem button : {MenuItem::ButtonRead, MenuItem::ButtonIssue, MenuItem::ButtonNetwork})
-        shell().action(button).setEnabled(false);
-    show_information(resource_text(cannot_open_before_text) + QString::number(Software_Settings.serial_port) +
-                     resource_text(cannot_open_after_text));
+    return is_onewire_type(Software_Settings.reader_type) || open_configured_port();
 }
 
 void Reopen_Reader_Port()

@@ -11,6 +11,7 @@
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/read_command.h"
+#include "app/reading/windows/reader_port_commands.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
 #include "app/vt9000/windows/explorer_window.h"
