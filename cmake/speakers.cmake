@@ -30,7 +30,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/output/tag_csv.cpp
     app/reading/mk3_port.cpp
     app/reading/older_tag_read.cpp
-    app/reading/onewire_port.cpp
     app/reading/tag_commands.cpp
     app/vt9000/first_issue.cpp
     app/vt9000/issue_sequence.cpp

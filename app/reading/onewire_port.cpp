@@ -2,7 +2,6 @@
 
 #include "app/core/device_service.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
@@ -120,17 +119,6 @@ void record_1wire_error()
     const VT61T& control = onewire_control();
     Append_Log_Line("1-Wire error: " + control.error_text());
     Add_RMA_Error_History(control.romID(), control.error_text(), the_clock().now());
-}
-
-void show_1wire_failure(const QString& text)
-{
-    const bool unreadable =
-        text.contains("STATUS PAGE", Qt::CaseInsensitive) || text.contains("DEVICE CODE", Qt::CaseInsensitive);
-    const QString recorded = Read_1Wire_Error_File();
-    if (unreadable && !recorded.isEmpty() && text.endsWith(recorded))
-        Show_Message_Box_With_Icon(language_text("GENERIC_ERRORS", "BAT_EMPTY") + "\n\n" + text);
-    else
-        show_warning(text);
 }
 
 } // namespace zento

@@ -11,6 +11,7 @@
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/mk3_read.h"
+#include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_window.h"
 #include "app/reading/windows/service_warnings.h"

@@ -10,6 +10,7 @@
 #include "app/loggers/shown_download.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/reader_port_commands.h"
 #include "app/shell/windows/main_window.h"
