@@ -1,5 +1,6 @@
 // zento-bench [PREFIX]: measures the suites whose names begin with PREFIX, and fails when a figure is over its limit.
 
+#include "app/core/device_service.h"
 #include "bench/bench.h"
 #include "tests/support/sandbox.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char* argv[])
     using namespace zento;
     test::run_without_display();
     const QApplication application(argc, argv);
+    // The main window of the chart figures shows what the drivers tell of the reader.
+    const DeviceService devices;
     const QStringList arguments = application.arguments();
     const bool passed = arguments.value(1) == "--suite" ? bench::measure_here(arguments.value(2))
                                                         : bench::measure_each_apart(arguments.value(1));

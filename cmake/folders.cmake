@@ -30,6 +30,21 @@ function(zento_folder target folder kind)
     file(REMOVE ${PROJECT_BINARY_DIR}/${target}_autogen/timestamp)
     zento_expose_folder(${target} ${folder})
     zento_embed(${target} ${folder} icons)
+    zento_keep_silent("${sources}")
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/speakers.cmake)
+
+# Marks the sources of app/ that lie outside windows/ and are not on ZENTO_SPEAKING_SOURCES, so that the headers that
+# show boxes and reach the main window refuse them.
+function(zento_keep_silent sources)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        if(relative MATCHES "^app/.*\\.cpp$" AND NOT relative MATCHES "/windows/"
+           AND NOT relative IN_LIST ZENTO_SPEAKING_SOURCES)
+            set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ZENTO_SILENT_SOURCE)
+        endif()
+    endforeach()
 endfunction()
 
 function(zento_program target)

@@ -14,7 +14,4 @@ struct TAG_COMMAND_STATUS {
 
 inline TAG_COMMAND_STATUS Tag_Command_Status;
 
-/// The result code of the last command to a logger control; 0 is success.
-inline int Last_Comms_Error = 0;
-
 } // namespace zento

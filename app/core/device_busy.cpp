@@ -1,25 +1,23 @@
 #include "app/core/device_busy.h"
 
+#include "app/core/device_service.h"
+
 namespace zento {
-namespace {
 
-int running_exchanges = 0;
-
-} // namespace
-
-DeviceBusy::DeviceBusy()
+DeviceBusy::DeviceBusy() : service_(devices())
 {
-    ++running_exchanges;
+    ++service_.exchanges_;
 }
 
 DeviceBusy::~DeviceBusy()
 {
-    --running_exchanges;
+    --service_.exchanges_;
 }
 
 bool device_busy()
 {
-    return running_exchanges > 0;
+    const DeviceService* service = DeviceService::instance();
+    return service && service->busy();
 }
 
 } // namespace zento

@@ -4,7 +4,9 @@
 
 namespace zento {
 
-/// Marks an exchange with a device for as long as it lives; guards may nest.
+class DeviceService;
+
+/// Marks an exchange with a device, in the device service, for as long as it lives; guards may nest.
 ///
 /// Device waits run the event loop. Meanwhile the main window takes no command, and the user can close neither it nor
 /// a child window. A button or timer that starts an exchange begins with
@@ -17,6 +19,9 @@ public:
     Q_DISABLE_COPY_MOVE(DeviceBusy)
     DeviceBusy();
     ~DeviceBusy();
+
+private:
+    DeviceService& service_;
 };
 
 bool device_busy();

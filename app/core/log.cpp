@@ -1,9 +1,6 @@
 #include "app/core/log.h"
 
 #include "app/core/local_dates.h"
-#include "app/core/messages.h"
-#include "app/core/text_viewer.h"
-#include "app/core/texts.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 
@@ -34,19 +31,6 @@ void reset_log()
     for (const char* name : {"ZYNTRA_LOG.TXT", "PALLATO_LOG.TXT", "Quillon_LOG.TXT"})
         QFile::remove(path_ignoring_case(program_folder(), name));
     QFile(log_file_path()).open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
-
-void show_log()
-{
-    show_text_file(log_file_path(), text_viewer_missing_text() + "\n\n" + message_text("FILE_NAME") + log_file_path());
-}
-
-void clear_log()
-{
-    if (!ask_yes_no(message_text("CLEAR_LOG")))
-        return;
-    reset_log();
-    Append_Log_Line("Log File Created");
 }
 
 } // namespace zento

@@ -16,10 +16,4 @@ void log_separator();
 /// Leaves the log empty and deletes the logs of the program's earlier names.
 void reset_log();
 
-/// The Help menu's "Read Log": shows the log in the user's text viewer.
-void show_log();
-
-/// The Help menu's "Clear Log": asks, then empties the log.
-void clear_log();
-
 } // namespace zento

@@ -1,5 +1,11 @@
 #pragma once
 
+// Only windows speak. A file outside windows/ returns an outcome, and the window or command that called it tells the
+// user; cmake/speakers.cmake lists the files that may still reach boxes and questions.
+#ifdef ZENTO_SILENT_SOURCE
+#error "Outside windows/, return an outcome and let the window that called you show it (cmake/speakers.cmake)."
+#endif
+
 #include <QString>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 #include "app/core/shell.h"
 
+#include "app/core/device_service.h"
 #include "app/core/windows/form.h"
 
 #include <utility>
@@ -18,6 +19,8 @@ Shell::Shell()
 
 Shell::~Shell()
 {
+    for (const QMetaObject::Connection& connection : reader_connections_)
+        QObject::disconnect(connection);
     if (current_shell == this)
         current_shell = nullptr;
 }
@@ -31,6 +34,16 @@ void Shell::show_reader(const QString& text, PortPicture picture)
 {
     set_status(StatusPanel::Reader, text);
     set_port_picture(picture);
+}
+
+void Shell::show_reader_of(DeviceService& devices)
+{
+    reader_connections_ = {
+        QObject::connect(&devices, &DeviceService::status_changed,
+                         [this](StatusPanel panel, const QString& text) { set_status(panel, text); }),
+        QObject::connect(&devices, &DeviceService::port_picture_changed,
+                         [this](PortPicture picture) { set_port_picture(picture); }),
+    };
 }
 
 void Shell::release_windows_and_controls()

@@ -1,8 +1,16 @@
 #pragma once
 
+// Only windows speak. A file outside windows/ returns an outcome, and the window or command that called it tells the
+// user; cmake/speakers.cmake lists the files that may still reach the main window.
+#ifdef ZENTO_SILENT_SOURCE
+#error "Outside windows/, return an outcome and let the window that called you show it (cmake/speakers.cmake)."
+#endif
+
 #include "app/core/menu_item.h"
+#include "app/core/status_panels.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -16,11 +24,7 @@ class QMdiArea;
 
 namespace zento {
 
-/// The status-bar panels that carry a text, numbered by their place in the bar.
-enum class StatusPanel { Reader = 1, ReaderState = 2, ReadError = 6 };
-
-/// The picture beside the text of the reader panel.
-enum class PortPicture { None, Port_Open, Port_Closed, USB };
+class DeviceService;
 
 enum class GraphWindow { MultiTrace, Overlay, TagReport };
 
@@ -55,7 +59,8 @@ public:
     /// Shows the palette at a screen position. The choice also becomes the trace colour; white is refused.
     virtual std::optional<QColor> Show_Colour_Picker(const QColor& preset, const QPoint& position) = 0;
 
-    /// The main window's one instance of a control or link, made at its first use.
+    /// The main window's one instance of a visual control, such as the palette, made at its first use. Device drivers
+    /// belong to the DeviceService.
     template <class Control>
     Control& hosted()
     {
@@ -71,6 +76,9 @@ public:
 protected:
     Shell();
 
+    /// For the constructor of an implementation: shows what the service tells of the reader in the status bar.
+    void show_reader_of(DeviceService& devices);
+
     /// For the destructor of an implementation: windows and controls may still call it while they go.
     void release_windows_and_controls();
 
@@ -80,6 +88,7 @@ private:
         std::shared_ptr<void> control;
     };
     std::vector<Hosted> hosted_;
+    std::vector<QMetaObject::Connection> reader_connections_;
 };
 
 /// The main window, which must exist.

@@ -60,12 +60,13 @@ QString security_line(int type)
 
 bool check_clock(IssueProgress& progress)
 {
-    if (!Send_Tag_Command(READ_RTC)) {
+    const TagAnswer clock = Send_Tag_Command(READ_RTC);
+    if (!clock) {
         const QString reason = Tag_Command_Status.error_text;
         show_issue_failure(reason.isEmpty() ? resource_text(issue_text::clock_unread) : reason, progress);
         return false;
     }
-    if (Bytes_To_Long(0, Reply_Data) < least_clock_count) {
+    if (Bytes_To_Long(0, clock.data) < least_clock_count) {
         show_warning(resource_text(issue_text::internal_fault) + "\n" +
                      two_paragraphs(issue_text::return_to_supplier, issue_text::code_rtc_low));
         return false;

@@ -1,6 +1,5 @@
 #include "app/issuing/issue_mk3.h"
 
-#include "app/core/command_status.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -43,7 +42,6 @@ public:
 
 void require(mk3::TAG_ERRORS result, const QString& text = {})
 {
-    Last_Comms_Error = result;
     if (result != mk3::ALL_OK)
         throw IssueFailure(result, text);
 }

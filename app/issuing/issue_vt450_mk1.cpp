@@ -24,12 +24,12 @@ constexpr int unusable_mode = 6;
 
 bool Login_With_Passcode()
 {
-    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(issuing_passcode(tag_on_reader_key())));
+    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(issuing_passcode(tag_on_reader_key()))).ok();
 }
 
 bool Login_With_Default_Passcode()
 {
-    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(factory_passcode()));
+    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(factory_passcode())).ok();
 }
 
 void set_first_passcode(IssueProgress& progress)
@@ -60,10 +60,10 @@ void stop_issued_tag(IssueProgress& progress)
     require(STOP_LOGGING, {}, issue_text::stop_failed);
     progress.print(resource_text(issue_text::mk1_log_stopped));
 
-    require(READ_FACTORY_DATA, {}, issue_text::factory_data_unread);
-    if (Reply_Data.size() != factory_data_size)
+    const QByteArray factory_data = require(READ_FACTORY_DATA, {}, issue_text::factory_data_unread);
+    if (factory_data.size() != factory_data_size)
         throw SequenceEnd{resource_text(issue_text::bad_reply)};
-    Decode_Mk1_Factory_Data(Reply_Data, Current_Tag_Info);
+    Decode_Mk1_Factory_Data(factory_data, Current_Tag_Info);
     if (tag_mode(Current_Tag_Info) == unusable_mode)
         throw SequenceEnd{resource_text(issue_text::wrong_mode)};
     if (tag_mode(Current_Tag_Info) != configurable_mode) {

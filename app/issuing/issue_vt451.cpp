@@ -51,9 +51,10 @@ void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
 
 void report_battery(IssueProgress& progress)
 {
-    if (!Send_Tag_Command(READ_BATTERY_LEVEL))
+    const TagAnswer battery = Send_Tag_Command(READ_BATTERY_LEVEL);
+    if (!battery)
         return;
-    const float level = read_value<float>(Reply_Data, 0, ByteOrder::LowFirst);
+    const float level = read_value<float>(battery.data, 0, ByteOrder::LowFirst);
     if (!std::isfinite(level))
         return;
     const double volts = round_half_even(level, 2);
@@ -73,8 +74,8 @@ bool Write_Thermistor_Linearisation(int sensor_code, IssueProgress& progress)
     if (!table || !Send_Tag_Command(SET_THERMISTOR_TABLE, *table))
         return false;
 
-    if (Send_Tag_Command(START_MANUAL_TEMPERATURE_READING)) {
-        if (const auto reading = tag_link().thermistor_reading(Reply_Data)) {
+    if (const TagAnswer manual = Send_Tag_Command(START_MANUAL_TEMPERATURE_READING)) {
+        if (const auto reading = tag_link().thermistor_reading(manual.data)) {
             const QString temperature = fixed_text(to_display_temperature(reading->celsius), 1);
             progress.print(" " + temperature + Get_Temperature_Unit_Text() + QString(" (%1)").arg(reading->raw_count));
         }
@@ -89,7 +90,7 @@ bool Write_Engineering_Block(const EngineeringSetup& setup)
     tag.eng_span = setup.span;
     tag.eng_units = setup.units;
     tag.eng_descriptor = setup.descriptor;
-    return Send_Tag_Command(SET_ENGINEERING_BLOCK, encode_engineering_block(tag));
+    return Send_Tag_Command(SET_ENGINEERING_BLOCK, encode_engineering_block(tag)).ok();
 }
 
 void set_up_sensor(const Mission& mission, IssueProgress& progress)

@@ -54,10 +54,12 @@ bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, c
     return false;
 }
 
-void require(TagCommand command, const QByteArray& block, int failure_text)
+QByteArray require(TagCommand command, const QByteArray& block, int failure_text)
 {
-    if (!Send_Tag_Command(command, block))
+    const TagAnswer answer = Send_Tag_Command(command, block);
+    if (!answer)
         throw SequenceEnd{resource_text(failure_text)};
+    return answer.data;
 }
 
 QString tag_on_reader_key()
@@ -84,9 +86,10 @@ void require_same_tag_awake(int tries, int silence_text)
 
 bool require_issued_state()
 {
-    if (!Send_Tag_Command(PASSWORD_CHECK))
+    const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK);
+    if (!issued_state)
         throw SequenceEnd{"Password Check"};
-    return Reply_Data.at(0) != 0;
+    return issued_state.data.at(0) != 0;
 }
 
 bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress, const QString& refused_line,

@@ -20,7 +20,7 @@ struct SequenceEnd {
 bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title = {});
 
 /// Ends the sequence with the string-table text `failure_text` when the command fails.
-void require(TagCommand command, const QByteArray& block, int failure_text);
+QByteArray require(TagCommand command, const QByteArray& block, int failure_text);
 
 /// The tag on the reader, among those whose pass-codes are kept.
 QString tag_on_reader_key();

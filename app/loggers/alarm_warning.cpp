@@ -1,9 +1,5 @@
 #include "app/loggers/alarm_warning.h"
 
-#include "app/core/messages.h"
-#include "app/core/texts.h"
-#include "app/loggers/device_collection.h"
-
 namespace zento {
 
 QStringList alarmed_channels(const Logger& logger)
@@ -18,15 +14,6 @@ QStringList alarmed_channels(const Logger& logger)
         names << (named ? name + "  (" + channel.Descriptor + ")" : name);
     }
     return names;
-}
-
-void Show_Channel_Alarm_Warning()
-{
-    if (Graph_Load_Failed || !shown_logger())
-        return;
-    const QStringList channels = alarmed_channels(*shown_logger());
-    if (!channels.isEmpty())
-        show_information(language_text("ALARM", "ALARMWARNING") + "\n\n" + channels.join('\n') + '\n');
 }
 
 } // namespace zento

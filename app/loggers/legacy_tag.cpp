@@ -55,13 +55,11 @@ TAG_INFO Current_Tag_Info;
 std::vector<TAG_READING> Tag_Readings;
 QByteArray Raw_Log_Bytes;
 QByteArray Raw_Reader_Log_Bytes;
-QByteArray Reply_Data;
 
 void clear_raw_download()
 {
     Raw_Log_Bytes.clear();
     Raw_Reader_Log_Bytes.clear();
-    Reply_Data.clear();
 }
 
 void Reset_Logger_Record()

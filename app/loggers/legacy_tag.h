@@ -93,10 +93,8 @@ extern TAG_INFO Current_Tag_Info;
 extern std::vector<TAG_READING> Tag_Readings;
 extern QByteArray Raw_Log_Bytes;
 extern QByteArray Raw_Reader_Log_Bytes;
-/// The payload of the tag's last reply.
-extern QByteArray Reply_Data;
 
-/// Empties `Raw_Log_Bytes`, `Raw_Reader_Log_Bytes` and `Reply_Data`.
+/// Empties `Raw_Log_Bytes` and `Raw_Reader_Log_Bytes`.
 void clear_raw_download();
 
 /// Empties the legacy download before a new read or open.

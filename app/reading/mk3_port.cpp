@@ -1,9 +1,9 @@
 #include "app/reading/mk3_port.h"
 
 #include "app/core/command_status.h"
+#include "app/core/device_service.h"
 #include "app/core/log.h"
 #include "app/core/settings.h"
-#include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/reading/mk3_snapshot.h"
 #include "app/reading/reader_port.h"
@@ -23,7 +23,7 @@ struct HostedControl {
     HostedControl()
     {
         QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
-                         [](bool present) { shell().set_status(StatusPanel::ReaderState, present ? "H" : "L"); });
+                         [](bool present) { devices().show_status(StatusPanel::ReaderState, present ? "H" : "L"); });
         QObject::connect(&control, &mk3::VT45xMk3Tag::failure_noted, &control,
                          [](const QString& reason) { Append_Log_Line("Mk3 control: " + reason); });
     }
@@ -35,7 +35,7 @@ struct HostedControl {
 
 mk3::VT45xMk3Tag& mk3_control()
 {
-    return shell().hosted<HostedControl>().control;
+    return devices().device<HostedControl>().control;
 }
 
 void open_mk3_port(std::chrono::milliseconds settling_time)
@@ -51,9 +51,9 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
     control.set_Port_Open(true);
     the_clock().pause(settling_time);
 
-    shell().set_status(StatusPanel::Reader,
-                       "Mk3 Com" + QString::number(Software_Settings.serial_port) + resource_text(port_open_text));
-    shell().set_port_picture(PortPicture::Port_Open);
+    devices().show_status(StatusPanel::Reader,
+                          "Mk3 Com" + QString::number(Software_Settings.serial_port) + resource_text(port_open_text));
+    devices().show_port_picture(PortPicture::Port_Open);
     Append_Log_Line("Open ocx port for VT45x Mk3");
     control.set_Reader_On(true);
 }

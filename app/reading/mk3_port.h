@@ -12,7 +12,7 @@ namespace mk3 {
 class VT45xMk3Tag;
 }
 
-/// The main window's VT45x Mk3 control.
+/// The VT45x Mk3 control of the device service.
 mk3::VT45xMk3Tag& mk3_control();
 
 /// Hands the reader's port over to the control, lets it settle and switches the reader on. Raises a Failure when the

@@ -58,9 +58,10 @@ void adopt(const TagIdentity& identity)
 
 bool read_mk1_flags()
 {
-    if (!Send_Tag_Command(READ_FACTORY_DATA))
+    const TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA);
+    if (!factory_data)
         return false;
-    Decode_Mk1_Factory_Data(Reply_Data, Current_Tag_Info);
+    Decode_Mk1_Factory_Data(factory_data.data, Current_Tag_Info);
     return true;
 }
 
@@ -78,31 +79,37 @@ bool read_older_tag()
     const int type = identity->logger_type;
     if (type == TYPE_VT450_MK1 && !read_mk1_flags())
         return false;
-    if (!Read_Config_Block() || !Decode_Config_Block())
+    const std::optional<QByteArray> config_block = Read_Config_Block();
+    if (!config_block || !Decode_Config_Block(*config_block))
         return false;
     if (is_process_type(type) && !Read_Engineering_Block())
         return false;
     return !has_long_block(type) || Read_Owner_Manifest();
 }
 
-bool Read_Config_Block()
+std::optional<QByteArray> Read_Config_Block()
 {
-    if (!Tag_Command_Status.error_text.isEmpty())
-        return fail_on_panel(Tag_Command_Status.error_text, 2s);
+    if (!Tag_Command_Status.error_text.isEmpty()) {
+        fail_on_panel(Tag_Command_Status.error_text, 2s);
+        return std::nullopt;
+    }
 
     const bool is_short = is_older_vt450(Current_Tag_Info.logger_type);
-    if (!is_short && !has_long_block(Current_Tag_Info.logger_type))
-        return fail_on_panel("Unknown Logger", 2s);
+    if (!is_short && !has_long_block(Current_Tag_Info.logger_type)) {
+        fail_on_panel("Unknown Logger", 2s);
+        return std::nullopt;
+    }
 
     for (int attempt = 0; attempt < config_tries; ++attempt) {
-        if (Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK) &&
-            Reply_Data.size() == (is_short ? short_config_size : long_config_size))
-            return true;
+        const TagAnswer block = Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK);
+        if (block && block.data.size() == (is_short ? short_config_size : long_config_size))
+            return block.data;
     }
-    return fail_on_panel(resource_text(block_unread), 2s);
+    fail_on_panel(resource_text(block_unread), 2s);
+    return std::nullopt;
 }
 
-bool Decode_Config_Block()
+bool Decode_Config_Block(const QByteArray& block)
 {
     if (!Tag_Command_Status.error_text.isEmpty())
         return fail_on_panel(Tag_Command_Status.error_text, 3s);
@@ -114,40 +121,41 @@ bool Decode_Config_Block()
     if (!is_short && !has_long_block(type))
         return true;
 
-    if (Reply_Data.size() != (is_short ? short_config_size : long_config_size)) {
+    if (block.size() != (is_short ? short_config_size : long_config_size)) {
         Append_Log_Line("Not all Manifest Data Received");
         return fail_on_panel(resource_text(block_undecoded), 3s);
     }
     Append_Log_Line("Got all Manifest Data");
-    (is_short ? decode_short_config : decode_long_config)(Reply_Data, Current_Tag_Info);
-    Reply_Data.clear();
+    (is_short ? decode_short_config : decode_long_config)(block, Current_Tag_Info);
     return true;
 }
 
 bool Read_Owner_Manifest()
 {
     Current_Tag_Info.owner_manifest_text.clear();
-    const bool never_issued = Send_Tag_Command(PASSWORD_CHECK) && Reply_Data.at(0) == 0;
+    const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK);
+    const bool never_issued = issued_state && issued_state.data.at(0) == 0;
 
     for (int attempt = 0; attempt < owner_manifest_tries && !never_issued; ++attempt) {
-        if (!Send_Tag_Command(READ_OWNER_MANIFEST))
+        const TagAnswer manifest = Send_Tag_Command(READ_OWNER_MANIFEST);
+        if (!manifest)
             continue;
-        if (Reply_Data.size() != owner_manifest_size)
+        if (manifest.data.size() != owner_manifest_size)
             return fail_on_panel(resource_text(owner_manifest_unread), 2s);
-        Current_Tag_Info.owner_manifest_text = decode_owner_manifest(Reply_Data);
+        Current_Tag_Info.owner_manifest_text = decode_owner_manifest(manifest.data);
         break;
     }
     Tag_Command_Status.error_text.clear();
-    Reply_Data.clear();
     return true;
 }
 
 bool Read_Engineering_Block()
 {
-    if (!Send_Tag_Command(READ_ENGINEERING_BLOCK) || Reply_Data.size() != engineering_block_size)
+    const TagAnswer block = Send_Tag_Command(READ_ENGINEERING_BLOCK);
+    if (!block || block.data.size() != engineering_block_size)
         return fail(resource_text(download_failed));
     try {
-        decode_engineering_block(Reply_Data, Current_Tag_Info);
+        decode_engineering_block(block.data, Current_Tag_Info);
     } catch (const std::exception&) {
         return fail("Error reading Engineering Block");
     }

@@ -1,9 +1,8 @@
 #include "app/reading/onewire_port.h"
 
+#include "app/core/device_service.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
-#include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/output/return_records.h"
@@ -44,7 +43,7 @@ constexpr std::pair<DS_ERRORS, const char*> failure_words[] = {
 
 VT61T& onewire_control()
 {
-    return shell().hosted<VT61T>();
+    return devices().device<VT61T>();
 }
 
 QString onewire_failure_text(DS_ERRORS code)
@@ -71,21 +70,21 @@ QString onewire_adapter_name(int adapter)
 QString Search_1Wire_Adapter()
 {
     Append_Log_Line("Search for Adapter and Device");
-    shell().set_status(StatusPanel::Reader, {});
-    shell().set_port_picture(PortPicture::Port_Closed);
+    devices().show_status(StatusPanel::Reader, {});
+    devices().show_port_picture(PortPicture::Port_Closed);
     if (Software_Settings.onewire_port == port_not_set)
         return resource_text(port_not_set_text);
 
     VT61T& control = onewire_control();
     control.set_port(Software_Settings.onewire_adapter, Software_Settings.onewire_port);
-    shell().set_status(StatusPanel::Reader, onewire_adapter_name(Software_Settings.onewire_adapter));
+    devices().show_status(StatusPanel::Reader, onewire_adapter_name(Software_Settings.onewire_adapter));
     const DS_ERRORS state = control.adapter_state();
     if (state != DS_OK) {
         Append_Log_Line(control.error_text());
         control.ClosePort();
         return onewire_failure_text(state);
     }
-    shell().set_port_picture(PortPicture::Port_Open);
+    devices().show_port_picture(PortPicture::Port_Open);
     return {};
 }
 
@@ -120,17 +119,6 @@ void record_1wire_error()
     const VT61T& control = onewire_control();
     Append_Log_Line("1-Wire error: " + control.error_text());
     Add_RMA_Error_History(control.romID(), control.error_text(), the_clock().now());
-}
-
-void show_1wire_failure(const QString& text)
-{
-    const bool unreadable =
-        text.contains("STATUS PAGE", Qt::CaseInsensitive) || text.contains("DEVICE CODE", Qt::CaseInsensitive);
-    const QString recorded = Read_1Wire_Error_File();
-    if (unreadable && !recorded.isEmpty() && text.endsWith(recorded))
-        Show_Message_Box_With_Icon(language_text("GENERIC_ERRORS", "BAT_EMPTY") + "\n\n" + text);
-    else
-        show_warning(text);
 }
 
 } // namespace zento

@@ -28,7 +28,4 @@ QString Read_1Wire_Error_File();
 /// Logs the control's latest failure, and enters it in the logger's return record.
 void record_1wire_error();
 
-/// Shows why a logger could not be read, with a hint at its battery where the fault suggests that.
-void show_1wire_failure(const QString& text);
-
 } // namespace zento

@@ -2,10 +2,9 @@
 
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
+#include "app/core/device_service.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
-#include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/reading/mk3_port.h"
 #include "app/reading/onewire_port.h"
@@ -13,15 +12,11 @@
 #include "platform/ports.h"
 #include "platform/serial_link.h"
 
-#include <QAction>
-
 namespace zento {
 namespace {
 
 constexpr int is_open_text = 395;
 constexpr int port_error_text = 396;
-constexpr int cannot_open_before_text = 397;
-constexpr int cannot_open_after_text = 398;
 
 constexpr int baud_rate = 9600;
 constexpr int open_tries = 3;
@@ -61,12 +56,12 @@ bool open_configured_port()
         MSComm1().open(com_port_device(Software_Settings.serial_port), baud_rate);
     }
     if (!Is_Reader_Port_Open()) {
-        shell().show_reader(resource_text(port_error_text), PortPicture::Port_Closed);
+        devices().show_reader(resource_text(port_error_text), PortPicture::Port_Closed);
         Append_Log_Line("Failed to open Com " + number);
         Append_Log_Line(MSComm1().error_text());
         return false;
     }
-    shell().show_reader("Com" + number + resource_text(is_open_text), PortPicture::Port_Open);
+    devices().show_reader("Com" + number + resource_text(is_open_text), PortPicture::Port_Open);
     Append_Log_Line("Com" + number + " Open");
     return true;
 }
@@ -75,7 +70,7 @@ bool open_configured_port()
 
 SerialLink& MSComm1()
 {
-    return *shell().hosted<ReaderLink>().link;
+    return *devices().device<ReaderLink>().link;
 }
 
 bool Is_Reader_Port_Open()
@@ -83,7 +78,7 @@ bool Is_Reader_Port_Open()
     return MSComm1().is_open();
 }
 
-void Open_Reader_Port()
+bool open_reader_port()
 {
     show_port_closed();
     Tag_Command_Status.done = true;
@@ -91,13 +86,7 @@ void Open_Reader_Port()
     if (Is_Reader_Port_Open())
         hold(pause_before_closing);
     Close_Reader_Port();
-    if (is_onewire_type(Software_Settings.reader_type) || open_configured_port())
-        return;
-
-    for (const MenuItem button : {MenuItem::ButtonRead, MenuItem::ButtonIssue, MenuItem::ButtonNetwork})
-        shell().action(button).setEnabled(false);
-    show_information(resource_text(cannot_open_before_text) + QString::number(Software_Settings.serial_port) +
-                     resource_text(cannot_open_after_text));
+    return is_onewire_type(Software_Settings.reader_type) || open_configured_port();
 }
 
 void Reopen_Reader_Port()
@@ -112,7 +101,7 @@ void Close_Reader_Port()
 
 void show_port_closed()
 {
-    shell().show_reader(language_text("READ_TAG", "PORT_CLOSED"), PortPicture::Port_Closed);
+    devices().show_reader(language_text("READ_TAG", "PORT_CLOSED"), PortPicture::Port_Closed);
 }
 
 void Reader_Power_On()
@@ -120,7 +109,7 @@ void Reader_Power_On()
     const int type = Software_Settings.reader_type;
     if (uses_inductive_reader(type)) {
         MSComm1().set_rts(true);
-        shell().set_status(StatusPanel::ReaderState, "H");
+        devices().show_status(StatusPanel::ReaderState, "H");
         hold(settling_time);
     } else if (is_infrared_type(type)) {
         MSComm1().set_rts(true);
@@ -136,7 +125,7 @@ void Reader_Power_Off()
     if (uses_inductive_reader(type)) {
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
-        shell().set_status(StatusPanel::ReaderState, "L");
+        devices().show_status(StatusPanel::ReaderState, "L");
         // While the Mk3 control has the port, it is still talking to its tag.
         if (mk3_control().Port_Open())
             mk3_control().set_Reader_On(true);
@@ -144,15 +133,15 @@ void Reader_Power_Off()
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
         MSComm1().set_dtr(false);
-        shell().set_status(StatusPanel::ReaderState, {});
+        devices().show_status(StatusPanel::ReaderState, {});
     } else if (is_onewire_type(type)) {
         Close_Reader_Port();
         onewire_control().ClosePort();
-        shell().set_status(StatusPanel::ReaderState, {});
-        shell().show_reader({}, PortPicture::Port_Closed);
+        devices().show_status(StatusPanel::ReaderState, {});
+        devices().show_reader({}, PortPicture::Port_Closed);
     } else if (type == TYPE_VT9000) {
         Close_Reader_Port();
-        shell().show_reader("VT9000 USB", PortPicture::USB);
+        devices().show_reader("VT9000 USB", PortPicture::USB);
     }
     Append_Log_Line("Turn Reader OFF");
 }

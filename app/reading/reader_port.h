@@ -9,9 +9,9 @@ class SerialLink;
 SerialLink& MSComm1();
 bool Is_Reader_Port_Open();
 
-/// Opens the configured port afresh, unless the reader is a 1-Wire adapter. A failure is shown and logged, and
-/// disables the commands that need the port.
-void Open_Reader_Port();
+/// Opens the configured port afresh, unless the reader is a 1-Wire adapter. False when it could not be opened; the
+/// failure is logged and shown in the status bar.
+bool open_reader_port();
 
 /// Takes the port back from a control. A failure shows only in the status bar and the log.
 void Reopen_Reader_Port();

@@ -1,6 +1,5 @@
 #include "app/reading/service_dates.h"
 
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/tag_loggers.h"
@@ -15,12 +14,7 @@ namespace {
 enum Text {
     internal_fault = 206,
     return_to_supplier = 207,
-    calibration_due_in = 214,
     clock_low_code = 225,
-    calibration_overdue = 571,
-    days_suffix = 639,
-    battery_age_before = 1032,
-    battery_age_after = 1033,
 };
 
 constexpr int months_per_year = 12;
@@ -69,27 +63,13 @@ QString clock_fault_text()
            resource_text(clock_low_code);
 }
 
-void warn_of_calibration(const Logger& logger)
-{
-    const std::optional<int> days = days_until_calibration(logger);
-    if (!days || *days > calibration_notice_days)
-        return;
-    const QString serial = "\n\n" + language_text("MULTI_GRAPH", "SERIAL") + " " + logger.Serial_No;
-    if (*days < 1)
-        show_warning(resource_text(calibration_overdue) + serial);
-    else
-        show_information(resource_text(calibration_due_in) + QString::number(*days) + resource_text(days_suffix) +
-                         serial);
-}
-
-void warn_of_battery_age(const VT45xMk3TagClass& tag)
+std::optional<double> worn_battery_years(const VT45xMk3TagClass& tag)
 {
     const int months = calendar_months(date_of(tag.Date_of_first_use), date_of(the_clock().now()));
     const int limit = tag.logger_type == TYPE_VT450_MK3 ? vt450_battery_months : vt451_battery_months;
     if (!has_been_used(tag) || months <= limit)
-        return;
-    const double years = round_half_even(double(months) / months_per_year, 1);
-    show_warning(resource_text(battery_age_before) + double_text(years) + resource_text(battery_age_after));
+        return std::nullopt;
+    return round_half_even(double(months) / months_per_year, 1);
 }
 
 } // namespace zento

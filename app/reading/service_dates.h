@@ -32,8 +32,7 @@ bool has_been_used(const VT45xMk3TagClass& tag);
 /// The text for a tag whose clock has restarted.
 QString clock_fault_text();
 
-// Each shows a box when there is something to say.
-void warn_of_calibration(const Logger& logger);
-void warn_of_battery_age(const VT45xMk3TagClass& tag);
+/// The years, to one decimal, that a used tag's battery has served beyond its life; nothing while it has not.
+std::optional<double> worn_battery_years(const VT45xMk3TagClass& tag);
 
 } // namespace zento

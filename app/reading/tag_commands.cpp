@@ -90,41 +90,40 @@ QString reply_error(TagCommand command, TagReply::Kind kind)
     return resource_text(timed_out);
 }
 
-QString transact(TagCommand command, const QByteArray& block)
+TagAnswer transact(TagCommand command, const QByteArray& block)
 {
     const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
     const bool mk1 = Current_Tag_Info.logger_type == TYPE_VT450_MK1;
     const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
     if (code == absent || (form.block_size != any_size && block.size() != form.block_size))
-        return reply_error(command, TagReply::Refused);
+        return {reply_error(command, TagReply::Refused)};
 
     for (int attempt = 0; attempt < tries_for_a_whole_reply && !Tag_Command_Status.abort; ++attempt) {
         const TagReply reply = tag_link().exchange(code, block, reply_time_out(command, mk1));
         Tag_Command_Status.timed_out = reply.kind == TagReply::Silence;
         if (reply.kind != TagReply::Done)
-            return reply_error(command, reply.kind);
-        if (reply.data.size() >= form.reply_size) {
-            Reply_Data = reply.data;
-            return {};
-        }
+            return {reply_error(command, reply.kind)};
+        if (reply.data.size() >= form.reply_size)
+            return {{}, reply.data};
     }
-    return resource_text(bad_reply);
+    return {resource_text(bad_reply)};
 }
 
 } // namespace
 
-bool Send_Tag_Command(TagCommand command, const QByteArray& block)
+TagAnswer Send_Tag_Command(TagCommand command, const QByteArray& block)
 {
-    Reply_Data.clear();
+    TagAnswer answer;
     Tag_Command_Status.done = false;
     try {
-        Tag_Command_Status.error_text = transact(command, block);
+        answer = transact(command, block);
     } catch (const std::exception& failure) {
         show_failure(failure, Icon::Error);
-        Tag_Command_Status.error_text = QString::fromUtf8(failure.what());
+        answer = {QString::fromUtf8(failure.what())};
     }
+    Tag_Command_Status.error_text = answer.error_text;
     Tag_Command_Status.done = true;
-    return Tag_Command_Status.error_text.isEmpty();
+    return answer;
 }
 
 bool passcode_was_refused()

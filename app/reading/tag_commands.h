@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -32,9 +33,18 @@ enum class TagCommand {
     READ_ENGINEERING_BLOCK,
 };
 
-/// Sends one command to the tag that `Current_Tag_Info` describes. On success `Reply_Data` holds the reply, which is
-/// never shorter than the command's; otherwise the reason is in the `error_text` of `Tag_Command_Status`.
-bool Send_Tag_Command(TagCommand command, const QByteArray& block = {});
+/// What a tag answered to one command.
+struct TagAnswer {
+    QString error_text; ///< Why the command failed; empty when it went through.
+    QByteArray data;    ///< The reply, never shorter than the command's. Empty after a failure.
+
+    bool ok() const { return error_text.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+/// Sends one command to the tag that `Current_Tag_Info` describes. The reason of a failure is also left in the
+/// `error_text` of `Tag_Command_Status`.
+TagAnswer Send_Tag_Command(TagCommand command, const QByteArray& block = {});
 
 /// Whether the last command failed because the tag refused its pass-code.
 bool passcode_was_refused();

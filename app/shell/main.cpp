@@ -1,3 +1,4 @@
+#include "app/core/device_service.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/core/windows/form.h"
@@ -52,6 +53,8 @@ int run()
     if (!lock.take())
         return EXIT_FAILURE;
 
+    // The drivers outlive the windows that use them.
+    DeviceService devices;
     frmVT450 window;
     if (!start_up(window))
         return EXIT_FAILURE;

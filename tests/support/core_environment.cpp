@@ -29,7 +29,6 @@ void furnish_sandbox()
     Machine_Info = {};
     Software_Settings.logger_file_folder = default_logger_file_folder();
     Tag_Command_Status = {};
-    Last_Comms_Error = 0;
 }
 
 /// Makes a missing text, and a box in a test that has no script, a failure.

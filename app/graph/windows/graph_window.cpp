@@ -16,6 +16,7 @@
 #include "app/graph/windows/channel_tree.h"
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/alarm_warning.h"
+#include "app/loggers/device_collection.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/picture_file.h"
 #include "app/output/return_records.h"
@@ -32,6 +33,16 @@ namespace zento {
 namespace {
 
 constexpr QSize service_picture_size(2000, 1000);
+
+/// Tells the user which channels of the logger on show raised an alarm, if any did and its graph loaded.
+void Show_Channel_Alarm_Warning()
+{
+    if (Graph_Load_Failed || !shown_logger())
+        return;
+    const QStringList channels = alarmed_channels(*shown_logger());
+    if (!channels.isEmpty())
+        show_information(language_text("ALARM", "ALARMWARNING") + "\n\n" + channels.join('\n') + '\n');
+}
 
 } // namespace
 

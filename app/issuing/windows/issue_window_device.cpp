@@ -19,6 +19,7 @@
 #include "app/loggers/tag_loggers.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_command.h"
 #include "app/store/windows/save_command.h"

@@ -11,6 +11,7 @@
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/life_window.h"
 #include "app/reading/windows/read_window.h"
+#include "app/reading/windows/service_warnings.h"
 #include "platform/clock.h"
 
 namespace zento {

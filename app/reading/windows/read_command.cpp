@@ -10,10 +10,11 @@
 #include "app/reading/older_tag_read.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
-#include "app/reading/service_dates.h"
 #include "app/reading/windows/mk3_read.h"
+#include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_window.h"
+#include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
 #include "controls/mk3_tag/codes.h"
 

@@ -1,6 +1,7 @@
 #include "app/shell/windows/main_window.h"
 
 #include "app/core/device_busy.h"
+#include "app/core/device_service.h"
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/machine.h"
@@ -102,6 +103,7 @@ frmVT450::frmVT450() : workspace_(new Workspace), menus_(*this), StatusBar1(new 
     route_graph_commands(*this);
     route_export_commands(*this);
     route_help_commands(*this);
+    show_reader_of(devices());
 }
 
 frmVT450::~frmVT450()

@@ -14,7 +14,7 @@ class MainStatusBar;
 /// The commands of the toolbar, numbered as its buttons are.
 enum class MainCommand { Open = 1, Save, Read, Issue, Network, Print, UnZoom, Configuration };
 
-/// The main window: holds every child window, the menus, the toolbar, the status bar and the device controls.
+/// The main window: holds every child window, the menus, the toolbar and the status bar.
 class frmVT450 : public QMainWindow, public Shell {
 public:
     frmVT450();

@@ -1,6 +1,5 @@
 #include "app/vt9000/windows/explorer_window.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/form_registry.h"
 #include "app/core/local_dates.h"
@@ -227,8 +226,7 @@ CalibrationState frmUSB_MAP::List_USB_Loggers()
     const std::vector<vt9000::FT_Device_Class> USB_Device_Map = ctlVT90001().Get_FT_Map();
     for (const vt9000::FT_Device_Class& device : USB_Device_Map) {
         Vt9000Listing listing;
-        Last_Comms_Error = read_listing(ctlVT90001(), device.Serial, listing);
-        if (Last_Comms_Error == vt9000::FT_OK)
+        if (read_listing(ctlVT90001(), device.Serial, listing) == vt9000::FT_OK)
             most_urgent = std::max(most_urgent, add_row(device.Serial, listing));
         else
             silent += device.Serial;
@@ -271,8 +269,7 @@ std::optional<Vt9000Activity> frmUSB_MAP::refresh_row(QTreeWidgetItem& row)
     USBListView->setCurrentItem(&row);
 
     Vt9000Activity activity;
-    Last_Comms_Error = read_activity(ctlVT90001(), serial_of(row), activity);
-    if (Last_Comms_Error != vt9000::FT_OK) {
+    if (read_activity(ctlVT90001(), serial_of(row), activity) != vt9000::FT_OK) {
         show_problem(text("NO_ANSWER").arg(serial_of(row)));
         return std::nullopt;
     }

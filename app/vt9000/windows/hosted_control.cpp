@@ -1,7 +1,7 @@
 #include "app/vt9000/windows/hosted_control.h"
 
+#include "app/core/device_service.h"
 #include "app/core/messages.h"
-#include "app/core/shell.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/read_progress.h"
 
@@ -30,7 +30,7 @@ struct ConnectedControl {
 
 ctlVT9000& ctlVT90001()
 {
-    return shell().hosted<ConnectedControl>().control;
+    return devices().device<ConnectedControl>().control;
 }
 
 } // namespace zento

@@ -4,7 +4,7 @@
 
 namespace zento {
 
-/// The main window's VT9000 control, with its messages, progress and device-list event connected.
+/// The VT9000 control of the device service, with its messages, progress and device-list event connected.
 vt9000::ctlVT9000& ctlVT90001();
 
 } // namespace zento

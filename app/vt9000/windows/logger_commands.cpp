@@ -1,6 +1,5 @@
 #include "app/vt9000/windows/logger_commands.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/form_registry.h"
 #include "app/core/logger_types.h"
@@ -73,15 +72,16 @@ void configure_logger(frmUSB_MAP& explorer, const QString& serial)
 void show_manifest_text(const QString& serial)
 {
     QString manifest;
+    vt9000::FT_ERRORS status = vt9000::FT_OK;
     {
         const DeviceBusy busy;
         ctlVT90001().take_last_failure();
-        Last_Comms_Error = ctlVT90001().Command_READ_USER_MANIFEST_TEXT(serial, manifest);
+        status = ctlVT90001().Command_READ_USER_MANIFEST_TEXT(serial, manifest);
     }
     const QString title = language_text("GRAPH_TREE", "USER_MANIFEST") + ' ' + serial;
-    if (Last_Comms_Error != vt9000::FT_OK) {
+    if (status != vt9000::FT_OK) {
         ExchangeReport report;
-        report.add(vt9000_problem(vt9000::FT_ERRORS(Last_Comms_Error), ctlVT90001().take_last_failure()));
+        report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
         show_warning(message_text("MANIFEST_READ_FAILED") + "\n\n" + report.summary(), title);
     } else
         show_information(manifest.isEmpty() ? resource_text(not_set_text) : manifest, title);

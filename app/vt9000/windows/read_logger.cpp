@@ -1,6 +1,5 @@
 #include "app/vt9000/windows/read_logger.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/local_dates.h"
 #include "app/core/log.h"
@@ -97,16 +96,13 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
 
     forget_shown_data();
     auto* explorer = find_form<frmUSB_MAP>();
-    if (!explorer) {
-        Last_Comms_Error = vt9000::FT_DEVICE_NOT_FOUND;
+    if (!explorer)
         return vt9000::FT_DEVICE_NOT_FOUND;
-    }
     explorer->setEnabled(false);
 
     FT_ERRORS status = vt9000::FT_OTHER_ERROR;
     ctlVT90001().take_last_failure();
     run_guarded([&] { status = read_into_collection(serial, mode); });
-    Last_Comms_Error = status;
     if (status != FT_OK)
         report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
     if (status == FT_OK)
@@ -129,7 +125,6 @@ FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& repo
         if (status != FT_OK)
             report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
     }
-    Last_Comms_Error = status;
     unload_form("frmNewGraphLoading");
     return status;
 }

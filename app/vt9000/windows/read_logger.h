@@ -10,7 +10,7 @@ namespace zento {
 enum class Vt9000ReadMode { Configuration, Download };
 
 /// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
-/// The result is also left in `Last_Comms_Error`; it is `FT_DEVICE_NOT_FOUND` when the explorer is not loaded.
+/// The result is `FT_DEVICE_NOT_FOUND` when the explorer is not loaded.
 ///
 /// It leaves the explorer disabled and the loading window loaded: the caller hands them on to the window that
 /// it opens, or calls `frmUSB_MAP::resume`.

@@ -1,6 +1,7 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/windows/dialog_prompter.h"
+#include "app/core/windows/log_commands.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "tests/support/core/fake_shell.h"

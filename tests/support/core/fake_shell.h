@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/device_service.h"
 #include "app/core/shell.h"
 #include "tests/support/core/modal_script.h"
 
@@ -14,13 +15,14 @@
 namespace zento::test {
 
 /// Stands in for the main window: holds real child windows, records what is asked of it and frees the windows at its
-/// end.
+/// end. It brings a device service of its own, which ends after the windows.
 class FakeShell : public Shell {
 public:
     FakeShell()
     {
         workspace_.resize(1280, 640);
         workspace_.show();
+        show_reader_of(devices_);
     }
     ~FakeShell() override { release_windows_and_controls(); }
 
@@ -62,6 +64,7 @@ public:
     int caption_refreshes = 0;
 
 private:
+    DeviceService devices_;
     std::map<MenuItem, QAction> actions_;
     QMdiArea workspace_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/reader_port_commands.h"
 #include "platform/ports.h"
 #include "sim/mk3_reader.h"
 #include "tests/support/core/fake_shell.h"

@@ -45,6 +45,7 @@ bool MainWindowTest::start_for_the_first_time()
 {
     apply_program_look();
     window.reset();
+    devices = std::make_unique<DeviceService>();
     window = std::make_unique<frmVT450>();
     if (!start_up(*window))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/device_service.h"
 #include "app/shell/windows/main_window.h"
 #include "tests/support/core/modal_script.h"
 #include "tests/support/core/scripted_messages.h"
@@ -31,6 +32,7 @@ protected:
 
     ScriptedMessages messages;
     ModalScript dialogs;
+    std::unique_ptr<DeviceService> devices;
     std::unique_ptr<frmVT450> window;
 };
 

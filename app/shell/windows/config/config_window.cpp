@@ -9,6 +9,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/output/windows/archive_window.h"
+#include "app/reading/onewire_port.h"
 #include "app/shell/windows/config/calibration_interval_page.h"
 #include "app/shell/windows/config/device_page.h"
 #include "app/shell/windows/config/file_page.h"
@@ -17,7 +18,6 @@
 #include "app/shell/windows/config/reader_changes.h"
 #include "app/shell/windows/config/security_page.h"
 #include "app/tag_report/windows/report_commands.h"
-#include "controls/onewire/vt61t.h"
 #include "platform/failure.h"
 
 #include <QPushButton>
@@ -57,7 +57,7 @@ void frmConfig::on_load()
     Append_Log_Line("Open Config Form");
     unload_form("frmGraph_Info");
     if (is_onewire_type(Software_Settings.reader_type))
-        shell().hosted<onewire::VT61T>().ClosePort();
+        onewire_control().ClosePort();
     shell().Set_Main_Menu_State(name(), false);
     add_pages();
     build_layout();

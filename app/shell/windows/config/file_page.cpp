@@ -1,5 +1,5 @@
 #include "app/shell/windows/config/file_page.h"
-#include "app/core/text_viewer.h"
+#include "app/core/windows/text_viewer.h"
 
 #include "app/core/folder_helpers.h"
 #include "app/core/messages.h"

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/reader_port_commands.h"
 #include "app/shell/windows/reader_status.h"
 
 namespace zento {

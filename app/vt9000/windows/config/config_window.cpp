@@ -1,6 +1,5 @@
 #include "app/vt9000/windows/config/config_window.h"
 
-#include "app/core/command_status.h"
 #include "app/core/conversions.h"
 #include "app/core/device_busy.h"
 #include "app/core/exchange_report.h"
@@ -317,7 +316,6 @@ void frmNew_Config::on_issue()
         if (!issue || *readings == Readings::Erased || saved) {
             ExchangeReport report;
             const FT_ERRORS status = issue ? send(*issue, report) : vt9000::FT_OTHER_ERROR;
-            Last_Comms_Error = status;
             if (status == vt9000::FT_OK) {
                 show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
                                                          : config_text("LoggerIssued"));

@@ -1,4 +1,4 @@
-#include "app/core/text_viewer.h"
+#include "app/core/windows/text_viewer.h"
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"

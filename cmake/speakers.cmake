@@ -1,0 +1,35 @@
+# Only windows speak: a file outside a windows/ folder returns an outcome, and the window or command that called it
+# shows that outcome. zento_folder() compiles every other file of an app/ folder with ZENTO_SILENT_SOURCE, so that
+# including app/core/messages.h or app/core/shell.h there does not build.
+#
+# The files below may still speak, each for the reason given. The first group stays; the second is what has not yet
+# been turned into outcomes, and shrinks as it is: take a file off this list when it no longer needs the headers.
+set(ZENTO_SPEAKING_SOURCES
+    # The boxes and the main window's interface themselves.
+    app/core/messages.cpp
+    app/core/shell.cpp
+    # Start-up, before there is a window to speak through.
+    app/shell/instance_lock.cpp
+    app/shell/work_folders.cpp
+
+    # Not yet turned into outcomes.
+    app/core/conversions.cpp
+    app/core/folder_helpers.cpp
+    app/core/ini_values.cpp
+    app/core/packed_values.cpp
+    app/issuing/issue_mk2_family.cpp
+    app/issuing/issue_mk3.cpp
+    app/issuing/issue_progress.cpp
+    app/issuing/issue_vt450_mk1.cpp
+    app/issuing/issue_vt451.cpp
+    app/issuing/manifest_label.cpp
+    app/issuing/mission_prompts.cpp
+    app/issuing/onewire_issue.cpp
+    app/issuing/tag_sequence.cpp
+    app/output/report_pdf.cpp
+    app/output/tag_csv.cpp
+    app/reading/older_tag_read.cpp
+    app/reading/tag_commands.cpp
+    app/vt9000/first_issue.cpp
+    app/vt9000/issue_sequence.cpp
+)
