@@ -308,15 +308,16 @@ void frmNew_Config::on_issue()
     tmrUpdate->stop();
     Issue_In_Progress = true;
     ctlVT90001().take_last_failure();
-    if (const std::optional<Readings> readings = confirm_issue()) {
-        std::optional<Vt9000Issue> issue = checked_issue();
+    // The settings are checked before anything is asked of the logger or downloaded from it, and one that will not do
+    // has been named, so nothing more is said.
+    std::optional<Vt9000Issue> issue = checked_issue();
+    const std::optional<Readings> readings = issue ? confirm_issue() : std::nullopt;
+    if (readings) {
         // A download takes long enough for a delayed start to come meanwhile.
-        const bool saved = issue && *readings == Readings::SavedFirst && save_readings();
-        if (saved && !start_->read(*issue))
-            issue.reset();
-        if (!issue || *readings == Readings::Erased || saved) {
+        const bool saved = *readings == Readings::SavedFirst && save_readings();
+        if (*readings == Readings::Erased || (saved && start_->read(*issue))) {
             ExchangeReport report;
-            const FT_ERRORS status = issue ? send(*issue, report) : vt9000::FT_OTHER_ERROR;
+            const FT_ERRORS status = send(*issue, report);
             Last_Comms_Error = status;
             if (status == vt9000::FT_OK) {
                 show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
