@@ -41,7 +41,7 @@ protected:
     bool check_mission() override;
     QString summary(const Mission& mission) const override;
     void issue(const Mission& mission, IssueProgress& progress) override;
-    int unsaved_readings() const override;
+    UnsavedReadings unsaved_readings() const override;
     bool save_readings() override;
     std::optional<QString> passcode_key() const override;
 

@@ -303,6 +303,30 @@ TEST_F(OneWireJourney, ReadingsThatNoFileHoldsAreSavedOrLetGoOnlyWhenTheUserSays
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 106U);
 }
 
+TEST_F(OneWireJourney, OneReadingThatNoFileHoldsIsSavedWithTheMissionItBelongsTo)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.run_mission({.readings = 100});
+    choose(MenuItem::mnuRead_Tag);
+    ASSERT_TRUE(save_and_open(chip));
+    clear_loggers();
+
+    // The download brings all 101 readings, and the save keeps them beside those that the file holds.
+    clock.advance(10min);
+    choose(MenuItem::mnuIssue_Tag);
+    messages.expect("holds a reading that is in no logger file yet", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+
+    const QFileInfoList files =
+        QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 101U);
+}
+
 TEST_F(OneWireJourney, AManifestThatCannotBeWrittenLeavesTheLoggerStopped)
 {
     auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);

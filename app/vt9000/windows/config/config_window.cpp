@@ -335,10 +335,10 @@ void frmNew_Config::on_issue()
 std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
 {
     Readings readings = Readings::Erased;
-    const std::optional<int> unsaved = unsaved_readings();
+    const std::optional<UnsavedReadings> unsaved = unsaved_readings();
     if (!unsaved)
         return std::nullopt;
-    if (*unsaved > 0) {
+    if (unsaved->count > 0) {
         const BeforeIssue choice = ask_about_unsaved_readings(*unsaved);
         if (choice == BeforeIssue::Cancel)
             return std::nullopt;
@@ -357,10 +357,10 @@ std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
 
 /// Of the readings that the logger holds now, those that its tag file lacks. Nothing when the logger could not
 /// tell, which the user has been told: readings that may be unsaved are not erased on a guess.
-std::optional<int> frmNew_Config::unsaved_readings()
+std::optional<UnsavedReadings> frmNew_Config::unsaved_readings()
 {
     if (!logger_)
-        return 0;
+        return UnsavedReadings{};
     Vt9000Activity activity;
     activity.parameters.FIFO_MEMORY = logger_->Log_Params.FIFO_Memory;
     FT_ERRORS status = vt9000::FT_OK;
