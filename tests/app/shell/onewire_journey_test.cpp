@@ -3,7 +3,9 @@
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/return_records.h"
+#include "app/output/windows/return_request_window.h"
 #include "app/store/windows/open_command.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ports.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <string_view>
@@ -325,6 +328,43 @@ TEST_F(OneWireJourney, OneReadingThatNoFileHoldsIsSavedWithTheMissionItBelongsTo
     ASSERT_EQ(files.size(), 1);
     ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 101U);
+}
+
+TEST_F(OneWireJourney, TheReturnRequestListsTheLoggersReadAndMakesTheirForm)
+{
+    auto& chip = adapter.attach<sim::Ds1921>();
+    chip.run_mission({.readings = 100});
+    choose(MenuItem::mnuRead_Tag);
+    messages.expect("Save Graph now?", Answer::No);
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    set_url_opener([](const QUrl&) { return true; });
+    const QString request = file_beside_record(Open_RMA_Record(chip.engraved_id(), DS1921G_F5), "pdf");
+    dialogs.expect<frmRMArequest>([&](frmRMArequest& form) {
+        // The logger is in sight and chosen, and a button makes its form.
+        auto* tree = form.findChild<QTreeWidget*>();
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+        QTreeWidgetItem* model = tree->topLevelItem(0)->child(0);
+        EXPECT_EQ(model->text(0), "WNT-1");
+        EXPECT_TRUE(model->isExpanded());
+        ASSERT_EQ(model->childCount(), 1);
+        EXPECT_EQ(tree->currentItem(), model->child(0));
+        EXPECT_EQ(model->child(0)->text(0), chip.engraved_id());
+        for (const auto& [box, detail] : {std::pair("CUSTOMER", "Ann Smith"),
+                                          {"PHONE", "01632 960001"},
+                                          {"EMAIL", "ann@example.com"},
+                                          {"ADDRESS", "2 Harbour Road, Hull"}})
+            form.findChild<QLineEdit*>(box)->setText(detail);
+        auto* make = form.findChild<QPushButton*>("cmdMakeForm");
+        ASSERT_TRUE(make && make->isEnabled());
+        make->click();
+        EXPECT_TRUE(QFileInfo::exists(request));
+        tree->setCurrentItem(model);
+        EXPECT_FALSE(make->isEnabled());
+        form.reject();
+    });
+    choose(MenuItem::mnuRMArequest);
+    set_url_opener({});
 }
 
 TEST_F(OneWireJourney, AManifestThatCannotBeWrittenLeavesTheLoggerStopped)
