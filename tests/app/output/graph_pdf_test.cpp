@@ -57,6 +57,7 @@ protected:
 TEST_F(GraphPdf, ReadingsRunDownABlockThenAcross)
 {
     logger.OwnerManifestText = "Northern Cold Stores";
+    Software_Settings.company_name = "Hull Pharma Ltd ";
     give_readings(321, 1);
     const QStringList pages = printed_pages();
 
@@ -67,6 +68,8 @@ TEST_F(GraphPdf, ReadingsRunDownABlockThenAcross)
     EXPECT_TRUE(pages[1].contains("r1c1 r1c2 r81c1 r81c2 r161c1 r161c2 r241c1 r241c2"));
     EXPECT_TRUE(pages[2].contains("r321c1 r321c2"));
     EXPECT_THAT(pages.filter("End of report"), ElementsAre(pages.last()));
+    // The company heads every page, as the configuration's Languages page says.
+    EXPECT_EQ(pages.filter("Hull Pharma Ltd\n").size(), 3);
 }
 
 TEST_F(GraphPdf, AWideTableStillHasEightyRowsOnAPage)
