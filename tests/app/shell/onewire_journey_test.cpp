@@ -1,4 +1,5 @@
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
@@ -365,6 +366,29 @@ TEST_F(OneWireJourney, TheReturnRequestListsTheLoggersReadAndMakesTheirForm)
     });
     choose(MenuItem::mnuRMArequest);
     set_url_opener({});
+}
+
+TEST_F(OneWireJourney, TheDefaultChannelNamesShowInTheLanguageChosenSince)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1923);
+    chip.run_mission({.readings = 10, .humidity = true});
+    Software_Settings.language_offset = FRENCH;
+    choose(MenuItem::mnuRead_Tag);
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Descriptor, "Température");
+    shown_logger()->Graph_Info[1].Descriptor = "Chambre 2";
+    Software_Settings.language_offset = ENGLISH;
+    messages.expect("Save Graph now?", Answer::Yes);
+    messages.expect("Data Saved");
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    Software_Settings.language_offset = DUTCH;
+    const QFileInfoList files =
+        QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Descriptor, "Temperatuur");
+    EXPECT_EQ(shown_logger()->Graph_Info[1].Descriptor, "Chambre 2") << "a name that the user gave stays";
 }
 
 TEST_F(OneWireJourney, AManifestThatCannotBeWrittenLeavesTheLoggerStopped)
