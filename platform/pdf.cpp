@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <QPageSize>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -29,6 +30,54 @@ QByteArray xmp_metadata(const PdfProperties& properties)
         .toUtf8();
 }
 
+/// A text string of any characters: UTF-16 with its byte-order mark, in hexadecimal.
+QByteArray pdf_text(const QString& text)
+{
+    QByteArray hex = "<FEFF";
+    for (const QChar character : text)
+        hex += QByteArray::number(character.unicode(), 16).rightJustified(4, '0').toUpper();
+    return hex + '>';
+}
+
+/// The writer gives the document's information no author, so an update appended to the finished document gives it
+/// information that has one, as the standard allows; nothing that the writer wrote moves.
+QByteArray with_author(const QByteArray& document, const PdfProperties& properties)
+{
+    static const QRegularExpression trailer(R"(trailer\s*<<(.*?)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression size(R"(/Size\s+(\d+))");
+    static const QRegularExpression root(R"(/Root\s+(\d+\s+\d+\s+R))");
+    static const QRegularExpression created(R"(/CreationDate\s*(\([^)]*\)))");
+    // The writer puts its information first and its trailer last.
+    constexpr qsizetype looked_at = 4096;
+    const QString end_text = QString::fromLatin1(document.right(looked_at));
+    const QRegularExpressionMatch end = trailer.match(end_text);
+    const QRegularExpressionMatch objects = size.match(end.captured(1));
+    const QRegularExpressionMatch catalogue = root.match(end.captured(1));
+    if (properties.author.isEmpty() || !end.hasMatch() || !objects.hasMatch() || !catalogue.hasMatch())
+        return document;
+
+    const QByteArray number = objects.captured(1).toLatin1();
+    QByteArray information = "/Title " + pdf_text(properties.title) + "\n/Author " + pdf_text(properties.author) +
+                             "\n/Subject " + pdf_text(properties.subject) + "\n/Creator " +
+                             pdf_text(properties.creator) + "\n/Producer " + pdf_text("Qt " QT_VERSION_STR);
+    if (const QRegularExpressionMatch stamp = created.match(QString::fromLatin1(document.left(looked_at)));
+        stamp.hasMatch())
+        information += "\n/CreationDate " + stamp.captured(1).toLatin1();
+
+    QByteArray updated = document;
+    if (!updated.endsWith('\n'))
+        updated += '\n';
+    const qsizetype info_offset = updated.size();
+    updated += number + " 0 obj\n<<\n" + information + "\n>>\nendobj\n";
+    const qsizetype xref_offset = updated.size();
+    updated += "xref\n" + number + " 1\n" + QByteArray::number(info_offset).rightJustified(10, '0') + " 00000 n \n";
+    updated += "trailer\n<<\n/Size " + QByteArray::number(number.toLongLong() + 1) + "\n/Root " +
+               catalogue.captured(1).toLatin1() + "\n/Info " + number + " 0 R\n/Prev " + end.captured(2).toLatin1() +
+               "\n>>\nstartxref\n" + QByteArray::number(xref_offset) + "\n%%EOF\n";
+    return updated;
+}
+
 void Pdf_Check_Result(bool done, const QString& what_failed)
 {
     if (!done)
@@ -38,7 +87,7 @@ void Pdf_Check_Result(bool done, const QString& what_failed)
 } // namespace
 
 PdfDocument::PdfDocument(const PdfProperties& properties)
-    : title_(properties.title), writer_(&bytes_), metrics_(QFont())
+    : title_(properties.title), properties_(properties), writer_(&bytes_), metrics_(QFont())
 {
     bytes_.open(QIODevice::WriteOnly);
     writer_.setTitle(properties.title);
@@ -119,7 +168,7 @@ void PdfDocument::new_page()
 void PdfDocument::save(const QString& path)
 {
     Pdf_Check_Result(painter_.end(), "The PDF document could not be completed");
-    write_file(path, bytes_.data());
+    write_file(path, with_author(bytes_.data(), properties_));
 }
 
 /// Without kerning, so never too small; shaping each cell of a long table twice would double the report's time.

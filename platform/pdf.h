@@ -63,6 +63,7 @@ private:
     void use_pen(const QPen& pen);
 
     QString title_;
+    PdfProperties properties_;
     QBuffer bytes_;
     QPdfWriter writer_;
     QPainter painter_;

@@ -19,8 +19,7 @@ QLocale users_locale()
     return user_locale.value_or(QLocale());
 }
 
-/// Where a language is most at home, for a user whose own locale speaks another.
-QLocale home_of(int language_offset)
+const std::map<int, QLocale>& homes()
 {
     static const std::map<int, QLocale> homes = {
         {ENGLISH, QLocale(QLocale::English, QLocale::UnitedKingdom)},
@@ -29,8 +28,14 @@ QLocale home_of(int language_offset)
         {GERMAN, QLocale(QLocale::German, QLocale::Germany)},
         {PORTUGUESE, QLocale(QLocale::Portuguese, QLocale::Portugal)},
     };
-    const auto home = homes.find(language_offset);
-    return home != homes.end() ? home->second : homes.at(ENGLISH);
+    return homes;
+}
+
+/// Where a language is most at home, for a user whose own locale speaks another.
+QLocale home_of(int language_offset)
+{
+    const auto home = homes().find(language_offset);
+    return home != homes().end() ? home->second : homes().at(ENGLISH);
 }
 
 QString date_pattern(const QLocale& locale)
@@ -50,6 +55,14 @@ QString language_name(const QLocale& locale)
 }
 
 } // namespace
+
+int desktop_language()
+{
+    const QLocale::Language spoken = users_locale().language();
+    const auto home =
+        std::ranges::find_if(homes(), [spoken](const auto& entry) { return entry.second.language() == spoken; });
+    return home != homes().end() ? home->first : ENGLISH;
+}
 
 void remember_user_locale()
 {

@@ -13,6 +13,8 @@ void remember_user_locale();
 /// Makes dates and numbers follow the language in force: the user's own locale where it speaks that language, else the
 /// language in the user's country, else the language where it is most at home.
 void follow_language(int language_offset);
+/// The language of the user's own locale, when the program speaks it; else English.
+int desktop_language();
 
 /// The user's short date as a Qt pattern, always with leading zeros and a four-digit year.
 QString local_date_pattern();

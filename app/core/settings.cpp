@@ -2,6 +2,7 @@
 
 #include "app/core/ini_edit.h"
 #include "app/core/ini_values.h"
+#include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
@@ -90,7 +91,7 @@ constexpr Field stored_fields[] = {
     {"ONEWIRE", "PORT", &Settings::onewire_port, 0, 255},
 };
 
-/// From Zento_start.ini, by which an installer chooses the language of the first run.
+/// From Zento_start.ini, by which an installer chooses the language of the first run, or else the desktop's.
 int start_language = ENGLISH;
 
 template <typename Value>
@@ -237,7 +238,11 @@ int read_start_language()
     const QString path = program_folder() + "/Lang/Zento_start.ini";
     Append_Log_Line(path);
     Append_Log_Line(QFileInfo::exists(path) ? "Found start lang ini file" : "Did not locate start lang ini file");
-    const int offset = round_to_int(stored_number(Read_Ini_String(path, "START_LANG", "LANG")).value_or(ENGLISH));
+    // Without an installer's choice, the first run speaks the desktop's language.
+    const std::optional<double> chosen = stored_number(Read_Ini_String(path, "START_LANG", "LANG"));
+    if (!chosen)
+        return desktop_language();
+    const int offset = round_to_int(*chosen);
     return offset == DUTCH || offset == FRENCH || offset == GERMAN ? offset : ENGLISH;
 }
 

@@ -128,6 +128,20 @@ QString language_text(const QString& section, const QString& key, int maximum_le
     return text->replace("\\n", "\n").left(maximum_length - 1);
 }
 
+QString in_language_in_force(const QString& text, const QString& section, const QString& key)
+{
+    // The shipped files, which hold every language's text as delivered.
+    static std::map<LanguageOffset, IniFile> shipped;
+    for (const Language& language : languages) {
+        const auto [entry, is_new] = shipped.try_emplace(language.offset);
+        if (is_new)
+            entry->second = IniFile::load(installed_data_folder() + "/lang/" + file_name(language));
+        if (entry->second.value(section, key).value_or(QString()) == text.trimmed() && !text.trimmed().isEmpty())
+            return language_text(section, key);
+    }
+    return text;
+}
+
 QString message_text(const char* key)
 {
     return language_text("MESSAGES", key);

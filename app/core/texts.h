@@ -33,6 +33,10 @@ QString resource_text(int id);
 /// A text of the language file in force, cut to `maximum_length` - 1 characters; "?" when it is missing.
 QString language_text(const QString& section, const QString& key, int maximum_length = 255);
 
+/// `text` as the language in force gives it, when it is what any of the languages gives for `section` and `key`;
+/// otherwise `text` unchanged.
+QString in_language_in_force(const QString& text, const QString& section, const QString& key);
+
 /// A message of the MESSAGES section of the language file in force.
 QString message_text(const char* key);
 

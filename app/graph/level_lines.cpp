@@ -35,6 +35,12 @@ QString HorizontalLine::axis_title(const GraphData& data) const
     return axis >= 0 && axis < std::ssize(data.axes) ? data.axes[axis].title : GraphAxis{}.title;
 }
 
+std::optional<ChartRange> HorizontalLine::fixed_axis_range(const GraphData& data) const
+{
+    const int axis = lines_->YaxisIndex - 1;
+    return axis >= 0 && axis < std::ssize(data.axes) ? data.axes[axis].range : std::nullopt;
+}
+
 bool HorizontalLine::is_shown() const
 {
     return lines_->*slot_->shown && lines_->*slot_->value != no_line;

@@ -27,6 +27,8 @@ public:
     static int record_of(int id) { return (id - 1) / lines_per_axis + 1; }
     int slot_number() const { return (id_ - 1) % lines_per_axis + 1; }
     QString axis_title(const GraphData& data) const;
+    /// The range of its axis when that is fixed, beyond which the line is never seen.
+    std::optional<ChartRange> fixed_axis_range(const GraphData& data) const;
 
     bool is_shown() const;
     LineEntry entry() const;

@@ -48,7 +48,8 @@ QString alarms_text(bool set)
 
 QString mission_date_text(DayNumber date)
 {
-    return QLocale().toString(date_of(date), "d MMM yyyy");
+    // In the form of every other date that the issue windows show, such as a delayed start that is typed.
+    return Format_Local_Date(date, false);
 }
 
 QString mission_time_text(DayNumber date)

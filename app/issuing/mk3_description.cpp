@@ -7,8 +7,6 @@
 #include "controls/mk3_tag/records.h"
 #include "platform/numbers.h"
 
-#include <QLocale>
-
 namespace zento {
 namespace {
 
@@ -18,7 +16,7 @@ QStringList factory_information(const VT45xMk3TagClass& tag)
 {
     const bool used = date_of(tag.Date_of_first_use).year() >= first_year_of_use;
     return {
-        resource_text(issue_text::manufactured) + QLocale().toString(date_of(tag.Date_Of_Manufacture), " dd MMM yyyy"),
+        resource_text(issue_text::manufactured) + ' ' + Format_Local_Date(tag.Date_Of_Manufacture, false),
         resource_text(issue_text::software_version) + tag.Firmware,
         resource_text(issue_text::calibrated) + Format_Local_Date(tag.Date_Of_Calibration, false),
         language_text("VT410_ISSUE_FORM", "DATE_OF_FIRST_USE") + ":  " +

@@ -109,7 +109,10 @@ QString pdf_report_folder()
 
 void Draw_Pdf_Header(PdfDocument& pdf, int page, int total_pages, const QString& owner_manifest)
 {
+    constexpr int company_above = 32;
     set_frame_font(pdf);
+    if (const QString company = Remove_Nul_Chars(Software_Settings.company_name).trimmed(); !company.isEmpty())
+        pdf.text(Pdf_Side_Margin, Pdf_Top_Margin - company_above, company, middle - Pdf_Side_Margin);
     const QString created = printing_text("CREATED") + ": " + Format_Local_Date(the_clock().now(), true);
     pdf.text(Pdf_Side_Margin, Pdf_Top_Margin, created, middle - Pdf_Side_Margin);
     pdf.text_ending_at(

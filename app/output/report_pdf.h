@@ -21,7 +21,8 @@ PdfProperties pdf_properties();
 /// The folder of the graph reports.
 QString pdf_report_folder();
 
-/// The time of creation, the page number and, as the title, the owner's manifest when one is set.
+/// The company name of the configuration, the time of creation, the page number and, as the title, the owner's
+/// manifest when one is set.
 void Draw_Pdf_Header(PdfDocument& pdf, int page, int total_pages, const QString& owner_manifest);
 void Draw_Pdf_Footer(PdfDocument& pdf, int page, int last_page);
 

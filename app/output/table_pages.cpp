@@ -1,6 +1,7 @@
 #include "app/output/table_pages.h"
 
 #include "app/core/local_dates.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/output/output_texts.h"
 #include "app/output/text_ids.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr int column_gap = 20;
 constexpr int footer_y = 4360;
 constexpr int page_number_x = 1900;
+
+/// A page's heading, after the company name of the configuration when one is set.
+QString headed_by_company(const QString& heading)
+{
+    const QString company = Remove_Nul_Chars(Software_Settings.company_name).trimmed();
+    return company.isEmpty() ? heading : company + "    " + heading;
+}
 
 QString page_number_text(int number, int last_page)
 {
@@ -84,7 +92,7 @@ QPicture Render_Table_Print_Page(const TextTable& readings, const QString& title
     Page page;
     page.box(0, 0, page_right, bottom);
     page.set_font(bold);
-    page.text(left, title_y, title, page_right - 2 * left);
+    page.text(left, title_y, headed_by_company(title), page_right - 2 * left);
     draw_row(page, readings, 0, headings_y);
 
     page.set_font(normal);
@@ -108,7 +116,7 @@ QPicture Draw_File_List_Page(const TextTable& files, int number, int last_page)
 
     Page page;
     page.set_font(title_font);
-    page.text(0, 0, resource_text(text_id::file_list_title));
+    page.text(0, 0, headed_by_company(resource_text(text_id::file_list_title)));
     page.set_font(label_font);
     page.text(0, date_y,
               date_text(the_clock().now(), "dddd d MMM yyyy  ") + resource_text(text_id::at_time) + "  " +

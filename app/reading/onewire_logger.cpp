@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/reading/onewire_pages.h"
 #include "controls/onewire/vt61t.h"
@@ -28,10 +29,10 @@ struct ChannelKind {
 };
 
 constexpr ChannelKind channel_kinds[] = {
-    {"TEMPERATURE", inputs::GENERIC_TEMPERATURE, scale_temperature, 1},
-    {"HUMIDITY", inputs::HUMIDITY, scale_humidity, 2},
-    {"DEW_POINT", inputs::GENERIC_DEW_POINT, scale_temperature, 1},
-    {"ABSOLUTE_HUMIDITY", inputs::ABSOLUTE_HUMIDITY, scale_absolute_humidity, 3},
+    {default_channel_name_keys[Temperature], inputs::GENERIC_TEMPERATURE, scale_temperature, 1},
+    {default_channel_name_keys[Humidity], inputs::HUMIDITY, scale_humidity, 2},
+    {default_channel_name_keys[DewPoint], inputs::GENERIC_DEW_POINT, scale_temperature, 1},
+    {default_channel_name_keys[AbsoluteHumidity], inputs::ABSOLUTE_HUMIDITY, scale_absolute_humidity, 3},
 };
 
 bool is_full(const ButtonStatus& status)
@@ -84,7 +85,7 @@ Generic_TempRHClass humidity_channel(const ButtonStatus& status)
 Graph_Information trace(Channel channel, bool shown)
 {
     const ChannelKind& kind = channel_kinds[channel];
-    return {.Descriptor = language_text("READ_BUTTON", kind.name_key),
+    return {.Descriptor = language_text(default_channel_name_section, kind.name_key),
             .Custom_Units = "?",
             .InputType = kind.input_type,
             .GraphScale = kind.scale,

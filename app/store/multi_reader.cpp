@@ -4,6 +4,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/tag_loggers.h"
@@ -151,6 +152,7 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
     }
 
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
+    show_default_channel_names_in_language(*logger);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     log_unknown_channels(*logger);
     shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count);

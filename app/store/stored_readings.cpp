@@ -73,27 +73,28 @@ int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_unt
     return static_cast<int>(std::min<double>(later, held.count));
 }
 
-int unsaved_readings(const HeldReadings& read, const Logger& logger)
+UnsavedReadings unsaved_readings(const HeldReadings& read, const Logger& logger)
 {
     const HeldReadings held = held_at(read, the_clock().now());
     if (held.count < 1)
-        return 0;
+        return {};
     std::optional<DayNumber> stored_until;
     try {
         stored_until = last_stored_reading(logger);
     } catch (const Failure& failure) {
         Append_Log_Line("The logger file could not be read before the issue: " + failure.text());
     }
-    return readings_after(held, stored_until);
+    return {.count = readings_after(held, stored_until), .held = held.count};
 }
 
-QString unsaved_readings_question(int count)
+QString unsaved_readings_question(const UnsavedReadings& unsaved)
 {
-    if (count == 1)
-        return language_text("ISSUE_BUTTONS", "UNSAVED_READING") + "\n\n" +
-               language_text("ISSUE_BUTTONS", "UNSAVED_SINGLE_QUESTION");
-    return language_text("ISSUE_BUTTONS", "UNSAVED_READINGS").arg(count) + "\n\n" +
-           language_text("ISSUE_BUTTONS", "UNSAVED_QUESTION");
+    const QString what = unsaved.count == 1 ? language_text("ISSUE_BUTTONS", "UNSAVED_READING")
+                                            : language_text("ISSUE_BUTTONS", "UNSAVED_READINGS").arg(unsaved.count);
+    const char* question = !unsaved.can_be_saved() ? "UNSAVED_SINGLE_QUESTION"
+                           : unsaved.count == 1    ? "UNSAVED_ONE_QUESTION"
+                                                   : "UNSAVED_QUESTION";
+    return what + "\n\n" + language_text("ISSUE_BUTTONS", question);
 }
 
 } // namespace zento

@@ -34,11 +34,21 @@ HeldReadings held_at(HeldReadings held, DayNumber now);
 /// file holds none.
 int readings_after(const HeldReadings& held, std::optional<DayNumber> stored_until);
 
-/// How many of the readings that `logger` holds now are in no tag file. A tag file that cannot be read holds none of
-/// them.
-int unsaved_readings(const HeldReadings& held, const Logger& logger);
+/// Of the readings that a logger holds now, those in no tag file.
+struct UnsavedReadings {
+    int count = 0;
+    /// What a download brings now. The save of one that holds more than one reading keeps them all, together with
+    /// what the tag file holds of the mission already.
+    int held = 0;
 
-/// The question that comes before such readings are erased: for one reading, whether to issue all the same.
-QString unsaved_readings_question(int count);
+    /// A single reading makes no download that can be opened again.
+    bool can_be_saved() const { return held > 1; }
+};
+
+/// What `logger` holds now and no tag file does. A tag file that cannot be read holds none of it.
+UnsavedReadings unsaved_readings(const HeldReadings& held, const Logger& logger);
+
+/// The question that comes before such readings are erased: when they cannot be saved, whether to issue all the same.
+QString unsaved_readings_question(const UnsavedReadings& unsaved);
 
 } // namespace zento

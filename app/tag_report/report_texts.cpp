@@ -1,6 +1,7 @@
 #include "app/tag_report/report_texts.h"
 
 #include "app/core/conversions.h"
+#include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -59,7 +60,7 @@ QString calibration_due_text(const TAG_INFO& tag)
     const int months = Software_Settings.cal_interval_months;
     if (!shown_download().legacy.calibration_valid || tag.date_of_calibration == 0 || months == 0)
         return not_set();
-    return date_text(day_number(date_of(tag.date_of_calibration).addMonths(months)), "dd MMM yyyy");
+    return Format_Local_Date(day_number(date_of(tag.date_of_calibration).addMonths(months)), false);
 }
 
 QString owner_manifest(const TAG_INFO& tag)
@@ -104,7 +105,7 @@ std::vector<LabelledText> mission_lines(const TAG_INFO& tag)
         {resource_text(text_id::summary_rate), interval_text(tag)},
         {resource_text(text_id::summary_readings), QString::number(tag.temperature_log_size)},
         {resource_text(text_id::summary_issued),
-         date_text(tag.start_datetime, "d MMM yyyy - " + Get_Locale_Time_Format())},
+         Format_Local_Date(tag.start_datetime, false) + " - " + format_local_time(tag.start_datetime)},
     };
 }
 

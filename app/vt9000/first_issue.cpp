@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
+#include "platform/failure.h"
 #include "platform/numbers.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
@@ -14,6 +15,8 @@ namespace zento {
 namespace {
 
 constexpr int highest_passcode = 999'999'999;
+
+const QString kept_passcodes = QStringLiteral("VT9000_PASSCODES");
 
 QString owner_text(const char* key)
 {
@@ -71,6 +74,28 @@ void record_chosen_passcode(int passcode)
 {
     if (!set_user_setting("CONFIG", "PASSCODE", protect(QString::number(passcode))))
         Append_Log_Line("Could not record the chosen pass-code");
+}
+
+std::optional<int> kept_logger_passcode(const QString& serial)
+{
+    const QString stored = user_setting(kept_passcodes, serial.trimmed());
+    const std::optional<QString> plain = stored.isEmpty() ? std::nullopt : unprotect(stored);
+    bool valid = false;
+    const int passcode = plain ? plain->toInt(&valid) : 0;
+    return valid ? std::optional(passcode) : std::nullopt;
+}
+
+void keep_logger_passcode(const QString& serial, int passcode)
+{
+    if (kept_logger_passcode(serial) == passcode)
+        return;
+    try {
+        if (set_user_setting(kept_passcodes, serial.trimmed(), protect(QString::number(passcode))))
+            return;
+    } catch (const Failure&) {
+    }
+    Append_Log_Line("Could not keep the pass-code of logger " + serial);
+    show_warning(passcode_text("PASSCODE_NOT_KEPT"));
 }
 
 } // namespace zento

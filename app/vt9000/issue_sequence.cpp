@@ -29,7 +29,11 @@ int start_delay(const std::optional<DayNumber>& start)
 
 class Sequence {
 public:
-    Sequence(const Vt9000Issue& issue, ctlVT9000& control) : issue_(issue), serial_(issue.serial), control_(control) {}
+    Sequence(const Vt9000Issue& issue, ctlVT9000& control)
+        : issue_(issue), serial_(issue.serial), control_(control),
+          passcode_(kept_logger_passcode(issue.serial).value_or(issue.passcode))
+    {
+    }
 
     FT_ERRORS run(const std::function<void(int)>& progress)
     {
@@ -74,7 +78,7 @@ private:
 
     FT_ERRORS stop_logging()
     {
-        const FT_ERRORS status = control_.Command_STOP_LOGGING(serial_, issue_.passcode);
+        const FT_ERRORS status = control_.Command_STOP_LOGGING(serial_, passcode_);
         if (status == FT_OK)
             the_clock().pause(time_to_stop);
         const bool was_not_logging = status == VT9000_COMMAND_SEQUENCE_ERROR;
@@ -101,7 +105,10 @@ private:
         }
         QString owner = ask_owner_name();
         const FT_ERRORS status = control_.Command_SET_OWNER_MANIFEST_TEXT(serial_, owner);
-        record_chosen_passcode(issue_.prompt_for_passcode ? choose_passcode(issue_.passcode) : issue_.passcode);
+        // A new logger takes the pass-code that it is started with; one kept from an earlier life is forgotten.
+        passcode_ = issue_.prompt_for_passcode ? choose_passcode(issue_.passcode) : issue_.passcode;
+        record_chosen_passcode(passcode_);
+        keep_logger_passcode(serial_, passcode_);
         return status;
     }
 
@@ -135,7 +142,7 @@ private:
     {
         const FT_ERRORS status = issue_.logging_disabled
                                      ? control_.command_CHANGE_MODE(serial_, sNAP)
-                                     : control_.Command_START_LOGGING(serial_, the_clock().now(), issue_.passcode);
+                                     : control_.Command_START_LOGGING(serial_, the_clock().now(), passcode_);
         if (status == FT_OK || !issue_.logging_disabled)
             the_clock().pause(time_to_change_state);
         return status;
@@ -151,6 +158,7 @@ private:
     const Vt9000Issue& issue_;
     const QString& serial_;
     ctlVT9000& control_;
+    int passcode_; ///< The logger's own, once it has one; else the configuration's.
     QString reference_;
     THIS_LOG log_;
 };

@@ -24,12 +24,14 @@ struct Vt9000Issue {
     std::optional<DayNumber> new_battery_date;
     bool logging_disabled = false; ///< The logger is put to nap instead of started.
 
-    int passcode = 0; ///< A secret: never logged or shown.
+    int passcode =
+        0; ///< The configuration's, for a logger that has none of its own kept. A secret: never logged or shown.
     bool prompt_for_passcode = false;
 };
 
-/// Stops the logger, programs it, and starts it or puts it to nap. A logger that was never issued has the user asked
-/// for its owner and pass-code on the way. Nothing is sent after the first failure, whose code is the result.
+/// Stops the logger, programs it, and starts it or puts it to nap, with the pass-code kept for it. A logger that was
+/// never issued has the user asked for its owner and pass-code on the way, and is started with the one chosen. Nothing
+/// is sent after the first failure, whose code is the result.
 vt9000::FT_ERRORS Issue_VT9000_Logger(const Vt9000Issue& issue, vt9000::ctlVT9000& control,
                                       const std::function<void(int percent)>& progress);
 

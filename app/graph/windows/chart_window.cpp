@@ -9,14 +9,17 @@
 #include "app/core/windows/graph_loading_window.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/device_collection.h"
+#include "app/output/output_texts.h"
 #include "app/output/windows/graph_export.h"
 #include "platform/chart.h"
 #include "platform/failure.h"
 #include "platform/printer.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QPainter>
 #include <QSplitter>
 
 #include <algorithm>
@@ -26,6 +29,24 @@ namespace {
 
 constexpr int splitter_width = 5;
 constexpr double sheet_margin = 0.05;
+constexpr int heading_points = 9;
+
+/// Heads the sheet with the company's name, as the configuration promises, and leaves the rest to the graph.
+QRectF draw_heading(QPainter& painter, QRectF area)
+{
+    const QString company = Remove_Nul_Chars(Software_Settings.company_name).trimmed();
+    if (company.isEmpty())
+        return area;
+    painter.save();
+    QFont font = painter.font();
+    font.setPointSize(heading_points);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(company, Qt::ElideRight, area.width()));
+    painter.restore();
+    area.setTop(area.top() + 1.5 * metrics.height());
+    return area;
+}
 
 int font_step_for(int window_width)
 {
@@ -202,7 +223,7 @@ void ChartWindow::print_chart()
     const double margin = area.width() * sheet_margin;
     // The graph takes the whole sheet inside its margins: its bands grow taller, and nothing of the page is left empty.
     area.adjust(margin, margin, -margin, -margin);
-    chart_->draw(job.painter(), area);
+    chart_->draw(job.painter(), draw_heading(job.painter(), area));
     job.finish();
 }
 

@@ -30,7 +30,7 @@ QString lines_text(const QString& key)
 
 } // namespace
 
-void LineDialog::add_line_fields(const QString& show_value_key)
+void LineDialog::add_line_fields(const QString& show_value_key, AxisChoice axis)
 {
     txtValue = add_edit("txtValue", lines_text("ENTER VALUE"), longest_value);
     txtComment = add_edit("txtComment", lines_text("ENTER_COMMENT"), longest_comment);
@@ -40,11 +40,22 @@ void LineDialog::add_line_fields(const QString& show_value_key)
     fields().addRow(lines_text("SELECT_COLOR"), Tintra1);
     chkValue = add_check_box("chkValue", lines_text(show_value_key));
 
-    add_check(txtValue, [this] {
+    add_check(txtValue, [this, axis = std::move(axis)] {
+        const std::optional<ChosenAxis> chosen = axis();
+        if (!chosen) {
+            show_warning(lines_text("PLEASE_SELECT_AXIS"));
+            return false;
+        }
         const auto value = parse_number(txtValue->text());
-        if (value && std::isfinite(float(*value)))
+        if (!value || !std::isfinite(float(*value))) {
+            show_warning(lines_text("Y_AXIS_MUST_BE_NUMERIC"));
+            return false;
+        }
+        const std::optional<ChartRange>& range = chosen->fixed_range;
+        if (!range || range->contains(*value))
             return true;
-        show_warning(lines_text("Y_AXIS_MUST_BE_NUMERIC"));
+        show_warning(
+            lines_text("VALUE_BEYOND_AXIS").arg(single_text(float(range->low)), single_text(float(range->high))));
         return false;
     });
 }
@@ -62,7 +73,7 @@ frmGraphHorzLine::frmGraphHorzLine(const GraphData& data)
 {
     setWindowTitle(lines_text("ADD_HORZ_LINE"));
     fields().addRow(lines_text("SELECT_AXIS"), cboSelectAxis);
-    add_line_fields("SHOW_VALUE");
+    add_line_fields("SHOW_VALUE", [this] { return chosen_axis(); });
     add_commit_button("cmdAddHorzLine", lines_text("ADD_LINE"), [this] { add_line(); });
     add_close_button();
 
@@ -95,11 +106,26 @@ void frmGraphHorzLine::offer_fields(bool axis_chosen)
     }
 }
 
+std::optional<HorizontalLine> frmGraphHorzLine::chosen_slot() const
+{
+    if (cboSelectAxis->currentIndex() < 0)
+        return std::nullopt;
+    return free_line_slot(data_.logger, cboSelectAxis->currentData().toInt());
+}
+
+/// A chosen axis without a free line is told when the line is added.
+std::optional<LineDialog::ChosenAxis> frmGraphHorzLine::chosen_axis() const
+{
+    if (cboSelectAxis->currentIndex() < 0)
+        return std::nullopt;
+    const std::optional<HorizontalLine> slot = chosen_slot();
+    return ChosenAxis{slot ? slot->fixed_axis_range(data_) : std::nullopt};
+}
+
 void frmGraphHorzLine::add_line()
 {
-    // No value can be typed before an axis is chosen.
     const LineEntry line = entry();
-    auto slot = free_line_slot(data_.logger, std::max(1, cboSelectAxis->currentData().toInt()));
+    std::optional<HorizontalLine> slot = chosen_slot();
     if (!slot) {
         show_warning(lines_text("NO_SPACE") + "\r\n\r\n" + lines_text("PLEASE_REMOVE"));
         return;
@@ -145,7 +171,7 @@ bool frmEditHorzLine::edit(int id)
 {
     if (!has_axis(id))
         return false;
-    frmEditHorzLine2(HorizontalLine(data_.logger, id)).show_modal();
+    frmEditHorzLine2(data_, HorizontalLine(data_.logger, id)).show_modal();
     return true;
 }
 
@@ -157,11 +183,11 @@ bool frmEditHorzLine::remove(int id)
     return true;
 }
 
-frmEditHorzLine2::frmEditHorzLine2(HorizontalLine line) : LineDialog("frmEditHorzLine2")
+frmEditHorzLine2::frmEditHorzLine2(const GraphData& data, HorizontalLine line) : LineDialog("frmEditHorzLine2")
 {
     const LineEntry before = line.entry();
     setWindowTitle(lines_text("EDIT_LINE"));
-    add_line_fields("SHOW_VALUES");
+    add_line_fields("SHOW_VALUES", [range = line.fixed_axis_range(data)] { return std::optional(ChosenAxis{range}); });
     add_commit_button("cmdOk", lines_text("OK"), [this, line]() mutable {
         line.show(entry());
         accept();

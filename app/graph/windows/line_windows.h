@@ -3,6 +3,9 @@
 #include "app/graph/level_lines.h"
 #include "app/graph/windows/annotation_dialogs.h"
 
+#include <functional>
+#include <optional>
+
 class QComboBox;
 
 namespace zento::colour_picker {
@@ -16,8 +19,15 @@ class LineDialog : public EntryDialog {
 protected:
     using EntryDialog::EntryDialog;
 
-    /// A value that is no number is refused, and stays to be put right.
-    void add_line_fields(const QString& show_value_key);
+    /// The axis that the line goes on, when one is chosen.
+    struct ChosenAxis {
+        std::optional<ChartRange> fixed_range; ///< Beyond it, a line is never seen.
+    };
+    using AxisChoice = std::function<std::optional<ChosenAxis>()>;
+
+    /// A value that is no number, or that lies beyond a fixed axis, is refused, and stays to be put right; so is any
+    /// value while no axis is chosen.
+    void add_line_fields(const QString& show_value_key, AxisChoice axis);
     LineEntry entry() const;
 
     QLineEdit* txtValue = nullptr;
@@ -35,6 +45,8 @@ private:
     void on_load() override;
     void offer_fields(bool axis_chosen);
     void add_line();
+    std::optional<HorizontalLine> chosen_slot() const;
+    std::optional<ChosenAxis> chosen_axis() const;
 
     const GraphData& data_;
     QComboBox* cboSelectAxis;
@@ -58,7 +70,7 @@ private:
 /// Edits one line.
 class frmEditHorzLine2 : public LineDialog {
 public:
-    explicit frmEditHorzLine2(HorizontalLine line);
+    frmEditHorzLine2(const GraphData& data, HorizontalLine line);
 };
 
 } // namespace zento

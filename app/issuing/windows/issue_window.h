@@ -42,7 +42,7 @@ protected:
     QString summary(const Mission& mission) const override;
     void show_end_unknown(const QString& text) override;
     void issue(const Mission& mission, IssueProgress& progress) override;
-    int unsaved_readings() const override;
+    UnsavedReadings unsaved_readings() const override;
     bool save_readings() override;
     std::optional<QString> passcode_key() const override;
 

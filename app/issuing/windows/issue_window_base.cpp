@@ -172,8 +172,8 @@ bool IssueWindow::may_issue()
             return false;
     }
 
-    const int unsaved = unsaved_readings();
-    if (unsaved == 0)
+    const UnsavedReadings unsaved = unsaved_readings();
+    if (unsaved.count == 0)
         return true;
     switch (ask_about_unsaved_readings(unsaved)) {
     case BeforeIssue::Erase:

@@ -4,6 +4,7 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/mission.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/store/stored_readings.h"
 
 #include <chrono>
 #include <optional>
@@ -57,7 +58,7 @@ protected:
     virtual void issue(const Mission& mission, IssueProgress& progress) = 0;
 
     /// How many of the readings that the logger holds are in no tag file.
-    virtual int unsaved_readings() const { return 0; }
+    virtual UnsavedReadings unsaved_readings() const { return {}; }
     /// Downloads the logger and saves the download in its tag file; false when that failed, which the user has
     /// been told.
     virtual bool save_readings() { return false; }

@@ -65,9 +65,9 @@ HeldReadings held_readings(const onewire::ButtonStatus& status)
 
 } // namespace
 
-int frmIssue_Tag::unsaved_readings() const
+UnsavedReadings frmIssue_Tag::unsaved_readings() const
 {
-    return file_logger_ ? zento::unsaved_readings(held_, *file_logger_) : 0;
+    return file_logger_ ? zento::unsaved_readings(held_, *file_logger_) : UnsavedReadings{};
 }
 
 bool frmIssue_Tag::save_readings()

@@ -182,7 +182,7 @@ void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
     show_warning(failure);
 }
 
-int frmIssueVT45xMk3Tag::unsaved_readings() const
+UnsavedReadings frmIssueVT45xMk3Tag::unsaved_readings() const
 {
     // The read for this window counts a logging tag's readings, with its sample rate in seconds.
     const iButton_Log_Params_Class& log = tag_.Log_Params;

@@ -64,7 +64,7 @@ bool IsValidEmail(const QString& text)
 frmRMArequest::frmRMArequest()
     : DialogForm("frmRMArequest"), txtContact(detail_box("CUSTOMER", 63)), txtPhone(detail_box("PHONE", 16)),
       txtEmail(detail_box("EMAIL", 48)), txtAddress(detail_box("ADDRESS", 255)), country_(new QComboBox),
-      devices_(new QTreeWidget)
+      devices_(new QTreeWidget), cmdMakeForm(named<QPushButton>("cmdMakeForm", "Make Form"))
 {
     setWindowTitle("Generate RMA Form.");
     setWindowIcon(QIcon(":/icons/pdf.svg"));
@@ -86,10 +86,14 @@ frmRMArequest::frmRMArequest()
     (new QVBoxLayout(selection))->addWidget(devices_);
     devices_->setHeaderHidden(true);
 
-    // Leaving through the button does not count as leaving the e-mail box.
+    // Leaving through a button does not count as leaving the e-mail box.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setFocusPolicy(Qt::TabFocus);
-    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    buttons->addButton(cmdMakeForm, QDialogButtonBox::ActionRole);
+    for (QPushButton* button : {cmdMakeForm, buttons->button(QDialogButtonBox::Close)}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(false);
+    }
+    cmdMakeForm->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     for (QWidget* part : std::initializer_list<QWidget*>{instructions, details, selection, buttons})
@@ -97,6 +101,10 @@ frmRMArequest::frmRMArequest()
 
     devices_->installEventFilter(this);
     connect(devices_, &QTreeWidget::itemClicked, this, &frmRMArequest::make_request);
+    connect(devices_, &QTreeWidget::currentItemChanged, this, [this](const QTreeWidgetItem* node) {
+        cmdMakeForm->setEnabled(node && !node->data(0, record_path_role).toString().isEmpty());
+    });
+    connect(cmdMakeForm, &QPushButton::clicked, this, [this] { make_request(devices_->currentItem()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -133,7 +141,10 @@ void frmRMArequest::Fill_RMA_Device_Tree()
         logger->setIcon(0, QIcon(":/icons/thermometer.svg"));
         logger->setData(0, record_path_role, record.path);
     }
-    root->setExpanded(true);
+    // Every logger is in sight, and the first is chosen, ready for its form.
+    devices_->expandAll();
+    if (root->childCount() > 0)
+        devices_->setCurrentItem(root->child(0)->child(0));
 }
 
 void frmRMArequest::select_users_country()

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -31,6 +32,7 @@ private:
     QLineEdit* txtAddress;
     QComboBox* country_;
     QTreeWidget* devices_;
+    QPushButton* cmdMakeForm;
 };
 
 bool IsValidEmail(const QString& text);

@@ -19,7 +19,7 @@ bool Save_Annotations_Command(ShownDownload& download)
         outcome = Save_Horizontal_Lines_Only(path, *logger);
     if (outcome.done()) {
         download.note_stored();
-        Show_Timed_Message_Box(language_text("GRAPH_COMMENTS", "SAVE_COMPLETE"), Buttons::Ok, Icon::Information, 1);
+        tell_saved(language_text("GRAPH_COMMENTS", "SAVE_COMPLETE"));
         return true;
     }
 

@@ -19,8 +19,8 @@ constexpr int new_file_add_error_text = 1816;
 constexpr int new_file_error_text = 1817;
 constexpr int replace_error_text = 1818;
 
-constexpr int new_file_box_seconds = 3;
-constexpr int existing_file_box_seconds = 2;
+/// Every save says so for as long, whether it made a file, added to one or changed a download in place.
+constexpr int saved_box_seconds = 3;
 
 QString file_text(const QString& key)
 {
@@ -113,8 +113,7 @@ void tell_save_outcome(const SaveOutcome& outcome)
         QString text = resource_text(data_saved_text);
         if (outcome.kept_readings > 0)
             text += "\n\n" + file_text("READINGS_KEPT").arg(outcome.kept_readings);
-        Show_Timed_Message_Box(text, Buttons::Ok, Icon::Information,
-                               outcome.new_file ? new_file_box_seconds : existing_file_box_seconds);
+        tell_saved(text);
         if (outcome.limited_readings > 0)
             show_warning(file_text("READINGS_LIMITED").arg(outcome.limited_readings));
         return;
@@ -129,6 +128,11 @@ void tell_save_outcome(const SaveOutcome& outcome)
             tell_failure(outcome);
         return;
     }
+}
+
+void tell_saved(const QString& text)
+{
+    Show_Timed_Message_Box(text, Buttons::Ok, Icon::Information, saved_box_seconds);
 }
 
 void tell_update_outcome(const StoreOutcome& outcome, const QString& failed_text)

@@ -8,6 +8,9 @@ namespace zento {
 /// "Data Saved", or why not, and what became of a file that failed its checks.
 void tell_save_outcome(const SaveOutcome& outcome);
 
+/// A box that closes itself, with what was saved.
+void tell_saved(const QString& text);
+
 /// The same for a change to a stored download's comments or lines, saved in place. `failed_text` heads a failure.
 void tell_update_outcome(const StoreOutcome& outcome, const QString& failed_text);
 

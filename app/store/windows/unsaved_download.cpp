@@ -30,11 +30,12 @@ bool may_close_download(ShownDownload& download)
     return answer == Answer::No || (answer == Answer::Yes && Save_Annotations_Command(download));
 }
 
-BeforeIssue ask_about_unsaved_readings(int count)
+BeforeIssue ask_about_unsaved_readings(const UnsavedReadings& unsaved)
 {
-    if (count == 1)
-        return ask_yes_no(unsaved_readings_question(count), Icon::Warning) ? BeforeIssue::Erase : BeforeIssue::Cancel;
-    switch (show_message(unsaved_readings_question(count), Icon::Warning, Buttons::YesNoCancel)) {
+    const QString question = unsaved_readings_question(unsaved);
+    if (!unsaved.can_be_saved())
+        return ask_yes_no(question, Icon::Warning) ? BeforeIssue::Erase : BeforeIssue::Cancel;
+    switch (show_message(question, Icon::Warning, Buttons::YesNoCancel)) {
     case Answer::Yes:
         return BeforeIssue::SaveFirst;
     case Answer::No:

@@ -1,4 +1,5 @@
 #include "app/core/ini_values.h"
+#include "app/core/locale_info.h"
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -7,6 +8,7 @@
 #include "tests/support/mutator.h"
 #include "tests/support/sandbox.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <cerrno>
@@ -50,6 +52,19 @@ TEST_F(Settings, AFirstStartWritesTheDefaultsInTheStartLanguage)
     const QByteArray file = read_file(Main_Ini_File());
     EXPECT_EQ(file.count("KF=?"), 15);
     EXPECT_FALSE(file.contains("591726384"));
+}
+
+TEST_F(Settings, WithoutAStartLanguageAFirstStartSpeaksTheDesktopsLanguage)
+{
+    const std::pair<const char*, int> cases[] = {{"de_AT", GERMAN},     {"fr_CA", FRENCH},  {"nl_BE", DUTCH},
+                                                 {"pt_BR", PORTUGUESE}, {"en_US", ENGLISH}, {"ja_JP", ENGLISH}};
+    for (const auto& [locale, language] : cases) {
+        QLocale::setDefault(QLocale(locale));
+        remember_user_locale();
+        QFile::remove(Main_Ini_File());
+        ASSERT_TRUE(Init_Config());
+        EXPECT_EQ(settings.language_offset, language) << locale;
+    }
 }
 
 TEST_F(Settings, OddValuesAreLimitedOrReplaced)

@@ -50,6 +50,22 @@ TEST_F(Texts, AllFiveLanguagesHoldTheSameTexts)
     }
 }
 
+TEST_F(Texts, GermanSaysTagOnlyForADay)
+{
+    // The loggers that English calls tags are Transponder in German, where "Tag" reads as a day.
+    static const QRegularExpression tag("\\bTag\\b");
+    for (const QString& path : {QString(":/strings/%1.ini"), installed_data_folder() + "/lang/Zento_%1_4_0_4.ini"}) {
+        const IniFile english = IniFile::load(path.arg("eng"));
+        const IniFile german = IniFile::load(path.arg("ger"));
+        for (const QString& section : german.sections()) {
+            for (const QString& key : german.keys(section)) {
+                const bool a_day = english.value(section, key).value_or("").contains("Day", Qt::CaseInsensitive);
+                EXPECT_TRUE(a_day || !german.value(section, key)->contains(tag)) << (section + '.' + key).toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Texts, FollowTheLanguageAtOnce)
 {
     for (const Language& language : languages) {

@@ -158,7 +158,7 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
 {
     show();
     shell.dialogs.expect<frmGraphHorzLine>([&](frmGraphHorzLine& dialog) {
-        messages.expect("must be a number");
+        messages.expect("Please select an axis");
         click(dialog, "cmdAddHorzLine");
         dialog.findChild<QComboBox*>()->setCurrentIndex(0);
         type(dialog, "txtValue", "77,5,1");
@@ -199,6 +199,24 @@ TEST_F(AnnotationTest, ALineTypedInFahrenheitIsStoredInCelsiusAndOutlivesTheAlar
     choose(mnuEditHorzLine);
     EXPECT_EQ(lines.Horizontal_Line_A_Value, no_line);
     EXPECT_TRUE(scene().levels.empty());
+}
+
+TEST_F(AnnotationTest, ALineBeyondAFixedAxisIsRefusedAsItWouldNeverBeSeen)
+{
+    show();
+    shell.dialogs.expect<frmGraphHorzLine>([&](frmGraphHorzLine& dialog) {
+        auto* axes = dialog.findChild<QComboBox*>();
+        axes->setCurrentIndex(axes->findText("%RH", Qt::MatchContains));
+        ASSERT_GE(axes->currentIndex(), 0) << axes->itemText(0).toStdString();
+        type(dialog, "txtValue", "150");
+        messages.expect("This axis shows values from -10 to 110 only.");
+        click(dialog, "cmdAddHorzLine");
+        EXPECT_TRUE(dialog.isVisible());
+        type(dialog, "txtValue", "95");
+        click(dialog, "cmdAddHorzLine");
+    });
+    choose(mnuAddHorzLine);
+    EXPECT_EQ(logger.HorzLine_Info.at(1).Horizontal_Line_A_Value, 95);
 }
 
 TEST_F(AnnotationTest, ASlotOrAxisThatGoesWhileItsWindowIsOpenIsReportedAndNothingIsWritten)

@@ -300,12 +300,14 @@ TEST_F(GraphTest, ManifestAndReaderLogOfEveryOneWireType)
 TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
 {
     add_sample_logger(TYPE_VT64TH).Graph_Info[0].Comment1 = "Door opened";
+    Software_Settings.company_name = "Hull Pharma Ltd";
     show();
     const FilePrinter printer(sandbox.path("print.pdf"));
     press(StandardPrint);
     const QStringList pages = printer.pages();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].startsWith("Hull Pharma Ltd\n")) << "the heading, as the configuration says";
     EXPECT_EQ(caption(Legend), "Hide Legend");
 
     // The legend, at the foot of the graph, lies near the foot of the sheet: the graph fills the page.

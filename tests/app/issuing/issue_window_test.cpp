@@ -309,7 +309,7 @@ TEST_F(IssueTagWindow, AShorterDelayListKeepsTheAlarmOn)
 TEST_F(IssueTagWindow, WrappingDropsTheFastRatesAndTheEnd)
 {
     open(TYPE_VT62T, [](auto& logger) { logger.mission.sample_seconds = 30; });
-    EXPECT_EQ(label("lblCalculated_End_Date") + " " + label("lblCalculated_End_Time"), "18 Jun 2026 06:16:00");
+    EXPECT_EQ(label("lblCalculated_End_Date") + " " + label("lblCalculated_End_Time"), "18/06/2026 06:16:00");
     click("optMemoryMode", 1);
     window->update_captions();
     EXPECT_EQ(window->mission().sample_seconds, 86400);
@@ -320,7 +320,7 @@ TEST_F(IssueTagWindow, ADelayedStartIsSummarisedAndRefusedOnceItIsNear)
 {
     open(TYPE_VT410_V01, [](auto& logger) { logger.mission.engineering.units = "V"; });
     click("optDelay_Start", 1);
-    EXPECT_TRUE(summary().contains("start logging 15 Jun 2026 10:10:00"));
+    EXPECT_TRUE(summary().contains("start logging 15/06/2026 10:10:00"));
 
     clock.advance(9min);
     messages.expect("Delayed start period is to small.");
@@ -376,7 +376,7 @@ TEST_F(IssueTagWindow, AVt61tIsNotPromisedAStartBeyondItsCounter)
     click("cmdIssue_Tag");
 
     clock.advance(1h);
-    EXPECT_TRUE(summary().contains("30 Jul 2026 23:00:00"));
+    EXPECT_TRUE(summary().contains("30/07/2026 23:00:00"));
 }
 
 TEST_F(IssueTagWindow, WhatALoggerHoldsCanBeIssuedAgainOrIsPointedOut)

@@ -30,7 +30,7 @@ TEST_F(ManifestLabel, PrintsTheSetPointsUnroundedAndOnlyThreeLines)
 
     EXPECT_EQ(printer.title, "VT451T Manifest Label");
     const QString text = printer.pages().value(0).simplified();
-    for (const char* part : {"+2.5°C", "15 Jun 2026 - 10:00:00 ", "Owner Manifest: Not Set", "Manifest 2: Salmon"})
+    for (const char* part : {"+2.5°C", "15/06/2026 - 10:00:00 ", "Owner Manifest: Not Set", "Manifest 2: Salmon"})
         EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
     EXPECT_FALSE(text.contains("private"));
     EXPECT_TRUE(QFile::exists(sandbox.path("Orvik/Zento/Res/manifest.emf")));

@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace zento::test {
@@ -87,6 +89,23 @@ TEST_F(Mk3IssueWindow, ShowsTheTagsMissionInTheScaleInForce)
     EXPECT_EQ(mission.led_seconds, 60);
     EXPECT_TRUE(mission.level_start && !mission.magnetic_start);
     EXPECT_EQ(mission.manifest, QStringList({"", "Lyon"}));
+}
+
+TEST_F(Mk3IssueWindow, ShowsEveryDateInTheOneFormOfTheLanguage)
+{
+    Software_Settings.language_offset = GERMAN;
+    QLocale::setDefault(QLocale("de_DE"));
+    open();
+    const QComboBox& information = field<QComboBox>("cmbFactory_Info");
+    int dates = 0;
+    for (int item = 0; item < information.count(); ++item) {
+        const QString text = information.itemText(item);
+        if (!text.contains(QRegularExpression("\\b20\\d\\d\\b")))
+            continue;
+        ++dates;
+        EXPECT_TRUE(text.contains(QRegularExpression("\\b\\d\\d\\.\\d\\d\\.20\\d\\d\\b"))) << text.toStdString();
+    }
+    EXPECT_GE(dates, 3) << "made, calibrated and first used";
 }
 
 TEST_F(Mk3IssueWindow, OffersTheSetPointsThatTheTagHolds)

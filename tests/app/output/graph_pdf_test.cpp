@@ -10,6 +10,8 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cerrno>
@@ -58,6 +60,7 @@ protected:
 TEST_F(GraphPdf, ReadingsRunDownABlockThenAcross)
 {
     logger.OwnerManifestText = "Northern Cold Stores";
+    Software_Settings.company_name = "Hull Pharma Ltd ";
     give_readings(321, 1);
     const QStringList pages = printed_pages();
 
@@ -68,6 +71,16 @@ TEST_F(GraphPdf, ReadingsRunDownABlockThenAcross)
     EXPECT_TRUE(pages[1].contains("r1c1 r1c2 r81c1 r81c2 r161c1 r161c2 r241c1 r241c2"));
     EXPECT_TRUE(pages[2].contains("r321c1 r321c2"));
     EXPECT_THAT(pages.filter("End of report"), ElementsAre(pages.last()));
+    // The company heads every page, as the configuration's Languages page says, and is the document's author.
+    EXPECT_EQ(pages.filter("Hull Pharma Ltd\n").size(), 3);
+    QProcess information;
+    information.start("pdfinfo", {opened});
+    ASSERT_TRUE(information.waitForFinished() && information.exitCode() == 0);
+    const QString properties = information.readAllStandardOutput();
+    EXPECT_TRUE(properties.contains(QRegularExpression("Author: +Hull Pharma Ltd\n"))) << properties.toStdString();
+    EXPECT_TRUE(properties.contains(QRegularExpression("Title: +Zento PDF\n"))) << properties.toStdString();
+    EXPECT_TRUE(properties.contains("CreationDate:")) << properties.toStdString();
+    EXPECT_TRUE(information.readAllStandardError().isEmpty());
 }
 
 TEST_F(GraphPdf, AWideTableStillHasEightyRowsOnAPage)

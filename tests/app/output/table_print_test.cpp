@@ -1,4 +1,5 @@
 #include "app/core/logger_types.h"
+#include "app/core/settings.h"
 #include "app/output/text_table.h"
 #include "app/output/windows/table_print.h"
 #include "tests/support/core/fake_shell.h"
@@ -68,6 +69,16 @@ TEST_F(TablePrint, ARefusalACancelAndAFailureAreEachReported)
     ASSERT_EQ(::mkfifo(QFile::encodeName(printer.path), 0600), 0);
     messages.expect("never over a device");
     print_readings(1);
+}
+
+TEST_F(TablePrint, EachListIsHeadedByTheCompany)
+{
+    Software_Settings.company_name = "Hull Pharma Ltd";
+    print_readings(3);
+    EXPECT_TRUE(printer.pages().value(0).startsWith("Hull Pharma Ltd Lorry 4\n"))
+        << printer.pages().value(0).toStdString();
+    Print_File_List(numbered_cells(3, 13));
+    EXPECT_TRUE(printer.pages().value(0).startsWith("Hull Pharma Ltd ")) << printer.pages().value(0).toStdString();
 }
 
 TEST_F(TablePrint, TheFileListHasEachHeadingOverItsColumn)

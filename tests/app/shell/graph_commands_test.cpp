@@ -52,6 +52,7 @@ TEST_F(GraphCommandsTest, CommentsAndLinesSurviveSaveAndReopen)
     HorizontalLine(*shown_logger(), 2).show({77, "Limit", 255, true});
     messages.expect("Changes saved.");
     save_item().trigger();
+    EXPECT_EQ(messages.shown.back().closes_after, messages.shown.front().closes_after) << "as long as the first save";
 
     choose(MenuItem::mnuClose_Tag_Graph);
     clear_loggers();

@@ -65,6 +65,22 @@ TEST_F(LifeCycle, FirstStartPreparesTheDataFolder)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(LifeCycle, AFirstStartSpeaksTheDesktopsLanguageUntilAnotherIsChosen)
+{
+    QLocale::setDefault(QLocale("de_DE"));
+    dialogs.expect<DialogForm>([](DialogForm& dialog) { EXPECT_EQ(dialog.name(), "frmSoftware_Password"); });
+    ASSERT_TRUE(start_for_the_first_time());
+    EXPECT_EQ(Software_Settings.language_offset, GERMAN);
+    EXPECT_EQ(window->action(mnuProgram_Exit).text().remove('&'), "Beenden");
+
+    // The language chosen then stays, whatever the desktop speaks.
+    configure("MAIN_CONFIG", "LANGUAGE", QString::number(FRENCH));
+    QLocale::setDefault(QLocale("pt_PT"));
+    dialogs.expect<DialogForm>([](DialogForm& dialog) { EXPECT_EQ(dialog.name(), "frmSoftware_Password"); });
+    ASSERT_TRUE(start_for_the_first_time());
+    EXPECT_EQ(Software_Settings.language_offset, FRENCH);
+}
+
 TEST_F(LifeCycle, StartsInEveryLanguageAndInForeignLocales)
 {
     configure("MAIN_CONFIG", "COMPANY_NAME", "Acme");

@@ -1,10 +1,13 @@
 #include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/graph/windows/graph_window.h"
 #include "app/issuing/windows/issue_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/return_records.h"
+#include "app/output/windows/return_request_window.h"
 #include "app/store/windows/open_command.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ports.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <cerrno>
 #include <string_view>
@@ -304,6 +308,90 @@ TEST_F(OneWireJourney, ReadingsThatNoFileHoldsAreSavedOrLetGoOnlyWhenTheUserSays
     ASSERT_EQ(files.size(), 1);
     ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
     EXPECT_EQ(Device_Readings[0].reading_dates.size(), 106U);
+}
+
+TEST_F(OneWireJourney, OneReadingThatNoFileHoldsIsSavedWithTheMissionItBelongsTo)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.run_mission({.readings = 100});
+    choose(MenuItem::mnuRead_Tag);
+    ASSERT_TRUE(save_and_open(chip));
+    clear_loggers();
+
+    // The download brings all 101 readings, and the save keeps them beside those that the file holds.
+    clock.advance(10min);
+    choose(MenuItem::mnuIssue_Tag);
+    messages.expect("holds a reading that is in no logger file yet", Answer::Yes);
+    messages.expect("Data Saved");
+    messages.expect("owner manifest", Answer::No);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+
+    const QFileInfoList files =
+        QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].reading_dates.size(), 101U);
+}
+
+TEST_F(OneWireJourney, TheReturnRequestListsTheLoggersReadAndMakesTheirForm)
+{
+    auto& chip = adapter.attach<sim::Ds1921>();
+    chip.run_mission({.readings = 100});
+    choose(MenuItem::mnuRead_Tag);
+    messages.expect("Save Graph now?", Answer::No);
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    set_url_opener([](const QUrl&) { return true; });
+    const QString request = file_beside_record(Open_RMA_Record(chip.engraved_id(), DS1921G_F5), "pdf");
+    dialogs.expect<frmRMArequest>([&](frmRMArequest& form) {
+        // The logger is in sight and chosen, and a button makes its form.
+        auto* tree = form.findChild<QTreeWidget*>();
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+        QTreeWidgetItem* model = tree->topLevelItem(0)->child(0);
+        EXPECT_EQ(model->text(0), "WNT-1");
+        EXPECT_TRUE(model->isExpanded());
+        ASSERT_EQ(model->childCount(), 1);
+        EXPECT_EQ(tree->currentItem(), model->child(0));
+        EXPECT_EQ(model->child(0)->text(0), chip.engraved_id());
+        for (const auto& [box, detail] : {std::pair("CUSTOMER", "Ann Smith"),
+                                          {"PHONE", "01632 960001"},
+                                          {"EMAIL", "ann@example.com"},
+                                          {"ADDRESS", "2 Harbour Road, Hull"}})
+            form.findChild<QLineEdit*>(box)->setText(detail);
+        auto* make = form.findChild<QPushButton*>("cmdMakeForm");
+        ASSERT_TRUE(make && make->isEnabled());
+        make->click();
+        EXPECT_TRUE(QFileInfo::exists(request));
+        tree->setCurrentItem(model);
+        EXPECT_FALSE(make->isEnabled());
+        form.reject();
+    });
+    choose(MenuItem::mnuRMArequest);
+    set_url_opener({});
+}
+
+TEST_F(OneWireJourney, TheDefaultChannelNamesShowInTheLanguageChosenSince)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1923);
+    chip.run_mission({.readings = 10, .humidity = true});
+    Software_Settings.language_offset = FRENCH;
+    choose(MenuItem::mnuRead_Tag);
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Descriptor, "Température");
+    shown_logger()->Graph_Info[1].Descriptor = "Chambre 2";
+    Software_Settings.language_offset = ENGLISH;
+    messages.expect("Save Graph now?", Answer::Yes);
+    messages.expect("Data Saved");
+    choose(MenuItem::mnuClose_Tag_Graph);
+
+    Software_Settings.language_offset = DUTCH;
+    const QFileInfoList files =
+        QDir(Software_Settings.logger_file_folder).entryInfoList({"*" + chip.engraved_id() + "*.SDB"});
+    ASSERT_EQ(files.size(), 1);
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(shown_logger()->Graph_Info[0].Descriptor, "Temperatuur");
+    EXPECT_EQ(shown_logger()->Graph_Info[1].Descriptor, "Chambre 2") << "a name that the user gave stays";
 }
 
 TEST_F(OneWireJourney, AManifestThatCannotBeWrittenLeavesTheLoggerStopped)

@@ -210,7 +210,7 @@ TEST_F(TagReport, PrintsTheWholeTableAndTheMarkedRows)
     choose(ButtonPrint);
     pages = printer.pages();
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0].count("01/01/2024"), 2);
+    EXPECT_EQ(pages[0].count("01/01/2024 0"), 2) << "the marked rows, beside the issue date";
     EXPECT_TRUE(pages[0].contains("71 01/01/2024 09:11:00"));
     EXPECT_TRUE(is_available(ButtonPrint));
 }

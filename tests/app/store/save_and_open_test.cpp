@@ -105,8 +105,9 @@ TEST_F(SaveAndOpen, TheSameIssueTimeReplacesAndAnotherAdds)
     EXPECT_EQ(open(renamed, 1)->log_summary().readings, 20);
     EXPECT_EQ(open(renamed, 2)->log_summary().readings, 30);
     EXPECT_FALSE(open(renamed, 3));
-    EXPECT_EQ(messages.shown.front().closes_after.count(), 3);
-    EXPECT_EQ(messages.shown.back().closes_after.count(), 2);
+    // Each save says so for as long, whether it made the file or added to it.
+    for (const Message& shown : messages.shown)
+        EXPECT_EQ(shown.closes_after.count(), 3) << shown.text.toStdString();
 }
 
 TEST_F(SaveAndOpen, DeviceTextsCannotLeaveTheFolderOrChangeTheSql)

@@ -161,6 +161,15 @@ TEST_F(Vt9000Configuration, ALogSizeIsPutRightWithAWordWhy)
     EXPECT_EQ(QToolTip::text(), "Fewer than 100 readings: the default size is used.");
     enter("txtLogSizeCustom", "1200");
     EXPECT_EQ(text("txtLogSizeCustom"), "1200");
+
+    // More than each channel's share of the memory is not kept until the issue cuts it without a word.
+    channel(5).set_Channel_Enabled(true);
+    tick();
+    const QString share = text("lblLogSizeDefault");
+    ASSERT_EQ(share, "64500");
+    enter("txtLogSizeCustom", "99999");
+    EXPECT_EQ(text("txtLogSizeCustom"), share);
+    EXPECT_EQ(QToolTip::text(), "With the channels chosen, the logger holds at most " + share + " readings.");
 }
 
 TEST_F(Vt9000Configuration, ALevelBeyondTheInputSaysWhatItTakes)

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Each, Vt9000RoundTrip,
                                          Surroundings{18, SCALE_FAHRENHEIT, QLocale::English},
                                          Surroundings{24, SCALE_CELSIUS, QLocale::German}));
 
-TEST_F(Vt9000Issuing, AFirstIssueAsksForTheOwnerAndNeverShowsThePasscode)
+TEST_F(Vt9000Issuing, AFirstIssueAsksForTheOwnerAndThePasscodeThatTheLoggerKeeps)
 {
     Software_Settings.prompt_for_passcode = true;
     Software_Settings.tag_passcode = 4711;
@@ -157,12 +157,22 @@ TEST_F(Vt9000Issuing, AFirstIssueAsksForTheOwnerAndNeverShowsThePasscode)
     });
     EXPECT_TRUE(messages.text_requests.back().masked);
     EXPECT_EQ(unprotect(user_setting("CONFIG", "PASSCODE")), "12");
-    EXPECT_EQ(logger.unit.passcode, 4711U);
+    EXPECT_EQ(logger.unit.passcode, 12U);
+    const QString kept = user_setting("VT9000_PASSCODES", logger.serial());
+    EXPECT_FALSE(kept.contains("12"));
+    EXPECT_EQ(unprotect(kept), "12");
     EXPECT_EQ(logger.unit.owner_manifest.trimmed(), "Dairy");
     EXPECT_EQ(date_of(logger.unit.battery_date), QDate(2026, 2, 1));
     EXPECT_THAT(writes(), testing::ElementsAre(cSTOP_LOGGING, cSET_OWNER_MANIFEST_TEXT, cSET_SCALED_UNITS,
                                                cSET_CHANNEL_SETUP, cSET_LOG_PARAMETERS_MK2, cSET_USER_CAL,
                                                cSET_USER_MANIFEST_TEXT, cSET_BATTERY_DATE, cSTART_LOGGING));
+
+    // Stopped and started again with its own pass-code, while the configuration keeps another.
+    configure();
+    issue();
+    EXPECT_EQ(logger.unit.passcode, 12U);
+    EXPECT_EQ(logger.recorder.state, Recorder::Logging);
+    EXPECT_EQ(unprotect(user_setting("CONFIG", "PASSCODE")), "0");
 }
 
 TEST_F(Vt9000Issuing, ADelayedStartCountsFromTheSendingAndDisabledLoggingNaps)
@@ -190,11 +200,10 @@ TEST_F(Vt9000Issuing, ABadEntryOrPasscodeLeavesTheMissionRunning)
     logger.unit.passcode = 999;
     configure();
     logger.requests.clear();
+    // An entry that will not do is named alone, before the logger is asked what it holds or offered a download.
     const auto refused_with = [this](const char* reason) {
-        issue([=, this] {
-            messages.expect(reason);
-            messages.expect("(18)");
-        });
+        messages.expect(reason);
+        click("cmdIssue");
     };
 
     unlock_calibration();
@@ -229,10 +238,8 @@ TEST_F(Vt9000Issuing, LevelsThatTheLoggerCannotTakeAsChosenAreRefusedOrConfirmed
     click("chkEnableAlarms", 1);
     enter("txtAlarmLo", "10", 1);
     enter("txtAlarmHi", "5", 1);
-    issue([this] {
-        messages.expect("Channel 1: the high alarm must lie above the low alarm.");
-        messages.expect("(18)");
-    });
+    messages.expect("Channel 1: the high alarm must lie above the low alarm.");
+    click("cmdIssue");
     EXPECT_TRUE(writes().empty());
 
     enter("txtAlarmHi", "30", 1);
@@ -241,16 +248,12 @@ TEST_F(Vt9000Issuing, LevelsThatTheLoggerCannotTakeAsChosenAreRefusedOrConfirmed
     click("chkEnableAlarms", 5);
     enter("txtAlarmHi", "300", 5);
     const QString beyond = "Channel 5, high alarm: 300 \u00B0C \u2192 260 \u00B0C";
-    issue([&] {
-        messages.expect(beyond, Answer::No);
-        messages.expect("(18)");
-    });
+    messages.expect(beyond, Answer::No);
+    click("cmdIssue");
     EXPECT_TRUE(writes().empty());
 
-    issue([&] {
-        messages.expect(beyond, Answer::Yes);
-        messages.expect("Logger issued");
-    });
+    messages.expect(beyond, Answer::Yes);
+    issue();
     CHANNEL_SETUP setup;
     ASSERT_EQ(ctlVT90001().Command_READ_CHANNEL_SETUP(logger.serial(), setup), FT_OK);
     EXPECT_NEAR(setup.UNIV_1_ALARM_HI, 260, 0.01);
@@ -263,10 +266,8 @@ TEST_F(Vt9000Issuing, ADelayedStartThatHasPassedIsRefusedAtTheIssue)
     click("chkEnable_Delayed_Start");
     clock.advance(10min);
     logger.requests.clear();
-    issue([this] {
-        messages.expect("at least one minute");
-        messages.expect("(18)");
-    });
+    messages.expect("at least one minute");
+    click("cmdIssue");
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(logger.recorder.state, Recorder::Logging);
 }

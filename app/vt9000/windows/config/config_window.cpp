@@ -307,15 +307,16 @@ void frmNew_Config::on_issue()
     tmrUpdate->stop();
     Issue_In_Progress = true;
     ctlVT90001().take_last_failure();
-    if (const std::optional<Readings> readings = confirm_issue()) {
-        std::optional<Vt9000Issue> issue = checked_issue();
+    // The settings are checked before anything is asked of the logger or downloaded from it, and one that will not do
+    // has been named, so nothing more is said.
+    std::optional<Vt9000Issue> issue = checked_issue();
+    const std::optional<Readings> readings = issue ? confirm_issue() : std::nullopt;
+    if (readings) {
         // A download takes long enough for a delayed start to come meanwhile.
-        const bool saved = issue && *readings == Readings::SavedFirst && save_readings();
-        if (saved && !start_->read(*issue))
-            issue.reset();
-        if (!issue || *readings == Readings::Erased || saved) {
+        const bool saved = *readings == Readings::SavedFirst && save_readings();
+        if (*readings == Readings::Erased || (saved && start_->read(*issue))) {
             ExchangeReport report;
-            const FT_ERRORS status = issue ? send(*issue, report) : vt9000::FT_OTHER_ERROR;
+            const FT_ERRORS status = send(*issue, report);
             if (status == vt9000::FT_OK) {
                 show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
                                                          : config_text("LoggerIssued"));
@@ -332,10 +333,10 @@ void frmNew_Config::on_issue()
 std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
 {
     Readings readings = Readings::Erased;
-    const std::optional<int> unsaved = unsaved_readings();
+    const std::optional<UnsavedReadings> unsaved = unsaved_readings();
     if (!unsaved)
         return std::nullopt;
-    if (*unsaved > 0) {
+    if (unsaved->count > 0) {
         const BeforeIssue choice = ask_about_unsaved_readings(*unsaved);
         if (choice == BeforeIssue::Cancel)
             return std::nullopt;
@@ -354,10 +355,10 @@ std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
 
 /// Of the readings that the logger holds now, those that its tag file lacks. Nothing when the logger could not
 /// tell, which the user has been told: readings that may be unsaved are not erased on a guess.
-std::optional<int> frmNew_Config::unsaved_readings()
+std::optional<UnsavedReadings> frmNew_Config::unsaved_readings()
 {
     if (!logger_)
-        return 0;
+        return UnsavedReadings{};
     Vt9000Activity activity;
     activity.parameters.FIFO_MEMORY = logger_->Log_Params.FIFO_Memory;
     FT_ERRORS status = vt9000::FT_OK;

@@ -2,6 +2,7 @@
 
 #include "app/core/windows/form.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/stored_readings.h"
 #include "controls/vt9000/errors.h"
 
 #include <memory>
@@ -67,7 +68,7 @@ private:
     void on_issue();
     /// Nothing when the user does not want the logger issued.
     std::optional<Readings> confirm_issue();
-    std::optional<int> unsaved_readings();
+    std::optional<UnsavedReadings> unsaved_readings();
     bool save_readings();
     std::optional<Vt9000Issue> checked_issue();
     /// Damaged replies on the way go into `report`.

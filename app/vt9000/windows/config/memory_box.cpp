@@ -59,6 +59,8 @@ MemoryBox::MemoryBox()
         } else if (typed < smallest_issued_size) {
             txtLogSizeCustom->setText(QString::number(smallest_issued_size));
             show_reason(*txtLogSizeCustom, config_text("LOG_SIZE_AT_LEAST").arg(smallest_issued_size));
+        } else {
+            bring_within_share();
         }
     });
 }
@@ -110,10 +112,22 @@ void MemoryBox::share_among(int Enabled_Channel_Count)
     lblLogSizeDefault->setText(QString::number(Default_Log_Size));
 
     const std::optional<float> custom = txtLogSizeCustom->lenient_number();
-    if (!custom || *custom > static_cast<float>(Default_Log_Size))
+    if (!custom)
         txtLogSizeCustom->setText(QString::number(Default_Log_Size));
     else if (txtLogSizeCustom->number() && *custom < 1)
         txtLogSizeCustom->setText(QString::number(smallest_issued_size));
+    else
+        bring_within_share();
+}
+
+void MemoryBox::bring_within_share()
+{
+    const std::optional<float> custom = txtLogSizeCustom->lenient_number();
+    if (!custom || *custom <= static_cast<float>(Default_Log_Size))
+        return;
+    txtLogSizeCustom->setText(QString::number(Default_Log_Size));
+    if (optLogSize[CustomSize]->isChecked())
+        show_reason(*txtLogSizeCustom, config_text("LOG_SIZE_AT_MOST").arg(Default_Log_Size));
 }
 
 int MemoryBox::readings_per_channel(int channels) const

@@ -39,6 +39,8 @@ private:
     void lay_out();
     void update_fields();
     int readings_per_channel(int channels) const;
+    /// A custom size beyond each channel's share of the memory is cut to that share, with a word why.
+    void bring_within_share();
     int log_size() const;
 
     std::array<QRadioButton*, 2> optMemMode;

@@ -1,0 +1,22 @@
+#include "app/loggers/default_channel_names.h"
+
+#include "app/core/logger_types.h"
+#include "app/core/texts.h"
+#include "app/loggers/logger.h"
+
+#include <algorithm>
+
+namespace zento {
+
+void show_default_channel_names_in_language(Logger& logger)
+{
+    if (!is_onewire_type(logger.logger_type))
+        return;
+    const auto channels = std::min(logger.Graph_Info.size(), default_channel_name_keys.size());
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        QString& name = logger.Graph_Info[channel].Descriptor;
+        name = in_language_in_force(name, default_channel_name_section, default_channel_name_keys[channel]);
+    }
+}
+
+} // namespace zento
