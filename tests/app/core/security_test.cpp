@@ -151,8 +151,7 @@ TEST_F(Security, AnyEditOfThePasswordOrTheLevelAsksForThePasswordEverywhereAndAc
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
 {
     messages.expect("Passwords must match.");
-    messages.expect("Password Set");
-    shell.dialogs.expect<frmSoftware_Password>([](frmSoftware_Password& dialog) {
+    shell.dialogs.expect<frmSoftware_Password>([this](frmSoftware_Password& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         auto* first = dialog.findChild<QLineEdit*>("txtNew_Password");
         auto* second = dialog.findChild<QLineEdit*>("txtPassword");
@@ -170,18 +169,37 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
 
-        // Both are typed again, and the user may go back and forth between them, empty as they are.
+        // Both are typed again, from the first, and a box is left only once it holds enough characters.
         EXPECT_EQ(dialog.focusWidget(), first);
-        for (QLineEdit* box : {second, first}) {
-            QTest::keyClick(dialog.focusWidget(), box == second ? Qt::Key_Tab : Qt::Key_Backtab);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const auto leave = [&](QLineEdit* box, Qt::Key key) {
+            QTest::keyClick(box, key);
             QCoreApplication::processEvents();
-            EXPECT_EQ(dialog.focusWidget(), box);
+        };
+        for (const auto& [typed, key] :
+             {std::pair("", Qt::Key_Tab), {"short", Qt::Key_Backtab}, {" ab  ", Qt::Key_Tab}}) {
+            first->setText(typed);
+            messages.expect("Password to Short ( Minimum 6 characters )");
+            leave(first, key);
+            EXPECT_EQ(dialog.focusWidget(), first) << typed;
         }
-        QTest::keyClicks(second, "Secret");
-        QTest::keyClick(second, Qt::Key_Backtab);
-        QTest::keyClicks(first, "Secret");
-        EXPECT_EQ(first->text(), "Secret");
-        dialog.findChild<QPushButton*>("cmdNExt")->click();
+        messages.expect("Password to Short");
+        QTest::mouseClick(second, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.focusWidget(), first) << "a click into the other box";
+        first->setText("Secret");
+        leave(first, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), second);
+        QTest::keyClicks(second, "Secre");
+        messages.expect("Password to Short");
+        leave(second, Qt::Key_Backtab);
+        EXPECT_EQ(dialog.focusWidget(), second);
+        EXPECT_FALSE(next->isEnabled());
+        QTest::keyClicks(second, "t");
+        EXPECT_TRUE(next->isEnabled());
+        messages.expect("Password Set");
+        next->click();
     });
     set_up_software_password();
     EXPECT_TRUE(Is_Software_Password_Set());
