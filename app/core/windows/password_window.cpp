@@ -167,10 +167,9 @@ void frmSoftware_Password::store_password()
 {
     if (entry(txtNew_Password) != entry(txtPassword)) {
         show_warning(resource_text(must_match_text) + "\n\n" + resource_text(enter_again_text));
-        // Neither can be seen, so both are typed again, from the first.
         txtNew_Password->clear();
         txtPassword->clear();
-        txtNew_Password->setFocus();
+        txtPassword->setFocus();
     } else if (Save_Software_Password(entry(txtPassword))) {
         show_information(resource_text(password_set_text));
         accept();

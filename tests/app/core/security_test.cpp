@@ -169,8 +169,9 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
 
-        // Both are typed again, from the first, and a box is left only once it holds enough characters.
-        EXPECT_EQ(dialog.focusWidget(), first);
+        // Both are emptied, the focus goes to the second, and a box is left only once it holds enough characters.
+        EXPECT_TRUE(first->text().isEmpty() && second->text().isEmpty());
+        EXPECT_EQ(dialog.focusWidget(), second);
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         const auto leave = [&](QLineEdit* box, Qt::Key key) {
@@ -178,25 +179,25 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
             QCoreApplication::processEvents();
         };
         for (const auto& [typed, key] :
-             {std::pair("", Qt::Key_Tab), {"short", Qt::Key_Backtab}, {" ab  ", Qt::Key_Tab}}) {
-            first->setText(typed);
+             {std::pair("", Qt::Key_Backtab), {"short", Qt::Key_Tab}, {" ab  ", Qt::Key_Backtab}}) {
+            second->setText(typed);
             messages.expect("Password to Short ( Minimum 6 characters )");
-            leave(first, key);
-            EXPECT_EQ(dialog.focusWidget(), first) << typed;
+            leave(second, key);
+            EXPECT_EQ(dialog.focusWidget(), second) << typed;
         }
         messages.expect("Password to Short");
-        QTest::mouseClick(second, Qt::LeftButton);
+        QTest::mouseClick(first, Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(dialog.focusWidget(), first) << "a click into the other box";
-        first->setText("Secret");
-        leave(first, Qt::Key_Tab);
-        EXPECT_EQ(dialog.focusWidget(), second);
-        QTest::keyClicks(second, "Secre");
-        messages.expect("Password to Short");
+        EXPECT_EQ(dialog.focusWidget(), second) << "a click into the other box";
+        second->setText("Secret");
         leave(second, Qt::Key_Backtab);
-        EXPECT_EQ(dialog.focusWidget(), second);
+        EXPECT_EQ(dialog.focusWidget(), first);
+        QTest::keyClicks(first, "Secre");
+        messages.expect("Password to Short");
+        leave(first, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), first);
         EXPECT_FALSE(next->isEnabled());
-        QTest::keyClicks(second, "t");
+        QTest::keyClicks(first, "t");
         EXPECT_TRUE(next->isEnabled());
         messages.expect("Password Set");
         next->click();
