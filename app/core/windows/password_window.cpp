@@ -8,6 +8,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,8 @@ frmSoftware_Password::frmSoftware_Password(ScreenType type)
         box->setMaxLength(longest_password);
         explain_refusals(*box);
         connect(box, &QLineEdit::textChanged, this, &frmSoftware_Password::update_next);
+        if (type == SetPassword)
+            box->installEventFilter(this);
     }
     txtNew_Password->setEnabled(type == SetPassword);
     cmdCancel->setEnabled(type == EnterPassword);
@@ -113,6 +116,30 @@ void frmSoftware_Password::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+bool frmSoftware_Password::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control leaves the box: the warning box itself, or another window, does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool moved_on = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        auto* box = static_cast<QLineEdit*>(watched);
+        // The focus is taken back once the move has ended.
+        if (moved_on && !long_enough(box))
+            QMetaObject::invokeMethod(
+                this, [this, box] { refuse_short_entry(box); }, Qt::QueuedConnection);
+    }
+    return DialogForm::eventFilter(watched, event);
+}
+
+/// A new password is chosen one box at a time: a box is left only once it holds enough characters.
+void frmSoftware_Password::refuse_short_entry(QLineEdit* box)
+{
+    show_warning(resource_text(too_short_text));
+    cmdNExt->setEnabled(false);
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 void frmSoftware_Password::update_next()
 {
     if (Screen_Type == EnterPassword) {
@@ -140,10 +167,9 @@ void frmSoftware_Password::store_password()
 {
     if (entry(txtNew_Password) != entry(txtPassword)) {
         show_warning(resource_text(must_match_text) + "\n\n" + resource_text(enter_again_text));
-        // Neither can be seen, so both are typed again, from the first.
         txtNew_Password->clear();
         txtPassword->clear();
-        txtNew_Password->setFocus();
+        txtPassword->setFocus();
     } else if (Save_Software_Password(entry(txtPassword))) {
         show_information(resource_text(password_set_text));
         accept();

@@ -23,10 +23,12 @@ protected:
     void on_load() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_layout();
     void update_next();
+    void refuse_short_entry(QLineEdit* box);
     void check_password();
     void store_password();
 

@@ -211,8 +211,7 @@ TEST_F(Security, AnUpdateTakesOverTheEarlierSealOnceAndRefusesItAfterwards)
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
 {
     messages.expect("Passwords must match.");
-    messages.expect("Password Set");
-    shell.dialogs.expect<frmSoftware_Password>([](frmSoftware_Password& dialog) {
+    shell.dialogs.expect<frmSoftware_Password>([this](frmSoftware_Password& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         auto* first = dialog.findChild<QLineEdit*>("txtNew_Password");
         auto* second = dialog.findChild<QLineEdit*>("txtPassword");
@@ -230,18 +229,38 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
 
-        // Both are typed again, and the user may go back and forth between them, empty as they are.
-        EXPECT_EQ(dialog.focusWidget(), first);
-        for (QLineEdit* box : {second, first}) {
-            QTest::keyClick(dialog.focusWidget(), box == second ? Qt::Key_Tab : Qt::Key_Backtab);
+        // Both are emptied, the focus goes to the second, and a box is left only once it holds enough characters.
+        EXPECT_TRUE(first->text().isEmpty() && second->text().isEmpty());
+        EXPECT_EQ(dialog.focusWidget(), second);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const auto leave = [&](QLineEdit* box, Qt::Key key) {
+            QTest::keyClick(box, key);
             QCoreApplication::processEvents();
-            EXPECT_EQ(dialog.focusWidget(), box);
+        };
+        for (const auto& [typed, key] :
+             {std::pair("", Qt::Key_Backtab), {"short", Qt::Key_Tab}, {" ab  ", Qt::Key_Backtab}}) {
+            second->setText(typed);
+            messages.expect("Password to Short ( Minimum 6 characters )");
+            leave(second, key);
+            EXPECT_EQ(dialog.focusWidget(), second) << typed;
         }
-        QTest::keyClicks(second, "Secret");
-        QTest::keyClick(second, Qt::Key_Backtab);
-        QTest::keyClicks(first, "Secret");
-        EXPECT_EQ(first->text(), "Secret");
-        dialog.findChild<QPushButton*>("cmdNExt")->click();
+        messages.expect("Password to Short");
+        QTest::mouseClick(first, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.focusWidget(), second) << "a click into the other box";
+        second->setText("Secret");
+        leave(second, Qt::Key_Backtab);
+        EXPECT_EQ(dialog.focusWidget(), first);
+        QTest::keyClicks(first, "Secre");
+        messages.expect("Password to Short");
+        leave(first, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), first);
+        EXPECT_FALSE(next->isEnabled());
+        QTest::keyClicks(first, "t");
+        EXPECT_TRUE(next->isEnabled());
+        messages.expect("Password Set");
+        next->click();
     });
     set_up_software_password();
     EXPECT_TRUE(Is_Software_Password_Set());
