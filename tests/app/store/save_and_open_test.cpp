@@ -128,7 +128,7 @@ TEST_F(SaveAndOpen, LimitedReadingsAreSavedWithOneWarning)
     ASSERT_TRUE(try_to_save(download));
 
     ASSERT_TRUE(open(shown_download().opened_file_path));
-    EXPECT_EQ(Device_Readings[0].channel_values[0][1], 110);
+    EXPECT_THAT(Device_Readings[0].channel_values[0], ElementsAre(20, 121.1F, 134));
 }
 
 TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
@@ -209,7 +209,7 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
     {
         Database database(path, version_5.password(), Database::Access::Create);
         Create_Multi_dB(database, version_5);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, "", version_5));
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, "", version_5), version_5);
     }
     Logger* logger = open(path);
     ASSERT_TRUE(logger);
