@@ -54,7 +54,7 @@ QByteArray Encode_Exact_Hex(std::span<const float> values)
 
 std::vector<float> Decode_Exact(QByteArrayView text, qsizetype readings)
 {
-    const qsizetype count = std::min(text.size() / exact_digits, readings);
+    const qsizetype count = std::max<qsizetype>(std::min(text.size() / exact_digits, readings), 0);
     std::vector<float> values;
     values.reserve(static_cast<std::size_t>(count));
     const char* digit = text.data();
@@ -98,24 +98,6 @@ std::optional<Record> exact_record(const Logger& logger, const Record& logger_ro
     return row;
 }
 
-ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Record>& exact_row, const Logger& logger,
-                              const TAG_FILE_CANDIDATE& format)
-{
-    ExactTexts texts;
-    const qsizetype readings = logger_row.whole("Readings");
-    for (int channel = 1; channel <= std::min<int>(stored_channels(format), std::ssize(logger.Graph_Info)); ++channel) {
-        if (!logger.Graph_Info[channel - 1].ShowOnGraph)
-            continue;
-        const QString column = exact_column(channel);
-        const std::optional<QByteArrayView> exact = exact_row && exact_row->has_value(column)
-                                                        ? std::optional<QByteArrayView>(exact_row->bytes(column))
-                                                        : std::nullopt;
-        texts[channel] = Encode_Exact_Hex(opened_readings(logger_row.bytes(values_column(format.logger_type, channel)),
-                                                          exact, readings, channel_coding(logger, channel)));
-    }
-    return texts;
-}
-
 std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArrayView exact, qsizetype readings,
                                                  const ChannelCoding& coding)
 {
@@ -131,37 +113,44 @@ std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArr
     return std::nullopt;
 }
 
-std::vector<float> opened_readings(QByteArrayView counts, std::optional<QByteArrayView> exact, qsizetype readings,
-                                   const ChannelCoding& coding)
+ExactChannels read_exact_channels(const Record& record, const std::optional<Record>& exact_row, const Logger& logger,
+                                  const TAG_FILE_CANDIDATE& format, qsizetype count)
 {
-    // Exact readings that do not agree with the counts, which the user has chosen to open all the same, give way to
-    // what the checked string holds.
-    std::optional<std::vector<float>> values = exact ? exact_readings(counts, *exact, readings, coding) : std::nullopt;
-    return values ? std::move(*values) : Decode_YData(counts, readings, coding);
-}
-
-bool exact_readings_agree(const Record& record, const std::optional<Record>& exact_row, const Logger& logger,
-                          const TAG_FILE_CANDIDATE& format, qsizetype count)
-{
+    ExactChannels exact;
     if (!exact_row || has_old_temperature_log(format))
-        return true;
+        return exact;
     for (int channel = 1; channel <= std::min<int>(stored_channels(format), std::ssize(logger.Graph_Info)); ++channel) {
         const QString column = exact_column(channel);
         if (!logger.Graph_Info[channel - 1].ShowOnGraph || !exact_row->has_value(column))
             continue;
-        bool agrees = false;
         try {
-            agrees = exact_readings(record.bytes(values_column(format.logger_type, channel)), exact_row->bytes(column),
-                                    count, channel_coding(logger, channel))
-                         .has_value();
+            if (std::optional<std::vector<float>> values =
+                    exact_readings(record.bytes(values_column(format.logger_type, channel)), exact_row->bytes(column),
+                                   count, channel_coding(logger, channel))) {
+                exact.agreeing.emplace(channel, std::move(*values));
+                continue;
+            }
         } catch (const Failure&) {
+            exact.unreadable = true;
         }
-        if (!agrees) {
-            Append_Log_Line(QString("Checksum Fail, CH%1 exact readings differ from its YData").arg(channel));
-            return false;
-        }
+        Append_Log_Line(QString("Checksum Fail, CH%1 exact readings differ from its YData").arg(channel));
+        exact.all_agree = false;
     }
-    return true;
+    return exact;
+}
+
+ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Record>& exact_row, const Logger& logger,
+                              const TAG_FILE_CANDIDATE& format)
+{
+    const qsizetype count = logger_row.whole("Readings");
+    const DEVICE_READINGS readings = decode_readings(
+        logger_row, read_exact_channels(logger_row, exact_row, logger, format, count), logger, format, count);
+    ExactTexts texts;
+    for (int channel = 1; channel <= std::min<int>(stored_channels(format), std::ssize(logger.Graph_Info)); ++channel) {
+        if (logger.Graph_Info[channel - 1].ShowOnGraph)
+            texts[channel] = Encode_Exact_Hex(readings.channel_values.at(channel - 1));
+    }
+    return texts;
 }
 
 std::optional<Record> exact_row_of(const Database& database, const Logger& logger)
@@ -172,9 +161,13 @@ std::optional<Record> exact_row_of(const Database& database, const Logger& logge
     return id ? std::optional(database.record(exact_table, *id)) : std::nullopt;
 }
 
-DEVICE_READINGS decode_readings(const Record& record, const std::optional<Record>& exact_row, const Logger& logger,
+DEVICE_READINGS decode_readings(const Record& record, ExactChannels exact, const Logger& logger,
                                 const TAG_FILE_CANDIDATE& format, qsizetype count)
 {
+    // Exact readings that do not agree with the counts, which the user has chosen to open all the same, give way to
+    // what the checked string holds; but unreadable ones, as any other unreadable data, are not opened.
+    if (exact.unreadable)
+        throw Failure(type_mismatch, "Zento", "The stored exact readings are not hexadecimal");
     const LogSummary log = logger.log_summary();
     if (has_old_temperature_log(format))
         return Decode_Temperature_Log(record.bytes(old_log_column), log.last_reading, count, log.interval_days);
@@ -185,13 +178,12 @@ DEVICE_READINGS decode_readings(const Record& record, const std::optional<Record
     for (int channel = 1; channel <= stored_channels(format); ++channel) {
         if (!logger.Graph_Info[channel - 1].ShowOnGraph)
             continue;
-        const QString column = exact_column(channel);
-        const std::optional<QByteArrayView> exact = exact_row && exact_row->has_value(column)
-                                                        ? std::optional<QByteArrayView>(exact_row->bytes(column))
-                                                        : std::nullopt;
         std::vector<float>& values = readings.channel_values[channel - 1];
-        values = opened_readings(record.bytes(values_column(format.logger_type, channel)), exact, count,
-                                 channel_coding(logger, channel));
+        const auto agreeing = exact.agreeing.find(channel);
+        values = agreeing != exact.agreeing.end()
+                     ? std::move(agreeing->second)
+                     : Decode_YData(record.bytes(values_column(format.logger_type, channel)), count,
+                                    channel_coding(logger, channel));
         complete = std::min(complete, values.size());
     }
 

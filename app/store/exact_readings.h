@@ -48,21 +48,22 @@ ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Reco
 std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArrayView exact, qsizetype readings,
                                                  const ChannelCoding& coding);
 
-/// A channel's readings as they are opened: the exact ones where they agree with the counts, else the counts'. Raises
-/// a `Failure` when either text is not hexadecimal.
-std::vector<float> opened_readings(QByteArrayView counts, std::optional<QByteArrayView> exact, qsizetype readings,
-                                   const ChannelCoding& coding);
-
-/// Whether every exact reading of the record agrees with its counts; a row that does not is damaged.
-bool exact_readings_agree(const Record& record, const std::optional<Record>& exact_row, const Logger& logger,
-                          const TAG_FILE_CANDIDATE& format, qsizetype count);
+/// The exact readings of a stored record, read once.
+struct ExactChannels {
+    std::map<int, std::vector<float>> agreeing; ///< by channel, those that encode to exactly its counts
+    bool all_agree = true;                      ///< else the record fails its check
+    bool unreadable = false;                    ///< some are not hexadecimal
+};
+ExactChannels read_exact_channels(const Record& record, const std::optional<Record>& exact_row, const Logger& logger,
+                                  const TAG_FILE_CANDIDATE& format, qsizetype count);
 
 /// The exact row of a stored download; nothing when the file or the download has none.
 std::optional<Record> exact_row_of(const Database& database, const Logger& logger);
 
-/// The readings of a stored record, at most `count` of them, the exact ones where `exact_row` holds them. A damaged
-/// record ends where its shortest string does.
-DEVICE_READINGS decode_readings(const Record& record, const std::optional<Record>& exact_row, const Logger& logger,
+/// The readings of a stored record, at most `count` of them, the exact ones where they agree with the counts, else
+/// the counts'. A damaged record ends where its shortest string does. Raises a `Failure` when some of its data, exact
+/// readings included, cannot be read.
+DEVICE_READINGS decode_readings(const Record& record, ExactChannels exact, const Logger& logger,
                                 const TAG_FILE_CANDIDATE& format, qsizetype count);
 
 /// Raises a `Failure` that names the first reading or time of `expected` that `stored` holds otherwise, or lacks.

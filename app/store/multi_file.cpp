@@ -75,7 +75,9 @@ int keep_what_is_stored(const Database& database, Logger& logger, DownloadRows& 
     const int kept =
         merge_stored_readings(rows.logger, logger, stored, *earlier, format, rows.exact_texts, stored_exact);
     rows.exact = exact_record(logger, rows.logger, rows.exact_texts, format);
-    rows.readings = decode_readings(rows.logger, rows.exact, logger, format, rows.logger.whole("Readings"));
+    const qsizetype count = rows.logger.whole("Readings");
+    rows.readings = decode_readings(rows.logger, read_exact_channels(rows.logger, rows.exact, logger, format, count),
+                                    logger, format, count);
 
     const std::optional<QString> stored_title = Load_Comments(database, *earlier);
     earlier->HorzLine_Info = default_horizontal_lines(*earlier);
@@ -103,9 +105,10 @@ void require_reads_back_as_saved(const Database& copy, const Logger& logger, con
         throw Failure(database_damaged, program_title, resource_text(no_read_back_from_text).arg(logger_table));
     const Record staged = copy.record(logger_table, *id);
     const std::unique_ptr<Logger> opened = logger_from_record(staged, format);
-    require_same_readings(
-        rows.readings, decode_readings(staged, exact_row_of(copy, *opened), *opened, format, staged.whole("Readings")),
-        *opened, format);
+    const qsizetype count = staged.whole("Readings");
+    ExactChannels exact = read_exact_channels(staged, exact_row_of(copy, *opened), *opened, format, count);
+    require_same_readings(rows.readings, decode_readings(staged, std::move(exact), *opened, format, count), *opened,
+                          format);
 }
 
 } // namespace
@@ -137,7 +140,9 @@ DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const
         rows.logger.set(reader_log_column, Encode_Reader_Log_Hex(logger.READERLOG));
 
     rows.exact = exact_record(logger, rows.logger, rows.exact_texts, format);
-    rows.readings = decode_readings(rows.logger, rows.exact, logger, format, std::ssize(times));
+    rows.readings =
+        decode_readings(rows.logger, read_exact_channels(rows.logger, rows.exact, logger, format, std::ssize(times)),
+                        logger, format, std::ssize(times));
     require_same_readings(samples, rows.readings, logger, format);
     return rows;
 }

@@ -128,9 +128,8 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     log_unknown_channels(*logger);
-    const std::optional<Record> exact_row = exact_row_of(file.database, *logger);
-    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) ||
-                                       !exact_readings_agree(record, exact_row, *logger, format, count);
+    ExactChannels exact = read_exact_channels(record, exact_row_of(file.database, *logger), *logger, format, count);
+    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) || !exact.all_agree;
     // A Mk3 download opens unasked; its graph's title tells of the failure.
     if (shown_download().checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;
@@ -138,7 +137,7 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
         return outcome;
     }
 
-    DEVICE_READINGS readings = decode_readings(record, exact_row, *logger, format, count);
+    DEVICE_READINGS readings = decode_readings(record, std::move(exact), *logger, format, count);
     const auto held = static_cast<std::int32_t>(readings.reading_dates.size());
     const int fewest_readings = stored_channels(format) == 1 ? 2 : 1;
     if (held < fewest_readings) {
