@@ -2,6 +2,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
+#include "app/store/data_strings.h"
 #include "app/store/multi_file.h"
 #include "app/store/probe.h"
 #include "app/store/windows/open_command.h"
@@ -84,12 +85,26 @@ private:
     sqlite3* connection_ = nullptr;
 };
 
+/// A VT9000 download whose readings are, as the logger's always are, the values of its counts.
+test::SampleDownload vt9000_download(int readings, DayNumber issued = test::sample_issue_time)
+{
+    test::SampleDownload download = test::sample_download(TYPE_VT9000, readings, issued);
+    for (std::size_t channel = 0; channel < download.readings.channel_values.size(); ++channel) {
+        std::vector<float>& values = download.readings.channel_values[channel];
+        if (values.empty())
+            continue;
+        const ChannelCoding coding = channel_coding(*download.logger, int(channel) + 1);
+        values = Decode_YData(Encode_YData_Hex(values, coding).text, std::ssize(values), coding);
+    }
+    return download;
+}
+
 /// A new folder with one VT9000 file, whose path is returned.
 QString tag_file(const QString& folder_name, int readings)
 {
     Software_Settings.logger_file_folder = data_folder() + '/' + folder_name;
     make_folder(Software_Settings.logger_file_folder);
-    const test::SampleDownload download = test::sample_download(TYPE_VT9000, readings);
+    const test::SampleDownload download = vt9000_download(readings);
     if (!Save_Multi_dB_File(*download.logger, download.readings).done())
         qFatal("The download was not saved");
     return shown_download().opened_file_path;
@@ -103,9 +118,13 @@ void measure_opening()
         if (!Open_Tag_File(path, 1))
             qFatal("The download did not open");
     });
+    // The engine reads every table that holds the download, the exact readings too when the counts need them.
+    QStringList tables{logger_table, comment_table, line_table};
+    if (Database(path, current_format(TYPE_VT9000)->password(), Database::Access::Read).has_table(exact_table))
+        tables << exact_table;
     const double bare = best_seconds(runs, [&] {
         BareFile file(path, SQLITE_OPEN_READONLY);
-        for (const QString& table : {logger_table, comment_table, line_table})
+        for (const QString& table : tables)
             file.run("SELECT * FROM " + table.toUtf8());
     });
     report("tag_files.open", ours / bare, opening_limit);
@@ -116,7 +135,7 @@ void measure_saving()
     const QString path = tag_file("save", full_log);
     const QString original = data_folder() + "/original";
     copy_file(path, original);
-    const test::SampleDownload download = test::sample_download(TYPE_VT9000, full_log, test::sample_issue_time + 100);
+    const test::SampleDownload download = vt9000_download(full_log, test::sample_issue_time + 100);
     const DEVICE_READINGS& samples = download.readings;
     const DownloadRows rows = download_rows(*download.logger, samples, {}, *current_format(TYPE_VT9000));
 

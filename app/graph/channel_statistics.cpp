@@ -11,6 +11,8 @@
 namespace zento {
 namespace {
 
+constexpr int mkt_decimals = 2;
+
 QString lethality_text(const LethalitySum& sum)
 {
     const double minutes = round_half_even(sum.minutes, 3);
@@ -28,12 +30,13 @@ std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelSt
     if (view && (minimum > view->high || view->low > maximum))
         return std::nullopt;
 
-    const int decimals = trace.decimals;
-    return StatisticsTexts{fixed_value_text(maximum, decimals),
-                           fixed_value_text(minimum, decimals),
-                           fixed_value_text(to_shown(scale, statistics.mean), decimals),
-                           fixed_value_text(maximum - minimum, decimals),
-                           statistics.mkt ? fixed_value_text(to_shown(scale, *statistics.mkt), 2)
+    // Rounded in the unit shown, and written without the zeros that end them.
+    const int decimals = statistics_decimals(trace.info->InputType);
+    return StatisticsTexts{value_text(maximum, decimals),
+                           value_text(minimum, decimals),
+                           value_text(to_shown(scale, statistics.mean), decimals),
+                           value_text(maximum - minimum, decimals),
+                           statistics.mkt ? fixed_value_text(to_shown(scale, *statistics.mkt), mkt_decimals)
                                           : value_text(std::nullopt, 0),
                            lethality ? lethality_text(*lethality) : value_text(std::nullopt, 0)};
 }

@@ -52,18 +52,21 @@ int statistics_decimals(int input_type)
     return std::ranges::count(coarse_inputs, input_type) > 0 ? 2 : 6;
 }
 
-int resolution_of(std::span<const float> readings, int most_decimals)
+int resolution_of(std::span<const float> readings, int scale, int most_decimals)
 {
     // A float holds about seven significant digits; what lies beyond them is not the logger's.
     constexpr double float_precision = 5e-7;
     int decimals = 0;
+    double power = 1;
     for (const float reading : readings) {
-        const double value = reading;
+        const double value = to_shown(scale, reading);
         if (!std::isfinite(value))
             continue;
         const double tolerance = std::max(std::abs(value) * float_precision, 1e-9);
-        while (decimals < most_decimals && std::abs(round_half_even(value, decimals) - value) > tolerance)
+        while (decimals < most_decimals && std::abs(std::nearbyint(value * power) / power - value) > tolerance) {
             ++decimals;
+            power *= 10;
+        }
         if (decimals == most_decimals)
             break;
     }
@@ -114,7 +117,7 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
         range = range ? range->united(*wanted) : wanted;
 
     auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
-    const int decimals = resolution_of(readings, statistics_decimals(info.InputType));
+    const int decimals = resolution_of(readings, info.GraphScale, statistics_decimals(info.InputType));
     traces.push_back(
         {channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet), decimals});
 }

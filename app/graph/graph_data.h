@@ -27,8 +27,8 @@ struct GraphTrace {
     std::vector<float> readings;
     std::shared_ptr<const std::vector<float>> shown; ///< What the chart draws.
     QColor colour;
-    /// The decimals that the readings need, at most as many as the statistics are rounded to: the channel's
-    /// resolution, in which its statistics and cursor values are shown.
+    /// The decimals that the readings need as they are shown, at most as many as the statistics are rounded to: the
+    /// channel's resolution, in which its cursor values are shown.
     int decimals = 2;
 
     /// "Channel1", as the legend and the readings table name it.
@@ -41,8 +41,8 @@ struct GraphTrace {
 
 /// The most decimals that a channel's statistics show, by its input type.
 int statistics_decimals(int input_type);
-/// The fewest decimals, up to `most_decimals`, that write every reading exactly.
-int resolution_of(std::span<const float> readings, int most_decimals);
+/// The fewest decimals, up to `most_decimals`, that write every reading exactly as it is shown on `scale`.
+int resolution_of(std::span<const float> readings, int scale, int most_decimals);
 
 /// The samples of the logger on show, arranged for its graph. The logger must outlive it.
 class GraphData {

@@ -139,10 +139,13 @@ Column running_sum_column(const GraphData& data, const GraphTrace& trace)
     });
 }
 
+/// Every reading of a channel with the same decimals: those of its resolution, up to the table's.
 Column channel_column(const GraphData& data, const GraphTrace& trace)
 {
-    return {trace.label(), [&trace, decimals = table_decimals(data.logger, trace)](int reading) {
-                return value_text(to_shown(trace.info->GraphScale, trace.readings[reading]), decimals);
+    const int scale = trace.info->GraphScale;
+    const int decimals = resolution_of(trace.readings, scale, table_decimals(data.logger, trace));
+    return {trace.label(), [&trace, scale, decimals](int reading) {
+                return fixed_value_text(to_shown(scale, trace.readings[reading]), decimals);
             }};
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using vt9000::full_scale_count;
 
-constexpr qsizetype longest_unchecked_before = 32767;
+constexpr qsizetype longest_checked = 32767;
 constexpr float lowest_humidity = 0.004F;
 constexpr float highest_humidity = 99.996F;
 constexpr float old_log_low_degc = -200;
@@ -139,13 +139,13 @@ double seconds_of_count(std::uint32_t count, double issued_seconds)
 
 std::int32_t Calc_CRC16(QByteArrayView text)
 {
-    return crc16(text);
+    // The format gives a longer text the check 0, and its readers compute and accept the same.
+    return text.size() > longest_checked ? 0 : crc16(text);
 }
 
 bool passes_check(QByteArrayView text, std::int32_t stored)
 {
-    // Earlier versions stored 0 as the check of every text longer than this.
-    return stored == crc16(text) || (stored == 0 && text.size() > longest_unchecked_before);
+    return stored == Calc_CRC16(text) || (text.size() > longest_checked && stored == crc16(text));
 }
 
 ChannelCoding channel_coding(const Logger& logger, int channel)

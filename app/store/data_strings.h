@@ -14,11 +14,12 @@ namespace zento {
 inline constexpr int time_digits = 8;
 inline constexpr int value_digits = 4;
 
-/// The check value of a stored text, at any length.
+/// The check value of a stored text: 0 for a text of more than 32,767 characters, which the encrypted file's own page
+/// checks cover.
 std::int32_t Calc_CRC16(QByteArrayView text);
 
-/// Whether a stored text matches its stored check. Files of earlier versions hold 0 as the check of every text of
-/// more than 32,767 characters; such a text passes unchecked.
+/// Whether a stored text matches its stored check. A long text passes with 0 and also with its real CRC, which
+/// some files hold.
 bool passes_check(QByteArrayView text, std::int32_t stored);
 
 /// How the values of one channel become 16-bit counts.

@@ -191,7 +191,7 @@ bool merge_slots(Item& item, const Item& stored, const Slot (&places)[Count], bo
 } // namespace
 
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
-                          const TAG_FILE_CANDIDATE& format)
+                          const TAG_FILE_CANDIDATE& format, ExactTexts& fresh_exact, const ExactTexts& stored_exact)
 {
     require_same_mission(fresh_logger, stored_logger);
     require_same_coding(fresh_logger, stored_logger, format);
@@ -231,18 +231,27 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
     if (stored_is_later)
         fresh = Record(0, stored.entries());
 
-    for (const DataColumn& column : columns) {
-        const QByteArray from_fresh = original.bytes(column.text);
-        const QByteArray from_stored = stored.bytes(column.text);
-        QByteArray merged(qsizetype(samples.size()) * column.digits, Qt::Uninitialized);
+    const auto merge = [&](const QByteArray& from_fresh, const QByteArray& from_stored, int digits) {
+        QByteArray merged(qsizetype(samples.size()) * digits, Qt::Uninitialized);
         char* place = merged.data();
         for (const Sample& sample : samples) {
             const QByteArray& text = sample.is_fresh ? from_fresh : from_stored;
-            std::copy_n(text.constData() + sample.index * column.digits, column.digits, place);
-            place += column.digits;
+            if (text.size() < (sample.index + 1) * digits)
+                throw Failure(invalid_argument, source,
+                              "The readings of the two downloads of this mission differ in number.");
+            std::copy_n(text.constData() + sample.index * digits, digits, place);
+            place += digits;
         }
+        return merged;
+    };
+    for (const DataColumn& column : columns) {
+        QByteArray merged = merge(original.bytes(column.text), stored.bytes(column.text), column.digits);
         fresh.set(column.check, std::int64_t{Calc_CRC16(merged)});
         fresh.set(column.text, std::move(merged));
+    }
+    for (auto& [channel, text] : fresh_exact) {
+        const auto other = stored_exact.find(channel);
+        text = merge(text, other == stored_exact.end() ? QByteArray() : other->second, exact_digits);
     }
     fresh.set("Readings", std::int64_t(samples.size()));
     const std::int64_t first_fresh = fresh_times.empty() ? 0 : fresh_times.front();

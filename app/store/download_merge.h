@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loggers/logger.h"
+#include "app/store/exact_readings.h"
 #include "app/store/tag_file_formats.h"
 
 /// A download saved again, as when a running logger is read twice: what the stored record of the same mission holds
@@ -16,9 +17,10 @@ namespace zento {
 /// Raises a `Failure` when the stored record is not of the same mission (another interval, or for a VT9000 another
 /// sample rate or store multiplier, or readings off its time grid) or the two are coded differently, which no download
 /// of one mission can be; and one that counts as damage when a stored text fails its check: its readings are not
-/// carried into a record that vouches for them. `fresh` is changed only when none is raised.
+/// carried into a record that vouches for them. `fresh` is changed only when none is raised. The exact readings of
+/// both are merged in the same way.
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
-                          const TAG_FILE_CANDIDATE& format);
+                          const TAG_FILE_CANDIDATE& format, ExactTexts& fresh_exact, const ExactTexts& stored_exact);
 
 /// Gives the logger the comments and horizontal lines of the stored download that it lacks, beside its own.
 /// Raises a `Failure`, and changes nothing, when a channel or an axis would then need more than its two.

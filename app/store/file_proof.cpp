@@ -108,7 +108,7 @@ FileProof FileProof::of(const Database& database)
     if (!database.has_table(logger_table))
         throw Failure(database_table_missing, source, resource_text(table_missing_text).arg(logger_table));
     FileProof proof;
-    for (const QString& table : {logger_table, comment_table, line_table}) {
+    for (const QString& table : {logger_table, comment_table, line_table, exact_table}) {
         if (!database.has_table(table))
             continue;
         Rows& rows = proof.tables_[table];

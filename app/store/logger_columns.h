@@ -13,6 +13,8 @@ inline const QString issued_column = QStringLiteral("Issued_DateTime");
 inline const QString times_column = QStringLiteral("LOGGED_DATA_X");
 inline const QString times_check_column = QStringLiteral("DATE_CHECK");
 inline const QString reader_log_column = QStringLiteral("READER_LOG");
+/// The one log string of the old 1-Wire temperature files.
+inline const QString old_log_column = QStringLiteral("Temperature_log");
 
 QString serial_column(int logger_type);
 QString values_column(int logger_type, int channel);

@@ -26,9 +26,14 @@ void set_data(Record& record, const QString& column, const QString& check_column
     record.set(check_column, std::int64_t{Calc_CRC16(text)});
 }
 
+bool is_shown(const Logger& logger, int channel)
+{
+    return channel <= std::ssize(logger.Graph_Info) && logger.Graph_Info[channel - 1].ShowOnGraph;
+}
+
 EncodedValues encode_channel(const Logger& logger, int channel, const DEVICE_READINGS& samples)
 {
-    if (channel > std::ssize(logger.Graph_Info) || !logger.Graph_Info[channel - 1].ShowOnGraph)
+    if (!is_shown(logger, channel))
         return {empty_marker.toUtf8()};
 
     const std::vector<float>& values = samples.channel_values.at(channel - 1);
@@ -42,7 +47,7 @@ EncodedValues encode_channel(const Logger& logger, int channel, const DEVICE_REA
 RowIds stored_rows(const Database& database, const Logger& logger)
 {
     RowIds rows;
-    for (const QString& table : {logger_table, comment_table, line_table}) {
+    for (const QString& table : {logger_table, comment_table, line_table, exact_table}) {
         if (!database.has_table(table))
             continue;
         if (const std::optional<std::int64_t> id = find_download(database, table, logger))
@@ -61,8 +66,20 @@ int keep_what_is_stored(const Database& database, Logger& logger, DownloadRows& 
         return -1;
     const Record stored = database.record(logger_table, *id);
     const std::unique_ptr<Logger> earlier = logger_from_record(stored, format);
+    ExactTexts stored_exact;
+    try {
+        stored_exact = stored_exact_texts(stored, exact_row_of(database, *earlier), *earlier, format);
+    } catch (const Failure& failure) {
+        // Readings that cannot be read as they were saved are not carried into a record that vouches for them.
+        throw Failure(database_damaged, failure.source(), failure.description());
+    }
     Record merged = rows.logger;
-    const int kept = merge_stored_readings(merged, logger, stored, *earlier, format);
+    ExactTexts merged_exact = rows.exact_texts;
+    const int kept = merge_stored_readings(merged, logger, stored, *earlier, format, merged_exact, stored_exact);
+    std::optional<Record> exact = exact_record(logger, merged, merged_exact, format);
+    const qsizetype count = merged.whole("Readings");
+    DEVICE_READINGS readings =
+        decode_readings(merged, read_exact_channels(merged, exact, logger, format, count), logger, format, count);
 
     const std::optional<QString> stored_title = Load_Comments(database, *earlier);
     earlier->HorzLine_Info = default_horizontal_lines(*earlier);
@@ -70,6 +87,9 @@ int keep_what_is_stored(const Database& database, Logger& logger, DownloadRows& 
         Load_Horizontal_Lines(database, *earlier, format);
     carry_annotations_over(logger, *earlier);
     rows.logger = std::move(merged);
+    rows.exact_texts = std::move(merged_exact);
+    rows.exact = std::move(exact);
+    rows.readings = std::move(readings);
     const QString title = stored_title ? QString(*stored_title).remove(QChar::Null).trimmed() : QString();
     if (!title.isEmpty() && (!title_chosen || graph_title.trimmed().isEmpty()))
         graph_title = title;
@@ -81,6 +101,21 @@ void require_read_back(const Database& copy, const QString& table, const Logger&
     const std::optional<std::int64_t> id = find_download(copy, table, logger);
     if (!id || !reads_back_as_written(written, copy.record(table, *id)))
         throw Failure(database_damaged, program_title, resource_text(no_read_back_from_text).arg(table));
+}
+
+/// Decodes the staged download as the opener will, and compares it with what was downloaded.
+void require_reads_back_as_saved(const Database& copy, const Logger& logger, const DownloadRows& rows,
+                                 const TAG_FILE_CANDIDATE& format)
+{
+    const std::optional<std::int64_t> id = find_download(copy, logger_table, logger);
+    if (!id)
+        throw Failure(database_damaged, program_title, resource_text(no_read_back_from_text).arg(logger_table));
+    const Record staged = copy.record(logger_table, *id);
+    const std::unique_ptr<Logger> opened = logger_from_record(staged, format);
+    const qsizetype count = staged.whole("Readings");
+    ExactChannels exact = read_exact_channels(staged, exact_row_of(copy, *opened), *opened, format, count);
+    require_same_readings(rows.readings, decode_readings(staged, std::move(exact), *opened, format, count), *opened,
+                          format);
 }
 
 } // namespace
@@ -103,10 +138,19 @@ DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const
         set_data(rows.logger, values_column(format.logger_type, channel),
                  values_check_column(format.logger_type, channel), encoded.text);
         rows.limited_readings += encoded.limited;
+        if (is_shown(logger, channel))
+            rows.exact_texts[channel] =
+                Encode_Exact_Hex(std::span(samples.channel_values.at(channel - 1)).first(times.size()));
     }
     set_data(rows.logger, times_column, times_check_column, Encode_XData_Hex(times));
     if (format.logger_type != TYPE_VT9000)
         rows.logger.set(reader_log_column, Encode_Reader_Log_Hex(logger.READERLOG));
+
+    rows.exact = exact_record(logger, rows.logger, rows.exact_texts, format);
+    rows.readings =
+        decode_readings(rows.logger, read_exact_channels(rows.logger, rows.exact, logger, format, std::ssize(times)),
+                        logger, format, std::ssize(times));
+    require_same_readings(samples, rows.readings, logger, format);
     return rows;
 }
 
@@ -130,19 +174,27 @@ bool Search_Matching_Start(const Database& database, const Logger& logger)
 
 void Delete_Matching_Record(Database& database, const Logger& logger)
 {
-    for (const QString& table : {logger_table, comment_table, line_table}) {
+    for (const QString& table : {logger_table, comment_table, line_table, exact_table}) {
+        if (!database.has_table(table))
+            continue;
         if (const std::optional<std::int64_t> row = find_download(database, table, logger))
             database.remove(table, *row);
     }
     Append_Log_Line("Logger Table record deleted");
 }
 
-void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows)
+void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows, const TAG_FILE_CANDIDATE& format)
 {
     database.insert(logger_table, rows.logger);
     database.insert(comment_table, rows.comments);
     if (rows.lines)
         database.insert(line_table, *rows.lines);
+    if (!rows.exact)
+        return;
+    // Files are given this table only once a download needs it.
+    if (!database.has_table(exact_table))
+        database.create_table(exact_table, exact_table_columns(format), "Exact_Index", issued_column);
+    database.insert(exact_table, *rows.exact);
 }
 
 SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
@@ -184,13 +236,16 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
                     rows.lines = line_record(logger, *format);
                 return replaced;
             },
-        .add = [&](Database& database) { Add_Data_To_Temp_dB(database, rows); },
+        .add = [&](Database& database) { Add_Data_To_Temp_dB(database, rows, *format); },
         .verify =
             [&](const Database& copy) {
                 require_read_back(copy, logger_table, logger, rows.logger);
                 require_read_back(copy, comment_table, logger, rows.comments);
                 if (rows.lines)
                     require_read_back(copy, line_table, logger, *rows.lines);
+                if (rows.exact)
+                    require_read_back(copy, exact_table, logger, *rows.exact);
+                require_reads_back_as_saved(copy, logger, rows, *format);
             },
     });
     if (!outcome.done())

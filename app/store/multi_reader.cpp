@@ -11,6 +11,7 @@
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
+#include "app/store/exact_readings.h"
 #include "app/store/logger_columns.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ namespace zento {
 namespace {
 
 constexpr int first_version_with_reader_log = 5;
-const QString old_log_column = QStringLiteral("Temperature_log");
 
 /// One of the data strings of a record.
 struct DataString {
@@ -97,31 +97,6 @@ bool has_reader_log(const TAG_FILE_CANDIDATE& format)
            (is_onewire_type(format.logger_type) && format.file_version >= first_version_with_reader_log);
 }
 
-DEVICE_READINGS decode(const Record& record, const Logger& logger, const TAG_FILE_CANDIDATE& format, qsizetype count)
-{
-    const LogSummary log = logger.log_summary();
-    if (has_old_temperature_log(format))
-        return Decode_Temperature_Log(record.bytes(old_log_column), log.last_reading, count, log.interval_days);
-
-    DEVICE_READINGS readings;
-    readings.reading_dates = Decode_XData(record.bytes(times_column), count, log.issued);
-    std::size_t complete = readings.reading_dates.size();
-    for (int channel = 1; channel <= stored_channels(format); ++channel) {
-        if (!logger.Graph_Info[channel - 1].ShowOnGraph)
-            continue;
-        std::vector<float>& values = readings.channel_values[channel - 1];
-        values = Decode_YData(record.bytes(values_column(format.logger_type, channel)), count,
-                              channel_coding(logger, channel));
-        complete = std::min(complete, values.size());
-    }
-
-    // A damaged download ends where its shortest string does: nothing is made up to fill the rest.
-    readings.reading_dates.resize(complete);
-    for (std::vector<float>& values : readings.channel_values)
-        values.resize(std::min(values.size(), complete));
-    return readings;
-}
-
 void limit_reading_count(Logger& logger, std::int32_t held)
 {
     auto* vt9000 = logger.as<VT9000_Class>();
@@ -155,7 +130,8 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
     show_default_channel_names_in_language(*logger);
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     log_unknown_channels(*logger);
-    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count);
+    ExactChannels exact = read_exact_channels(record, exact_row_of(file.database, *logger), *logger, format, count);
+    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) || !exact.all_agree;
     // A Mk3 download opens unasked; its graph's title tells of the failure.
     if (shown_download().checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;
@@ -163,7 +139,7 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
         return outcome;
     }
 
-    DEVICE_READINGS readings = decode(record, *logger, format, count);
+    DEVICE_READINGS readings = decode_readings(record, std::move(exact), *logger, format, count);
     const auto held = static_cast<std::int32_t>(readings.reading_dates.size());
     const int fewest_readings = stored_channels(format) == 1 ? 2 : 1;
     if (held < fewest_readings) {

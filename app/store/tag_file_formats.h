@@ -14,6 +14,8 @@ struct TAG_INFO;
 inline const QString logger_table = QStringLiteral("Logger_Table");
 inline const QString comment_table = QStringLiteral("Comment_Table");
 inline const QString line_table = QStringLiteral("Horizontal_Line_Table");
+/// The readings of a download exactly as the logger gave them, where its counts would read back otherwise.
+inline const QString exact_table = QStringLiteral("Exact_Readings_Table");
 
 /// One format of tag file. Every format has a password of its own, by which alone a file is recognised.
 struct TAG_FILE_CANDIDATE {

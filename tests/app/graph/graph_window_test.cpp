@@ -144,14 +144,40 @@ TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
     }
 }
 
-TEST(ChannelResolution, IsWhatTheReadingsNeedUpToTheRounding)
+TEST_F(GraphTest, ChannelResolutionIsWhatTheReadingsNeedAsShownUpToTheRounding)
 {
-    const std::tuple<std::vector<float>, int, int> cases[] = {
-        {{4.6F, 4.62F, 4.5F}, 6, 2}, {{50, 80, -20}, 6, 0}, {{4.28629F}, 6, 5},
-        {{121.11F, 20}, 2, 2},       {{0.125F, NAN}, 2, 2}, {{}, 6, 0},
+    const std::tuple<std::vector<float>, int, int, int> cases[] = {
+        {{4.6F, 4.62F, 4.5F}, scale_humidity, 6, 2}, {{50, 80, -20}, scale_humidity, 6, 0},
+        {{4.28629F}, scale_humidity, 6, 5},          {{121.11F, 20}, scale_humidity, 2, 2},
+        {{0.125F, NAN}, scale_humidity, 2, 2},       {{}, scale_humidity, 6, 0},
+        {{2, 25}, scale_temperature, 2, 0},
     };
-    for (const auto& [readings, most, expected] : cases)
-        EXPECT_EQ(resolution_of(readings, most), expected) << testing::PrintToString(readings);
+    for (const auto& [readings, scale, most, expected] : cases)
+        EXPECT_EQ(resolution_of(readings, scale, most), expected) << testing::PrintToString(readings);
+
+    // Whole degrees Celsius are not whole degrees Fahrenheit.
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    EXPECT_EQ(resolution_of(std::vector<float>{2, 25}, scale_temperature, 2), 1);
+}
+
+TEST_F(GraphTest, StatisticsKeepTheirDigitsInTheUnitShown)
+{
+    add_temperatures({2, 25, 9, 4, 4});
+    shown_download().data_in_file = true;
+    show();
+    const auto statistics = [&] {
+        return QStringList{cell(0, ChannelTree::Maximum), cell(0, ChannelTree::Minimum), cell(0, ChannelTree::Mean),
+                           cell(0, ChannelTree::Deviation)};
+    };
+    EXPECT_EQ(statistics(), (QStringList{"25", "2", "8.8", "23"}));
+    ASSERT_TRUE(window->unload());
+    clear_loggers();
+
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    add_temperatures({2, 25, 9, 4, 4});
+    shown_download().data_in_file = true;
+    show();
+    EXPECT_EQ(statistics(), (QStringList{"77", "35.6", "47.84", "41.4"}));
 }
 
 TEST_F(GraphTest, StatisticsFollowTheZoom)

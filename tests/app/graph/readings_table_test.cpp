@@ -42,8 +42,9 @@ TEST_F(ReadingsTableTest, ChannelsComeInOrderThenLethalityThenSumsAndOnlyTempera
     values(9) = {0.4F, 0.5F, 11};
     show();
     EXPECT_EQ(row(0), "|Date / Time|Channel1|Channel2|Channel5|Channel6|Channel9|Channel1:F0|Channel9:SUM");
-    EXPECT_EQ(row(1), "1|01/01/2024 08:01:00|232|50|1|100|0.4|0|0.4");
-    EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268|50.13|1.234567|100|11|1.1|11.9");
+    // Each channel with the decimals that its readings need as they are shown, on every row.
+    EXPECT_EQ(row(1), "1|01/01/2024 08:01:00|232.00|50.00|1.000000|100|0.4|0|0.4");
+    EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268.00|50.13|1.234567|100|11.0|1.1|11.9");
 }
 
 // Minutes at the reference temperature, with ten minutes missing after the second reading.

@@ -29,7 +29,6 @@ namespace zento::test {
 namespace {
 
 using namespace onewire;
-using testing::FloatNear;
 using testing::Pointwise;
 
 class OneWireJourney : public MainWindowTest {
@@ -106,6 +105,7 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
     ASSERT_TRUE(graph);
     const std::vector<DayNumber> times = graph->sample_times();
     const std::vector<float> temperatures = graph->subset_values(0);
+    const std::vector<float> humidities = graph->subset_values(shown_logger()->Graph_Info[1].SubSet);
     ASSERT_EQ(times.size(), 24U);
     EXPECT_EQ(temperatures.back(), 21.5F);
     EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
@@ -113,7 +113,9 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
     EXPECT_EQ(recorded(chip, DS1923, "READ_HISTORY1", "TEMP_MAX"), "21.5");
 
     ASSERT_TRUE(save_and_open(chip));
-    EXPECT_THAT(Device_Readings[0].channel_values[0], Pointwise(FloatNear(0.02F), temperatures));
+    // Exactly as downloaded.
+    EXPECT_EQ(Device_Readings[0].channel_values[0], temperatures);
+    EXPECT_EQ(Device_Readings[0].channel_values[1], humidities);
     EXPECT_THAT(Device_Readings[0].reading_dates, Pointwise(testing::DoubleNear(1e-7), times));
     EXPECT_EQ(Device_Readings[0].channel_values[3].size(), 24U);
 }
@@ -135,7 +137,7 @@ TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSavi
         ASSERT_TRUE(save_and_open(chip));
         EXPECT_EQ(seconds_between(shown_logger()->log_summary().started, oldest), 0);
         EXPECT_EQ(seconds_between(Device_Readings[0].reading_dates.front(), oldest), 0);
-        EXPECT_THAT(Device_Readings[0].channel_values[0], Pointwise(FloatNear(0.02F), std::vector(4096, celsius)));
+        EXPECT_EQ(Device_Readings[0].channel_values[0], std::vector(4096, celsius));
         EXPECT_THAT(Device_Readings[0].channel_values[1], testing::IsEmpty());
         chip.set_present(false);
     }
@@ -183,7 +185,7 @@ TEST_F(OneWireJourney, ARunningLoggerReadTwiceKeepsEveryReadingCommentAndLineOfB
         EXPECT_EQ(seconds_between(started, stored.reading_dates[std::size_t(reading)]), reading * 600) << reading;
         expected.push_back(float(chip.temperature(reading)));
     }
-    EXPECT_THAT(stored.channel_values[0], Pointwise(FloatNear(0.02F), expected));
+    EXPECT_EQ(stored.channel_values[0], expected);
     EXPECT_EQ(shown_logger()->Graph_Info[0].Comment1, "Door opened");
     EXPECT_EQ(shown_logger()->Graph_Info[0].Comment2, "Unloaded");
     EXPECT_EQ(shown_logger()->HorzLine_Info[0].Horizontal_Line_A_Comment, "Upper limit");

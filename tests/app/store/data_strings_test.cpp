@@ -1,5 +1,6 @@
 #include "app/store/data_strings.h"
 #include "controls/vt9000/input_types.h"
+#include "platform/crc.h"
 #include "platform/failure.h"
 #include "tests/support/printing.h"
 
@@ -14,18 +15,21 @@ using testing::FloatEq;
 
 constexpr double a_moment = 1e-7;
 
-TEST(DataStrings, TextsOfEveryLengthAreChecked)
+TEST(DataStrings, LongTextsHaveTheCheckZeroAndPassWithEither)
 {
     EXPECT_EQ(Calc_CRC16("123456789"), 19255);
     EXPECT_EQ(Calc_CRC16(QByteArray(1, '\0')), 16575);
-    EXPECT_NE(Calc_CRC16(QByteArray(32767, '1')), 0);
+    const QByteArray longest_checked(32767, '1');
+    EXPECT_NE(Calc_CRC16(longest_checked), 0);
+    EXPECT_FALSE(passes_check(longest_checked, 0));
+
     const QByteArray long_text(32768, '1');
-    EXPECT_NE(Calc_CRC16(long_text), 0);
-    EXPECT_TRUE(passes_check(long_text, Calc_CRC16(long_text)));
-    EXPECT_FALSE(passes_check(long_text, Calc_CRC16(long_text) ^ 1));
-    // As earlier versions stored it.
+    EXPECT_EQ(Calc_CRC16(long_text), 0);
     EXPECT_TRUE(passes_check(long_text, 0));
-    EXPECT_FALSE(passes_check(QByteArray(32767, '1'), 0));
+    const std::int32_t real_crc = crc16(long_text);
+    ASSERT_NE(real_crc, 0);
+    EXPECT_TRUE(passes_check(long_text, real_crc));
+    EXPECT_FALSE(passes_check(long_text, real_crc ^ 1));
 }
 
 TEST(DataStrings, TimesComeBackOnBothSidesOfTheSignedRange)

@@ -7,6 +7,7 @@
 #include "app/store/annotation_rows.h"
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
+#include "platform/crc.h"
 #include "tests/app/store/store_test.h"
 
 #include <QScopedValueRollback>
@@ -128,7 +129,7 @@ TEST_F(SaveAndOpen, LimitedReadingsAreSavedWithOneWarning)
     ASSERT_TRUE(try_to_save(download));
 
     ASSERT_TRUE(open(shown_download().opened_file_path));
-    EXPECT_EQ(Device_Readings[0].channel_values[0][1], 110);
+    EXPECT_THAT(Device_Readings[0].channel_values[0], ElementsAre(20, 121.1F, 134));
 }
 
 TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
@@ -150,25 +151,28 @@ TEST_F(SaveAndOpen, AChangedOrShortStringIsReportedAndNothingIsInvented)
     EXPECT_TRUE(open(mk3) && shown_download().checksum_failed);
 }
 
-TEST_F(SaveAndOpen, ALongStringIsCheckedAndAnOlderFileWithoutSuchChecksStillOpens)
+TEST_F(SaveAndOpen, ALongStringIsStoredWithTheCheckZeroAndOpensWithEitherCheck)
 {
     const QString path = save(sample_download(18, 9000));
     const TAG_FILE_CANDIDATE format = *current_format(18);
     const Record stored = Database(path, format.password(), Database::Access::Read).select(logger_table, {}).front();
     const Record record = Database(path, format.password(), Database::Access::Read).record(logger_table, stored.id());
-    QByteArray changed = record.bytes("LOGGED_DATA_Y_CH2");
+    for (const char* column : {"DATE_CHECK", "CH1_CHECK", "CH2_CHECK"})
+        EXPECT_EQ(record.whole(column), 0) << column;
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_download().checksum_failed);
+
+    // Some files hold the real CRC of a long string, which then still finds a change.
+    const QByteArray original = record.bytes("LOGGED_DATA_Y_CH2");
+    tamper(path, format, "CH2_CHECK", std::int64_t{crc16(original)});
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_download().checksum_failed);
+    QByteArray changed = original;
     changed[4000] = changed[4000] == '0' ? '1' : '0';
     tamper(path, format, "LOGGED_DATA_Y_CH2", changed);
     messages.expect("File Checksum bad");
     messages.expect("Continue to open occurpted file?", Answer::No);
     EXPECT_FALSE(open(path));
-
-    // Earlier versions stored the check 0 for every text of more than 32,767 characters.
-    tamper(path, format, "LOGGED_DATA_Y_CH2", record.bytes("LOGGED_DATA_Y_CH2"));
-    for (const char* column : {"DATE_CHECK", "CH1_CHECK", "CH2_CHECK"})
-        tamper(path, format, column, std::int64_t{0});
-    ASSERT_TRUE(open(path));
-    EXPECT_FALSE(shown_download().checksum_failed);
 }
 
 // Such a channel holds the logger's counts; it is neither drawn nor taken for damage.
@@ -206,7 +210,7 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
     {
         Database database(path, version_5.password(), Database::Access::Create);
         Create_Multi_dB(database, version_5);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, "", version_5));
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, "", version_5), version_5);
     }
     Logger* logger = open(path);
     ASSERT_TRUE(logger);

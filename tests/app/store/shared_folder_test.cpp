@@ -114,7 +114,8 @@ TEST_F(SharedFolder, AReplaceRefusesWhenAnotherProgramChangedTheFileMeanwhile)
     {
         Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
         const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)));
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)),
+                            *current_format(11));
     }
     int reads = 0;
     set_file_fault_hook([&](FileOperation operation, const QString& staged) {
@@ -136,7 +137,8 @@ TEST_F(SharedFolder, AChangeMadeRightBeforeTheReplaceIsNeverOverwritten)
     {
         Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
         const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)));
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)),
+                            *current_format(11));
     }
     // A program that takes no lock writes the file once the copy is synced, as the copy is renamed.
     bool changed = false;
