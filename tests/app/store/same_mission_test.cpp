@@ -1,5 +1,6 @@
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/probe.h"
 #include "app/store/stored_readings.h"
 #include "tests/app/store/store_test.h"
 
@@ -185,7 +186,18 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         EXPECT_TRUE(read_file(path) == before);
         EXPECT_THAT(files_in(""), testing::UnorderedElementsAre(QFileInfo(path).fileName(), fresh));
 
+        // File > Open File lists both.
+        std::vector<QString> listed;
+        for (const ListedDownload& download : list_tag_files(folder, {formats_of_family(family_all), 0, 1e6}).downloads)
+            listed.push_back(QFileInfo(download.path).fileName());
+        EXPECT_THAT(listed, testing::UnorderedElementsAre(QFileInfo(path).fileName(), fresh));
+
         // Its readings are stored, so an issue does not ask for them.
+        EXPECT_EQ(std::llround(last_stored_reading(*again.logger).value_or(0) * 86400),
+                  std::llround(again.readings.reading_dates.back() * 86400));
+        // Nor when the other file cannot be read.
+        set_read_only(path, false);
+        write_file(path, "garbled");
         EXPECT_EQ(std::llround(last_stored_reading(*again.logger).value_or(0) * 86400),
                   std::llround(again.readings.reading_dates.back() * 86400));
         remove_file(path);
