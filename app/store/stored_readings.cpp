@@ -9,7 +9,6 @@
 #include "app/store/tag_file_formats.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
-#include "platform/folders.h"
 
 #include <QDir>
 #include <QHash>
