@@ -23,9 +23,6 @@ namespace {
 
 using Result = StoreOutcome::Result;
 
-/// How many files of one name a logger's downloads may spread over, when missions under one key keep coming.
-constexpr int most_copies_of_a_file = 99;
-
 SaveOutcome stopped(Result result, StoreStep step, const Failure& reason)
 {
     SaveOutcome outcome;
@@ -142,15 +139,6 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
     return outcome;
 }
 
-/// The name of the `copy`th file of a download, counted from 1, which is the download's own name.
-QString file_name_of_copy(const QString& file_name, int copy)
-{
-    if (copy == 1)
-        return file_name;
-    const QFileInfo name(file_name);
-    return name.completeBaseName() + QString(" (%1).").arg(copy) + name.suffix();
-}
-
 SaveOutcome save_in(const DownloadToSave& download, const QString& path)
 {
     TagFileLock lock(path);
@@ -179,6 +167,14 @@ SaveOutcome save_in(const DownloadToSave& download, const QString& path)
 }
 
 } // namespace
+
+QString file_name_of_copy(const QString& file_name, int copy)
+{
+    if (copy == 1)
+        return file_name;
+    const QFileInfo name(file_name);
+    return name.completeBaseName() + QString(" (%1).").arg(copy) + name.suffix();
+}
 
 SaveOutcome save_download(const DownloadToSave& download)
 {

@@ -27,6 +27,12 @@ struct DownloadToSave {
     std::function<void(const Database&)> verify;
 };
 
+/// How many files of one name a logger's downloads may spread over, when missions under one key keep coming.
+constexpr int most_copies_of_a_file = 99;
+
+/// The name of the `copy`th file of a download, counted from 1, which is the download's own name.
+QString file_name_of_copy(const QString& file_name, int copy);
+
 /// Saves a download in its file in the logger-file folder. Before it changes the file it proves it whole; a file that
 /// is not is moved to `Bad Files`, and the download goes to a fresh file. So does a download that the file cannot
 /// take in, beside the file, which is left as it is. Another program that is using the file is waited for a short

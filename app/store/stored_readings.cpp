@@ -5,13 +5,13 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/logger.h"
+#include "app/store/download_save.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
-#include "platform/folders.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -24,19 +24,10 @@ constexpr int not_this_logger_text = 1829;
 /// Clocks and stored times round to the second.
 constexpr double second_days = 1.0 / seconds_per_day;
 
-} // namespace
-
-std::optional<DayNumber> last_stored_reading(const Logger& logger)
+/// The latest reading of any download in one tag file of `logger`; raises a `Failure` when the file cannot be read.
+std::optional<DayNumber> last_reading_in(const QString& path, const TAG_FILE_CANDIDATE& format, const Logger& logger)
 {
-    const std::optional<TAG_FILE_CANDIDATE> format = current_format(logger.logger_type);
-    if (!format)
-        return std::nullopt;
-    const QString folder = QDir::cleanPath(Software_Settings.logger_file_folder.trimmed());
-    const QString path = path_ignoring_case(folder, tag_file_name(logger).toUpper());
-    if (!QFileInfo::exists(path))
-        return std::nullopt;
-
-    const std::optional<RecognisedFile> file = recognise_tag_file(path, {*format});
+    const std::optional<RecognisedFile> file = recognise_tag_file(path, {format});
     if (!file)
         throw Failure(database_wrong_password, "Zento", resource_text(not_this_logger_text).arg(path));
     const QString column =
@@ -44,6 +35,45 @@ std::optional<DayNumber> last_stored_reading(const Logger& logger)
     std::optional<DayNumber> latest;
     for (const Record& record : file->database.select(logger_table, {column}))
         latest = std::max(latest.value_or(record.real(column)), record.real(column));
+    return latest;
+}
+
+/// Its file, and the further files of its name that hold other missions under its key, as they are in `folder`.
+QStringList files_of(const Logger& logger, const QString& folder)
+{
+    QHash<QString, QString> present;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        present.insert(name.toUpper(), QDir(folder).filePath(name));
+    QStringList files;
+    for (int copy = 1; copy <= most_copies_of_a_file; ++copy) {
+        if (const auto found = present.constFind(file_name_of_copy(tag_file_name(logger).toUpper(), copy));
+            found != present.cend())
+            files.push_back(*found);
+    }
+    return files;
+}
+
+} // namespace
+
+std::optional<DayNumber> last_stored_reading(const Logger& logger)
+{
+    const std::optional<TAG_FILE_CANDIDATE> format = current_format(logger.logger_type);
+    if (!format)
+        return std::nullopt;
+    std::optional<DayNumber> latest;
+    std::optional<Failure> unreadable;
+    for (const QString& path : files_of(logger, QDir::cleanPath(Software_Settings.logger_file_folder.trimmed()))) {
+        try {
+            if (const std::optional<DayNumber> last = last_reading_in(path, *format, logger))
+                latest = std::max(latest.value_or(*last), *last);
+        } catch (const Failure& failure) {
+            // Another file of the logger may hold its readings all the same.
+            if (!unreadable)
+                unreadable = failure;
+        }
+    }
+    if (!latest && unreadable)
+        throw *unreadable;
     return latest;
 }
 

@@ -11,8 +11,9 @@ namespace zento {
 
 struct Logger;
 
-/// The time of the latest reading of any download that the logger's tag file holds; nothing when there is no such
-/// file or it holds no download. Raises a `Failure` when the file cannot be read.
+/// The time of the latest reading of any download that the logger's tag files hold: its own and those of its name that
+/// hold other missions under its key. Nothing when there is no such file or they hold no download. Raises a `Failure`
+/// when a file cannot be read and no other holds a download.
 std::optional<DayNumber> last_stored_reading(const Logger& logger);
 
 /// The readings that a logger holds, evenly spaced up to the last.

@@ -18,10 +18,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -143,6 +145,31 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
     ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
     messages.expect(lock + " is not an ordinary file");
     EXPECT_FALSE(InstanceLock().take());
+    remove_file(lock);
+
+    // A lock whose holder cannot be judged from here never makes a start wait: the user says whether it has gone.
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    for (const QByteArray& number :
+         {QByteArray::number(getppid()), QByteArray("0"), QByteArray("-1"), QByteArray("1")}) {
+        write_file(lock, number + '\n' + here + '\n');
+        messages.expect("Zento may already be open with this data folder", Answer::Yes);
+        EXPECT_TRUE(InstanceLock().take()) << number.toStdString();
+    }
+    if (geteuid() != 0) {
+        write_file(lock, "4242\n");
+        ASSERT_EQ(chmod(QFile::encodeName(lock).constData(), 0), 0);
+        messages.expect("Zento may already be open with this data folder", Answer::Yes);
+        EXPECT_TRUE(InstanceLock().take());
+    }
+    const QByteArray at = QFile::encodeName(lock);
+    for (const auto& make : std::initializer_list<std::function<int()>>{
+             [&] { return mkdir(at.constData(), 0755); }, [&] { return symlink("/nowhere", at.constData()); }}) {
+        ASSERT_EQ(make(), 0);
+        messages.expect(lock + " is not an ordinary file");
+        EXPECT_FALSE(InstanceLock().take());
+        ::unlink(at.constData());
+        ::rmdir(at.constData());
+    }
 }
 
 TEST_F(LifeCycle, UnusableLoggerFolderEndsTheProgram)

@@ -1,5 +1,7 @@
 #include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/probe.h"
+#include "app/store/stored_readings.h"
 #include "tests/app/store/store_test.h"
 
 namespace zento::test {
@@ -130,6 +132,11 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         for (DayNumber& date : download.readings.reading_dates)
             date = add_seconds(date, seconds);
     };
+    // As a logger tells it, so that the two missions end apart.
+    const auto ends_at_its_last_reading = [](SampleDownload& download) {
+        if (auto* onewire = download.logger->as<iButton_Class>())
+            onewire->Log_Params.Last_Reading = download.readings.reading_dates.back();
+    };
     const Case cases[] = {
         {"another interval", TYPE_VT61T,
          [&](SampleDownload& download) {
@@ -159,6 +166,7 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
 
         SampleDownload second = part(test.type, overwritten, held);
         test.change(second);
+        ends_at_its_last_reading(second);
         const QString fresh = QFileInfo(path).completeBaseName() + " (2).SDB";
         messages.expect("has been left as it was, and the download is saved in the new file " + fresh);
         messages.expect("Data Saved");
@@ -171,11 +179,27 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         // Read again, the second mission goes to its own file.
         SampleDownload again = part(test.type, overwritten, held);
         test.change(again);
+        ends_at_its_last_reading(again);
         messages.expect("has been left as it was, and the download is saved in the new file " + fresh);
         messages.expect("Data Saved");
         ASSERT_TRUE(try_to_save(again));
         EXPECT_TRUE(read_file(path) == before);
         EXPECT_THAT(files_in(""), testing::UnorderedElementsAre(QFileInfo(path).fileName(), fresh));
+
+        // File > Open File lists both.
+        std::vector<QString> listed;
+        for (const ListedDownload& download : list_tag_files(folder, {formats_of_family(family_all), 0, 1e6}).downloads)
+            listed.push_back(QFileInfo(download.path).fileName());
+        EXPECT_THAT(listed, testing::UnorderedElementsAre(QFileInfo(path).fileName(), fresh));
+
+        // Its readings are stored, so an issue does not ask for them.
+        EXPECT_EQ(std::llround(last_stored_reading(*again.logger).value_or(0) * 86400),
+                  std::llround(again.readings.reading_dates.back() * 86400));
+        // Nor when the other file cannot be read.
+        set_read_only(path, false);
+        write_file(path, "garbled");
+        EXPECT_EQ(std::llround(last_stored_reading(*again.logger).value_or(0) * 86400),
+                  std::llround(again.readings.reading_dates.back() * 86400));
         remove_file(path);
         remove_file(folder + '/' + fresh);
     }

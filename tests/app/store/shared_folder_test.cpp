@@ -1,6 +1,10 @@
 #include "app/store/tag_file_lock.h"
 #include "tests/app/store/store_test.h"
 
+#include <QSysInfo>
+
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +170,84 @@ TEST_F(SharedFolder, ASpecialFileWhereTheLockBelongsIsNamedAndLeftAlone)
     EXPECT_LT(clock.elapsed() - start, std::chrono::seconds(TagFileLock::patience_seconds));
     EXPECT_TRUE(read_file(path) == before);
     EXPECT_TRUE(QFileInfo(lock).isDir());
+}
+
+TEST_F(SharedFolder, NoLockLeftBehindBlocksTheFileForGood)
+{
+    const QString path = save(sample_download(TYPE_VT61T, 30));
+    const QString lock = TagFileLock::lock_path(path);
+    const QByteArray at = QFile::encodeName(lock);
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    QFile boot_file("/proc/sys/kernel/random/boot_id");
+    const QByteArray boot = boot_file.open(QIODevice::ReadOnly) ? boot_file.readLine().trimmed() : QByteArray("x");
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QByteArray running = QByteArray::number(getppid());
+    const QByteArray machine_id = read_file("/etc/machine-id").trimmed();
+
+    enum class End { AtOnce, WhenStale, Named };
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        End end;
+    };
+    const auto text = [&](const QByteArray& lines) { return [&, lines] { write_file(lock, lines); }; };
+    const Case cases[] = {
+        {"of a process that ended here", text(QByteArray::number(gone) + '\n' + here + '\n' + boot + " 1\n"),
+         End::AtOnce},
+        {"of a number given to another process since", text(running + '\n' + here + '\n' + boot + " 1\n"), End::AtOnce},
+        {"of an earlier boot", text(running + '\n' + here + "\nanother-boot 1\n"), End::AtOnce},
+        {"of this program, which holds no lock", text(QByteArray::number(getpid()) + '\n' + here + '\n'), End::AtOnce},
+        {"of a number past any process", text("2147483647\n" + here + '\n'), End::AtOnce},
+        {"of an earlier version, in Qt's layout, of a process that ended",
+         text(QByteArray::number(gone) + "\nzento\n" + here + '\n' + machine_id + '\n' + boot + '\n'), End::AtOnce},
+        {"empty", text({}), End::AtOnce},
+        {"zeroed", text(QByteArray(64, '\0')), End::AtOnce},
+        {"garbled", text("\x7f\x45\x4c\x46 garbled"), End::AtOnce},
+        {"longer than any lock", text(QByteArray(4096, 'x')), End::AtOnce},
+        {"of an earlier version, naming a running process", text(running + '\n' + here + '\n'), End::WhenStale},
+        {"of process 0", text("0\n" + here + '\n'), End::WhenStale},
+        {"of process -1", text("-1\n" + here + '\n'), End::WhenStale},
+        {"of process 1", text("1\n" + here + '\n'), End::WhenStale},
+        {"of another machine", text("4242\nfreezer-pc\n"), End::WhenStale},
+        {"of another machine of the same name",
+         text(running + '\n' + here + '\n' + boot + " 1\n0123456789abcdef0123456789abcdef\n"), End::WhenStale},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lock)); }, End::Named},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(at.constData(), 0644), 0); }, End::Named},
+        {"a link to nowhere", [&] { ASSERT_EQ(symlink("/nowhere", at.constData()), 0); }, End::Named},
+        {"a link to a lock", [&] { ASSERT_EQ(symlink(QFile::encodeName(path).constData(), at.constData()), 0); },
+         End::Named},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.leave();
+        const QByteArray before = read_file(path);
+        switch (test.end) {
+        case End::AtOnce:
+            save(sample_download(TYPE_VT61T, 30));
+            break;
+        case End::WhenStale: {
+            messages.expect("Another program is using the logger file");
+            EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+            const timeval then{.tv_sec = time(nullptr) - 60 * (TagFileLock::stale_after_minutes + 1), .tv_usec = 0};
+            const timeval times[2] = {then, then};
+            ASSERT_EQ(lutimes(at.constData(), times), 0);
+            save(sample_download(TYPE_VT61T, 30));
+            break;
+        }
+        case End::Named:
+            messages.expect(lock + " is not an ordinary file");
+            EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+            EXPECT_TRUE(read_file(path) == before);
+            ::unlink(at.constData());
+            ::rmdir(at.constData());
+            break;
+        }
+        EXPECT_FALSE(QFileInfo::exists(lock) || QFileInfo(lock).isSymLink());
+    }
+    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time));
 }
 
 TEST_F(SharedFolder, ALockThatCannotBeMadeIsNotBlamedOnAnotherProgram)
