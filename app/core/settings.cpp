@@ -248,6 +248,15 @@ int read_start_language()
 
 } // namespace
 
+int language_before_settings()
+{
+    const std::optional<int> chosen = whole_number(Read_Ini_String(Main_Ini_File(), main_config, "LANGUAGE"));
+    const bool spoken = chosen && std::ranges::any_of(languages, [&chosen](const Language& language) {
+                            return language.offset == *chosen;
+                        });
+    return spoken ? *chosen : read_start_language();
+}
+
 bool Init_Config()
 {
     const QString asterisks(44, '*');

@@ -73,6 +73,10 @@ struct SOFTWARE_SETTINGS {
 
 extern SOFTWARE_SETTINGS Software_Settings;
 
+/// The language that start-up speaks before the settings are read, such as in the password window: the one chosen
+/// when it is one that Zento speaks, else the one of a first run (the installer's, or the desktop's).
+int language_before_settings();
+
 /// Fills the settings at start-up and completes the main INI file. False when the file cannot be read or written;
 /// the defaults then stand in for what is missing.
 bool Init_Config();

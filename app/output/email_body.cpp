@@ -21,9 +21,9 @@ namespace {
 constexpr int vt450_capacity = 1948;
 constexpr int vt451_capacity = 16384;
 
-QString short_pattern()
+QString moment_text(DayNumber moment)
 {
-    return "d MMM yyyy  @  " + Get_Locale_Time_Format();
+    return Format_Local_Date(moment, false) + "  @  " + format_local_time(moment);
 }
 
 QString line(int label, const QString& value)
@@ -33,7 +33,7 @@ QString line(int label, const QString& value)
 
 QString date_line(int label, DayNumber moment)
 {
-    return line(label, date_text(moment, "dddd " + short_pattern()));
+    return line(label, weekday_date_text(moment) + "  @  " + format_local_time(moment));
 }
 
 QString joined(const QStringList& lines)
@@ -57,7 +57,7 @@ QString interval_text(const TAG_INFO& tag)
 QString first_reading_line(const TAG_INFO& tag)
 {
     const DayNumber first = add_seconds(tag.start_datetime, tag.delay_start_period) + tag.sample_rate;
-    return tag.delay_start_period != 0 ? line(text_id::first_reading, date_text(first, short_pattern()))
+    return tag.delay_start_period != 0 ? line(text_id::first_reading, moment_text(first))
                                        : date_line(text_id::first_reading, first);
 }
 

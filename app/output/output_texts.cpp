@@ -1,5 +1,6 @@
 #include "app/output/output_texts.h"
 
+#include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "platform/numbers.h"
 
@@ -40,9 +41,9 @@ QString branded_model(int logger_type, const QString& model)
     return named.isEmpty() ? branded_model(logger_type) : Get_Branded_Model_Name(named);
 }
 
-QString date_text(DayNumber moment, const QString& pattern)
+QString weekday_date_text(DayNumber moment, QLocale::FormatType weekday)
 {
-    return QLocale().toString(date_time_of(moment), pattern);
+    return QLocale().dayName(date_of(moment).dayOfWeek(), weekday) + ' ' + Format_Local_Date(moment, false);
 }
 
 QString file_name_stamp(DayNumber moment)

@@ -2,6 +2,7 @@
 
 #include "platform/dates.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace zento {
@@ -18,8 +19,8 @@ QString branded_model(int logger_type);
 /// The same for one logger, from the model that it names itself: a VT9104 is a QMX-104, not a QMX-000.
 QString branded_model(int logger_type, const QString& model);
 
-/// A date and time in a Qt pattern, with the day and month names of the user's locale.
-QString date_text(DayNumber moment, const QString& pattern);
+/// The day of the week, named in full or short, before the date in the form of every other date.
+QString weekday_date_text(DayNumber moment, QLocale::FormatType weekday = QLocale::LongFormat);
 
 /// "05032024_140709", for the names of reports and archive copies.
 QString file_name_stamp(DayNumber moment);

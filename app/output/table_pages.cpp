@@ -105,7 +105,8 @@ QPicture Render_Table_Print_Page(const TextTable& readings, const QString& title
 
     page.text(left, page_number_y, page_number_text(number, last_page));
     page.text(left, footer_y,
-              language_text("PDF_PRINTING", "PRINT_DATE") + date_text(the_clock().now(), " ddd dd MMMM yyyy  ") +
+              language_text("PDF_PRINTING", "PRINT_DATE") + ' ' +
+                  weekday_date_text(the_clock().now(), QLocale::ShortFormat) + "  " +
                   format_local_time(the_clock().now()));
     return page.finish();
 }
@@ -119,7 +120,7 @@ QPicture Draw_File_List_Page(const TextTable& files, int number, int last_page)
     page.text(0, 0, headed_by_company(resource_text(text_id::file_list_title)));
     page.set_font(label_font);
     page.text(0, date_y,
-              date_text(the_clock().now(), "dddd d MMM yyyy  ") + resource_text(text_id::at_time) + "  " +
+              weekday_date_text(the_clock().now()) + "  " + resource_text(text_id::at_time) + "  " +
                   format_local_time(the_clock().now()));
     draw_row(page, files, 0, headings_y);
 

@@ -69,8 +69,8 @@ void draw_heading(Page& page, const TAG_INFO& tag, const QString& title)
     page.text(0, 0, title, page_right);
     page.set_font(label_font);
     page.text(0, subtitle_top,
-              model_designation(tag) + ' ' + resource_text(text_id::printed_on) + date_text(now, " dddd d MMM yyyy ") +
-                  resource_text(text_id::at_time) + date_text(now, " HH:mm:ss"));
+              model_designation(tag) + ' ' + resource_text(text_id::printed_on) + ' ' + weekday_date_text(now) + ' ' +
+                  resource_text(text_id::at_time) + time_of(now).toString(" HH:mm:ss"));
 
     page.box(0, summary_box_top, page_right, summary_box_bottom);
     draw_lines(page, mission_lines(tag), left_half, summary_top, summary_pitch);

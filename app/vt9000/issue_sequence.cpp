@@ -76,9 +76,26 @@ private:
 
     FT_ERRORS read_firmware_reference() { return control_.getFirmwareReferenceCode(serial_, reference_); }
 
+    /// Sends `command` with the logger's pass-code. A logger issued elsewhere since may refuse the one kept for it
+    /// here and take the configuration's, which is then the one kept.
+    template <typename Command>
+    FT_ERRORS with_passcode(Command command)
+    {
+        FT_ERRORS status = command(passcode_);
+        if (status != VT9000_INCORRECT_PASSWORD || passcode_ == issue_.passcode)
+            return status;
+        status = command(issue_.passcode);
+        if (status == FT_OK) {
+            passcode_ = issue_.passcode;
+            keep_logger_passcode(serial_, passcode_);
+        }
+        return status;
+    }
+
     FT_ERRORS stop_logging()
     {
-        const FT_ERRORS status = control_.Command_STOP_LOGGING(serial_, passcode_);
+        const FT_ERRORS status =
+            with_passcode([this](int passcode) { return control_.Command_STOP_LOGGING(serial_, passcode); });
         if (status == FT_OK)
             the_clock().pause(time_to_stop);
         const bool was_not_logging = status == VT9000_COMMAND_SEQUENCE_ERROR;
@@ -140,9 +157,10 @@ private:
 
     FT_ERRORS start_or_nap()
     {
-        const FT_ERRORS status = issue_.logging_disabled
-                                     ? control_.command_CHANGE_MODE(serial_, sNAP)
-                                     : control_.Command_START_LOGGING(serial_, the_clock().now(), passcode_);
+        const FT_ERRORS status =
+            issue_.logging_disabled ? control_.command_CHANGE_MODE(serial_, sNAP) : with_passcode([this](int passcode) {
+                return control_.Command_START_LOGGING(serial_, the_clock().now(), passcode);
+            });
         if (status == FT_OK || !issue_.logging_disabled)
             the_clock().pause(time_to_change_state);
         return status;

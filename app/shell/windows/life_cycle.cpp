@@ -155,6 +155,7 @@ bool run_start_up(frmVT450& window)
     log_installation();
     log_driver_versions();
     const bool start_recorded = record_start_in_main_ini();
+    Software_Settings.language_offset = language_before_settings();
     window.Load_Resource_Captions();
     show_splash();
     if (!check_date_format())

@@ -137,12 +137,16 @@ void tell_saved(const QString& text)
 
 void tell_update_outcome(const StoreOutcome& outcome, const QString& failed_text)
 {
-    if (const FileFate* set_aside = outcome.set_aside())
+    const FileFate* set_aside = outcome.set_aside();
+    if (set_aside)
         tell_set_aside(*set_aside, file_text("SAVE_AGAIN"));
     if (outcome.result == StoreOutcome::Result::Busy)
         return tell_file_in_use(outcome);
-    if (outcome.done() || outcome.set_aside())
+    // A file that was moved tells what to do next; one left in place holds nothing of the change.
+    if (outcome.done() || (set_aside && set_aside->kind == FileFate::Kind::SetAside))
         return;
+    if (set_aside)
+        return show_warning(failed_text);
     if (outcome.reason)
         show_failure(*outcome.reason);
     show_warning(failed_text);

@@ -64,8 +64,21 @@ TEST_F(Email, ADailyRateIsTwentyFourHours)
     logger.Log_Params.Sample_Rate = 1;
     logger.Log_Params.Issued_Time_Stamp = sample_issue_time;
     const QString body = Build_Email_Body(logger, true);
-    for (const char* text : {"(hh:mm:ss) :24:00:00", "Checksum failed on this file.", "Monday 1 Jan 2024  @  08:00:00"})
+    for (const char* text : {"(hh:mm:ss) :24:00:00", "Checksum failed on this file.", "Monday 01/01/2024  @  08:00:00"})
         EXPECT_TRUE(body.contains(text)) << text;
+}
+
+TEST_F(Email, DatesTakeTheOneFormOfTheLanguage)
+{
+    iButton_Class logger;
+    logger.Log_Params.Sample_Rate = 1;
+    logger.Log_Params.Issued_Time_Stamp = sample_issue_time;
+    for (const auto& [locale, text] :
+         {std::pair("de_DE", "Montag 01.01.2024  @  08:00:00"), {"fr_FR", "lundi 01/01/2024  @  08:00:00"}}) {
+        QLocale::setDefault(QLocale(locale));
+        const QString body = Build_Email_Body(logger, true);
+        EXPECT_TRUE(body.contains(text)) << body.toStdString();
+    }
 }
 
 TEST_F(Email, AVt9000StatesItsStoredIntervalAndTheFirstReadingThatItHolds)
@@ -79,8 +92,8 @@ TEST_F(Email, AVt9000StatesItsStoredIntervalAndTheFirstReadingThatItHolds)
     logger.Log_Params.Readings = 100;
     logger.Log_Params.Last_reading_Time_Stamp = sample_issue_time + 7;
     const QString body = Build_Email_Body(logger, false);
-    for (const char* text : {"(hh:mm:ss) :00:05:00", "First Reading: Sunday 7 Jan 2024  @  23:45:00",
-                             "Last Reading: Monday 8 Jan 2024  @  08:00:00"})
+    for (const char* text : {"(hh:mm:ss) :00:05:00", "First Reading: Sunday 07/01/2024  @  23:45:00",
+                             "Last Reading: Monday 08/01/2024  @  08:00:00"})
         EXPECT_TRUE(body.contains(text)) << body.toStdString();
 }
 

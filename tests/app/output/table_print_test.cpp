@@ -1,13 +1,16 @@
+#include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/output/text_table.h"
 #include "app/output/windows/table_print.h"
+#include "platform/clock.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/paper.h"
 #include "tests/support/sandbox.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <sys/stat.h>
 
@@ -88,6 +91,22 @@ TEST_F(TablePrint, TheFileListHasEachHeadingOverItsColumn)
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains("r0c1 r0c2 r0c3 r0c4 r0c5 r0c6 r0c7 r0c8 r0c9\n")) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains("r60c9\n") && pages[0].contains("Page 1 of 1"));
+}
+
+TEST_F(TablePrint, EachPrintDateTakesTheOneFormOfTheLanguage)
+{
+    for (const char* locale : {"de_DE", "fr_FR", "nl_NL"}) {
+        QLocale::setDefault(QLocale(locale));
+        const DayNumber now = the_clock().now();
+        const QString month = QLocale().monthName(date_of(now).month(), QLocale::ShortFormat);
+        print_readings(3);
+        const QString table = printer.pages().value(0);
+        Print_File_List(numbered_cells(3, 13));
+        for (const QString& page : {table, printer.pages().value(0)}) {
+            EXPECT_TRUE(page.contains(Format_Local_Date(now, false))) << locale << page.toStdString();
+            EXPECT_FALSE(page.contains(month)) << locale << page.toStdString();
+        }
+    }
 }
 
 } // namespace

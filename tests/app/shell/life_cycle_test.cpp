@@ -69,8 +69,16 @@ TEST_F(LifeCycle, FirstStartPreparesTheDataFolder)
 
 TEST_F(LifeCycle, AFirstStartSpeaksTheDesktopsLanguageUntilAnotherIsChosen)
 {
+    // From the first window on, which asks for a password before the settings are read.
+    const auto password_in = [this](const char* language) {
+        dialogs.expect<DialogForm>([language](DialogForm& dialog) {
+            EXPECT_EQ(dialog.name(), "frmSoftware_Password");
+            EXPECT_TRUE(Get_Language_Ini_Path().endsWith(QString("Zento_%1_4_0_4.ini").arg(language)))
+                << Get_Language_Ini_Path().toStdString();
+        });
+    };
     QLocale::setDefault(QLocale("de_DE"));
-    dialogs.expect<DialogForm>([](DialogForm& dialog) { EXPECT_EQ(dialog.name(), "frmSoftware_Password"); });
+    password_in("ger");
     ASSERT_TRUE(start_for_the_first_time());
     EXPECT_EQ(Software_Settings.language_offset, GERMAN);
     EXPECT_EQ(window->action(mnuProgram_Exit).text().remove('&'), "Beenden");
@@ -78,7 +86,7 @@ TEST_F(LifeCycle, AFirstStartSpeaksTheDesktopsLanguageUntilAnotherIsChosen)
     // The language chosen then stays, whatever the desktop speaks.
     configure("MAIN_CONFIG", "LANGUAGE", QString::number(FRENCH));
     QLocale::setDefault(QLocale("pt_PT"));
-    dialogs.expect<DialogForm>([](DialogForm& dialog) { EXPECT_EQ(dialog.name(), "frmSoftware_Password"); });
+    password_in("fra");
     ASSERT_TRUE(start_for_the_first_time());
     EXPECT_EQ(Software_Settings.language_offset, FRENCH);
 }
@@ -186,8 +194,8 @@ TEST_F(LifeCycle, AnUnusableLoggerFolderIsToldInTheUsersLanguage)
     configure("MAIN_CONFIG", "LANGUAGE", QString::number(GERMAN));
     make_folder(program_folder());
     write_file(default_logger_file_folder(), "a file in the folder's place");
-    // The default folder is made before the settings, and so the language, have been read.
-    messages.expect("Error creating Tag File Directory.");
+    // The default folder is made before the settings have been read, but in the language chosen.
+    messages.expect("Fehler beim Anlegen des Ordners für Loggerdateien.");
     messages.expect("Sie haben keine Schreibrechte");
     EXPECT_FALSE(start());
 }

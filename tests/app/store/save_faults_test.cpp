@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+
 namespace zento::test {
 namespace {
 
@@ -154,6 +156,21 @@ TEST_F(SaveFaults, AnUnreadableFileIsSetAsideWholeAndTheDownloadGoesToAFreshOne)
         EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == damaged);
         remove_file(folder + "/Bad Files/" + set_aside[0]);
     }
+}
+
+TEST_F(SaveFaults, ChangesToADamagedFileThatCannotBeMovedAreToldUnsaved)
+{
+    const QString path = save(sample_download(TYPE_VT9000, 10));
+    ASSERT_TRUE(open(path));
+    QByteArray damaged = read_file(path);
+    damaged[damaged.size() - 600] = static_cast<char>(~damaged[damaged.size() - 600]);
+    write_file(path, damaged);
+    ASSERT_TRUE(QDir(folder + "/Bad Files").removeRecursively());
+    write_file(folder + "/Bad Files", "a file in the folder's place");
+    messages.expect("could not be moved");
+    messages.expect("Save error");
+    EXPECT_FALSE(save_comments());
+    EXPECT_TRUE(read_file(path) == damaged);
 }
 
 TEST_F(SaveFaults, ADamagedPageNeverYieldsOtherReadingsNorBlocksSavingForGood)

@@ -175,6 +175,25 @@ TEST_F(Vt9000Issuing, AFirstIssueAsksForTheOwnerAndThePasscodeThatTheLoggerKeeps
     EXPECT_EQ(unprotect(user_setting("CONFIG", "PASSCODE")), "0");
 }
 
+TEST_F(Vt9000Issuing, ALoggerThatRefusesItsKeptPasscodeIsTriedWithTheConfigurationsAndKeepsThat)
+{
+    Software_Settings.tag_passcode = 4711;
+    // Issued since on another computer, with the pass-code that this configuration holds too.
+    for (const bool logging : {true, false}) {
+        SCOPED_TRACE(logging ? "logging" : "stopped");
+        logger.run_mission({}, 5);
+        if (!logging)
+            logger.recorder.state = Recorder::Monitor;
+        logger.unit.passcode = 4711;
+        configure();
+        ASSERT_TRUE(set_user_setting("VT9000_PASSCODES", logger.serial(), protect("12")));
+        issue();
+        EXPECT_EQ(logger.recorder.state, Recorder::Logging);
+        EXPECT_EQ(logger.unit.passcode, 4711U);
+        EXPECT_EQ(unprotect(user_setting("VT9000_PASSCODES", logger.serial())), "4711");
+    }
+}
+
 TEST_F(Vt9000Issuing, ADelayedStartCountsFromTheSendingAndDisabledLoggingNaps)
 {
     logger.run_mission({}, 5);
