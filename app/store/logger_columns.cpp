@@ -2,6 +2,7 @@
 
 #include "app/core/logger_types.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/logger_family.h"
 #include "app/store/family_layouts.h"
 #include "platform/failure_numbers.h"
 
@@ -14,10 +15,15 @@ constexpr int first_version_with_absolute_humidity = 6;
 template <typename Work>
 auto with_family(const TAG_FILE_CANDIDATE& format, Work work)
 {
-    if (format.logger_type == TYPE_VT9000)
+    switch (store_layout_of(format.logger_type)) {
+    case StoreLayout::Vt9000:
         return work(VT9000_Class());
-    if (is_mk3_type(format.logger_type))
+    case StoreLayout::Mk3:
         return work(VT45xMk3TagClass());
+    case StoreLayout::OneWire:
+    case StoreLayout::LegacyRecord:
+        break;
+    }
     return work(iButton_Class());
 }
 
