@@ -22,7 +22,7 @@ FamilyOutcome OlderTagFamily::identify(const QString&) const
 
 FamilyOutcome OlderTagFamily::read(const QString&) const
 {
-    // Their logs are read by the tag report's own reader program, not downloaded here.
+    // The program ships no link that downloads them, and says so as the read command does on their reader.
     return FamilyOutcome::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
 }
 
