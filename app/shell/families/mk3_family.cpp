@@ -32,7 +32,7 @@ FamilyOutcome Mk3Family::read(const QString&) const
 FamilyOutcome Mk3Family::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const Mk3MissionPlan*>(&plan);
-    if (!mission)
+    if (!mission || !owns(mission->mission.logger_type))
         return FamilyOutcome::failure(problem_text(mk3::PARAMETER_ERROR));
     const QString problem = Issue_Mk3_Tag(mission->mission, mission->tag, mission->progress).message();
     return problem.isEmpty() ? FamilyOutcome::success() : FamilyOutcome::failure(problem);

@@ -29,7 +29,7 @@ FamilyOutcome OlderTagFamily::read(const QString&) const
 FamilyOutcome OlderTagFamily::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
-    if (!mission)
+    if (!mission || !owns(mission->mission.logger_type))
         return FamilyOutcome::failure(problem_text(TagReply::Refused));
     // The issue tells the user how it ended itself.
     const bool issued = mission->mission.logger_type == TYPE_VT450_MK1

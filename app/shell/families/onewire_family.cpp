@@ -31,7 +31,7 @@ FamilyOutcome OneWireFamily::read(const QString&) const
 FamilyOutcome OneWireFamily::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
-    if (!mission)
+    if (!mission || !owns(mission->mission.logger_type))
         return FamilyOutcome::failure(problem_text(onewire::DS_UNSUPPORTED_LOGGER));
     // The issue tells the user how it ended itself.
     if (Issue_iButton_Logger(mission->serial, mission->mission, mission->progress))

@@ -69,11 +69,45 @@ TEST(LoggerFamilies, TheHelpersAndTheStoreFollowTheFamilies)
     }
 }
 
+class SilentProgress : public IssueProgress {
+public:
+    void print(const QString&) override { ++calls; }
+    void advance(int) override { ++calls; }
+    void complete() override { ++calls; }
+    void withdraw() override { ++calls; }
+    QString ask_owner_manifest(int) override
+    {
+        ++calls;
+        return {};
+    }
+
+    int calls = 0;
+};
+
+Mission mission_for(int logger_type)
+{
+    Mission mission;
+    mission.logger_type = logger_type;
+    return mission;
+}
+
 TEST(LoggerFamilies, APlanOfAnotherFamilyIsRefusedUnsent)
 {
+    SilentProgress progress;
     const Vt9000MissionPlan usb_plan;
-    for (const FamilyId id : {FamilyId::Mk3, FamilyId::OneWire, FamilyId::OlderTag})
-        EXPECT_FALSE(logger_families().of(id).issue(usb_plan).done);
+    const TagMissionPlan button_plan(mission_for(TYPE_VT61T), progress);
+    const TagMissionPlan older_plan(mission_for(TYPE_VT411), progress);
+    const Mk3MissionPlan mk3_plan(mission_for(TYPE_VT450_MK3), progress, VT45xMk3TagClass());
+    const std::pair<FamilyId, const MissionPlan*> refused[] = {
+        {FamilyId::Mk3, &usb_plan},       {FamilyId::OneWire, &usb_plan}, {FamilyId::OlderTag, &usb_plan},
+        {FamilyId::Vt9000, &button_plan}, {FamilyId::Mk3, &button_plan},  {FamilyId::OlderTag, &button_plan},
+        {FamilyId::OneWire, &older_plan}, {FamilyId::Mk3, &older_plan},   {FamilyId::OneWire, &mk3_plan},
+        {FamilyId::OlderTag, &mk3_plan},
+    };
+    for (const auto& [family, plan] : refused)
+        EXPECT_FALSE(logger_families().of(family).issue(*plan).done)
+            << logger_families().of(family).name().toStdString();
+    EXPECT_EQ(progress.calls, 0);
 }
 
 } // namespace
