@@ -6,28 +6,55 @@
 namespace zento {
 namespace {
 
-enum class Family { None, Inductive, Mk3, InfraRed, Process, OneWire, Usb };
-
-struct Model {
-    LOGGER_TYPE_CODE code;
-    Family family;
-    const char* name;
+// Each family's own table of models; the families answer with these.
+constexpr ModelName vt9000_models[] = {{TYPE_VT9000, "VT9000"}};
+constexpr ModelName mk3_models[] = {{TYPE_VT450_MK3, "VT450T"}, {TYPE_VT451_MK3, "VT451T"}};
+constexpr ModelName onewire_models[] = {
+    {TYPE_VT61T, "VT61T"},   {TYPE_VT62T, "VT62T"},   {TYPE_VT63T, "VT63T"},
+    {TYPE_VT64TH, "VT64TH"}, {TYPE_VT65T, "VT65T-A"}, {TYPE_VT66T, "VT66T-A"},
+};
+constexpr ModelName older_tag_models[] = {
+    {TYPE_VT450_MK1, "VT450T"},   {TYPE_VT450_MK2, "VT450T"},   {TYPE_VT451_V1, "VT451T"},
+    {TYPE_VT451_V2, "VT451T"},    {TYPE_VT410, "VT410T"},       {TYPE_VT411, "VT411T"},
+    {TYPE_VT430_V1, "VT430T"},    {TYPE_VT430_V2, "VT430T"},    {TYPE_VT410I, "VT410i"},
+    {TYPE_VT411I, "VT411i"},      {TYPE_VT410_V01, "VT410V1"},  {TYPE_VT411_V01, "VT411V1"},
+    {TYPE_VT410_V10, "VT410V10"}, {TYPE_VT411_V10, "VT411V10"},
 };
 
-constexpr Model models[] = {
-    {TYPE_VT450_MK1, Family::Inductive, "VT450T"}, {TYPE_VT450_MK2, Family::Inductive, "VT450T"},
-    {TYPE_VT451_V1, Family::Inductive, "VT451T"},  {TYPE_VT451_V2, Family::Inductive, "VT451T"},
-    {TYPE_VT410, Family::InfraRed, "VT410T"},      {TYPE_VT411, Family::InfraRed, "VT411T"},
-    {TYPE_VT430_V1, Family::InfraRed, "VT430T"},   {TYPE_VT430_V2, Family::InfraRed, "VT430T"},
-    {TYPE_VT410I, Family::Process, "VT410i"},      {TYPE_VT411I, Family::Process, "VT411i"},
-    {TYPE_VT61T, Family::OneWire, "VT61T"},        {TYPE_VT62T, Family::OneWire, "VT62T"},
-    {TYPE_VT63T, Family::OneWire, "VT63T"},        {TYPE_VT410_V01, Family::Process, "VT410V1"},
-    {TYPE_VT411_V01, Family::Process, "VT411V1"},  {TYPE_VT410_V10, Family::Process, "VT410V10"},
-    {TYPE_VT411_V10, Family::Process, "VT411V10"}, {TYPE_VT9000, Family::Usb, "VT9000"},
-    {TYPE_VT64TH, Family::OneWire, "VT64TH"},      {TYPE_VT450_MK3, Family::Mk3, "VT450T"},
-    {TYPE_VT451_MK3, Family::Mk3, "VT451T"},       {TYPE_VT65T, Family::OneWire, "VT65T-A"},
-    {TYPE_VT66T, Family::OneWire, "VT66T-A"},
+constexpr std::pair<FamilyId, std::span<const ModelName>> families[] = {
+    {FamilyId::Vt9000, vt9000_models},
+    {FamilyId::Mk3, mk3_models},
+    {FamilyId::OneWire, onewire_models},
+    {FamilyId::OlderTag, older_tag_models},
 };
+
+/// The older serial tags by the reader that they lie on; the process tags are infra-red tags too.
+enum class OlderTagKind { Inductive, InfraRed, Process };
+
+constexpr std::pair<LOGGER_TYPE_CODE, OlderTagKind> older_tag_kinds[] = {
+    {TYPE_VT450_MK1, OlderTagKind::Inductive}, {TYPE_VT450_MK2, OlderTagKind::Inductive},
+    {TYPE_VT451_V1, OlderTagKind::Inductive},  {TYPE_VT451_V2, OlderTagKind::Inductive},
+    {TYPE_VT410, OlderTagKind::InfraRed},      {TYPE_VT411, OlderTagKind::InfraRed},
+    {TYPE_VT430_V1, OlderTagKind::InfraRed},   {TYPE_VT430_V2, OlderTagKind::InfraRed},
+    {TYPE_VT410I, OlderTagKind::Process},      {TYPE_VT411I, OlderTagKind::Process},
+    {TYPE_VT410_V01, OlderTagKind::Process},   {TYPE_VT411_V01, OlderTagKind::Process},
+    {TYPE_VT410_V10, OlderTagKind::Process},   {TYPE_VT411_V10, OlderTagKind::Process},
+};
+
+const ModelName* model_of(int code)
+{
+    for (const auto& [family, models] : families) {
+        if (const auto found = std::ranges::find(models, code, &ModelName::code); found != models.end())
+            return &*found;
+    }
+    return nullptr;
+}
+
+std::optional<OlderTagKind> older_tag_kind(int code)
+{
+    const auto found = std::ranges::find(older_tag_kinds, code, &std::pair<LOGGER_TYPE_CODE, OlderTagKind>::first);
+    return found != std::end(older_tag_kinds) ? std::optional(found->second) : std::nullopt;
+}
 
 constexpr std::pair<const char*, const char*> designations[] = {
     {"VT9000", "QMX-000"}, {"VT9001", "QMX-010"},  {"VT9002", "QMX-002"}, {"VT9003", "QMX-012"}, {"VT9004", "QMX-004"},
@@ -37,42 +64,51 @@ constexpr std::pair<const char*, const char*> designations[] = {
     {"VT411V10", "KPX-3"}, {"VT411-V10", "KPX-3"},
 };
 
-Model model_of(int code)
+} // namespace
+
+std::span<const ModelName> model_names(FamilyId family)
 {
-    const auto found = std::ranges::find(models, code, &Model::code);
-    return found != std::end(models) ? *found : Model{TYPE_UNKNOWN, Family::None, ""};
+    return std::ranges::find(families, family, &std::pair<FamilyId, std::span<const ModelName>>::first)->second;
 }
 
-} // namespace
+std::optional<FamilyId> family_of_code(int code)
+{
+    for (const auto& [family, models] : families) {
+        if (std::ranges::find(models, code, &ModelName::code) != models.end())
+            return family;
+    }
+    return std::nullopt;
+}
 
 bool is_onewire_type(int code)
 {
-    return model_of(code).family == Family::OneWire;
+    return family_of_code(code) == FamilyId::OneWire;
 }
 
 bool is_inductive_type(int code)
 {
-    return model_of(code).family == Family::Inductive;
+    return older_tag_kind(code) == OlderTagKind::Inductive;
 }
 
 bool is_mk3_type(int code)
 {
-    return model_of(code).family == Family::Mk3;
+    return family_of_code(code) == FamilyId::Mk3;
 }
 
 bool is_infrared_type(int code)
 {
-    return model_of(code).family == Family::InfraRed || is_process_type(code);
+    return older_tag_kind(code) == OlderTagKind::InfraRed || is_process_type(code);
 }
 
 bool is_process_type(int code)
 {
-    return model_of(code).family == Family::Process;
+    return older_tag_kind(code) == OlderTagKind::Process;
 }
 
 QString Get_Model_Name(int code, bool high_security)
 {
-    const QString name = model_of(code).name;
+    const ModelName* model = model_of(code);
+    const QString name = model ? model->name : "";
     return high_security && (code == TYPE_VT451_V1 || code == TYPE_VT451_V2) ? name + "-HS" : name;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <span>
+
 namespace zento {
 
 /// The family of a logger, a tag file or a reader. The numbers are stored in settings and tag files.
@@ -31,6 +34,22 @@ enum LOGGER_TYPE_CODE : int {
     TYPE_VT65T = 22,
     TYPE_VT66T = 23,
 };
+
+/// The families of loggers that the program talks to. Each has one implementation of `LoggerFamily`, and every stored
+/// type code belongs to exactly one of them.
+enum class FamilyId { Vt9000, Mk3, OneWire, OlderTag };
+
+/// A stored type code and the model that it stands for.
+struct ModelName {
+    LOGGER_TYPE_CODE code;
+    const char* name;
+};
+
+/// The type codes of a family, with their model names.
+std::span<const ModelName> model_names(FamilyId family);
+
+/// Nothing for `TYPE_UNKNOWN` or a code that no family has.
+std::optional<FamilyId> family_of_code(int code);
 
 /// A 1-Wire logger: 11, 12, 13, 19, 22 or 23.
 bool is_onewire_type(int code);

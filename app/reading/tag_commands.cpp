@@ -126,6 +126,11 @@ TagAnswer Send_Tag_Command(TagCommand command, const QByteArray& block)
     return answer;
 }
 
+QString tag_reply_text(TagReply::Kind kind)
+{
+    return reply_error(IDENTIFY, kind);
+}
+
 bool passcode_was_refused()
 {
     return Tag_Command_Status.error_text == resource_text(passcode_incorrect);

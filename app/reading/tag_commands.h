@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/reading/tag_link.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,6 +50,9 @@ TagAnswer Send_Tag_Command(TagCommand command, const QByteArray& block = {});
 
 /// Whether the last command failed because the tag refused its pass-code.
 bool passcode_was_refused();
+
+/// What a reply of `kind` to a command other than a stop tells the user; empty for one that went through.
+QString tag_reply_text(TagReply::Kind kind);
 
 /// Sends IDENTIFY until the tag answers, `tries` times at most.
 bool wake_tag(int tries);

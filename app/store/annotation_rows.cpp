@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/logger_family.h"
 #include "app/store/logger_columns.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr int humidity_logger_axes = 3;
 
 int stored_axes(const TAG_FILE_CANDIDATE& format)
 {
-    if (format.logger_type == TYPE_VT9000)
+    if (store_layout_of(format.logger_type) == StoreLayout::Vt9000)
         return max_line_axes;
     return format.logger_type == TYPE_VT64TH ? humidity_logger_axes : 1;
 }
@@ -186,7 +187,7 @@ void Load_Horizontal_Lines(const Database& database, Logger& logger, const TAG_F
 
     Append_Log_Line("Match Found opening dB HorzLine table");
     int axes = stored_axes(format);
-    if (format.logger_type == TYPE_VT9000) {
+    if (store_layout_of(format.logger_type) == StoreLayout::Vt9000) {
         RowLayout count;
         count.byte(axis_count_column, axes);
         count.read_what_is_there(*record);

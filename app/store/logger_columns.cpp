@@ -2,6 +2,7 @@
 
 #include "app/core/logger_types.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/logger_family.h"
 #include "app/store/family_layouts.h"
 #include "platform/failure_numbers.h"
 
@@ -14,10 +15,15 @@ constexpr int first_version_with_absolute_humidity = 6;
 template <typename Work>
 auto with_family(const TAG_FILE_CANDIDATE& format, Work work)
 {
-    if (format.logger_type == TYPE_VT9000)
+    switch (store_layout_of(format.logger_type)) {
+    case StoreLayout::Vt9000:
         return work(VT9000_Class());
-    if (is_mk3_type(format.logger_type))
+    case StoreLayout::Mk3:
         return work(VT45xMk3TagClass());
+    case StoreLayout::OneWire:
+    case StoreLayout::LegacyRecord:
+        break;
+    }
     return work(iButton_Class());
 }
 
@@ -33,17 +39,18 @@ RowLayout layout_of(Family& logger, const TAG_FILE_CANDIDATE& format)
 
 QString serial_column(int logger_type)
 {
-    return logger_type == TYPE_VT9000 ? "Serial_No" : "Manufacturer_Serial_No";
+    return store_layout_of(logger_type) == StoreLayout::Vt9000 ? "Serial_No" : "Manufacturer_Serial_No";
 }
 
 QString values_column(int logger_type, int channel)
 {
-    return is_mk3_type(logger_type) ? "LOGGED_DATA_Y" : "LOGGED_DATA_Y_CH" + QString::number(channel);
+    return store_layout_of(logger_type) == StoreLayout::Mk3 ? "LOGGED_DATA_Y"
+                                                            : "LOGGED_DATA_Y_CH" + QString::number(channel);
 }
 
 QString values_check_column(int logger_type, int channel)
 {
-    return is_mk3_type(logger_type) ? "LOG_CHECK" : channel_column(channel, "CHECK");
+    return store_layout_of(logger_type) == StoreLayout::Mk3 ? "LOG_CHECK" : channel_column(channel, "CHECK");
 }
 
 QString channel_column(int channel, const QString& suffix)
@@ -53,7 +60,7 @@ QString channel_column(int channel, const QString& suffix)
 
 int stored_channels(const TAG_FILE_CANDIDATE& format)
 {
-    if (format.logger_type == TYPE_VT9000)
+    if (store_layout_of(format.logger_type) == StoreLayout::Vt9000)
         return max_channels;
     if (format.logger_type == TYPE_VT64TH)
         return format.file_version >= first_version_with_absolute_humidity ? 4 : 3;
@@ -87,7 +94,7 @@ std::vector<Column> logger_table_columns(const TAG_FILE_CANDIDATE& format)
     }
     columns.push_back({times_column, ColumnType::Memo});
     columns.push_back({times_check_column, ColumnType::Long});
-    if (format.logger_type != TYPE_VT9000)
+    if (store_layout_of(format.logger_type) != StoreLayout::Vt9000)
         columns.push_back({reader_log_column, ColumnType::Memo});
     return columns;
 }

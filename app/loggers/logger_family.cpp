@@ -1,0 +1,43 @@
+#include "app/loggers/logger_family.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zento {
+
+StoreLayout store_layout_of(int logger_type)
+{
+    switch (family_of_code(logger_type).value_or(FamilyId::OneWire)) {
+    case FamilyId::Vt9000:
+        return StoreLayout::Vt9000;
+    case FamilyId::Mk3:
+        return StoreLayout::Mk3;
+    case FamilyId::OneWire:
+        return StoreLayout::OneWire;
+    case FamilyId::OlderTag:
+        return StoreLayout::LegacyRecord;
+    }
+    return StoreLayout::OneWire;
+}
+
+StoreLayout LoggerFamily::store_layout() const
+{
+    return store_layout_of(model_names().front().code);
+}
+
+const LoggerFamily* LoggerFamilies::of_type(int logger_type) const
+{
+    const auto found =
+        std::ranges::find_if(families_, [&](const LoggerFamily* family) { return family->owns(logger_type); });
+    return found != families_.end() ? *found : nullptr;
+}
+
+const LoggerFamily& LoggerFamilies::of(FamilyId id) const
+{
+    const auto found = std::ranges::find(families_, id, &LoggerFamily::id);
+    if (found == families_.end())
+        throw std::logic_error("a logger family is not registered");
+    return **found;
+}
+
+} // namespace zento

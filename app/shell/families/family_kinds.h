@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/loggers/logger_family.h"
+
+/// The four families. Each delegates to the functions that read and issue its loggers.
+namespace zento {
+
+class Vt9000Family final : public LoggerFamily {
+public:
+    FamilyId id() const override { return FamilyId::Vt9000; }
+    QString name() const override { return "VT9000"; }
+    QString problem_text(int code) const override;
+    FamilyOutcome identify(const QString& serial) const override;
+    FamilyOutcome read(const QString& serial) const override;
+    FamilyOutcome issue(const MissionPlan& plan) const override;
+};
+
+class Mk3Family final : public LoggerFamily {
+public:
+    FamilyId id() const override { return FamilyId::Mk3; }
+    QString name() const override { return "Mk3"; }
+    QString problem_text(int code) const override;
+    FamilyOutcome identify(const QString& serial) const override;
+    FamilyOutcome read(const QString& serial) const override;
+    FamilyOutcome issue(const MissionPlan& plan) const override;
+};
+
+class OneWireFamily final : public LoggerFamily {
+public:
+    FamilyId id() const override { return FamilyId::OneWire; }
+    QString name() const override { return "1-Wire"; }
+    QString problem_text(int code) const override;
+    FamilyOutcome identify(const QString& serial) const override;
+    FamilyOutcome read(const QString& serial) const override;
+    FamilyOutcome issue(const MissionPlan& plan) const override;
+};
+
+class OlderTagFamily final : public LoggerFamily {
+public:
+    FamilyId id() const override { return FamilyId::OlderTag; }
+    QString name() const override { return "older serial tag"; }
+    QString problem_text(int code) const override;
+    FamilyOutcome identify(const QString& serial) const override;
+    FamilyOutcome read(const QString& serial) const override;
+    FamilyOutcome issue(const MissionPlan& plan) const override;
+};
+
+} // namespace zento

@@ -1,0 +1,41 @@
+#include "app/core/command_status.h"
+#include "app/issuing/issue_mk3.h"
+#include "app/reading/mk3_port.h"
+#include "app/reading/windows/mk3_read.h"
+#include "app/shell/families/family_kinds.h"
+#include "app/shell/families/mission_plans.h"
+#include "controls/mk3_tag/codes.h"
+
+namespace zento {
+
+QString Mk3Family::problem_text(int code) const
+{
+    return mk3_problem_text(code);
+}
+
+FamilyOutcome Mk3Family::identify(const QString&) const
+{
+    const Mk3Session session;
+    if (Open_Mk3_Port_And_Identify())
+        return FamilyOutcome::success();
+    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+}
+
+FamilyOutcome Mk3Family::read(const QString&) const
+{
+    const Mk3Session session;
+    if (Open_Mk3_Port_And_Identify() && Read_Mk3_Tag(Mk3ReadMode::Download))
+        return FamilyOutcome::success();
+    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+}
+
+FamilyOutcome Mk3Family::issue(const MissionPlan& plan) const
+{
+    const auto* mission = dynamic_cast<const Mk3MissionPlan*>(&plan);
+    if (!mission || !owns(mission->mission.logger_type))
+        return FamilyOutcome::failure(problem_text(mk3::PARAMETER_ERROR));
+    const QString problem = Issue_Mk3_Tag(mission->mission, mission->tag, mission->progress).message();
+    return problem.isEmpty() ? FamilyOutcome::success() : FamilyOutcome::failure(problem);
+}
+
+} // namespace zento

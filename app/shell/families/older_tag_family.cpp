@@ -1,0 +1,41 @@
+#include "app/core/command_status.h"
+#include "app/core/texts.h"
+#include "app/issuing/older_tag_issue.h"
+#include "app/reading/older_tag_read.h"
+#include "app/reading/tag_commands.h"
+#include "app/shell/families/family_kinds.h"
+#include "app/shell/families/mission_plans.h"
+
+namespace zento {
+
+QString OlderTagFamily::problem_text(int code) const
+{
+    return tag_reply_text(static_cast<TagReply::Kind>(code));
+}
+
+FamilyOutcome OlderTagFamily::identify(const QString&) const
+{
+    if (read_older_tag())
+        return FamilyOutcome::success();
+    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+}
+
+FamilyOutcome OlderTagFamily::read(const QString&) const
+{
+    // The program ships no link that downloads them, and says so as the read command does on their reader.
+    return FamilyOutcome::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
+}
+
+FamilyOutcome OlderTagFamily::issue(const MissionPlan& plan) const
+{
+    const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
+    if (!mission || !owns(mission->mission.logger_type))
+        return FamilyOutcome::failure(problem_text(TagReply::Refused));
+    // The issue tells the user how it ended itself.
+    const bool issued = mission->mission.logger_type == TYPE_VT450_MK1
+                            ? Issue_VT450_Mk1_Tag(mission->mission, mission->progress)
+                            : Issue_Mk2_Family_Tag(mission->mission, mission->progress);
+    return issued ? FamilyOutcome::success() : FamilyOutcome::failure({});
+}
+
+} // namespace zento

@@ -1,0 +1,16 @@
+#include "app/shell/families/families.h"
+#include "app/shell/families/family_kinds.h"
+
+namespace zento {
+
+const LoggerFamilies& logger_families()
+{
+    static const Vt9000Family vt9000;
+    static const Mk3Family mk3;
+    static const OneWireFamily onewire;
+    static const OlderTagFamily older_tag;
+    static const LoggerFamilies families({&vt9000, &mk3, &onewire, &older_tag});
+    return families;
+}
+
+} // namespace zento

@@ -1,0 +1,47 @@
+#include "app/shell/families/family_kinds.h"
+#include "app/shell/families/mission_plans.h"
+#include "app/vt9000/exchange_problems.h"
+#include "app/vt9000/windows/hosted_control.h"
+#include "app/vt9000/windows/read_logger.h"
+
+namespace zento {
+namespace {
+
+FamilyOutcome outcome_of(vt9000::FT_ERRORS status, const ExchangeReport& report)
+{
+    if (status == vt9000::FT_OK)
+        return FamilyOutcome::success();
+    return FamilyOutcome::failure(report.empty() ? vt9000_problem(status).text : report.summary());
+}
+
+} // namespace
+
+QString Vt9000Family::problem_text(int code) const
+{
+    return vt9000_problem(static_cast<vt9000::FT_ERRORS>(code)).text;
+}
+
+FamilyOutcome Vt9000Family::identify(const QString& serial) const
+{
+    ExchangeReport report;
+    const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report);
+    return outcome_of(status, report);
+}
+
+FamilyOutcome Vt9000Family::read(const QString& serial) const
+{
+    ExchangeReport report;
+    const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
+    return outcome_of(status, report);
+}
+
+FamilyOutcome Vt9000Family::issue(const MissionPlan& plan) const
+{
+    const auto* mission = dynamic_cast<const Vt9000MissionPlan*>(&plan);
+    if (!mission)
+        return FamilyOutcome::failure(problem_text(vt9000::VT9000_INVALID_PARAMETER));
+    const vt9000::FT_ERRORS status = Issue_VT9000_Logger(mission->issue, ctlVT90001(), mission->progress);
+    return outcome_of(status, {});
+}
+
+} // namespace zento
