@@ -9,6 +9,7 @@
 #include "app/store/file_proof.h"
 #include "app/store/tag_file_formats.h"
 #include "app/store/tag_file_lock.h"
+#include "app/store/tag_file_screen.h"
 #include "app/store/tag_file_update.h"
 #include "platform/failure_numbers.h"
 #include "platform/files.h"
@@ -80,7 +81,16 @@ SaveOutcome set_aside_and_save(const DownloadToSave& download, const QString& pa
 
 bool fails_its_checks(const Failure& failure)
 {
-    return is_damage(failure) || failure.number() == database_wrong_password;
+    return is_damage(failure) || failure.number() == database_wrong_password || is_unfit_for_use(failure);
+}
+
+/// The engine opens the file only once the checking process has found it fit, under the download's password.
+void screen_before_opening(const DownloadToSave& download, const QString& path)
+{
+    DatabaseChecker checker;
+    const auto has_password = [&](const TAG_FILE_CANDIDATE& format) { return format.password() == download.password; };
+    if (!screen_tag_file(path, tag_file_formats(has_password), checker))
+        throw Failure(database_wrong_password, "Database", "Not a valid password.");
 }
 
 SaveOutcome save_in_existing_file(const DownloadToSave& download, const QString& path)
@@ -89,6 +99,7 @@ SaveOutcome save_in_existing_file(const DownloadToSave& download, const QString&
     std::optional<FileProof> proof;
     RowIds replaced;
     try {
+        screen_before_opening(download, path);
         const Database database(path, download.password, Database::Access::Read);
         proof = FileProof::of(database);
         try {

@@ -10,6 +10,7 @@
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
+#include "platform/database_check.h"
 #include "platform/files.h"
 
 #include <QDateTime>
@@ -223,7 +224,7 @@ std::vector<TAG_FILE_CANDIDATE> formats_of_family(int family)
     });
 }
 
-void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing)
+void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing, DatabaseChecker* checker)
 {
     const StoreBusy busy;
     try {
@@ -231,7 +232,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
             note_problem(path, Failure(database_not_a_file, "Zento", resource_text(not_a_file_text)), listing);
             return;
         }
-        const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats);
+        const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats, checker);
         if (file) {
             list_records(*file, filter, listing);
             // Only a file that is recognised as a tag file is made read-only.
@@ -255,6 +256,7 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
     const QStringList names =
         directory.entryList({"*.SDB"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     Listing listing;
+    DatabaseChecker checker;
     int number = 0;
     for (const QString& name : names) {
         const QString path = directory.filePath(name);
@@ -262,7 +264,7 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
             progress(++number, static_cast<int>(names.size()), path);
         // A file changed after the range may still hold downloads from within it.
         if (last_modified(path) >= filter.from)
-            Probe_Tag_File(path, filter, listing);
+            Probe_Tag_File(path, filter, listing, &checker);
     }
     return listing;
 }
