@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace zento {
 namespace {
 
@@ -95,9 +97,9 @@ DatabaseChecker::~DatabaseChecker()
     }
 }
 
-void DatabaseChecker::set_time_limit(std::chrono::milliseconds limit)
+std::chrono::milliseconds DatabaseChecker::set_time_limit(std::chrono::milliseconds limit)
 {
-    time_limit = limit;
+    return std::exchange(time_limit, limit);
 }
 
 void DatabaseChecker::set_program(const QString& path)

@@ -45,8 +45,8 @@ public:
     CheckedDatabase check(const QString& path, const QStringList& passwords, const QStringList& tables,
                           const Waiting& waiting = {});
 
-    /// How long one file may take, for tests.
-    static void set_time_limit(std::chrono::milliseconds limit);
+    /// How long one file may take, for tests. Returns the limit before.
+    static std::chrono::milliseconds set_time_limit(std::chrono::milliseconds limit);
     /// The program that checks, for tests; empty for the installed one.
     static void set_program(const QString& path);
 

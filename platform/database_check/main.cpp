@@ -5,7 +5,8 @@
 // count, all as hex, separated by spaces (a list by commas). The answer ends with a line "end":
 //   opened <number of the key that fits, from 0>
 //   object <type> <name> <table> <sql>      each entry of the schema, as hex
-//   rows <table> <count>                    for each table asked for that the file has
+//   rows <table> <count>                    for each table asked for that the file has, once each row is found
+//                                           no larger than the engine's limit
 // or "none" when no key fits, or "failed <engine's code> <message as hex>".
 
 #include "platform/engine_settings.h"
@@ -113,15 +114,22 @@ bool describe(sqlite3* connection, const std::vector<std::string>& tables)
     }
 
     for (const std::string& table : tables) {
-        const std::string name = from_hex(table);
-        const std::string sql = "SELECT count(*) FROM main." + quoted(name);
+        const std::string name = quoted(from_hex(table));
         raw = nullptr;
-        if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(connection, ("SELECT * FROM main." + name).c_str(), -1, &raw, nullptr) != SQLITE_OK) {
             sqlite3_finalize(raw);
             continue;
         }
+        const std::string first_column = quoted(sqlite3_column_name(raw, 0));
+        sqlite3_finalize(raw);
+
+        // Reading a column of each row makes the engine refuse a row larger than its limit, without loading it.
+        const std::string sql = "SELECT count(typeof(" + first_column + ")) FROM main." + name;
+        raw = nullptr;
+        code = sqlite3_prepare_v2(connection, sql.c_str(), -1, &raw, nullptr);
         const Statement count(raw);
-        code = sqlite3_step(count.get());
+        if (code == SQLITE_OK)
+            code = sqlite3_step(count.get());
         if (code != SQLITE_ROW) {
             fail(connection, code);
             return false;
