@@ -6,8 +6,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <sqlite3.h>
 
@@ -59,27 +59,27 @@ QString index_sql(const TableShape& shape)
     return "CREATE UNIQUE INDEX " + quoted(shape.index) + " ON " + quoted(shape.table) + " (" + quoted(shape.key) + ')';
 }
 
-/// Whether a declaration is that of one of the columns, as `create_table` writes it, with any size. `seen` keeps a
-/// column from being declared twice.
-bool declares_column(const QString& text, const TableShape& shape, QSet<QString>& seen)
+/// Whether a declaration is that of one of the columns, as `create_table` writes it, with any size. `unseen` holds the
+/// columns not declared yet, by name, so that none is declared twice.
+bool declares_column(const QString& text, const TableShape& shape, QHash<QString, const Column*>& unseen)
 {
     static const QRegularExpression any_size("^ CHECK \\(length\\(\\[[^\\]]*\\]\\) <= ([0-9]{1,9})\\)");
-    for (const Column& column : shape.columns) {
-        const QString start = column_and_type(column);
-        if (!text.startsWith(start) || seen.contains(column.name))
-            continue;
-        QString rest = text.mid(start.size());
-        if (const QRegularExpressionMatch size = any_size.match(rest); size.hasMatch()) {
-            if (!rest.startsWith(size_check(column, size.captured(1))))
-                return false;
-            rest = rest.mid(size.capturedLength());
-        }
-        if (!rest.isEmpty() && !(column.name == shape.key && rest == not_null))
+    const qsizetype name_end = text.indexOf(']');
+    if (!text.startsWith('[') || name_end < 0)
+        return false;
+    const Column* column = unseen.take(text.mid(1, name_end - 1));
+    if (!column)
+        return false;
+    const QString start = column_and_type(*column);
+    if (!text.startsWith(start))
+        return false;
+    QString rest = text.mid(start.size());
+    if (const QRegularExpressionMatch size = any_size.match(rest); size.hasMatch()) {
+        if (!rest.startsWith(size_check(*column, size.captured(1))))
             return false;
-        seen.insert(column.name);
-        return true;
+        rest = rest.mid(size.capturedLength());
     }
-    return false;
+    return rest.isEmpty() || (column->name == shape.key && rest == not_null);
 }
 
 bool is_shape_table(const SchemaObject& object, const TableShape& shape)
@@ -89,10 +89,12 @@ bool is_shape_table(const SchemaObject& object, const TableShape& shape)
     const QString start = "CREATE TABLE " + quoted(shape.table) + " (";
     if (!object.sql.startsWith(start) || !object.sql.endsWith(')'))
         return false;
+    QHash<QString, const Column*> unseen;
+    for (const Column& column : shape.columns)
+        unseen.insert(column.name, &column);
     // No name of ours holds a comma or a bracket, so the declarations split where `create_table` joined them.
     const QStringList declarations = object.sql.mid(start.size()).chopped(1).split(", ");
-    QSet<QString> seen;
-    return std::ranges::all_of(declarations, [&](const QString& text) { return declares_column(text, shape, seen); });
+    return std::ranges::all_of(declarations, [&](const QString& text) { return declares_column(text, shape, unseen); });
 }
 
 bool is_shape_index(const SchemaObject& object, const TableShape& shape)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/files.h"
 
 #include <QStringList>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +33,8 @@ struct CheckedDatabase {
 
 /// Reads a database file from outside in a process of its own before the program's engine touches it, so that a
 /// file that crashes or hangs the engine ends only that process. One process serves every file of a scan, and
-/// another is started after a file that ended it.
+/// another is started after a file that ended it. A file whose entry is unchanged since its last check is not
+/// checked again.
 class DatabaseChecker {
 public:
     /// Told while the check waits, about ten times a second; false cancels the check.
@@ -41,9 +44,15 @@ public:
     ~DatabaseChecker();
     Q_DISABLE_COPY_MOVE(DatabaseChecker)
 
+    /// The checker that serves the whole program, so that opening one file starts no process.
+    static DatabaseChecker& shared();
+
     /// Tries the passwords, and counts the rows of those of `tables` that the file has.
     CheckedDatabase check(const QString& path, const QStringList& passwords, const QStringList& tables,
                           const Waiting& waiting = {});
+    /// Starts the check that a later `check` with the same arguments takes up, so that the process reads one file
+    /// while the program reads the one before.
+    void check_ahead(const QString& path, const QStringList& passwords, const QStringList& tables);
 
     /// How long one file may take, for tests. Returns the limit before.
     static std::chrono::milliseconds set_time_limit(std::chrono::milliseconds limit);
@@ -52,8 +61,17 @@ public:
 
 private:
     bool start(std::optional<Failure>& failure);
+    bool send(const QByteArray& line, std::optional<Failure>& failure);
+    /// Ends the process, and asks the next one whatever was still waiting.
+    void stop();
+    /// The answer to the oldest request.
+    CheckedDatabase next_answer(const Waiting& waiting);
 
     std::unique_ptr<QProcess> process_;
+    qint64 owner_ = 0;               ///< the process that started it
+    std::deque<QByteArray> pending_; ///< requests sent and not yet answered, oldest first
+    /// The answers for files as they were when checked, by request.
+    std::map<QByteArray, std::pair<FileStamp, CheckedDatabase>> answers_;
 };
 
 /// The numbers of the checker's own failures.

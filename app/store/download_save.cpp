@@ -87,9 +87,8 @@ bool fails_its_checks(const Failure& failure)
 /// The engine opens the file only once the checking process has found it fit, under the download's password.
 void screen_before_opening(const DownloadToSave& download, const QString& path)
 {
-    DatabaseChecker checker;
     const auto has_password = [&](const TAG_FILE_CANDIDATE& format) { return format.password() == download.password; };
-    if (!screen_tag_file(path, tag_file_formats(has_password), checker))
+    if (!screen_tag_file(path, tag_file_formats(has_password), DatabaseChecker::shared()))
         throw Failure(database_wrong_password, "Database", "Not a valid password.");
 }
 

@@ -10,6 +10,7 @@
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
+#include "app/store/tag_file_screen.h"
 #include "platform/database_check.h"
 #include "platform/files.h"
 
@@ -255,16 +256,25 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
     // Pipes, devices and links too, so that they are named, never opened.
     const QStringList names =
         directory.entryList({"*.SDB"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    Listing listing;
-    DatabaseChecker checker;
-    int number = 0;
+    // A file changed after the range may still hold downloads from within it.
+    QStringList paths;
     for (const QString& name : names) {
-        const QString path = directory.filePath(name);
+        if (const QString path = directory.filePath(name); last_modified(path) >= filter.from)
+            paths << path;
+    }
+    Listing listing;
+    DatabaseChecker& checker = DatabaseChecker::shared();
+    // The checking process reads each file while this one reads the file before.
+    if (!paths.isEmpty())
+        screen_ahead(paths.front(), filter.formats, checker);
+    int number = 0;
+    for (const QString& path : paths) {
+        ++number;
         if (progress)
-            progress(++number, static_cast<int>(names.size()), path);
-        // A file changed after the range may still hold downloads from within it.
-        if (last_modified(path) >= filter.from)
-            Probe_Tag_File(path, filter, listing, &checker);
+            progress(number, static_cast<int>(paths.size()), path);
+        if (number < paths.size())
+            screen_ahead(paths[number], filter.formats, checker);
+        Probe_Tag_File(path, filter, listing, &checker);
     }
     return listing;
 }

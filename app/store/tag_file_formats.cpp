@@ -128,15 +128,11 @@ QString legacy_file_name(const TAG_INFO& tag)
     return safe_file_name(Get_Branded_Model_Name(model) + legacy_mark + tag.manufacturer_serial_no.trimmed() + ".SDB");
 }
 
-std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vector<TAG_FILE_CANDIDATE> candidates,
+std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates,
                                                  DatabaseChecker* checker)
 {
-    const QString name = QFileInfo(path).fileName();
-    std::stable_partition(candidates.begin(), candidates.end(),
-                          [&](const TAG_FILE_CANDIDATE& format) { return name_suggests(name, format); });
-    std::optional<DatabaseChecker> own_checker;
     const std::optional<TAG_FILE_CANDIDATE> format =
-        screen_tag_file(path, candidates, checker ? *checker : own_checker.emplace());
+        screen_tag_file(path, candidates, checker ? *checker : DatabaseChecker::shared());
     if (!format)
         return std::nullopt;
     if (std::optional<Database> database = Database::try_password(path, format->password()))
