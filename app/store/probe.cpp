@@ -256,24 +256,28 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
     // Pipes, devices and links too, so that they are named, never opened.
     const QStringList names =
         directory.entryList({"*.SDB"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const int count = static_cast<int>(names.size());
     // A file changed after the range may still hold downloads from within it.
-    QStringList paths;
-    for (const QString& name : names) {
-        if (const QString path = directory.filePath(name); last_modified(path) >= filter.from)
-            paths << path;
-    }
+    std::vector<bool> probed;
+    for (const QString& name : names)
+        probed.push_back(last_modified(directory.filePath(name)) >= filter.from);
+
     Listing listing;
     DatabaseChecker& checker = DatabaseChecker::shared();
     // The checking process reads each file while this one reads the file before.
-    if (!paths.isEmpty())
-        screen_ahead(paths.front(), filter.formats, checker);
-    int number = 0;
-    for (const QString& path : paths) {
-        ++number;
+    const auto check_next_from = [&](int index) {
+        const auto next = std::find(probed.begin() + index, probed.end(), true);
+        if (next != probed.end())
+            screen_ahead(directory.filePath(names[next - probed.begin()]), filter.formats, checker);
+    };
+    check_next_from(0);
+    for (int index = 0; index < count; ++index) {
+        const QString path = directory.filePath(names[index]);
         if (progress)
-            progress(number, static_cast<int>(paths.size()), path);
-        if (number < paths.size())
-            screen_ahead(paths[number], filter.formats, checker);
+            progress(index + 1, count, path);
+        if (!probed[static_cast<std::size_t>(index)])
+            continue;
+        check_next_from(index + 1);
         Probe_Tag_File(path, filter, listing, &checker);
     }
     return listing;
