@@ -1,13 +1,17 @@
 #include "platform/database.h"
 
+#include "platform/engine_settings.h"
 #include "platform/files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zento {
@@ -17,12 +21,7 @@ const char* const source = "Database";
 
 [[noreturn]] void raise_failure(sqlite3* connection, int code)
 {
-    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-    const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-    throw Failure(damaged ? database_damaged
-                  : busy  ? database_busy
-                          : code,
-                  source, QString::fromUtf8(sqlite3_errmsg(connection)));
+    throw engine_failure(code, QString::fromUtf8(sqlite3_errmsg(connection)));
 }
 
 /// Brackets, because the engine takes an unknown name in double quotes for a text.
@@ -31,13 +30,77 @@ QString quoted(const QString& name)
     return '[' + name + ']';
 }
 
-QString declaration(const Column& column)
+const QString not_null = QStringLiteral(" NOT NULL");
+
+QString column_and_type(const Column& column)
 {
     constexpr const char* type_names[] = {"TEXT", "BOOLEAN", "TINYINT", "SMALLINT", "INTEGER", "FLOAT", "DOUBLE"};
-    QString text = quoted(column.name) + ' ' + type_names[static_cast<int>(column.type)];
-    if (column.size > 0)
-        text += QString(" CHECK (length(%1) <= %2)").arg(quoted(column.name)).arg(column.size);
-    return text;
+    return quoted(column.name) + ' ' + type_names[static_cast<int>(column.type)];
+}
+
+QString size_check(const Column& column, const QString& size)
+{
+    return " CHECK (length(" + quoted(column.name) + ") <= " + size + ')';
+}
+
+QString declaration(const Column& column, bool is_key)
+{
+    return column_and_type(column) + (column.size > 0 ? size_check(column, QString::number(column.size)) : "") +
+           (is_key ? not_null : "");
+}
+
+QString table_sql(const QString& table, const QStringList& declarations)
+{
+    return "CREATE TABLE " + quoted(table) + " (" + declarations.join(", ") + ')';
+}
+
+QString index_sql(const TableShape& shape)
+{
+    return "CREATE UNIQUE INDEX " + quoted(shape.index) + " ON " + quoted(shape.table) + " (" + quoted(shape.key) + ')';
+}
+
+/// Whether a declaration is that of one of the columns, as `create_table` writes it, with any size. `unseen` holds the
+/// columns not declared yet, by name, so that none is declared twice.
+bool declares_column(const QString& text, const TableShape& shape, QHash<QString, const Column*>& unseen)
+{
+    static const QRegularExpression any_size("^ CHECK \\(length\\(\\[[^\\]]*\\]\\) <= ([0-9]{1,9})\\)");
+    const qsizetype name_end = text.indexOf(']');
+    if (!text.startsWith('[') || name_end < 0)
+        return false;
+    const Column* column = unseen.take(text.mid(1, name_end - 1));
+    if (!column)
+        return false;
+    const QString start = column_and_type(*column);
+    if (!text.startsWith(start))
+        return false;
+    QString rest = text.mid(start.size());
+    if (const QRegularExpressionMatch size = any_size.match(rest); size.hasMatch()) {
+        if (!rest.startsWith(size_check(*column, size.captured(1))))
+            return false;
+        rest = rest.mid(size.capturedLength());
+    }
+    return rest.isEmpty() || (column->name == shape.key && rest == not_null);
+}
+
+bool is_shape_table(const SchemaObject& object, const TableShape& shape)
+{
+    if (object.type != "table" || object.name != shape.table || object.table != shape.table)
+        return false;
+    const QString start = "CREATE TABLE " + quoted(shape.table) + " (";
+    if (!object.sql.startsWith(start) || !object.sql.endsWith(')'))
+        return false;
+    QHash<QString, const Column*> unseen;
+    for (const Column& column : shape.columns)
+        unseen.insert(column.name, &column);
+    // No name of ours holds a comma or a bracket, so the declarations split where `create_table` joined them.
+    const QStringList declarations = object.sql.mid(start.size()).chopped(1).split(", ");
+    return std::ranges::all_of(declarations, [&](const QString& text) { return declares_column(text, shape, unseen); });
+}
+
+bool is_shape_index(const SchemaObject& object, const TableShape& shape)
+{
+    return object.type == "index" && object.name == shape.index && object.table == shape.table &&
+           object.sql == index_sql(shape);
 }
 
 class Statement {
@@ -157,6 +220,30 @@ QStringList quoted_columns(const Record& values)
 
 } // namespace
 
+Failure engine_failure(int code, const QString& message)
+{
+    const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    const bool busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    return Failure(damaged                 ? database_damaged
+                   : busy                  ? database_busy
+                   : code == SQLITE_TOOBIG ? database_beyond_bounds
+                                           : code,
+                   source, message);
+}
+
+std::optional<QString> foreign_schema_entry(const std::vector<SchemaObject>& schema,
+                                            const std::vector<TableShape>& shapes)
+{
+    for (const SchemaObject& object : schema) {
+        const bool known = std::ranges::any_of(shapes, [&](const TableShape& shape) {
+            return is_shape_table(object, shape) || is_shape_index(object, shape);
+        });
+        if (!known)
+            return object.type + " '" + object.name + "'";
+    }
+    return std::nullopt;
+}
+
 bool is_damage(const Failure& failure)
 {
     return failure.number() == database_damaged || failure.number() == database_table_missing;
@@ -170,9 +257,8 @@ void Database::Closer::operator()(sqlite3* connection) const
 Database::Database(const QString& path, Access access) : path_(path)
 {
     check_file_fault(access == Access::Create ? FileOperation::Create : FileOperation::Read, path);
-    // Opening a pipe would wait for a writer, and a link may lead anywhere.
     if (access != Access::Create && QFileInfo::exists(path) && !is_regular_file(path))
-        throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
+        require_openable(path);
     int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (access == Access::Create)
         flags |= SQLITE_OPEN_CREATE;
@@ -180,8 +266,10 @@ Database::Database(const QString& path, Access access) : path_(path)
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, flags, nullptr);
     connection_.reset(connection);
-    if (code == SQLITE_OK)
+    if (code == SQLITE_OK) {
+        engine::harden(connection);
         return;
+    }
     if (access != Access::Create && !QFile::exists(path))
         throw Failure(database_missing, source, "Could not find file '" + path + "'.");
     raise_failure(connection, code);
@@ -205,13 +293,21 @@ bool Database::unlock(const QString& password)
 {
     // A raw key skips the key derivation, which would make trying every format's password take seconds.
     const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QByteArray sql = "PRAGMA key = \"x'" + key +
-                           "'\"; PRAGMA cipher_compatibility = 3; PRAGMA cipher_page_size = 1024;"
-                           "PRAGMA cipher_use_hmac = ON; SELECT count(*) FROM sqlite_master";
-    const int code = sqlite3_exec(connection_.get(), sql.constData(), nullptr, nullptr, nullptr);
+    const std::string sql = engine::unlock_sql(key.toStdString());
+    const int code = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK && code != SQLITE_NOTADB)
         raise_failure(connection_.get(), code == SQLITE_ERROR ? SQLITE_CORRUPT : code);
     return code == SQLITE_OK;
+}
+
+void Database::require_openable(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink())
+        throw Failure(database_missing, source, "Could not find file '" + path + "'.");
+    // Opening a pipe would wait for a writer, and a link may lead anywhere.
+    if (!is_regular_file(path))
+        throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
 }
 
 QString Database::journal_path(const QString& path)
@@ -291,10 +387,9 @@ void Database::create_table(const QString& table, const std::vector<Column>& col
 {
     QStringList declarations;
     for (const Column& column : columns)
-        declarations << declaration(column) + (column.name == key ? " NOT NULL" : "");
-    execute(connection_.get(), "CREATE TABLE " + quoted(table) + " (" + declarations.join(", ") + ")");
-    execute(connection_.get(),
-            "CREATE UNIQUE INDEX " + quoted(index) + " ON " + quoted(table) + " (" + quoted(key) + ")");
+        declarations << declaration(column, column.name == key);
+    execute(connection_.get(), table_sql(table, declarations));
+    execute(connection_.get(), index_sql({table, {}, index, key}));
 }
 
 void Database::insert(const QString& table, const Record& values)

@@ -19,8 +19,10 @@ enum DatabaseError : int {
     database_wrong_password = 3031, ///< also a file that is no database of ours
     database_not_a_file = 3044,     ///< a folder, a link, a device or a pipe, which is never opened
     database_damaged = 3049,
+    database_beyond_bounds = 3050, ///< a row larger than any file of ours holds
     database_table_missing = 3078,
-    database_busy = 3260, ///< another program holds the file, or changed it meanwhile
+    database_busy = 3260,           ///< another program holds the file, or changed it meanwhile
+    database_foreign_schema = 3343, ///< opens, but holds more than the tables and columns of its format
 };
 
 /// Whether the failure says that the file's content is broken, rather than that it could not be got at just now.
@@ -34,6 +36,31 @@ struct Column {
     int size = 0; ///< the most characters that a text may have; 0 for no limit
 };
 
+/// A table as `Database::create_table` makes it.
+struct TableShape {
+    QString table;
+    std::vector<Column> columns;
+    QString index;
+    QString key;
+};
+
+/// One entry of a database's schema, as the engine keeps it.
+struct SchemaObject {
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
+};
+
+/// The first entry of the schema that is not one of the shapes' tables or indexes as `create_table` writes them,
+/// with some or all of their columns; nothing when there is none. Reads only the texts, so it is safe on a schema
+/// that the engine must not be given.
+std::optional<QString> foreign_schema_entry(const std::vector<SchemaObject>& schema,
+                                            const std::vector<TableShape>& shapes);
+
+/// The failure that the engine's result code stands for.
+Failure engine_failure(int code, const QString& message);
+
 /// An open, password-protected database file. Whatever goes wrong raises a `Failure`.
 ///
 /// The file is a SQLCipher database with the version-3 settings, under the raw key x'<SHA-256 of the password>'.
@@ -46,6 +73,10 @@ public:
 
     /// Opens the file for reading; nothing when the password is not its own.
     static std::optional<Database> try_password(const QString& path, const QString& password);
+
+    /// Raises the `Failure` that opening the file would, for a file that is missing or is not a regular file, without
+    /// opening it.
+    static void require_openable(const QString& path);
 
     /// The rollback journal that an interrupted write leaves beside the file.
     static QString journal_path(const QString& path);

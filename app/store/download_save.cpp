@@ -9,6 +9,7 @@
 #include "app/store/file_proof.h"
 #include "app/store/tag_file_formats.h"
 #include "app/store/tag_file_lock.h"
+#include "app/store/tag_file_screen.h"
 #include "app/store/tag_file_update.h"
 #include "platform/failure_numbers.h"
 #include "platform/files.h"
@@ -82,7 +83,15 @@ SaveOutcome set_aside_and_save(const DownloadToSave& download, const QString& pa
 
 bool fails_its_checks(const Failure& failure)
 {
-    return is_damage(failure) || failure.number() == database_wrong_password;
+    return is_damage(failure) || failure.number() == database_wrong_password || is_unfit_for_use(failure);
+}
+
+/// The engine opens the file only once the checking process has found it fit, under the download's password.
+void screen_before_opening(const DownloadToSave& download, const QString& path)
+{
+    const auto has_password = [&](const TAG_FILE_CANDIDATE& format) { return format.password() == download.password; };
+    if (!screen_tag_file(path, tag_file_formats(has_password), DatabaseChecker::shared()))
+        throw Failure(database_wrong_password, "Database", "Not a valid password.");
 }
 
 /// A file that holds another mission under the download's key, or one with which the merge was refused, is left as
@@ -97,6 +106,7 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
     std::optional<FileProof> proof;
     RowIds replaced;
     try {
+        screen_before_opening(download, path);
         const Database database(path, download.password, Database::Access::Read);
         proof = FileProof::of(database);
         try {

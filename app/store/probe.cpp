@@ -10,6 +10,8 @@
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
+#include "app/store/tag_file_screen.h"
+#include "platform/database_check.h"
 #include "platform/files.h"
 
 #include <QDateTime>
@@ -223,7 +225,7 @@ std::vector<TAG_FILE_CANDIDATE> formats_of_family(int family)
     });
 }
 
-void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing)
+void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing, DatabaseChecker* checker)
 {
     const StoreBusy busy;
     try {
@@ -231,7 +233,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
             note_problem(path, Failure(database_not_a_file, "Zento", resource_text(not_a_file_text)), listing);
             return;
         }
-        const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats);
+        const std::optional<RecognisedFile> file = recognise_tag_file(path, filter.formats, checker);
         if (file) {
             list_records(*file, filter, listing);
             // Only a file that is recognised as a tag file is made read-only.
@@ -254,15 +256,29 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
     // Pipes, devices and links too, so that they are named, never opened.
     const QStringList names =
         directory.entryList({"*.SDB"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const int count = static_cast<int>(names.size());
+    // A file changed after the range may still hold downloads from within it.
+    std::vector<bool> probed;
+    for (const QString& name : names)
+        probed.push_back(last_modified(directory.filePath(name)) >= filter.from);
+
     Listing listing;
-    int number = 0;
-    for (const QString& name : names) {
-        const QString path = directory.filePath(name);
+    DatabaseChecker& checker = DatabaseChecker::shared();
+    // The checking process reads each file while this one reads the file before.
+    const auto check_next_from = [&](int index) {
+        const auto next = std::find(probed.begin() + index, probed.end(), true);
+        if (next != probed.end())
+            screen_ahead(directory.filePath(names[next - probed.begin()]), filter.formats, checker);
+    };
+    check_next_from(0);
+    for (int index = 0; index < count; ++index) {
+        const QString path = directory.filePath(names[index]);
         if (progress)
-            progress(++number, static_cast<int>(names.size()), path);
-        // A file changed after the range may still hold downloads from within it.
-        if (last_modified(path) >= filter.from)
-            Probe_Tag_File(path, filter, listing);
+            progress(index + 1, count, path);
+        if (!probed[static_cast<std::size_t>(index)])
+            continue;
+        check_next_from(index + 1);
+        Probe_Tag_File(path, filter, listing, &checker);
     }
     return listing;
 }

@@ -57,7 +57,9 @@ struct Listing {
 /// Appends the file's downloads whose last reading lies in the filter's range. A file of no format of the filter is
 /// passed over, unless its name says that it should be one; a damaged one is moved to `Bad Files`. Anything but a
 /// regular file is named as a problem, and never opened. Shows nothing.
-void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing);
+/// `checker` is that of the scan, which one checking process serves.
+void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& listing,
+                    DatabaseChecker* checker = nullptr);
 
 /// Probes the ".SDB" files of a folder that can hold a download of the filter's range: those not last changed before
 /// it. `progress` is told of each file, counted from 1.

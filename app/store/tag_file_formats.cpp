@@ -4,6 +4,7 @@
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/logger.h"
 #include "app/loggers/safe_file_name.h"
+#include "app/store/tag_file_screen.h"
 #include "platform/secrets.h"
 
 #include <QFileInfo>
@@ -127,15 +128,15 @@ QString legacy_file_name(const TAG_INFO& tag)
     return safe_file_name(Get_Branded_Model_Name(model) + legacy_mark + tag.manufacturer_serial_no.trimmed() + ".SDB");
 }
 
-std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vector<TAG_FILE_CANDIDATE> candidates)
+std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates,
+                                                 DatabaseChecker* checker)
 {
-    const QString name = QFileInfo(path).fileName();
-    std::stable_partition(candidates.begin(), candidates.end(),
-                          [&](const TAG_FILE_CANDIDATE& format) { return name_suggests(name, format); });
-    for (const TAG_FILE_CANDIDATE& format : candidates) {
-        if (std::optional<Database> database = Database::try_password(path, format.password()))
-            return RecognisedFile{format, std::move(*database)};
-    }
+    const std::optional<TAG_FILE_CANDIDATE> format =
+        screen_tag_file(path, candidates, checker ? *checker : DatabaseChecker::shared());
+    if (!format)
+        return std::nullopt;
+    if (std::optional<Database> database = Database::try_password(path, format->password()))
+        return RecognisedFile{*format, std::move(*database)};
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 namespace zento {
 
+class DatabaseChecker;
 struct Logger;
 struct TAG_INFO;
 
@@ -53,9 +54,11 @@ struct RecognisedFile {
     Database database;
 };
 
-/// Tries the candidates' passwords, first that of the format which the file's name suggests. Nothing when none fits;
-/// a file that cannot be read for another reason raises a `Failure`.
-std::optional<RecognisedFile> recognise_tag_file(const QString& path, std::vector<TAG_FILE_CANDIDATE> candidates);
+/// Tries the candidates' passwords, first that of the format which the file's name suggests, in the checking process
+/// (`checker`, or the shared one), and opens the file only when its schema is that of the format (`screen_tag_file`).
+/// Nothing when no password fits; a file that cannot be read, or must not be, raises a `Failure`.
+std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates,
+                                                 DatabaseChecker* checker = nullptr);
 
 /// Reads every row of the three tables and returns the number of downloads. Damage raises a `Failure`.
 int verify_tag_file(const Database& database);
