@@ -116,6 +116,12 @@ std::chrono::milliseconds DatabaseChecker::set_time_limit(std::chrono::milliseco
 void DatabaseChecker::set_program(const QString& path)
 {
     program_override = path;
+    // What the program's checker has started or found stays with that program.
+    DatabaseChecker& checker = shared();
+    checker.pending_.clear();
+    checker.answers_.clear();
+    if (checker.process_ && checker.owner_ == QCoreApplication::applicationPid())
+        checker.stop();
 }
 
 bool DatabaseChecker::start(std::optional<Failure>& failure)
