@@ -61,7 +61,8 @@ bool check_clock(IssueProgress& progress)
 {
     const TagAnswer clock = Send_Tag_Command(READ_RTC, progress.report());
     if (!clock) {
-        show_issue_failure(clock.error_text, progress);
+        show_issue_failure(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text,
+                           progress);
         return false;
     }
     if (Bytes_To_Long(0, clock.data) < least_clock_count) {

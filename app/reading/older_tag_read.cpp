@@ -2,7 +2,6 @@
 
 #include "app/core/exchange_report.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
@@ -20,6 +19,8 @@ using enum TagCommand;
 
 constexpr int config_tries = 3;
 constexpr int owner_manifest_tries = 2;
+constexpr std::chrono::seconds block_panel_time = 2s;
+constexpr std::chrono::seconds decoding_panel_time = 3s;
 
 enum Text {
     download_failed = 205,
@@ -28,12 +29,6 @@ enum Text {
     bad_reply = 1060,
     block_undecoded = 1269,
 };
-
-TAG_COMMAND_STATUS fail_on_panel(const QString& text, std::chrono::seconds duration)
-{
-    show_status_panel(text, duration);
-    return TAG_COMMAND_STATUS::failure(text);
-}
 
 void adopt(const TagIdentity& identity)
 {
@@ -59,58 +54,61 @@ TAG_COMMAND_STATUS read_mk1_flags(ExchangeReport& report)
 
 } // namespace
 
-TAG_COMMAND_STATUS read_older_tag(ExchangeReport& report)
+OlderTagRead read_older_tag(ExchangeReport& report)
 {
     if (const TagAnswer identified = Send_Tag_Command(IDENTIFY, report); !identified)
-        return identified;
+        return {identified};
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        return TAG_COMMAND_STATUS::failure(resource_text(bad_reply));
+        return {TAG_COMMAND_STATUS::failure(resource_text(bad_reply))};
     adopt(*identity);
 
     const int type = identity->logger_type;
     if (type == TYPE_VT450_MK1) {
         if (TAG_COMMAND_STATUS flags = read_mk1_flags(report); !flags)
-            return flags;
+            return {flags};
     }
     const CommandResult<QByteArray> config_block = Read_Config_Block(report);
     if (!config_block)
-        return config_block.status;
+        return {config_block.status, block_panel_time};
     if (TAG_COMMAND_STATUS decoded = Decode_Config_Block(*config_block); !decoded)
-        return decoded;
+        return {decoded, decoding_panel_time};
     if (is_process_type(type)) {
         if (TAG_COMMAND_STATUS engineering = Read_Engineering_Block(report); !engineering)
-            return engineering;
+            return {engineering};
     }
-    return has_long_block(type) ? Read_Owner_Manifest(report) : TAG_COMMAND_STATUS::success();
+    if (!has_long_block(type))
+        return {};
+    TAG_COMMAND_STATUS manifest = Read_Owner_Manifest(report);
+    return {manifest, manifest ? 0s : block_panel_time};
 }
 
 CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
 {
     const bool is_short = is_older_vt450(Current_Tag_Info.logger_type);
     if (!is_short && !has_long_block(Current_Tag_Info.logger_type))
-        return fail_on_panel("Unknown Logger", 2s);
+        return TAG_COMMAND_STATUS::failure("Unknown Logger");
 
     for (int attempt = 0; attempt < config_tries; ++attempt) {
         const TagAnswer block = Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK, report);
         if (block && block.data.size() == (is_short ? short_config_size : long_config_size))
             return block.data;
     }
-    return fail_on_panel(resource_text(block_unread), 2s);
+    return TAG_COMMAND_STATUS::failure(resource_text(block_unread));
 }
 
 TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
 {
     const int type = Current_Tag_Info.logger_type;
     if (type == TYPE_UNKNOWN)
-        return fail_on_panel(resource_text(block_undecoded), 3s);
+        return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     const bool is_short = is_older_vt450(type);
     if (!is_short && !has_long_block(type))
         return TAG_COMMAND_STATUS::success();
 
     if (block.size() != (is_short ? short_config_size : long_config_size)) {
         Append_Log_Line("Not all Manifest Data Received");
-        return fail_on_panel(resource_text(block_undecoded), 3s);
+        return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     }
     Append_Log_Line("Got all Manifest Data");
     (is_short ? decode_short_config : decode_long_config)(block, Current_Tag_Info);
@@ -128,7 +126,7 @@ TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
         if (!manifest)
             continue;
         if (manifest.data.size() != owner_manifest_size)
-            return fail_on_panel(resource_text(owner_manifest_unread), 2s);
+            return TAG_COMMAND_STATUS::failure(resource_text(owner_manifest_unread));
         Current_Tag_Info.owner_manifest_text = decode_owner_manifest(manifest.data);
         break;
     }

@@ -4,22 +4,31 @@
 
 #include <QByteArray>
 
+#include <chrono>
+
 /// Reading the settings of an older serial tag into `Current_Tag_Info`. Every step returns its status; what went wrong
 /// unexpectedly on the way is in `report`, for the window to tell once the tag no longer waits.
 namespace zento {
 
 class ExchangeReport;
 
-/// Identifies the tag on the reader and reads all that its issue window shows.
-TAG_COMMAND_STATUS read_older_tag(ExchangeReport& report);
+/// How reading an older tag ended.
+struct OlderTagRead {
+    TAG_COMMAND_STATUS status;
+    /// How long the status panel is to show a failure of the configuration block or the manifest; zero for another.
+    std::chrono::seconds panel_time{0};
+};
 
-/// Fetches the configuration block. A failure goes on the status panel.
+/// Identifies the tag on the reader and reads all that its issue window shows.
+OlderTagRead read_older_tag(ExchangeReport& report);
+
+/// Fetches the configuration block.
 CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report);
 
-/// Decodes a configuration block that Read_Config_Block() fetched. A failure goes on the status panel.
+/// Decodes a configuration block that Read_Config_Block() fetched.
 TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block);
 
-/// A manifest that the tag does not deliver stays empty, which is no failure.
+/// A manifest that the tag does not deliver stays empty, which is no failure; one that it delivers short is.
 TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report);
 
 /// The scaling, units and descriptor of a process tag.

@@ -181,9 +181,11 @@ SerialTagFound Read_Tag_Configuration()
         return {false, found};
 
     ExchangeReport report;
-    const TAG_COMMAND_STATUS read = read_older_tag(report);
+    const OlderTagRead read = read_older_tag(report);
     tell_exchange_problems(report);
-    return {false, read};
+    if (read.panel_time > std::chrono::seconds::zero())
+        show_status_panel(read.status.error_text, read.panel_time);
+    return {false, read.status};
 }
 
 } // namespace zento

@@ -132,6 +132,17 @@ TEST_F(IssueTagWindow, TheShippedLinkSaysThatOlderTagsAreNotSupported)
     EXPECT_TRUE(loaded_forms().isEmpty());
 }
 
+TEST_F(IssueTagWindow, AShortConfigurationBlockIsToldOnThePanelAndInABox)
+{
+    FakeTag tag(TYPE_VT411I);
+    tag.config.chop(1);
+    Software_Settings.reader_type = TYPE_VT411;
+    messages.expect("Error reading manifest from Tag.");
+    load_form<frmIssue_Tag>()->cmdUpdate_Data_Click();
+    EXPECT_EQ(messages.panels, QStringList{"Error reading manifest from Tag."});
+    EXPECT_TRUE(loaded_forms().isEmpty());
+}
+
 TEST_F(IssueTagWindow, AFailureWhileTheTagWaitsIsToldOnceTheExchangeIsOver)
 {
     // The link fails once, at the `nth` time that `code` goes out; each command counts the boxes shown since then.
