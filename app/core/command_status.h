@@ -27,8 +27,9 @@ struct CommandResult {
     std::optional<Value> value;
     TAG_COMMAND_STATUS status;
 
-    CommandResult(Value got) : value(std::move(got)) {} // NOLINT(google-explicit-constructor): a result is its value
-    CommandResult(TAG_COMMAND_STATUS failure) : status(std::move(failure)) {} // NOLINT(google-explicit-constructor)
+    // Implicit both, so that an operation returns either its value or its failure as it stands.
+    CommandResult(Value got) : value(std::move(got)) {}
+    CommandResult(TAG_COMMAND_STATUS failure) : status(std::move(failure)) {}
 
     explicit operator bool() const { return value.has_value(); }
     Value& operator*() { return *value; }
