@@ -93,7 +93,7 @@ TAG_COMMAND_STATUS send_with_passcode(TagCommand command, int& passcode, IssuePr
                                       const QString& refused_line, const QString& retry_line)
 {
     for (;;) {
-        const TagAnswer sent = Send_Tag_Command(command, progress.report(), number_block(passcode));
+        TagAnswer sent = Send_Tag_Command(command, progress.report(), number_block(passcode));
         if (sent || !passcode_was_refused(sent))
             return sent;
         progress.print(refused_line);

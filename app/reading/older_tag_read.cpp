@@ -46,7 +46,7 @@ void adopt(const TagIdentity& identity)
 
 TAG_COMMAND_STATUS read_mk1_flags(ExchangeReport& report)
 {
-    const TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA, report);
+    TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA, report);
     if (factory_data)
         Decode_Mk1_Factory_Data(factory_data.data, Current_Tag_Info);
     return factory_data;
