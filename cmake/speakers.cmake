@@ -28,8 +28,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/issuing/tag_sequence.cpp
     app/output/report_pdf.cpp
     app/output/tag_csv.cpp
-    app/reading/older_tag_read.cpp
-    app/reading/tag_commands.cpp
     app/vt9000/first_issue.cpp
     app/vt9000/issue_sequence.cpp
 )

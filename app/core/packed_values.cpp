@@ -1,6 +1,5 @@
 #include "app/core/packed_values.h"
 
-#include "app/core/command_status.h"
 #include "app/core/messages.h"
 #include "platform/encodings.h"
 #include "platform/failure.h"
@@ -64,8 +63,6 @@ float Convert_Hex_To_Single(const QString& hex)
 
     const Failure overflow(6, "Zento", "Overflow");
     show_failure(overflow, Icon::Error);
-    Tag_Command_Status.error_text = overflow.description();
-    Tag_Command_Status.done = true;
     return 0;
 }
 

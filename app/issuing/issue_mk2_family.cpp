@@ -1,6 +1,5 @@
 #include "app/issuing/older_tag_issue.h"
 
-#include "app/core/command_status.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
@@ -60,10 +59,10 @@ QString security_line(int type)
 
 bool check_clock(IssueProgress& progress)
 {
-    const TagAnswer clock = Send_Tag_Command(READ_RTC);
+    const TagAnswer clock = Send_Tag_Command(READ_RTC, progress.report());
     if (!clock) {
-        const QString reason = Tag_Command_Status.error_text;
-        show_issue_failure(reason.isEmpty() ? resource_text(issue_text::clock_unread) : reason, progress);
+        show_issue_failure(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text,
+                           progress);
         return false;
     }
     if (Bytes_To_Long(0, clock.data) < least_clock_count) {
@@ -80,20 +79,21 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
 {
     return run_sequence(progress, [&] {
         require_fits_vt450(mission);
-        if (require_issued_state())
+        if (require_issued_state(progress.report()))
             progress.print(resource_text(issue_text::passcode_already_set));
         else if (!choose_first_passcode(mission.logger_type, tag_on_reader_key()))
             throw SequenceEnd{};
         progress.step(4, resource_text(issue_text::passcode_requested));
-        require_same_tag_awake(second_wake_tries, issue_text::no_response);
+        require_same_tag_awake(second_wake_tries, issue_text::no_response, progress.report());
 
-        progress.print(
-            resource_text(Send_Tag_Command(STOP_LOGGING) ? issue_text::log_stopped : issue_text::not_logging));
+        progress.print(resource_text(Send_Tag_Command(STOP_LOGGING, progress.report()) ? issue_text::log_stopped
+                                                                                       : issue_text::not_logging));
         configure_vt450(mission, progress);
 
         int passcode = issuing_passcode(tag_on_reader_key());
-        if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress))
-            throw SequenceEnd{Tag_Command_Status.error_text};
+        if (const TAG_COMMAND_STATUS started = send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress);
+            !started)
+            throw SequenceEnd{started.error_text};
         remember_tag_passcode(tag_on_reader_key(), passcode);
         progress.step(2, resource_text(issue_text::initialising_memory));
     });
@@ -110,7 +110,9 @@ bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
 
     Reader_Power_On();
     the_clock().pause(reader_settle_time);
-    if (!run_sequence(progress, [type] { require_same_tag_awake(first_wake_tries(type), issue_text::no_response); }))
+    if (!run_sequence(progress, [type, &progress] {
+            require_same_tag_awake(first_wake_tries(type), issue_text::no_response, progress.report());
+        }))
         return false;
 
     const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;

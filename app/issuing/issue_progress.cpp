@@ -1,15 +1,11 @@
 #include "app/issuing/issue_progress.h"
 
-#include "app/core/command_status.h"
 #include "app/core/messages.h"
 
 namespace zento {
 
 void show_issue_failure(const QString& text, IssueProgress& progress)
 {
-    Tag_Command_Status.error_text = text;
-    Tag_Command_Status.done = true;
-    Tag_Command_Status.timed_out = true;
     // The lines so far stay in view behind the panel: the last of them often explains it.
     show_status_panel(text, std::chrono::seconds(3));
     progress.withdraw();

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "app/core/exchange_report.h"
+
 #include <QString>
+
+#include <utility>
 
 namespace zento {
 
-/// Where an issue sequence tells how far it is, and how it asks for the owner's manifest.
+/// Where an issue sequence tells how far it is, and how it asks for the owner's manifest. What goes wrong unexpectedly
+/// while the tag waits is gathered in its report, which the issue window tells once the sequence is over.
 class IssueProgress {
 public:
     virtual ~IssueProgress() = default;
@@ -24,9 +29,16 @@ public:
 
     /// The trimmed text that the user has typed and confirmed.
     virtual QString ask_owner_manifest(int length) = 0;
+
+    ExchangeReport& report() { return report_; }
+    /// The report so far, which then starts afresh.
+    ExchangeReport take_report() { return std::exchange(report_, {}); }
+
+private:
+    ExchangeReport report_;
 };
 
-/// Ends a failed sequence: leaves `text` in `Tag_Command_Status` and shows it on the status panel.
+/// Ends a failed sequence: shows `text` on the status panel.
 void show_issue_failure(const QString& text, IssueProgress& progress);
 
 } // namespace zento

@@ -22,14 +22,14 @@ constexpr int second_wake_tries = 5;
 constexpr int configurable_mode = 5;
 constexpr int unusable_mode = 6;
 
-bool Login_With_Passcode()
+bool Login_With_Passcode(ExchangeReport& report)
 {
-    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(issuing_passcode(tag_on_reader_key()))).ok();
+    return Send_Tag_Command(VALIDATE_PASSCODE, report, number_block(issuing_passcode(tag_on_reader_key()))).ok();
 }
 
-bool Login_With_Default_Passcode()
+bool Login_With_Default_Passcode(ExchangeReport& report)
 {
-    return Send_Tag_Command(VALIDATE_PASSCODE, number_block(factory_passcode())).ok();
+    return Send_Tag_Command(VALIDATE_PASSCODE, report, number_block(factory_passcode())).ok();
 }
 
 void set_first_passcode(IssueProgress& progress)
@@ -45,22 +45,23 @@ void set_first_passcode(IssueProgress& progress)
         throw SequenceEnd{};
     progress.step(4, resource_text(issue_text::passcode_requested));
     Reader_Power_On();
-    require_same_tag_awake(second_wake_tries, issue_text::no_communication);
+    require_same_tag_awake(second_wake_tries, issue_text::no_communication, progress.report());
 
-    if (!Login_With_Default_Passcode())
+    if (!Login_With_Default_Passcode(progress.report()))
         throw SequenceEnd{resource_text(issue_text::already_has_passcode)};
-    require(SET_PASSCODE, number_block(issuing_passcode(tag_on_reader_key())), issue_text::first_passcode_not_set);
+    require(SET_PASSCODE, number_block(issuing_passcode(tag_on_reader_key())), issue_text::first_passcode_not_set,
+            progress.report());
     progress.step(4, resource_text(issue_text::setting_passcode));
 }
 
 void stop_issued_tag(IssueProgress& progress)
 {
-    if (!Login_With_Passcode())
+    if (!Login_With_Passcode(progress.report()))
         throw SequenceEnd{resource_text(issue_text::incorrect_passcode)};
-    require(STOP_LOGGING, {}, issue_text::stop_failed);
+    require(STOP_LOGGING, {}, issue_text::stop_failed, progress.report());
     progress.print(resource_text(issue_text::mk1_log_stopped));
 
-    const QByteArray factory_data = require(READ_FACTORY_DATA, {}, issue_text::factory_data_unread);
+    const QByteArray factory_data = require(READ_FACTORY_DATA, {}, issue_text::factory_data_unread, progress.report());
     if (factory_data.size() != factory_data_size)
         throw SequenceEnd{resource_text(issue_text::bad_reply)};
     Decode_Mk1_Factory_Data(factory_data, Current_Tag_Info);
@@ -91,11 +92,11 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
         else
             stop_issued_tag(progress);
 
-        if (!Login_With_Passcode())
+        if (!Login_With_Passcode(progress.report()))
             throw SequenceEnd{resource_text(issue_text::invalid_passcode)};
         remember_tag_passcode(tag_on_reader_key(), issuing_passcode(tag_on_reader_key()));
         configure_vt450(mission, progress);
-        require(START_LOGGING, {}, issue_text::start_failed);
+        require(START_LOGGING, {}, issue_text::start_failed, progress.report());
         progress.step(2, resource_text(issue_text::initialising_memory) + " Initialising Logger Memory");
     });
 }
@@ -109,7 +110,9 @@ bool Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
                                                                       : issue_text::mk1_standard_detected));
 
     Reader_Power_On();
-    if (!run_sequence(progress, [] { require_same_tag_awake(first_wake_tries, issue_text::no_response); }))
+    if (!run_sequence(progress, [&progress] {
+            require_same_tag_awake(first_wake_tries, issue_text::no_response, progress.report());
+        }))
         return false;
     if (!Program_VT450_Mk1_Tag(mission, progress)) {
         show_warning(resource_text(issue_text::mk1_issue_failed));

@@ -1,6 +1,5 @@
 #include "app/issuing/tag_sequence.h"
 
-#include "app/core/command_status.h"
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
@@ -38,12 +37,13 @@ QString prepare_first_issue(int type, IssueProgress& progress)
 void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
 {
     if (type == TYPE_VT451_V1) {
-        progress.print(
-            resource_text(Send_Tag_Command(STOP_LOGGING) ? issue_text::log_stopped : issue_text::not_logging));
+        progress.print(resource_text(Send_Tag_Command(STOP_LOGGING, progress.report()) ? issue_text::log_stopped
+                                                                                       : issue_text::not_logging));
     } else if (issued) {
-        if (!send_with_passcode(STOP_LOGGING_WITH_PASSCODE, passcode, progress)) {
-            progress.print(Tag_Command_Status.error_text);
-            throw SequenceEnd{Tag_Command_Status.error_text};
+        if (const TAG_COMMAND_STATUS stopped = send_with_passcode(STOP_LOGGING_WITH_PASSCODE, passcode, progress);
+            !stopped) {
+            progress.print(stopped.error_text);
+            throw SequenceEnd{stopped.error_text};
         }
         progress.print(resource_text(issue_text::log_stopped));
     }
@@ -51,7 +51,7 @@ void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
 
 void report_battery(IssueProgress& progress)
 {
-    const TagAnswer battery = Send_Tag_Command(READ_BATTERY_LEVEL);
+    const TagAnswer battery = Send_Tag_Command(READ_BATTERY_LEVEL, progress.report());
     if (!battery)
         return;
     const float level = read_value<float>(battery.data, 0, ByteOrder::LowFirst);
@@ -71,10 +71,10 @@ void report_battery(IssueProgress& progress)
 bool Write_Thermistor_Linearisation(int sensor_code, IssueProgress& progress)
 {
     const auto table = tag_link().thermistor_table(sensor_code == 2 || sensor_code == 4 ? sensor_code : 1);
-    if (!table || !Send_Tag_Command(SET_THERMISTOR_TABLE, *table))
+    if (!table || !Send_Tag_Command(SET_THERMISTOR_TABLE, progress.report(), *table))
         return false;
 
-    if (const TagAnswer manual = Send_Tag_Command(START_MANUAL_TEMPERATURE_READING)) {
+    if (const TagAnswer manual = Send_Tag_Command(START_MANUAL_TEMPERATURE_READING, progress.report())) {
         if (const auto reading = tag_link().thermistor_reading(manual.data)) {
             const QString temperature = fixed_text(to_display_temperature(reading->celsius), 1);
             progress.print(" " + temperature + Get_Temperature_Unit_Text() + QString(" (%1)").arg(reading->raw_count));
@@ -83,14 +83,14 @@ bool Write_Thermistor_Linearisation(int sensor_code, IssueProgress& progress)
     return true;
 }
 
-bool Write_Engineering_Block(const EngineeringSetup& setup)
+bool Write_Engineering_Block(const EngineeringSetup& setup, ExchangeReport& report)
 {
     TAG_INFO& tag = Current_Tag_Info;
     tag.eng_zero = setup.zero;
     tag.eng_span = setup.span;
     tag.eng_units = setup.units;
     tag.eng_descriptor = setup.descriptor;
-    return Send_Tag_Command(SET_ENGINEERING_BLOCK, encode_engineering_block(tag)).ok();
+    return Send_Tag_Command(SET_ENGINEERING_BLOCK, report, encode_engineering_block(tag)).ok();
 }
 
 void set_up_sensor(const Mission& mission, IssueProgress& progress)
@@ -100,7 +100,7 @@ void set_up_sensor(const Mission& mission, IssueProgress& progress)
             throw SequenceEnd{" Unable to set thermistor linearisation"};
         progress.print(" Thermistor linearisation set");
     } else if (is_process_type(mission.logger_type)) {
-        if (!Write_Engineering_Block(mission.engineering))
+        if (!Write_Engineering_Block(mission.engineering, progress.report()))
             throw SequenceEnd{resource_text(issue_text::engineering_not_set)};
         progress.print(resource_text(issue_text::engineering_set));
     }
@@ -121,7 +121,8 @@ void write_configuration(const Mission& mission, IssueProgress& progress)
         progress.print(resource_text(issue_text::no_bleeper));
     progress.step(2, resource_text(issue_text::setting_alarms));
 
-    require(SET_CONFIG_BLOCK, encode_long_config(tag_configuration(mission)), issue_text::configuration_not_set);
+    require(SET_CONFIG_BLOCK, encode_long_config(tag_configuration(mission)), issue_text::configuration_not_set,
+            progress.report());
     progress.print(resource_text(issue_text::configuration_set));
 }
 
@@ -129,14 +130,14 @@ void write_configuration(const Mission& mission, IssueProgress& progress)
 void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& progress)
 {
     if (!owner) {
-        if (!Send_Tag_Command(PASSWORD_CHECK))
+        if (!Send_Tag_Command(PASSWORD_CHECK, progress.report()))
             progress.print(resource_text(issue_text::owner_manifest_already_set));
         return;
     }
     // The start would close the one chance to write it, so a failed check must not be passed over.
-    if (require_issued_state())
+    if (require_issued_state(progress.report()))
         return;
-    require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), issue_text::owner_manifest_not_set);
+    require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), issue_text::owner_manifest_not_set, progress.report());
     Current_Tag_Info.owner_manifest_text = *owner;
     progress.print(resource_text(issue_text::owner_manifest_set));
 }
@@ -144,14 +145,14 @@ void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& pr
 void program(const Mission& mission, IssueProgress& progress)
 {
     const int type = mission.logger_type;
-    const bool issued = require_issued_state();
+    const bool issued = require_issued_state(progress.report());
     std::optional<QString> owner;
     if (issued)
         progress.print(resource_text(issue_text::passcode_already_set));
     else
         owner = prepare_first_issue(type, progress);
     progress.step(4, resource_text(issue_text::passcode_requested));
-    require_same_tag_awake(wake_tries(type), issue_text::no_response);
+    require_same_tag_awake(wake_tries(type), issue_text::no_response, progress.report());
 
     int passcode = issuing_passcode(tag_on_reader_key());
     stop_log(type, issued, passcode, progress);
@@ -163,9 +164,11 @@ void program(const Mission& mission, IssueProgress& progress)
     if (mission.sample_seconds != sampling_disabled) {
         write_owner_manifest(owner, progress);
         progress.step(2, resource_text(issue_text::setting_tag_number));
-        if (!send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress,
-                                " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE"))
-            throw SequenceEnd{Tag_Command_Status.error_text};
+        if (const TAG_COMMAND_STATUS started =
+                send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress,
+                                   " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE");
+            !started)
+            throw SequenceEnd{started.error_text};
         remember_tag_passcode(tag_on_reader_key(), passcode);
     }
     progress.step(2, resource_text(issue_text::initialising_memory));

@@ -1,6 +1,5 @@
 #include "app/issuing/manifest_label.h"
 
-#include "app/core/command_status.h"
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -125,7 +124,6 @@ void Print_Manifest_Label()
     try {
         print_label(Draw_Manifest_Label(), title);
     } catch (const Failure& failure) {
-        Tag_Command_Status.error_text = failure.description();
         show_warning(message_text("PRINT_FAILED") + "\n\n" + failure.text());
     }
 }

@@ -1,6 +1,5 @@
 #include "app/issuing/tag_sequence.h"
 
-#include "app/core/command_status.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -41,7 +40,6 @@ int weeks_between(QDate from, QDate to)
 
 bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title)
 {
-    Tag_Command_Status.error_text.clear();
     try {
         steps();
         return true;
@@ -49,14 +47,13 @@ bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, c
         show_issue_failure(end.text, progress);
     } catch (const std::exception& failure) {
         show_failure(failure, Icon::Error, failure_title);
-        Tag_Command_Status.error_text = QString::fromUtf8(failure.what());
     }
     return false;
 }
 
-QByteArray require(TagCommand command, const QByteArray& block, int failure_text)
+QByteArray require(TagCommand command, const QByteArray& block, int failure_text, ExchangeReport& report)
 {
-    const TagAnswer answer = Send_Tag_Command(command, block);
+    const TagAnswer answer = Send_Tag_Command(command, report, block);
     if (!answer)
         throw SequenceEnd{resource_text(failure_text)};
     return answer.data;
@@ -77,37 +74,37 @@ void require_same_tag()
         throw SequenceEnd{resource_text(issue_text::other_tag)};
 }
 
-void require_same_tag_awake(int tries, int silence_text)
+void require_same_tag_awake(int tries, int silence_text, ExchangeReport& report)
 {
-    if (!wake_tag(tries))
+    if (!wake_tag(tries, report))
         throw SequenceEnd{resource_text(silence_text)};
     require_same_tag();
 }
 
-bool require_issued_state()
+bool require_issued_state(ExchangeReport& report)
 {
-    const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK);
+    const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK, report);
     if (!issued_state)
         throw SequenceEnd{"Password Check"};
     return issued_state.data.at(0) != 0;
 }
 
-bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress, const QString& refused_line,
-                        const QString& retry_line)
+TAG_COMMAND_STATUS send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress,
+                                      const QString& refused_line, const QString& retry_line)
 {
-    while (!Send_Tag_Command(command, number_block(passcode))) {
-        if (!passcode_was_refused())
-            return false;
+    for (;;) {
+        TagAnswer sent = Send_Tag_Command(command, progress.report(), number_block(passcode));
+        if (sent || !passcode_was_refused(sent))
+            return sent;
         progress.print(refused_line);
         if (passcode == factory_passcode())
-            return false;
+            return sent;
         progress.print(retry_line);
         passcode = factory_passcode();
     }
-    return true;
 }
 
-bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress)
+TAG_COMMAND_STATUS send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress)
 {
     return send_with_passcode(command, passcode, progress, " Current PASSCODE in configuration window is incorrect.",
                               " Retry with default passcode.");
@@ -147,10 +144,11 @@ void configure_vt450(const Mission& mission, IssueProgress& progress)
     progress.step(2, resource_text(issue_text::setting_issue_time));
     if (configuration.high.delay != 0 || configuration.low.delay != 0)
         progress.step(2, resource_text(issue_text::setting_alarms));
-    require(SET_CONFIG_DATA, encode_short_config(configuration), issue_text::configuration_not_set);
+    require(SET_CONFIG_DATA, encode_short_config(configuration), issue_text::configuration_not_set, progress.report());
     progress.print(resource_text(issue_text::configuration_set));
 
-    require(SET_CUSTOMER_TAG_NUMBER, number_block(mission.tag_number), issue_text::tag_number_not_set);
+    require(SET_CUSTOMER_TAG_NUMBER, number_block(mission.tag_number), issue_text::tag_number_not_set,
+            progress.report());
     progress.step(2, resource_text(issue_text::setting_tag_number));
 }
 

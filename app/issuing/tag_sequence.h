@@ -20,7 +20,7 @@ struct SequenceEnd {
 bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title = {});
 
 /// Ends the sequence with the string-table text `failure_text` when the command fails.
-QByteArray require(TagCommand command, const QByteArray& block, int failure_text);
+QByteArray require(TagCommand command, const QByteArray& block, int failure_text, ExchangeReport& report);
 
 /// The tag on the reader, among those whose pass-codes are kept.
 QString tag_on_reader_key();
@@ -28,16 +28,16 @@ QString tag_on_reader_key();
 /// Ends the sequence unless the tag on the reader is the one that was read into the issue window.
 void require_same_tag();
 /// Wakes the tag first, ending with `silence_text` when it does not answer.
-void require_same_tag_awake(int tries, int silence_text);
+void require_same_tag_awake(int tries, int silence_text, ExchangeReport& report);
 
 /// Asks a tag of the later families whether it has been issued before.
-bool require_issued_state();
+bool require_issued_state(ExchangeReport& report);
 
 /// Sends a start or a stop with `passcode`, and when the tag refuses that, once more with the factory pass-code, which
 /// then takes its place.
-bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress, const QString& refused_line,
-                        const QString& retry_line);
-bool send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress);
+TAG_COMMAND_STATUS send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress,
+                                      const QString& refused_line, const QString& retry_line);
+TAG_COMMAND_STATUS send_with_passcode(TagCommand command, int& passcode, IssueProgress& progress);
 
 /// The mission as the contents of a configuration block that is written now.
 TagConfiguration tag_configuration(const Mission& mission);

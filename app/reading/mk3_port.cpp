@@ -76,17 +76,16 @@ Mk3Session::~Mk3Session()
     Reopen_Reader_Port();
 }
 
-bool Open_Mk3_Port_And_Identify()
+TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify()
 {
     open_mk3_port(probe_settling_time);
     the_clock().pause(tag_power_up_time);
     try {
         Append_Log_Line("VT45x Mk3 Present ----- " + identify_mk3_tag(mk3_control()).text);
-        return true;
+        return TAG_COMMAND_STATUS::success();
     } catch (const Mk3ReadFailure& failure) {
-        Tag_Command_Status.error_text = failure.description();
         close_mk3_port();
-        return false;
+        return TAG_COMMAND_STATUS::failure(failure.description(), failure.number());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 
 #include <QString>
@@ -31,9 +32,9 @@ private:
     DeviceBusy busy_;
 };
 
-/// Whether a Mk3 tag is on the reader. If so the control's port is left open, and the reader on; if not, the reason is
-/// in the `error_text` of `Tag_Command_Status`.
-bool Open_Mk3_Port_And_Identify();
+/// Whether a Mk3 tag is on the reader. If so the control's port is left open, and the reader on; if not, the status
+/// says why.
+TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify();
 
 /// The program's wording of a result code of the control.
 QString Mk3_Error_Text(int code);

@@ -1,8 +1,7 @@
 #include "app/reading/older_tag_read.h"
 
-#include "app/core/command_status.h"
+#include "app/core/exchange_report.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
@@ -20,6 +19,8 @@ using enum TagCommand;
 
 constexpr int config_tries = 3;
 constexpr int owner_manifest_tries = 2;
+constexpr std::chrono::seconds block_panel_time = 2s;
+constexpr std::chrono::seconds decoding_panel_time = 3s;
 
 enum Text {
     download_failed = 205,
@@ -28,19 +29,6 @@ enum Text {
     bad_reply = 1060,
     block_undecoded = 1269,
 };
-
-bool fail(const QString& text)
-{
-    Tag_Command_Status.error_text = text;
-    return false;
-}
-
-bool fail_on_panel(const QString& text, std::chrono::seconds duration)
-{
-    show_status_panel(text, duration);
-    Tag_Command_Status.done = true;
-    return fail(text);
-}
 
 void adopt(const TagIdentity& identity)
 {
@@ -56,110 +44,106 @@ void adopt(const TagIdentity& identity)
     shown_download().legacy.temperature_readings = !is_process_type(tag.logger_type);
 }
 
-bool read_mk1_flags()
+TAG_COMMAND_STATUS read_mk1_flags(ExchangeReport& report)
 {
-    const TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA);
-    if (!factory_data)
-        return false;
-    Decode_Mk1_Factory_Data(factory_data.data, Current_Tag_Info);
-    return true;
+    TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA, report);
+    if (factory_data)
+        Decode_Mk1_Factory_Data(factory_data.data, Current_Tag_Info);
+    return factory_data;
 }
 
 } // namespace
 
-bool read_older_tag()
+OlderTagRead read_older_tag(ExchangeReport& report)
 {
-    if (!Send_Tag_Command(IDENTIFY))
-        return false;
+    if (const TagAnswer identified = Send_Tag_Command(IDENTIFY, report); !identified)
+        return {identified};
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        return fail(resource_text(bad_reply));
+        return {TAG_COMMAND_STATUS::failure(resource_text(bad_reply))};
     adopt(*identity);
 
     const int type = identity->logger_type;
-    if (type == TYPE_VT450_MK1 && !read_mk1_flags())
-        return false;
-    const std::optional<QByteArray> config_block = Read_Config_Block();
-    if (!config_block || !Decode_Config_Block(*config_block))
-        return false;
-    if (is_process_type(type) && !Read_Engineering_Block())
-        return false;
-    return !has_long_block(type) || Read_Owner_Manifest();
+    if (type == TYPE_VT450_MK1) {
+        if (TAG_COMMAND_STATUS flags = read_mk1_flags(report); !flags)
+            return {flags};
+    }
+    const CommandResult<QByteArray> config_block = Read_Config_Block(report);
+    if (!config_block)
+        return {config_block.status, block_panel_time};
+    if (TAG_COMMAND_STATUS decoded = Decode_Config_Block(*config_block); !decoded)
+        return {decoded, decoding_panel_time};
+    if (is_process_type(type)) {
+        if (TAG_COMMAND_STATUS engineering = Read_Engineering_Block(report); !engineering)
+            return {engineering};
+    }
+    if (!has_long_block(type))
+        return {};
+    TAG_COMMAND_STATUS manifest = Read_Owner_Manifest(report);
+    return {manifest, manifest ? 0s : block_panel_time};
 }
 
-std::optional<QByteArray> Read_Config_Block()
+CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
 {
-    if (!Tag_Command_Status.error_text.isEmpty()) {
-        fail_on_panel(Tag_Command_Status.error_text, 2s);
-        return std::nullopt;
-    }
-
     const bool is_short = is_older_vt450(Current_Tag_Info.logger_type);
-    if (!is_short && !has_long_block(Current_Tag_Info.logger_type)) {
-        fail_on_panel("Unknown Logger", 2s);
-        return std::nullopt;
-    }
+    if (!is_short && !has_long_block(Current_Tag_Info.logger_type))
+        return TAG_COMMAND_STATUS::failure("Unknown Logger");
 
     for (int attempt = 0; attempt < config_tries; ++attempt) {
-        const TagAnswer block = Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK);
+        const TagAnswer block = Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK, report);
         if (block && block.data.size() == (is_short ? short_config_size : long_config_size))
             return block.data;
     }
-    fail_on_panel(resource_text(block_unread), 2s);
-    return std::nullopt;
+    return TAG_COMMAND_STATUS::failure(resource_text(block_unread));
 }
 
-bool Decode_Config_Block(const QByteArray& block)
+TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
 {
-    if (!Tag_Command_Status.error_text.isEmpty())
-        return fail_on_panel(Tag_Command_Status.error_text, 3s);
-
     const int type = Current_Tag_Info.logger_type;
     if (type == TYPE_UNKNOWN)
-        return fail_on_panel(resource_text(block_undecoded), 3s);
+        return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     const bool is_short = is_older_vt450(type);
     if (!is_short && !has_long_block(type))
-        return true;
+        return TAG_COMMAND_STATUS::success();
 
     if (block.size() != (is_short ? short_config_size : long_config_size)) {
         Append_Log_Line("Not all Manifest Data Received");
-        return fail_on_panel(resource_text(block_undecoded), 3s);
+        return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     }
     Append_Log_Line("Got all Manifest Data");
     (is_short ? decode_short_config : decode_long_config)(block, Current_Tag_Info);
-    return true;
+    return TAG_COMMAND_STATUS::success();
 }
 
-bool Read_Owner_Manifest()
+TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
 {
     Current_Tag_Info.owner_manifest_text.clear();
-    const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK);
+    const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK, report);
     const bool never_issued = issued_state && issued_state.data.at(0) == 0;
 
     for (int attempt = 0; attempt < owner_manifest_tries && !never_issued; ++attempt) {
-        const TagAnswer manifest = Send_Tag_Command(READ_OWNER_MANIFEST);
+        const TagAnswer manifest = Send_Tag_Command(READ_OWNER_MANIFEST, report);
         if (!manifest)
             continue;
         if (manifest.data.size() != owner_manifest_size)
-            return fail_on_panel(resource_text(owner_manifest_unread), 2s);
+            return TAG_COMMAND_STATUS::failure(resource_text(owner_manifest_unread));
         Current_Tag_Info.owner_manifest_text = decode_owner_manifest(manifest.data);
         break;
     }
-    Tag_Command_Status.error_text.clear();
-    return true;
+    return TAG_COMMAND_STATUS::success();
 }
 
-bool Read_Engineering_Block()
+TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report)
 {
-    const TagAnswer block = Send_Tag_Command(READ_ENGINEERING_BLOCK);
+    const TagAnswer block = Send_Tag_Command(READ_ENGINEERING_BLOCK, report);
     if (!block || block.data.size() != engineering_block_size)
-        return fail(resource_text(download_failed));
+        return TAG_COMMAND_STATUS::failure(resource_text(download_failed));
     try {
         decode_engineering_block(block.data, Current_Tag_Info);
     } catch (const std::exception&) {
-        return fail("Error reading Engineering Block");
+        return TAG_COMMAND_STATUS::failure("Error reading Engineering Block");
     }
-    return true;
+    return TAG_COMMAND_STATUS::success();
 }
 
 } // namespace zento

@@ -1,27 +1,37 @@
 #pragma once
 
+#include "app/core/command_status.h"
+
 #include <QByteArray>
 
-#include <optional>
+#include <chrono>
 
-/// Reading the settings of an older serial tag into `Current_Tag_Info`. Every step leaves the reason of a failure in
-/// the `error_text` of `Tag_Command_Status`.
+/// Reading the settings of an older serial tag into `Current_Tag_Info`. Every step returns its status; what went wrong
+/// unexpectedly on the way is in `report`, for the window to tell once the tag no longer waits.
 namespace zento {
 
+class ExchangeReport;
+
+/// How reading an older tag ended.
+struct OlderTagRead {
+    TAG_COMMAND_STATUS status;
+    /// How long the status panel is to show a failure of the configuration block or the manifest; zero for another.
+    std::chrono::seconds panel_time{0};
+};
+
 /// Identifies the tag on the reader and reads all that its issue window shows.
-bool read_older_tag();
+OlderTagRead read_older_tag(ExchangeReport& report);
 
-/// Fetches the configuration block. A failure, also one that was pending, goes on the status panel.
-std::optional<QByteArray> Read_Config_Block();
+/// Fetches the configuration block.
+CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report);
 
-/// Decodes a configuration block that Read_Config_Block() fetched. A failure, also one that was pending, goes on the
-/// status panel.
-bool Decode_Config_Block(const QByteArray& block);
+/// Decodes a configuration block that Read_Config_Block() fetched.
+TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block);
 
-/// A manifest that the tag does not deliver stays empty, which is no failure.
-bool Read_Owner_Manifest();
+/// A manifest that the tag does not deliver stays empty, which is no failure; one that it delivers short is.
+TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report);
 
 /// The scaling, units and descriptor of a process tag.
-bool Read_Engineering_Block();
+TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report);
 
 } // namespace zento

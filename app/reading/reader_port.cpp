@@ -1,6 +1,5 @@
 #include "app/reading/reader_port.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/device_service.h"
 #include "app/core/log.h"
@@ -81,7 +80,6 @@ bool Is_Reader_Port_Open()
 bool open_reader_port()
 {
     show_port_closed();
-    Tag_Command_Status.done = true;
     MSComm1().set_rts(false);
     if (Is_Reader_Port_Open())
         hold(pause_before_closing);

@@ -1,12 +1,12 @@
 #include "app/reading/tag_commands.h"
 
-#include "app/core/command_status.h"
+#include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/tag_blocks.h"
 #include "app/reading/tag_link.h"
+#include "platform/failure.h"
 
 #include <algorithm>
 
@@ -90,40 +90,44 @@ QString reply_error(TagCommand command, TagReply::Kind kind)
     return resource_text(timed_out);
 }
 
+/// `code` is the kind of the tag's reply.
+TagAnswer failed(QString text, int code)
+{
+    return {TAG_COMMAND_STATUS::failure(std::move(text), code), {}};
+}
+
 TagAnswer transact(TagCommand command, const QByteArray& block)
 {
     const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
     const bool mk1 = Current_Tag_Info.logger_type == TYPE_VT450_MK1;
     const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
     if (code == absent || (form.block_size != any_size && block.size() != form.block_size))
-        return {reply_error(command, TagReply::Refused)};
+        return failed(reply_error(command, TagReply::Refused), TagReply::Refused);
 
-    for (int attempt = 0; attempt < tries_for_a_whole_reply && !Tag_Command_Status.abort; ++attempt) {
+    for (int attempt = 0; attempt < tries_for_a_whole_reply; ++attempt) {
         const TagReply reply = tag_link().exchange(code, block, reply_time_out(command, mk1));
-        Tag_Command_Status.timed_out = reply.kind == TagReply::Silence;
         if (reply.kind != TagReply::Done)
-            return {reply_error(command, reply.kind)};
+            return failed(reply_error(command, reply.kind), reply.kind);
         if (reply.data.size() >= form.reply_size)
             return {{}, reply.data};
     }
-    return {resource_text(bad_reply)};
+    return failed(resource_text(bad_reply), 0);
 }
 
 } // namespace
 
-TagAnswer Send_Tag_Command(TagCommand command, const QByteArray& block)
+TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QByteArray& block)
 {
-    TagAnswer answer;
-    Tag_Command_Status.done = false;
     try {
-        answer = transact(command, block);
+        return transact(command, block);
+    } catch (const Failure& failure) {
+        report.add({failure.description(), failure.number(), failure.source()});
+        return failed(failure.description(), failure.number());
     } catch (const std::exception& failure) {
-        show_failure(failure, Icon::Error);
-        answer = {QString::fromUtf8(failure.what())};
+        const QString description = QString::fromUtf8(failure.what());
+        report.add({description, 0, {}});
+        return failed(description, 0);
     }
-    Tag_Command_Status.error_text = answer.error_text;
-    Tag_Command_Status.done = true;
-    return answer;
 }
 
 QString tag_reply_text(TagReply::Kind kind)
@@ -131,15 +135,15 @@ QString tag_reply_text(TagReply::Kind kind)
     return reply_error(IDENTIFY, kind);
 }
 
-bool passcode_was_refused()
+bool passcode_was_refused(const TAG_COMMAND_STATUS& status)
 {
-    return Tag_Command_Status.error_text == resource_text(passcode_incorrect);
+    return status.error_text == resource_text(passcode_incorrect);
 }
 
-bool wake_tag(int tries)
+bool wake_tag(int tries, ExchangeReport& report)
 {
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (Send_Tag_Command(IDENTIFY))
+        if (Send_Tag_Command(IDENTIFY, report))
             return true;
     }
     return false;

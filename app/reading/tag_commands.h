@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/command_status.h"
 #include "app/reading/tag_link.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 #include <cstdint>
 
 namespace zento {
+
+class ExchangeReport;
 
 /// The commands of the older serial tags. Their codes differ between the VT450 Mk1 and the later families.
 enum class TagCommand {
@@ -35,26 +38,22 @@ enum class TagCommand {
     READ_ENGINEERING_BLOCK,
 };
 
-/// What a tag answered to one command.
-struct TagAnswer {
-    QString error_text; ///< Why the command failed; empty when it went through.
-    QByteArray data;    ///< The reply, never shorter than the command's. Empty after a failure.
-
-    bool ok() const { return error_text.isEmpty(); }
-    explicit operator bool() const { return ok(); }
+/// What a tag answered to one command: its status, and on success the reply, never shorter than the command's.
+struct TagAnswer : TAG_COMMAND_STATUS {
+    QByteArray data;
 };
 
-/// Sends one command to the tag that `Current_Tag_Info` describes. The reason of a failure is also left in the
-/// `error_text` of `Tag_Command_Status`.
-TagAnswer Send_Tag_Command(TagCommand command, const QByteArray& block = {});
+/// Sends one command to the tag that `Current_Tag_Info` describes. No box opens while the tag waits: a failure that
+/// the exchange did not expect fails the command and goes into `report`, which the window tells once it is over.
+TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QByteArray& block = {});
 
-/// Whether the last command failed because the tag refused its pass-code.
-bool passcode_was_refused();
+/// Whether a command failed because the tag refused its pass-code.
+bool passcode_was_refused(const TAG_COMMAND_STATUS& status);
 
 /// What a reply of `kind` to a command other than a stop tells the user; empty for one that went through.
 QString tag_reply_text(TagReply::Kind kind);
 
 /// Sends IDENTIFY until the tag answers, `tries` times at most.
-bool wake_tag(int tries);
+bool wake_tag(int tries, ExchangeReport& report);
 
 } // namespace zento

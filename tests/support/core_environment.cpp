@@ -1,4 +1,3 @@
-#include "app/core/command_status.h"
 #include "app/core/locale_info.h"
 #include "app/core/machine.h"
 #include "app/core/settings.h"
@@ -28,7 +27,6 @@ void furnish_sandbox()
     reset_settings();
     Machine_Info = {};
     Software_Settings.logger_file_folder = default_logger_file_folder();
-    Tag_Command_Status = {};
 }
 
 /// Makes a missing text, and a box in a test that has no script, a failure.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/command_status.h"
 #include "app/issuing/windows/issue_window_base.h"
 #include "app/loggers/logger.h"
 #include "app/store/stored_readings.h"
@@ -64,7 +65,7 @@ private:
     void show_sensor_types();
     void guard_calibration();
 
-    void read_logger();
+    TAG_COMMAND_STATUS read_logger();
 
     LoggerOnReader logger_;
     // A 1-Wire logger as it was read, and the readings that it holds.

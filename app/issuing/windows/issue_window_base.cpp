@@ -1,6 +1,5 @@
 #include "app/issuing/windows/issue_window_base.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
@@ -74,7 +73,6 @@ void IssueWindow::on_load()
 {
     for (const char* window : {"frmIssue_Progress", "frmGraphRpt", "frmOpen_tag_file"})
         unload_form(window);
-    Tag_Command_Status.abort = false;
     shell().Set_Main_Menu_State(name(), false);
 }
 

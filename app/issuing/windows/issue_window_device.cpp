@@ -1,6 +1,5 @@
 #include "app/issuing/windows/issue_window.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
@@ -19,6 +18,7 @@
 #include "app/loggers/tag_loggers.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/exchange_problems.h"
 #include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_command.h"
@@ -92,39 +92,42 @@ void frmIssue_Tag::on_load()
 
 void frmIssue_Tag::cmdUpdate_Data_Click()
 {
-    Tag_Command_Status.error_text.clear();
+    TAG_COMMAND_STATUS read;
     run_guarded(
-        [this] {
+        [this, &read] {
             const DeviceBusy busy;
-            read_logger();
+            read = read_logger();
             Reader_Power_Off();
         },
         Icon::Error);
     unload_form("frmRead_Tag");
 
-    const QString reason = Tag_Command_Status.error_text;
+    const QString& reason = read.error_text;
     if (!is_filled())
         unload();
     if (!reason.isEmpty())
         report_failed_read(reason);
 }
 
-void frmIssue_Tag::read_logger()
+TAG_COMMAND_STATUS frmIssue_Tag::read_logger()
 {
     if (is_onewire_type(Software_Settings.reader_type)) {
-        if (const std::optional<ButtonSnapshot> button = Read_iButton_Logger(ButtonReadMode::Settings)) {
-            held_ = held_readings(button->status);
-            if (const auto* logger = shown_logger_as<iButton_Class>())
-                file_logger_ = std::make_unique<iButton_Class>(*logger);
-            fill(describe_button(*button));
-        }
-        return;
+        const CommandResult<ButtonSnapshot> button = Read_iButton_Logger(ButtonReadMode::Settings);
+        if (!button)
+            return button.status;
+        held_ = held_readings(button->status);
+        if (const auto* logger = shown_logger_as<iButton_Class>())
+            file_logger_ = std::make_unique<iButton_Class>(*logger);
+        fill(describe_button(*button));
+        return TAG_COMMAND_STATUS::success();
     }
 
-    if (Read_Tag_Configuration())
-        open_mk3_issue_window();
-    else if (Tag_Command_Status.error_text.isEmpty())
+    const SerialTagFound found = Read_Tag_Configuration();
+    if (found.mk3)
+        return open_mk3_issue_window();
+    if (found.status)
         fill(describe_older_tag());
+    return found.status;
 }
 
 void frmIssue_Tag::issue(const Mission& mission, IssueProgress& progress)
@@ -137,6 +140,7 @@ void frmIssue_Tag::issue(const Mission& mission, IssueProgress& progress)
         Issue_Mk2_Family_Tag(mission, progress);
     else
         show_warning(two_paragraphs(issue_text::unknown_logger_type, issue_text::issue_aborted));
+    tell_exchange_problems(progress.take_report());
 }
 
 } // namespace zento

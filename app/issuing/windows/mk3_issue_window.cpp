@@ -1,6 +1,5 @@
 #include "app/issuing/windows/mk3_issue_window.h"
 
-#include "app/core/command_status.h"
 #include "app/core/local_dates.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
@@ -204,14 +203,15 @@ std::optional<QString> frmIssueVT45xMk3Tag::passcode_key() const
     return tag_passcode_key(tag_.logger_type, tag_.Serial_No);
 }
 
-void open_mk3_issue_window()
+TAG_COMMAND_STATUS open_mk3_issue_window()
 {
     const Mk3Session session;
-    QString& reason = Tag_Command_Status.error_text;
-    if (!Read_Mk3_Tag(Mk3ReadMode::Issue))
-        reason = resource_text(issue_text::timed_out) + "\n\n" + reason;
-    else if (!Fill_Mk3_Issue_Window())
-        reason = message_text("ISSUE_FORM_FAILED");
+    if (const CommandResult<Mk3Snapshot> read = Read_Mk3_Tag(Mk3ReadMode::Issue); !read)
+        return TAG_COMMAND_STATUS::failure(resource_text(issue_text::timed_out) + "\n\n" + read.status.error_text,
+                                           read.status.code);
+    if (!Fill_Mk3_Issue_Window())
+        return TAG_COMMAND_STATUS::failure(message_text("ISSUE_FORM_FAILED"));
+    return TAG_COMMAND_STATUS::success();
 }
 
 } // namespace zento

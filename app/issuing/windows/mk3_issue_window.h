@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/command_status.h"
 #include "app/issuing/windows/issue_window_base.h"
 
 namespace zento {
@@ -41,8 +42,7 @@ private:
     ManifestLines* manifest_;
 };
 
-/// Reads the Mk3 tag on the reader and opens its issue window. When the read fails, the reason is in the `error_text`
-/// of `Tag_Command_Status`.
-void open_mk3_issue_window();
+/// Reads the Mk3 tag on the reader and opens its issue window; the status says why not.
+TAG_COMMAND_STATUS open_mk3_issue_window();
 
 } // namespace zento

@@ -1,6 +1,5 @@
 #include "app/reading/windows/mk3_read.h"
 
-#include "app/core/command_status.h"
 #include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -81,7 +80,7 @@ void warn_of_ailments(const mk3::TAG_SYSTEM& system, const VT45xMk3TagClass& tag
 
 } // namespace
 
-std::optional<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode)
+CommandResult<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode)
 {
     auto* window = find_form<frmRead_Tag>();
     if (window)
@@ -96,15 +95,14 @@ std::optional<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode)
         tag = try_read(mode, report);
     }
     close_mk3_port();
-    if (!tag) {
-        Tag_Command_Status.error_text = language_text("EXCHANGE_PROBLEMS", "READ_FAILED") + "\n\n" + report.summary();
-        return tag;
-    }
-    Tag_Command_Status.error_text.clear();
+    if (!tag)
+        return TAG_COMMAND_STATUS::failure(language_text("EXCHANGE_PROBLEMS", "READ_FAILED") + "\n\n" +
+                                               report.summary(),
+                                           report.empty() ? 0 : report.problems().back().code);
     if (!tag->download.reader_log_updated)
         show_warning(language_text("EXCHANGE_PROBLEMS", "READER_LOG_NOT_UPDATED"));
     warn_of_ailments(tag->system, *shown_logger_as<VT45xMk3TagClass>());
-    return tag;
+    return std::move(*tag);
 }
 
 } // namespace zento

@@ -1,6 +1,5 @@
 #include "app/reading/windows/onewire_read.h"
 
-#include "app/core/command_status.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
@@ -34,22 +33,21 @@ bool download(VT61T& control, frmRead_Tag& window, ButtonSnapshot& button)
 
 } // namespace
 
-std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
+CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
 {
     frmRead_Tag& window = show_read_window();
     forget_shown_data();
-    Tag_Command_Status.error_text = Check_1Wire_Logger();
-    if (!Tag_Command_Status.error_text.isEmpty())
-        return std::nullopt;
+    if (QString unreached = Check_1Wire_Logger(); !unreached.isEmpty())
+        return TAG_COMMAND_STATUS::failure(std::move(unreached));
 
     window.setWindowTitle(language_text("READ_TAG", "READING"));
     VT61T& control = onewire_control();
     std::optional<ButtonSnapshot> button = read_button_snapshot(control);
     if (!button || (mode == ButtonReadMode::Download && !download(control, window, *button))) {
         record_1wire_error();
-        Tag_Command_Status.error_text =
-            language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" + onewire_failure_text(control.error_code());
-        return std::nullopt;
+        return TAG_COMMAND_STATUS::failure(language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" +
+                                               onewire_failure_text(control.error_code()),
+                                           control.error_code());
     }
 
     const Logger& logger =
@@ -58,7 +56,7 @@ std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
     shown_download().legacy.temperature_readings = true;
     if (button->reading_count() > 0)
         Add_RMA_Read_History(return_record_of_read(*button));
-    return button;
+    return std::move(*button);
 }
 
 } // namespace zento

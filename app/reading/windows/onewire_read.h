@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/command_status.h"
 #include "app/reading/onewire_logger.h"
 
 namespace zento {
@@ -7,7 +8,7 @@ namespace zento {
 enum class ButtonReadMode { Settings, Download };
 
 /// Reads the 1-Wire logger on the adapter, with the read window as its progress, and makes it the logger on hand.
-/// A failure gives nothing, with the reason in `Tag_Command_Status`.
-std::optional<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode);
+/// A failure gives nothing, with the status that says why.
+CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode);
 
 } // namespace zento

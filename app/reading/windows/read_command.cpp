@@ -1,7 +1,7 @@
 #include "app/reading/windows/read_command.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
+#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
@@ -10,6 +10,7 @@
 #include "app/reading/older_tag_read.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/windows/exchange_problems.h"
 #include "app/reading/windows/mk3_read.h"
 #include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
@@ -30,20 +31,21 @@ QString read_text(const char* key)
     return language_text("READ_TAG", key);
 }
 
-/// When it finds none, `error_text` says so in plain words.
-bool find_mk3_tag()
+/// When it finds none, the status says so in plain words.
+TAG_COMMAND_STATUS find_mk3_tag()
 {
     const int reader = Software_Settings.reader_type;
     if (!is_inductive_type(reader) && !is_mk3_type(reader))
-        return false;
+        return TAG_COMMAND_STATUS::failure(read_text("OLDER_TAG_NOT_SUPPORTED"));
+    TAG_COMMAND_STATUS found;
     for (int probe = 0; probe < mk3_probes; ++probe) {
-        Tag_Command_Status.error_text.clear();
-        if (Open_Mk3_Port_And_Identify())
-            return true;
+        found = Open_Mk3_Port_And_Identify();
+        if (found)
+            return found;
     }
-    if (Tag_Command_Status.error_text == Mk3_Error_Text(mk3::NO_REPLY))
-        Tag_Command_Status.error_text = read_text("NO_TAG");
-    return false;
+    if (found.error_text == Mk3_Error_Text(mk3::NO_REPLY))
+        found.error_text = read_text("NO_TAG");
+    return found;
 }
 
 void explain_missing_graph(const Mk3Snapshot& tag)
@@ -66,16 +68,17 @@ void explain_missing_graph(const Mk3Snapshot& tag)
     show_form<frmTag_Info>(*shown_logger(), mission);
 }
 
-std::optional<Mk3Snapshot> download_mk3_tag()
+CommandResult<Mk3Snapshot> download_mk3_tag()
 {
     const Mk3Session session;
-    if (find_mk3_tag())
+    TAG_COMMAND_STATUS found = find_mk3_tag();
+    if (found)
         return Read_Mk3_Tag(Mk3ReadMode::Download);
 
     // On a reader for the older tags, silence may also mean that one of those is lying there.
     if (!is_mk3_type(Software_Settings.reader_type))
-        Tag_Command_Status.error_text = read_text("OLDER_TAG_NOT_SUPPORTED");
-    return std::nullopt;
+        found.error_text = read_text("OLDER_TAG_NOT_SUPPORTED");
+    return found;
 }
 
 void end_reading()
@@ -87,10 +90,10 @@ void end_reading()
 
 void download_serial_tag()
 {
-    const std::optional<Mk3Snapshot> tag = download_mk3_tag();
+    const CommandResult<Mk3Snapshot> tag = download_mk3_tag();
     end_reading();
     if (!tag)
-        show_warning(Tag_Command_Status.error_text);
+        show_warning(tag.status.error_text);
     else if (tag->download.readings.size() > 1)
         shell().show_graph(GraphWindow::MultiTrace);
     else
@@ -118,13 +121,13 @@ void explain_missing_graph(const ButtonSnapshot& button)
 
 void download_1wire_logger()
 {
-    const std::optional<ButtonSnapshot> button = [] {
+    const CommandResult<ButtonSnapshot> button = [] {
         const DeviceBusy busy;
         return Read_iButton_Logger(ButtonReadMode::Download);
     }();
     end_reading();
     if (!button)
-        return show_1wire_failure(Tag_Command_Status.error_text);
+        return show_1wire_failure(button.status.error_text);
 
     if (button->calibrated != 0)
         warn_of_calibration(*shown_logger());
@@ -151,31 +154,38 @@ bool Download_Tag_Without_Graph()
     show_read_window();
     const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
     if (is_onewire_type(Software_Settings.reader_type)) {
-        const std::optional<ButtonSnapshot> button = [] {
+        const CommandResult<ButtonSnapshot> button = [] {
             const DeviceBusy busy;
             return Read_iButton_Logger(ButtonReadMode::Download);
         }();
         end_reading();
         if (!button)
-            show_1wire_failure(Tag_Command_Status.error_text);
-        return button.has_value();
+            show_1wire_failure(button.status.error_text);
+        return bool(button);
     }
 
-    const std::optional<Mk3Snapshot> tag = download_mk3_tag();
+    const CommandResult<Mk3Snapshot> tag = download_mk3_tag();
     end_reading();
     if (!tag)
-        show_warning(Tag_Command_Status.error_text);
-    return tag.has_value();
+        show_warning(tag.status.error_text);
+    return bool(tag);
 }
 
-bool Read_Tag_Configuration()
+SerialTagFound Read_Tag_Configuration()
 {
     show_read_window();
-    if (const Mk3Session session; find_mk3_tag())
-        return true;
-    if (!is_mk3_type(Software_Settings.reader_type))
-        read_older_tag();
-    return false;
+    TAG_COMMAND_STATUS found;
+    if (const Mk3Session session; (found = find_mk3_tag()))
+        return {true, found};
+    if (is_mk3_type(Software_Settings.reader_type))
+        return {false, found};
+
+    ExchangeReport report;
+    const OlderTagRead read = read_older_tag(report);
+    tell_exchange_problems(report);
+    if (read.panel_time > std::chrono::seconds::zero())
+        show_status_panel(read.status.error_text, read.panel_time);
+    return {false, read.status};
 }
 
 } // namespace zento

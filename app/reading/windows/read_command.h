@@ -1,15 +1,22 @@
 #pragma once
 
+#include "app/core/command_status.h"
+
 namespace zento {
 
 /// The "Read Tag" command: downloads the logger on the reader under the read window, and shows its graph or says why
 /// there is none.
 void Read_Tag();
 
-/// Finds the serial tag that is to be issued, under the read window, which stays loaded. True when it is a Mk3 tag,
-/// which Read_Mk3_Tag() must then read. Otherwise an older tag has been read into `Current_Tag_Info`, or the reason
-/// why not is in the `error_text` of `Tag_Command_Status`.
-bool Read_Tag_Configuration();
+/// What Read_Tag_Configuration() found on the reader.
+struct SerialTagFound {
+    bool mk3 = false;          ///< A Mk3 tag answered, which Read_Mk3_Tag() must then read.
+    TAG_COMMAND_STATUS status; ///< Otherwise, whether an older tag has been read into `Current_Tag_Info`.
+};
+
+/// Finds the serial tag that is to be issued, under the read window, which stays loaded. What went wrong unexpectedly
+/// while an older tag was read has been told once the reading was over.
+SerialTagFound Read_Tag_Configuration();
 
 /// Downloads the logger on the reader as Read_Tag() does, but shows no graph: the download is then the one on show.
 /// False when that failed, which the user has been told.

@@ -1,6 +1,5 @@
 #include "app/reading/windows/read_window.h"
 
-#include "app/core/command_status.h"
 #include "app/core/local_dates.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -78,7 +77,6 @@ void frmRead_Tag::on_unload()
 frmRead_Tag& show_read_window()
 {
     unload_form("frmTag_Info");
-    Tag_Command_Status.error_text.clear();
     return *show_form<frmRead_Tag>();
 }
 

@@ -16,17 +16,17 @@ QString Mk3Family::problem_text(int code) const
 FamilyOutcome Mk3Family::identify(const QString&) const
 {
     const Mk3Session session;
-    if (Open_Mk3_Port_And_Identify())
-        return FamilyOutcome::success();
-    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+    const TAG_COMMAND_STATUS status = Open_Mk3_Port_And_Identify();
+    return status ? FamilyOutcome::success() : FamilyOutcome::failure(status.error_text);
 }
 
 FamilyOutcome Mk3Family::read(const QString&) const
 {
     const Mk3Session session;
-    if (Open_Mk3_Port_And_Identify() && Read_Mk3_Tag(Mk3ReadMode::Download))
-        return FamilyOutcome::success();
-    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+    if (const TAG_COMMAND_STATUS status = Open_Mk3_Port_And_Identify(); !status)
+        return FamilyOutcome::failure(status.error_text);
+    const CommandResult<Mk3Snapshot> read = Read_Mk3_Tag(Mk3ReadMode::Download);
+    return read ? FamilyOutcome::success() : FamilyOutcome::failure(read.status.error_text);
 }
 
 FamilyOutcome Mk3Family::issue(const MissionPlan& plan) const

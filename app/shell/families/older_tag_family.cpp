@@ -1,4 +1,5 @@
 #include "app/core/command_status.h"
+#include "app/core/exchange_report.h"
 #include "app/core/texts.h"
 #include "app/issuing/older_tag_issue.h"
 #include "app/reading/older_tag_read.h"
@@ -15,9 +16,10 @@ QString OlderTagFamily::problem_text(int code) const
 
 FamilyOutcome OlderTagFamily::identify(const QString&) const
 {
-    if (read_older_tag())
-        return FamilyOutcome::success();
-    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+    // What went wrong on the line is in the status too, so the report is not told again here.
+    ExchangeReport report;
+    const OlderTagRead read = read_older_tag(report);
+    return read.status ? FamilyOutcome::success() : FamilyOutcome::failure(read.status.error_text);
 }
 
 FamilyOutcome OlderTagFamily::read(const QString&) const

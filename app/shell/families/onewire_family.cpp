@@ -23,9 +23,8 @@ FamilyOutcome OneWireFamily::identify(const QString&) const
 FamilyOutcome OneWireFamily::read(const QString&) const
 {
     const DeviceBusy busy;
-    if (Read_iButton_Logger(ButtonReadMode::Download))
-        return FamilyOutcome::success();
-    return FamilyOutcome::failure(Tag_Command_Status.error_text);
+    const CommandResult<ButtonSnapshot> read = Read_iButton_Logger(ButtonReadMode::Download);
+    return read ? FamilyOutcome::success() : FamilyOutcome::failure(read.status.error_text);
 }
 
 FamilyOutcome OneWireFamily::issue(const MissionPlan& plan) const

@@ -1,6 +1,5 @@
 #include "app/shell/windows/life_cycle.h"
 
-#include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/core/ini_edit.h"
 #include "app/core/ini_values.h"
@@ -109,7 +108,6 @@ void set_run_time_defaults(frmVT450& window)
     clear_loggers();
     Current_Tag_Info = {};
     Reset_Logger_Record();
-    Tag_Command_Status = {};
 }
 
 void show_splash()

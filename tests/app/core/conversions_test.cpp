@@ -1,5 +1,4 @@
 #include "app/core/channel_values.h"
-#include "app/core/command_status.h"
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/packed_values.h"
@@ -60,7 +59,6 @@ TEST_F(Conversions, SinglesInHex)
     ScriptedMessages messages;
     messages.expect("Overflow - 6");
     EXPECT_EQ(Convert_Hex_To_Single("7F800000"), 0);
-    EXPECT_EQ(Tag_Command_Status.error_text, "Overflow");
 }
 
 TEST_F(Conversions, CharactersAsHexAndNumbers)

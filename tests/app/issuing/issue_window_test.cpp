@@ -132,6 +132,56 @@ TEST_F(IssueTagWindow, TheShippedLinkSaysThatOlderTagsAreNotSupported)
     EXPECT_TRUE(loaded_forms().isEmpty());
 }
 
+TEST_F(IssueTagWindow, AShortConfigurationBlockIsToldOnThePanelAndInABox)
+{
+    FakeTag tag(TYPE_VT411I);
+    tag.config.chop(1);
+    Software_Settings.reader_type = TYPE_VT411;
+    messages.expect("Error reading manifest from Tag.");
+    load_form<frmIssue_Tag>()->cmdUpdate_Data_Click();
+    EXPECT_EQ(messages.panels, QStringList{"Error reading manifest from Tag."});
+    EXPECT_TRUE(loaded_forms().isEmpty());
+}
+
+TEST_F(IssueTagWindow, AFailureWhileTheTagWaitsIsToldOnceTheExchangeIsOver)
+{
+    // The link fails once, at the `nth` time that `code` goes out; each command counts the boxes shown since then.
+    FakeTag tag(TYPE_VT411I);
+    tag.set_issued(Software_Settings.tag_passcode);
+    Software_Settings.reader_type = TYPE_VT411;
+    std::vector<std::size_t> boxes_before_commands;
+    const auto fail_at = [&](char code, int nth) {
+        boxes_before_commands.clear();
+        tag.commands.clear();
+        tag.interfere = [&, code, nth, shown = messages.shown.size()](char sent) -> std::optional<TagReply> {
+            boxes_before_commands.push_back(messages.shown.size() - shown);
+            if (sent == code && tag.commands.count(code) == nth)
+                throw Failure(overflow, "Serial", "Line noise");
+            return std::nullopt;
+        };
+    };
+
+    fail_at('m', 1); // the configuration block, which the read asks for again
+    messages.expect("Line noise (6)");
+    window = load_form<frmIssue_Tag>();
+    window->cmdUpdate_Data_Click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(tag.commands.count('m'), 2);
+    EXPECT_THAT(boxes_before_commands, testing::Each(0));
+
+    // Issued before, the tag is asked twice whether it is; the issue passes over a second answer that does not come.
+    click("cmdClear_High");
+    type("txtEng_Units", "bar");
+    fail_at('h', 2);
+    shell.dialogs.expect<frmIssue_Summary>([](auto& dialog) { part<QPushButton>(dialog, "cmdOk").click(); });
+    messages.expect("Logger Issued and Logging.");
+    messages.expect("Line noise (6)");
+    click("cmdIssue_Tag");
+    EXPECT_TRUE(tag.logging);
+    EXPECT_EQ(tag.commands.count('h'), 2);
+    EXPECT_THAT(boxes_before_commands, testing::Each(0));
+}
+
 TEST_F(IssueTagWindow, EachFamilyHasItsTabsAndLogSize)
 {
     const std::tuple<int, int, int, int> layouts[] = {{1, 4, 2, 1948},  {3, 4, 4, 16384}, {8, 4, 4, 8192},

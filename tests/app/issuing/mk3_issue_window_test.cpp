@@ -356,8 +356,7 @@ TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
 {
     refuse(mk3::READ_CONFIG_DATA);
-    open_mk3_issue_window();
-    EXPECT_EQ(Tag_Command_Status.error_text,
+    EXPECT_EQ(open_mk3_issue_window().error_text,
               "Tag message time out.\n\nThe logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
     EXPECT_TRUE(loaded_forms().isEmpty());
     EXPECT_TRUE(Is_Reader_Port_Open());

@@ -1,6 +1,6 @@
 #include "app/issuing/older_tag_issue.h"
 
-#include "app/core/command_status.h"
+#include "app/core/exchange_report.h"
 #include "app/core/settings.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/tag_sequence.h"
@@ -53,7 +53,8 @@ protected:
     void read()
     {
         Reset_Logger_Record();
-        ASSERT_TRUE(read_older_tag()) << Tag_Command_Status.error_text.toStdString();
+        const TAG_COMMAND_STATUS read = read_older_tag(report).status;
+        ASSERT_TRUE(read) << read.error_text.toStdString();
         tag->commands.clear();
         messages.panels.clear();
     }
@@ -80,6 +81,7 @@ protected:
     FakeShell shell;
     ScriptedMessages messages;
     RecordedProgress progress;
+    ExchangeReport report;
     std::unique_ptr<FakeTag> tag;
     Mission mission;
 };
@@ -170,7 +172,7 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
 
     put_on_reader(TYPE_VT451_V2);
     tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{TagReply::Done}) : std::nullopt; };
-    EXPECT_TRUE(read_older_tag());
+    EXPECT_TRUE(read_older_tag(report).status);
     EXPECT_EQ(tag->commands.count('l'), 1) << "a tag that gives no answer counts as issued before";
 }
 
@@ -315,18 +317,21 @@ TEST_F(OlderTagIssue, AgeCalibrationAndClockAreCheckedFirst)
 TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
 {
     put_on_reader(TYPE_VT450_MK2).config.chop(1);
-    EXPECT_FALSE(read_older_tag());
-    EXPECT_THAT(messages.panels, ElementsAre("Error reading manifest from Tag."));
+    const OlderTagRead short_block = read_older_tag(report);
+    EXPECT_EQ(short_block.status.error_text, "Error reading manifest from Tag.");
+    EXPECT_EQ(short_block.panel_time, std::chrono::seconds(2));
 
     put_on_reader(TYPE_VT451_V2);
     lose('l');
-    EXPECT_TRUE(read_older_tag());
+    EXPECT_TRUE(read_older_tag(report).status);
     EXPECT_EQ(tag->commands, ".mhll");
     EXPECT_EQ(Current_Tag_Info.owner_manifest_text, "");
 
     tag.reset();
-    EXPECT_FALSE(read_older_tag());
-    EXPECT_TRUE(Tag_Command_Status.error_text.contains("not supported"));
+    const OlderTagRead unsupported = read_older_tag(report);
+    EXPECT_TRUE(unsupported.status.error_text.contains("not supported"));
+    EXPECT_EQ(unsupported.panel_time, std::chrono::seconds::zero());
+    EXPECT_TRUE(report.empty());
 }
 
 } // namespace
