@@ -15,7 +15,6 @@ set(ZENTO_SPEAKING_SOURCES
     # Not yet turned into outcomes.
     app/core/conversions.cpp
     app/core/folder_helpers.cpp
-    app/core/ini_values.cpp
     app/core/packed_values.cpp
     app/issuing/issue_mk2_family.cpp
     app/issuing/issue_mk3.cpp
@@ -26,8 +25,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/issuing/mission_prompts.cpp
     app/issuing/onewire_issue.cpp
     app/issuing/tag_sequence.cpp
-    app/output/report_pdf.cpp
-    app/output/tag_csv.cpp
     app/reading/older_tag_read.cpp
     app/reading/tag_commands.cpp
     app/vt9000/first_issue.cpp

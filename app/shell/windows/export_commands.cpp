@@ -6,7 +6,7 @@
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/output_texts.h"
-#include "app/output/tag_csv.h"
+#include "app/output/windows/tag_csv_export.h"
 #include "app/output/windows/graph_export.h"
 #include "app/output/windows/table_print.h"
 #include "app/shell/windows/main_window.h"
