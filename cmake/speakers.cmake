@@ -27,6 +27,4 @@ set(ZENTO_SPEAKING_SOURCES
     app/issuing/tag_sequence.cpp
     app/reading/older_tag_read.cpp
     app/reading/tag_commands.cpp
-    app/vt9000/first_issue.cpp
-    app/vt9000/issue_sequence.cpp
 )
