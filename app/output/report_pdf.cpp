@@ -150,7 +150,7 @@ void draw_report_front(PdfDocument& pdf, const Logger& logger, const Drawing& gr
 
 QString file_pdf_report(const Logger& logger, const std::function<void(PdfDocument&)>& draw)
 {
-    const QString path = report_path(logger);
+    QString path = report_path(logger);
     try {
         PdfDocument pdf(pdf_properties());
         draw(pdf);
