@@ -1,6 +1,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/graph_pdf.h"
+#include "app/output/windows/pdf_reports.h"
 #include "bench/bench.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"

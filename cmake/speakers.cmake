@@ -13,9 +13,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/shell/work_folders.cpp
 
     # Not yet turned into outcomes.
-    app/core/conversions.cpp
-    app/core/folder_helpers.cpp
-    app/core/ini_values.cpp
     app/core/packed_values.cpp
     app/issuing/issue_mk2_family.cpp
     app/issuing/issue_mk3.cpp
@@ -26,8 +23,4 @@ set(ZENTO_SPEAKING_SOURCES
     app/issuing/mission_prompts.cpp
     app/issuing/onewire_issue.cpp
     app/issuing/tag_sequence.cpp
-    app/output/report_pdf.cpp
-    app/output/tag_csv.cpp
-    app/vt9000/first_issue.cpp
-    app/vt9000/issue_sequence.cpp
 )

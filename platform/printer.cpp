@@ -4,8 +4,7 @@
 #include "platform/files.h"
 #include "platform/page.h"
 
-#include <QApplication>
-#include <QPrintDialog>
+#include <QCoreApplication>
 #include <QPrintEngine>
 #include <QPrinter>
 
@@ -17,7 +16,7 @@ namespace zento {
 namespace {
 
 std::unique_ptr<QPrinter> the_printer;
-PrintDialog scripted_dialog;
+PrintDialog print_dialog;
 
 /// The print engine reports no failure to write, so a full disk shows only in a file that lacks its end.
 bool is_whole_document(const QString& path)
@@ -39,17 +38,7 @@ bool run_dialog(const QString& title, int page_count)
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    if (scripted_dialog)
-        return scripted_dialog(printer, title, page_count);
-
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(title);
-    // Without any printer a file is all that the dialog can offer.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, printer.outputFormat() == QPrinter::PdfFormat);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, page_count > 1);
-    dialog.setMinMax(1, page_count);
-    dialog.setFromTo(1, page_count);
-    return dialog.exec() == QDialog::Accepted;
+    return print_dialog && print_dialog(printer, title, page_count);
 }
 
 } // namespace
@@ -89,7 +78,7 @@ bool choose_printer_setup(const QString& title)
 
 void set_print_dialog(PrintDialog dialog)
 {
-    scripted_dialog = std::move(dialog);
+    print_dialog = std::move(dialog);
     the_printer.reset();
 }
 

@@ -33,10 +33,11 @@ std::optional<PageRange> choose_print(const QString& title, int page_count);
 /// Asks for the printer and its paper, without printing. False when cancelled.
 bool choose_printer_setup(const QString& title);
 
-/// Stands in for both dialogs: it sets the printer up as a user would, and returns false to cancel.
+/// What both choices ask through: it sets the printer up as the user chooses, and returns false to cancel. The program
+/// gives its print window at start-up; tests give one that chooses as a user would.
 using PrintDialog = std::function<bool(QPrinter& printer, const QString& title, int page_count)>;
 
-/// For tests. An empty function brings the real dialogs back.
+/// Gives the dialog, with a fresh printer. With none given, every choice is cancelled.
 void set_print_dialog(PrintDialog dialog);
 
 /// One document on the program's printer. Every step raises a `Failure` when the printer fails;

@@ -1,7 +1,6 @@
 #include "app/core/conversions.h"
 
 #include "app/core/machine.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "platform/numbers.h"
 
@@ -52,17 +51,15 @@ float Scale_16Bit_Code(int code, float low, float high)
     return to_two_places(static_cast<double>(code) / full_scale_code * std::abs(high - low) + low);
 }
 
-int Scale_To_16Bit_Code(float value, float low, float high)
+std::optional<int> Scale_To_16Bit_Code(float value, float low, float high)
 {
-    if (high == low) {
-        show_warning("Division by zero");
-        return 0;
-    }
+    if (high == low)
+        return std::nullopt;
     const double fraction = std::abs((static_cast<double>(value) - low) / (high - low));
     return std::min(round_to_int(fraction * full_scale_code), full_scale_code);
 }
 
-float Calculate_Dew_Point(float celsius, float relative_humidity)
+std::optional<float> Calculate_Dew_Point(float celsius, float relative_humidity)
 {
     // The Magnus form over water.
     constexpr double beta = 17.62;
@@ -74,10 +71,8 @@ float Calculate_Dew_Point(float celsius, float relative_humidity)
     const double humidity = std::max(relative_humidity, driest);
     const double b = (std::log(humidity) * log10_of_e - 2) / log10_of_e + beta * celsius / (lambda + celsius);
     const double dew_point = lambda * b / (beta - b);
-    if (!std::isfinite(dew_point)) {
-        show_message("Division by zero", Icon::None, Buttons::Ok, "Generate Dew Point");
-        return -99;
-    }
+    if (!std::isfinite(dew_point))
+        return std::nullopt;
     return to_two_places(std::max(dew_point, coldest));
 }
 
@@ -106,7 +101,7 @@ std::optional<double> Convert_Point_Text_To_Number(QString& text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-float Apply_Adaptive_Filter(float strength, int divisor, float value, float previous)
+std::optional<float> Apply_Adaptive_Filter(float strength, int divisor, float value, float previous)
 {
     constexpr float smallest_filtered_step = 0.07F;
 
@@ -115,10 +110,8 @@ float Apply_Adaptive_Filter(float strength, int divisor, float value, float prev
     const float step = value - previous;
     if (std::abs(step) < smallest_filtered_step)
         return to_two_places(value);
-    if (divisor == 0) {
-        show_message("Division by zero", Icon::None, Buttons::Ok, "Improved Adaptive Filter");
-        return 0;
-    }
+    if (divisor == 0)
+        return std::nullopt;
     return to_two_places(previous + step / (1 + static_cast<double>(strength) / divisor / std::abs(step)));
 }
 

@@ -1,6 +1,5 @@
 #include "app/core/folder_helpers.h"
 
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "controls/wininfo/win_info.h"
@@ -18,7 +17,7 @@
 
 namespace zento {
 
-QString Get_Special_Folder(int folder)
+std::optional<QString> Get_Special_Folder(int folder)
 {
     switch (folder) {
     case FOLDER_DESKTOP:
@@ -28,14 +27,13 @@ QString Get_Special_Folder(int folder)
     case FOLDER_COMMON_APP_DATA:
         return data_folder();
     default:
-        show_warning("An invalid folder ID was specified");
-        return {};
+        return std::nullopt;
     }
 }
 
 QString Get_Desktop_Folder()
 {
-    return Get_Special_Folder(FOLDER_DESKTOP);
+    return Get_Special_Folder(FOLDER_DESKTOP).value_or(QString());
 }
 
 MakeDirsResult Make_Dirs(const QString& path)

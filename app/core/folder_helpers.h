@@ -4,12 +4,18 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zento {
 
 enum SpecialFolder : int { FOLDER_DESKTOP = 0, FOLDER_DOCUMENTS = 5, FOLDER_COMMON_APP_DATA = 35 };
 
-/// The folder's path without a trailing slash. An unknown number is reported and gives an empty text.
-QString Get_Special_Folder(int folder);
+/// What a caller tells the user, with the warning icon, of a number that names no special folder.
+inline const QString invalid_folder_text = QStringLiteral("An invalid folder ID was specified");
+
+/// The folder's path without a trailing slash; nothing for a number that names none (every caller passes one of the
+/// numbers above).
+std::optional<QString> Get_Special_Folder(int folder);
 QString Get_Desktop_Folder();
 
 enum class MakeDirsResult { Done = 0, RelativePath = 1, NotCreated = 3, LooksLikeFile = 4, InvalidPath = 5 };

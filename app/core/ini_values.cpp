@@ -2,8 +2,6 @@
 
 #include "app/core/ini_edit.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
-#include "app/core/texts.h"
 #include "platform/failure.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
@@ -47,12 +45,6 @@ int Read_Ini_Number(const QString& file, const QString& section, const QString& 
 std::optional<double> stored_number(const QString& text)
 {
     return parse_number(text);
-}
-
-void warn_settings_not_saved(const QString& file)
-{
-    constexpr int not_saved_text = 1806;
-    show_warning(resource_text(not_saved_text) + "\n\n" + file);
 }
 
 } // namespace zento

@@ -26,7 +26,4 @@ int Read_Ini_Number(const QString& file, const QString& section, const QString& 
 /// The number in a stored text. Both "." and "," are decimal marks, since the file may come from another locale.
 std::optional<double> stored_number(const QString& text);
 
-/// Tells the user that a settings file could not be written.
-void warn_settings_not_saved(const QString& file = Main_Ini_File());
-
 } // namespace zento

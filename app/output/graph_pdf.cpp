@@ -164,14 +164,12 @@ void Draw_Pdf_Data_Table(PdfDocument& pdf, const TextTable& readings, const QStr
     }
 }
 
-bool Make_Single_Graph_PDF(const Logger& logger, const GraphReport& report)
+void draw_single_graph_pdf(PdfDocument& pdf, const Logger& logger, const GraphReport& report)
 {
-    return write_pdf_report(logger, [&](PdfDocument& pdf) {
-        draw_report_front(pdf, logger, report.graph, 1 + count_data_pages(report.readings));
-        draw_logger_information(pdf, report);
-        draw_statistics(pdf, report);
-        Draw_Pdf_Data_Table(pdf, report.readings, logger.OwnerManifestText);
-    });
+    draw_report_front(pdf, logger, report.graph, 1 + count_data_pages(report.readings));
+    draw_logger_information(pdf, report);
+    draw_statistics(pdf, report);
+    Draw_Pdf_Data_Table(pdf, report.readings, logger.OwnerManifestText);
 }
 
 } // namespace zento

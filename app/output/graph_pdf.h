@@ -44,7 +44,7 @@ int count_data_pages(const TextTable& readings);
 /// Adds the pages of readings, numbered from 2.
 void Draw_Pdf_Data_Table(PdfDocument& pdf, const TextTable& readings, const QString& owner_manifest);
 
-/// The enhanced print of one logger. True when the file was written; a failure has been shown.
-bool Make_Single_Graph_PDF(const Logger& logger, const GraphReport& report);
+/// The pages of the enhanced print of one logger.
+void draw_single_graph_pdf(PdfDocument& pdf, const Logger& logger, const GraphReport& report);
 
 } // namespace zento

@@ -45,12 +45,10 @@ void draw_legend(PdfDocument& pdf, const std::vector<OverlayLegendRow>& rows)
 
 } // namespace
 
-bool Make_Overlay_Graph_PDF(const Logger& first_logger, const OverlayReport& report)
+void draw_overlay_graph_pdf(PdfDocument& pdf, const Logger& first_logger, const OverlayReport& report)
 {
-    return write_pdf_report(first_logger, [&](PdfDocument& pdf) {
-        draw_report_front(pdf, first_logger, report.graph, 1);
-        draw_legend(pdf, report.legend);
-    });
+    draw_report_front(pdf, first_logger, report.graph, 1);
+    draw_legend(pdf, report.legend);
 }
 
 } // namespace zento

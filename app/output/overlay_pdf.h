@@ -8,6 +8,7 @@
 
 namespace zento {
 
+class PdfDocument;
 struct Logger;
 
 /// A line of the overlay's legend: device, type, serial number, file start and graph start.
@@ -22,8 +23,7 @@ struct OverlayReport {
     std::vector<OverlayLegendRow> legend; ///< The headings first.
 };
 
-/// The enhanced print of an overlay: one page, named after its first logger. True when the file was written; a failure
-/// has been shown.
-bool Make_Overlay_Graph_PDF(const Logger& first_logger, const OverlayReport& report);
+/// The one page of the enhanced print of an overlay, which is named after its first logger.
+void draw_overlay_graph_pdf(PdfDocument& pdf, const Logger& first_logger, const OverlayReport& report);
 
 } // namespace zento

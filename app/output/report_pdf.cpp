@@ -4,16 +4,13 @@
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
 #include "app/core/log.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/core/windows/wait_cursor.h"
 #include "app/loggers/logger.h"
 #include "app/loggers/safe_file_name.h"
 #include "app/output/output_texts.h"
 #include "app/output/text_ids.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -151,22 +148,23 @@ void draw_report_front(PdfDocument& pdf, const Logger& logger, const Drawing& gr
     Draw_Pdf_Footer(pdf, 1, total_pages);
 }
 
-bool write_pdf_report(const Logger& logger, const std::function<void(PdfDocument&)>& draw)
+QString file_pdf_report(const Logger& logger, const std::function<void(PdfDocument&)>& draw)
 {
-    const QString path = report_path(logger);
+    QString path = report_path(logger);
     try {
-        const WaitCursor busy;
         PdfDocument pdf(pdf_properties());
         draw(pdf);
         save_report(pdf, path);
     } catch (const std::exception& failure) {
         Append_Log_Line("PDF ERROR = " + QString::fromUtf8(failure.what()));
-        show_failure(failure);
-        return false;
+        throw;
     }
-    if (!open_file(path))
-        show_information(printing_text("SAVED_AS") + '\n' + path);
-    return true;
+    return path;
+}
+
+QString report_saved_text(const QString& path)
+{
+    return printing_text("SAVED_AS") + '\n' + path;
 }
 
 } // namespace zento

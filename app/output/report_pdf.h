@@ -29,8 +29,11 @@ void Draw_Pdf_Footer(PdfDocument& pdf, int page, int last_page);
 /// What the first page of every graph report has: the header, the graph, the signature boxes and the footer.
 void draw_report_front(PdfDocument& pdf, const Logger& logger, const Drawing& graph, int total_pages);
 
-/// Has `draw` fill a document, files it under the logger's name and the present time, and shows it in the user's
-/// viewer. A failure is logged and shown once, leaves an older file intact and gives false.
-bool write_pdf_report(const Logger& logger, const std::function<void(PdfDocument&)>& draw);
+/// Has `draw` fill a document, files it under the logger's name and the present time, and gives the file's path. A
+/// failure is logged and passed on, with an older file of that name intact.
+QString file_pdf_report(const Logger& logger, const std::function<void(PdfDocument&)>& draw);
+
+/// What the user is told of a report that the viewer would not open.
+QString report_saved_text(const QString& path);
 
 } // namespace zento

@@ -1,19 +1,15 @@
 #include "app/output/tag_csv.h"
 
-#include "app/core/folder_helpers.h"
 #include "app/core/local_dates.h"
 #include "app/core/machine.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/loggers/safe_file_name.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
 #include "app/output/text_ids.h"
 #include "platform/clock.h"
 #include "platform/csv.h"
-#include "platform/files.h"
 
 #include <QStringList>
 
@@ -92,22 +88,6 @@ QString tag_csv_text(const TAG_INFO& tag, std::span<const TAG_READING> readings)
     }
     lines << QString() << QString() << csv_field(resource_text(text_id::end_of_file), separator) << QString();
     return lines.join("\r\n");
-}
-
-bool Write_Tag_CSV(const QString& path)
-{
-    return run_guarded([&] { write_file(path, csv_file_bytes(tag_csv_text(Current_Tag_Info, Tag_Readings))); });
-}
-
-void Export_Tag_File_CSV()
-{
-    const QString name = "Zyntra_" + Remove_Nul_Chars(Current_Tag_Info.manufacturer_serial_no) + ".csv";
-    const auto path = ask_save_path({}, Get_Desktop_Folder() + '/' + safe_file_name(name),
-                                    language_text("EXPORT_MENU", "FILTER_TAG_CSV"));
-    if (!path)
-        show_information(resource_text(text_id::export_cancelled));
-    else if (Write_Tag_CSV(*path))
-        show_information(resource_text(text_id::csv_exported));
 }
 
 } // namespace zento

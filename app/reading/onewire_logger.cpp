@@ -167,20 +167,23 @@ std::optional<ButtonSnapshot> read_button_snapshot(VT61T& control)
                                           .Checksum_Good = calibration.Checksum_Good}};
 }
 
-DEVICE_READINGS button_readings(const ButtonSnapshot& button)
+ButtonReadings button_readings(const ButtonSnapshot& button)
 {
-    DEVICE_READINGS readings{.channel_values = {button.log.temperature, button.log.humidity},
-                             .serial_no = button.serial_number};
+    ButtonReadings result{.readings = {.channel_values = {button.log.temperature, button.log.humidity},
+                                       .serial_no = button.serial_number}};
+    DEVICE_READINGS& readings = result.readings;
     for (int index = 0; index < button.reading_count(); ++index)
         readings.reading_dates.push_back(button.date_of_reading(index));
 
     for (std::size_t index = 0; index < std::min(button.log.temperature.size(), button.log.humidity.size()); ++index) {
         const float temperature = button.log.temperature[index];
         const float humidity = button.log.humidity[index];
-        readings.channel_values[DewPoint].push_back(Calculate_Dew_Point(temperature, humidity));
+        const std::optional<float> dew_point = Calculate_Dew_Point(temperature, humidity);
+        result.failed_dew_points += dew_point ? 0 : 1;
+        readings.channel_values[DewPoint].push_back(dew_point.value_or(failed_dew_point));
         readings.channel_values[AbsoluteHumidity].push_back(Calculate_Absolute_Humidity(temperature, humidity));
     }
-    return readings;
+    return result;
 }
 
 std::unique_ptr<iButton_Class> build_button_logger(const ButtonSnapshot& button, const LineDefaults& lines)

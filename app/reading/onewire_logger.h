@@ -36,8 +36,13 @@ struct ButtonSnapshot {
 /// The pages of the logger whose status the control has just read. Nothing when one of them could not be read.
 std::optional<ButtonSnapshot> read_button_snapshot(onewire::VT61T& control);
 
+struct ButtonReadings {
+    DEVICE_READINGS readings;
+    int failed_dew_points = 0; ///< Stored as failed_dew_point; the window tells each.
+};
+
 /// A DS1923 has four channels: temperature, humidity, and the dew point and absolute humidity that follow from them.
-DEVICE_READINGS button_readings(const ButtonSnapshot& button);
+ButtonReadings button_readings(const ButtonSnapshot& button);
 
 std::unique_ptr<iButton_Class> build_button_logger(const ButtonSnapshot& button, const LineDefaults& lines);
 

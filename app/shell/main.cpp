@@ -2,10 +2,12 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/core/windows/form.h"
+#include "app/core/windows/print_dialog.h"
 #include "app/shell/instance_lock.h"
 #include "app/shell/windows/life_cycle.h"
 #include "app/shell/windows/look.h"
 #include "app/shell/windows/main_window.h"
+#include "platform/printer.h"
 #include "platform/process_safety.h"
 
 #include <QAbstractEventDispatcher>
@@ -49,6 +51,7 @@ void delete_unloaded_forms_when_idle(frmVT450& window)
 int run()
 {
     apply_program_look();
+    set_print_dialog(run_print_dialog);
     InstanceLock lock;
     if (!lock.take())
         return EXIT_FAILURE;

@@ -4,14 +4,19 @@
 
 #include <optional>
 
-/// What the user is asked when a VT9000 is issued for the first time.
+/// What a VT9000 keeps of the pass-code chosen at its first issue.
 namespace zento {
 
-/// The confirmed name, or the text for "not set" when the user wants to give none.
-QString ask_owner_name();
-
-/// `program_passcode`, or another one that the user has typed twice.
-int choose_passcode(int program_passcode);
+/// What the user is asked when a VT9000 turns out, in the middle of its issue, never to have been issued. The window
+/// that issues it answers.
+class FirstIssueQuestions {
+public:
+    virtual ~FirstIssueQuestions() = default;
+    /// The confirmed name, or the text for "not set" when the user wants to give none.
+    virtual QString owner_name() = 0;
+    /// `program_passcode`, or another one that the user has typed twice.
+    virtual int passcode(int program_passcode) = 0;
+};
 
 /// Records the pass-code chosen at a first issue, protected, among the user's settings; 0 at a re-issue.
 void record_chosen_passcode(int passcode);
@@ -20,8 +25,11 @@ void record_chosen_passcode(int passcode);
 /// kept one cannot be read. Never logged or shown.
 std::optional<int> kept_logger_passcode(const QString& serial);
 
-/// Keeps, encrypted, the pass-code that the logger is started with, for its later stops and starts. When it cannot,
-/// the user is told to note it.
-void keep_logger_passcode(const QString& serial, int passcode);
+/// Keeps, encrypted, the pass-code that the logger is started with, for its later stops and starts. False, after a
+/// line in the log, when it cannot; the user is then to be told passcode_not_kept_text().
+bool keep_logger_passcode(const QString& serial, int passcode);
+
+/// Asks the user to note the pass-code, which could not be kept.
+QString passcode_not_kept_text();
 
 } // namespace zento

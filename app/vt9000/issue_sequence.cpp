@@ -1,6 +1,5 @@
 #include "app/vt9000/issue_sequence.h"
 
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/vt9000/first_issue.h"
 #include "controls/vt9000/ctl_vt9000.h"
@@ -29,8 +28,8 @@ int start_delay(const std::optional<DayNumber>& start)
 
 class Sequence {
 public:
-    Sequence(const Vt9000Issue& issue, ctlVT9000& control)
-        : issue_(issue), serial_(issue.serial), control_(control),
+    Sequence(const Vt9000Issue& issue, ctlVT9000& control, FirstIssueQuestions& questions, QStringList& warnings)
+        : issue_(issue), serial_(issue.serial), control_(control), questions_(questions), warnings_(warnings),
           passcode_(kept_logger_passcode(issue.serial).value_or(issue.passcode))
     {
     }
@@ -108,7 +107,7 @@ private:
             return status;
         if (log_.System_State != sLOGGING)
             return FT_OK;
-        show_warning(message_text("STOP_FAILED"));
+        warnings_ << message_text("STOP_FAILED");
         return FT_OTHER_ERROR;
     }
 
@@ -120,12 +119,13 @@ private:
             record_chosen_passcode(0);
             return FT_OK;
         }
-        QString owner = ask_owner_name();
+        QString owner = questions_.owner_name();
         const FT_ERRORS status = control_.Command_SET_OWNER_MANIFEST_TEXT(serial_, owner);
         // A new logger takes the pass-code that it is started with; one kept from an earlier life is forgotten.
-        passcode_ = issue_.prompt_for_passcode ? choose_passcode(issue_.passcode) : issue_.passcode;
+        passcode_ = issue_.prompt_for_passcode ? questions_.passcode(issue_.passcode) : issue_.passcode;
         record_chosen_passcode(passcode_);
-        keep_logger_passcode(serial_, passcode_);
+        if (!keep_logger_passcode(serial_, passcode_))
+            warnings_ << passcode_not_kept_text();
         return status;
     }
 
@@ -176,6 +176,8 @@ private:
     const Vt9000Issue& issue_;
     const QString& serial_;
     ctlVT9000& control_;
+    FirstIssueQuestions& questions_;
+    QStringList& warnings_;
     int passcode_; ///< The logger's own, once it has one; else the configuration's.
     QString reference_;
     THIS_LOG log_;
@@ -183,11 +185,17 @@ private:
 
 } // namespace
 
-FT_ERRORS Issue_VT9000_Logger(const Vt9000Issue& issue, ctlVT9000& control, const std::function<void(int)>& progress)
+Vt9000IssueOutcome Issue_VT9000_Logger(const Vt9000Issue& issue, ctlVT9000& control, FirstIssueQuestions& questions,
+                                       const std::function<void(int)>& progress)
 {
-    FT_ERRORS status = FT_OTHER_ERROR;
-    run_guarded([&] { status = Sequence(issue, control).run(progress); });
-    return status;
+    Vt9000IssueOutcome outcome;
+    try {
+        outcome.status = Sequence(issue, control, questions, outcome.warnings).run(progress);
+    } catch (const std::exception&) {
+        outcome.status = FT_OTHER_ERROR;
+        outcome.failure = std::current_exception();
+    }
+    return outcome;
 }
 
 } // namespace zento

@@ -4,6 +4,9 @@
 #include "controls/vt9000/errors.h"
 #include "controls/vt9000/records.h"
 
+#include <QStringList>
+
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -12,6 +15,8 @@ namespace zento {
 namespace vt9000 {
 class ctlVT9000;
 }
+
+class FirstIssueQuestions;
 
 /// Everything that one issue sends to a VT9000, already checked.
 struct Vt9000Issue {
@@ -29,10 +34,17 @@ struct Vt9000Issue {
     bool prompt_for_passcode = false;
 };
 
+/// How an issue went. The window tells the warnings, then the failure, once the exchange is over.
+struct Vt9000IssueOutcome {
+    vt9000::FT_ERRORS status = vt9000::FT_OTHER_ERROR; ///< The code of the first failure, after which nothing was sent.
+    QStringList warnings;                              ///< In the order they arose.
+    std::exception_ptr failure; ///< What cut the sequence short; the status is then FT_OTHER_ERROR.
+};
+
 /// Stops the logger, programs it, and starts it or puts it to nap, with the pass-code kept for it. A logger that was
-/// never issued has the user asked for its owner and pass-code on the way, and is started with the one chosen. Nothing
-/// is sent after the first failure, whose code is the result.
-vt9000::FT_ERRORS Issue_VT9000_Logger(const Vt9000Issue& issue, vt9000::ctlVT9000& control,
-                                      const std::function<void(int percent)>& progress);
+/// never issued has `questions` put for its owner and pass-code on the way, and is started with the one chosen.
+Vt9000IssueOutcome Issue_VT9000_Logger(const Vt9000Issue& issue, vt9000::ctlVT9000& control,
+                                       FirstIssueQuestions& questions,
+                                       const std::function<void(int percent)>& progress);
 
 } // namespace zento

@@ -7,6 +7,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/core/windows/settings_warning.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

@@ -13,6 +13,7 @@
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/windows/graph_export.h"
+#include "app/output/windows/pdf_reports.h"
 #include "app/store/windows/annotations_command.h"
 #include "app/store/windows/save_command.h"
 #include "platform/chart.h"

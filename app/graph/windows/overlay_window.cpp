@@ -11,6 +11,7 @@
 #include "app/graph/windows/time_shift_frame.h"
 #include "app/output/overlay_pdf.h"
 #include "app/output/windows/graph_export.h"
+#include "app/output/windows/pdf_reports.h"
 #include "platform/chart.h"
 
 #include <QAction>

@@ -1,5 +1,8 @@
 #include "app/reading/windows/onewire_read.h"
 
+#include "app/core/command_status.h"
+#include "app/core/conversions.h"
+#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
@@ -50,8 +53,11 @@ CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
                                            control.error_code());
     }
 
+    ButtonReadings readings = button_readings(*button);
+    for (int failed = 0; failed < readings.failed_dew_points; ++failed)
+        show_message(division_by_zero_text, Icon::None, Buttons::Ok, dew_point_title);
     const Logger& logger =
-        add_logger(build_button_logger(*button, configured_line_defaults()), button_readings(*button));
+        add_logger(build_button_logger(*button, configured_line_defaults()), std::move(readings.readings));
     Current_Tag_Info.logger_type = logger.logger_type;
     shown_download().legacy.temperature_readings = true;
     if (button->reading_count() > 0)

@@ -32,6 +32,7 @@ struct Mk3MissionPlan : TagMissionPlan {
 /// A VT9000 mission, as the configuration window has checked it.
 struct Vt9000MissionPlan : MissionPlan {
     Vt9000Issue issue;
+    FirstIssueQuestions* questions = nullptr; ///< What a logger that was never issued asks of its owner on the way.
     std::function<void(int percent)> progress;
 };
 

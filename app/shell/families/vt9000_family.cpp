@@ -4,6 +4,8 @@
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
 
+#include <exception>
+
 namespace zento {
 namespace {
 
@@ -38,10 +40,13 @@ FamilyOutcome Vt9000Family::read(const QString& serial) const
 FamilyOutcome Vt9000Family::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const Vt9000MissionPlan*>(&plan);
-    if (!mission)
+    if (!mission || !mission->questions)
         return FamilyOutcome::failure(problem_text(vt9000::VT9000_INVALID_PARAMETER));
-    const vt9000::FT_ERRORS status = Issue_VT9000_Logger(mission->issue, ctlVT90001(), mission->progress);
-    return outcome_of(status, {});
+    const Vt9000IssueOutcome issued =
+        Issue_VT9000_Logger(mission->issue, ctlVT90001(), *mission->questions, mission->progress);
+    if (issued.failure)
+        std::rethrow_exception(issued.failure);
+    return outcome_of(issued.status, {});
 }
 
 } // namespace zento

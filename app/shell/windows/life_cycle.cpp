@@ -14,6 +14,7 @@
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/core/windows/settings_warning.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/shell/log_header.h"

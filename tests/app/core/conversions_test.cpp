@@ -34,6 +34,11 @@ TEST_F(Conversions, TemperatureAndHumidity)
     EXPECT_EQ(Calculate_Absolute_Humidity(-40, 80), 0);
     EXPECT_EQ(Apply_Adaptive_Filter(1, 1, 20.05F, 20), 20.05F);
     EXPECT_EQ(Apply_Adaptive_Filter(1, 1, 19, 20), 19.5F);
+
+    // What would divide by zero gives nothing, for the caller to tell.
+    EXPECT_EQ(Scale_To_16Bit_Code(5, 10, 10), std::nullopt);
+    EXPECT_EQ(Calculate_Dew_Point(std::numeric_limits<float>::quiet_NaN(), 50), std::nullopt);
+    EXPECT_EQ(Apply_Adaptive_Filter(1, 0, 19, 20), std::nullopt);
 }
 
 TEST_F(Conversions, ChannelValuesDependOnTheInput)

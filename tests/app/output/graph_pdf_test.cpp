@@ -3,6 +3,7 @@
 #include "app/output/graph_pdf.h"
 #include "app/output/output_texts.h"
 #include "app/output/report_pdf.h"
+#include "app/output/windows/pdf_reports.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "tests/support/core/scripted_messages.h"

@@ -6,6 +6,8 @@
 #include "app/output/report_pdf.h"
 #include "app/output/return_records.h"
 #include "app/output/tag_csv.h"
+#include "app/output/windows/pdf_reports.h"
+#include "app/output/windows/tag_csv_export.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/files.h"

@@ -2,6 +2,7 @@
 #include "app/core/settings.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/tag_csv.h"
+#include "app/output/windows/tag_csv_export.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/support/core/scripted_messages.h"

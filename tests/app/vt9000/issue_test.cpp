@@ -4,6 +4,7 @@
 #include "app/store/windows/open_command.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "controls/vt9000/command_codes.h"
+#include "platform/folders.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "tests/app/vt9000/configure_test.h"
@@ -192,6 +193,21 @@ TEST_F(Vt9000Issuing, ALoggerThatRefusesItsKeptPasscodeIsTriedWithTheConfigurati
         EXPECT_EQ(logger.unit.passcode, 4711U);
         EXPECT_EQ(unprotect(user_setting("VT9000_PASSCODES", logger.serial())), "4711");
     }
+}
+
+TEST_F(Vt9000Issuing, APasscodeThatCannotBeKeptIsToldBeforeTheIssueIsConfirmed)
+{
+    configure();
+    // Where the user's settings go stands a folder, so that nothing can be written there.
+    const QString settings = config_folder() + "/user.ini";
+    QFile::remove(settings);
+    ASSERT_TRUE(QDir().mkpath(settings));
+    issue([this] {
+        messages.expect("first time", Answer::No);
+        messages.expect("could not keep the pass-code");
+        messages.expect("Logger issued");
+    });
+    EXPECT_EQ(logger.recorder.state, Recorder::Logging);
 }
 
 TEST_F(Vt9000Issuing, ADelayedStartCountsFromTheSendingAndDisabledLoggingNaps)

@@ -8,6 +8,7 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/core/windows/settings_warning.h"
 #include "app/output/windows/archive_window.h"
 #include "app/reading/onewire_port.h"
 #include "app/shell/windows/config/calibration_interval_page.h"

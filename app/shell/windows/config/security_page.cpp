@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/core/windows/settings_warning.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -31,6 +31,7 @@
 #include "app/vt9000/windows/config/page_parts.h"
 #include "app/vt9000/windows/config/rate_box.h"
 #include "app/vt9000/windows/config/start_box.h"
+#include "app/vt9000/windows/first_issue_questions.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
 #include "platform/clock.h"
@@ -429,10 +430,16 @@ FT_ERRORS frmNew_Config::send(const Vt9000Issue& issue, ExchangeReport& report)
     setEnabled(false);
     progress_->reset();
     progress_->show();
-    const FT_ERRORS status = Issue_VT9000_Logger(issue, ctlVT90001(), [this](int done) { progress_->setValue(done); });
+    AskedFirstIssueQuestions questions;
+    const Vt9000IssueOutcome outcome =
+        Issue_VT9000_Logger(issue, ctlVT90001(), questions, [this](int done) { progress_->setValue(done); });
+    for (const QString& warning : outcome.warnings)
+        show_warning(warning);
+    if (outcome.failure)
+        run_guarded([&] { std::rethrow_exception(outcome.failure); });
     progress_->hide();
     setEnabled(true);
-    return status;
+    return outcome.status;
 }
 
 } // namespace zento
