@@ -104,9 +104,12 @@ std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArr
     std::vector<float> values = Decode_Exact(exact, readings);
     const qsizetype groups = std::min(counts.size() / value_digits, readings);
     try {
-        if (std::ssize(values) == groups &&
-            Encode_YData_Hex(values, coding).text == counts.first(groups * value_digits))
-            return values;
+        // A count at an end of the range stands for the readings near it, and no further.
+        if (std::ssize(values) == groups) {
+            const EncodedValues encoded = Encode_YData_Hex(values, coding);
+            if (encoded.far_out == 0 && encoded.text == counts.first(groups * value_digits))
+                return values;
+        }
     } catch (const Failure&) {
         // Such as a reading that is not a number, which no save stores.
     }

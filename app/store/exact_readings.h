@@ -43,8 +43,8 @@ std::optional<Record> exact_record(const Logger& logger, const Record& logger_ro
 ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Record>& exact_row, const Logger& logger,
                               const TAG_FILE_CANDIDATE& format);
 
-/// The exact readings of a channel, when they encode to exactly its counts, one for each. Raises a `Failure` when the
-/// text is not hexadecimal.
+/// The exact readings of a channel, when they encode to exactly its counts, one for each, none far beyond the range's
+/// ends. Raises a `Failure` when the text is not hexadecimal.
 std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArrayView exact, qsizetype readings,
                                                  const ChannelCoding& coding);
 
