@@ -213,6 +213,12 @@ TEST_F(ExactReadings, AtTheEndsOfTheRangeTheCountsVouchOnlyForReadingsNearThem)
         ASSERT_TRUE(open(path)) << planted;
         EXPECT_EQ(Device_Readings[0].channel_values[0][std::size_t(index)], values[std::size_t(index)]) << planted;
     }
+
+    // No logger gives such a reading; a download that holds one is not saved as one that reads back otherwise.
+    download.readings.channel_values[0][2] = 3000;
+    messages.expect("Reading 3 of CH1 would read back as 850, not as 3000 as downloaded.");
+    messages.expect("Data not saved.");
+    EXPECT_FALSE(try_to_save(download));
 }
 
 TEST_F(ExactReadings, ASaveThatWouldReadBackOtherwiseIsRefusedAndSaysWhy)
