@@ -189,6 +189,29 @@ TEST_F(ExactReadings, ExactReadingsThatDisagreeWithTheirCountsFailTheCheck)
     EXPECT_FALSE(open(path));
 }
 
+TEST_F(ExactReadings, AFileWhoseExactReadingsDisagreeWithTheirCountsIsSetAsideBeforeASave)
+{
+    const std::vector<float> values = on_grid(readings, 0.5F, 2);
+    SampleDownload download = sample_download(TYPE_VT61T, readings);
+    download.readings.channel_values[0] = values;
+    const QString path = save(download);
+    std::vector<float> other = values;
+    other[7] = 77;
+    {
+        Database database = writable(path, *current_format(TYPE_VT61T));
+        database.update(exact_table, database.select(exact_table, {}).front().id(),
+                        Record(0, {{exact_column(1), Encode_Exact_Hex(other)}}));
+    }
+    // Saved again, the download is not merged with readings that fail their check, but goes into a fresh file.
+    messages.expect("failed its checks");
+    messages.expect("Data Saved");
+    ASSERT_TRUE(try_to_save(download));
+    EXPECT_EQ(files_in("Bad Files").size(), 1);
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_download().checksum_failed);
+    EXPECT_TRUE(bit_for_bit(Device_Readings[0].channel_values[0], values));
+}
+
 TEST_F(ExactReadings, AtTheEndsOfTheRangeTheCountsVouchOnlyForReadingsNearThem)
 {
     // The counts of the range's ends also stand for readings somewhat beyond them, but not for any reading at all.
