@@ -36,7 +36,7 @@ std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelSt
                            value_text(minimum, decimals),
                            value_text(to_shown(scale, statistics.mean), decimals),
                            value_text(maximum - minimum, decimals),
-                           statistics.mkt ? fixed_value_text(to_shown(scale, *statistics.mkt), mkt_decimals)
+                           statistics.mkt ? value_text(to_shown(scale, *statistics.mkt), mkt_decimals)
                                           : value_text(std::nullopt, 0),
                            lethality ? lethality_text(*lethality) : value_text(std::nullopt, 0)};
 }

@@ -194,6 +194,8 @@ EncodedValues Encode_YData_Hex(std::span<const float> values, const ChannelCodin
         if (coding.scale && is_known(coding))
             value = Scale_Engineering_To_Electrical(*coding.scale, value);
 
+        const bool near = value >= lowest - margin && value <= highest + margin;
+        encoded.far_out += !near;
         const int count = vt9000::SingleToScaledInteger(std::clamp(value, lowest - margin, highest + margin),
                                                         inputs::All_Input_Types{coding.input_type},
                                                         inputs::All_Input_Linearisation{coding.lin});

@@ -38,6 +38,9 @@ bool is_known(const ChannelCoding& coding);
 struct EncodedValues {
     QByteArray text;
     int limited = 0; ///< how many values lay outside the range of the counts, and are stored as its nearest end
+    /// How many of those lay further beyond an end than the range is wide, or were infinite: their count does not
+    /// stand for them.
+    int far_out = 0;
 };
 
 QByteArray Encode_XData_Hex(std::span<const DayNumber> times);

@@ -18,6 +18,7 @@ namespace {
 const QString exact_serial_column = QStringLiteral("Serial_No");
 constexpr int reading_differs_text = 1845;
 constexpr int time_differs_text = 1846;
+constexpr int check_failed_text = 1863;
 
 QString reading_text(float value)
 {
@@ -104,9 +105,12 @@ std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArr
     std::vector<float> values = Decode_Exact(exact, readings);
     const qsizetype groups = std::min(counts.size() / value_digits, readings);
     try {
-        if (std::ssize(values) == groups &&
-            Encode_YData_Hex(values, coding).text == counts.first(groups * value_digits))
-            return values;
+        // A count at an end of the range stands for the readings near it, and no further.
+        if (std::ssize(values) == groups) {
+            const EncodedValues encoded = Encode_YData_Hex(values, coding);
+            if (encoded.far_out == 0 && encoded.text == counts.first(groups * value_digits))
+                return values;
+        }
     } catch (const Failure&) {
         // Such as a reading that is not a number, which no save stores.
     }
@@ -143,8 +147,11 @@ ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Reco
                               const TAG_FILE_CANDIDATE& format)
 {
     const qsizetype count = logger_row.whole("Readings");
-    const DEVICE_READINGS readings = decode_readings(
-        logger_row, read_exact_channels(logger_row, exact_row, logger, format, count), logger, format, count);
+    ExactChannels exact = read_exact_channels(logger_row, exact_row, logger, format, count);
+    // As the opener would, a save finds such readings failing their check, and carries nothing of them over.
+    if (!exact.all_agree)
+        throw Failure(database_damaged, program_title, resource_text(check_failed_text).arg(exact_table));
+    const DEVICE_READINGS readings = decode_readings(logger_row, std::move(exact), logger, format, count);
     ExactTexts texts;
     for (int channel = 1; channel <= std::min<int>(stored_channels(format), std::ssize(logger.Graph_Info)); ++channel) {
         if (logger.Graph_Info[channel - 1].ShowOnGraph)

@@ -39,12 +39,12 @@ std::optional<Record> exact_record(const Logger& logger, const Record& logger_ro
                                    const TAG_FILE_CANDIDATE& format);
 
 /// The exact readings of every shown channel of a stored download: those of its exact row where it has them, else
-/// those that its counts decode to.
+/// those that its counts decode to. Raises a `Failure` when its exact row fails the check.
 ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Record>& exact_row, const Logger& logger,
                               const TAG_FILE_CANDIDATE& format);
 
-/// The exact readings of a channel, when they encode to exactly its counts, one for each. Raises a `Failure` when the
-/// text is not hexadecimal.
+/// The exact readings of a channel, when they encode to exactly its counts, one for each, none far beyond the range's
+/// ends. Raises a `Failure` when the text is not hexadecimal.
 std::optional<std::vector<float>> exact_readings(QByteArrayView counts, QByteArrayView exact, qsizetype readings,
                                                  const ChannelCoding& coding);
 

@@ -137,7 +137,7 @@ TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
         EXPECT_GT(scene().shown_values(0).size(), 0);
         if (readings >= 0) {
             press(Channel1);
-            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100.00");
+            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100");
         }
         ASSERT_TRUE(window->unload());
         clear_loggers();
@@ -178,6 +178,16 @@ TEST_F(GraphTest, StatisticsKeepTheirDigitsInTheUnitShown)
     shown_download().data_in_file = true;
     show();
     EXPECT_EQ(statistics(), (QStringList{"77", "35.6", "47.84", "41.4"}));
+    ASSERT_TRUE(window->unload());
+    clear_loggers();
+
+    // The mean kinetic temperature is written as the others are, without zeros that end it.
+    Software_Settings.temperature_scale = SCALE_CELSIUS;
+    add_temperatures({4, 4, 4});
+    shown_download().data_in_file = true;
+    show();
+    EXPECT_EQ(statistics(), (QStringList{"4", "4", "4", "0"}));
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "4");
 }
 
 TEST_F(GraphTest, StatisticsFollowTheZoom)
@@ -194,7 +204,7 @@ TEST_F(GraphTest, StatisticsFollowTheZoom)
 
     drag(at(3.5, 85), at(5.5, 60));
     EXPECT_TRUE(window->GraphIsZoomed());
-    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80.00");
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80");
     EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120.0");
     EXPECT_EQ(cell(1, ChannelTree::Maximum), "N/A"); // Below the zoom.
     EXPECT_EQ(cell(2, ChannelTree::Maximum), "N/A"); // In another band.

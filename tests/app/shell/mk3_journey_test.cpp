@@ -1,6 +1,8 @@
 #include "app/core/settings.h"
+#include "app/graph/windows/graph_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
+#include "app/store/windows/open_command.h"
 #include "platform/ports.h"
 #include "sim/mk3_reader.h"
 #include "tests/support/shell/main_window_test.h"
@@ -41,12 +43,20 @@ TEST_P(Mk3Journey, TagIsIssuedReadAndSaved)
     choose(MenuItem::mnuRead_Tag);
     ASSERT_TRUE(Is_Form_Loaded("frmNewGraph"));
     EXPECT_EQ(shown_logger()->log_summary().readings, 48);
+    const std::vector<float> downloaded = find_form<frmNewGraph>()->subset_values(0);
+    ASSERT_EQ(downloaded.size(), 48U);
 
     messages.expect("Save Graph now?", Answer::Yes);
     messages.expect("Data Saved");
     choose(MenuItem::mnuClose_Tag_Graph);
-    EXPECT_EQ(QDir(Software_Settings.logger_file_folder).entryList({"*.SDB"}).size(), 1);
+    const QFileInfoList files = QDir(Software_Settings.logger_file_folder).entryInfoList({"*.SDB"});
+    ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
+
+    // The tag's readings, which have two decimals, open from the file exactly as they were downloaded.
+    clear_loggers();
+    ASSERT_TRUE(Open_Tag_File(files[0].filePath(), 1));
+    EXPECT_EQ(Device_Readings[0].channel_values[0], downloaded);
 }
 
 } // namespace

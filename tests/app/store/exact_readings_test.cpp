@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace zento::test {
 namespace {
@@ -186,6 +187,61 @@ TEST_F(ExactReadings, ExactReadingsThatDisagreeWithTheirCountsFailTheCheck)
     messages.expect("Continue to open occurpted file?", Answer::Yes);
     messages.expect("Error Reading selected file");
     EXPECT_FALSE(open(path));
+}
+
+TEST_F(ExactReadings, AFileWhoseExactReadingsDisagreeWithTheirCountsIsSetAsideBeforeASave)
+{
+    const std::vector<float> values = on_grid(readings, 0.5F, 2);
+    SampleDownload download = sample_download(TYPE_VT61T, readings);
+    download.readings.channel_values[0] = values;
+    const QString path = save(download);
+    std::vector<float> other = values;
+    other[7] = 77;
+    {
+        Database database = writable(path, *current_format(TYPE_VT61T));
+        database.update(exact_table, database.select(exact_table, {}).front().id(),
+                        Record(0, {{exact_column(1), Encode_Exact_Hex(other)}}));
+    }
+    // Saved again, the download is not merged with readings that fail their check, but goes into a fresh file.
+    messages.expect("failed its checks");
+    messages.expect("Data Saved");
+    ASSERT_TRUE(try_to_save(download));
+    EXPECT_EQ(files_in("Bad Files").size(), 1);
+    ASSERT_TRUE(open(path));
+    EXPECT_FALSE(shown_download().checksum_failed);
+    EXPECT_TRUE(bit_for_bit(Device_Readings[0].channel_values[0], values));
+}
+
+TEST_F(ExactReadings, AtTheEndsOfTheRangeTheCountsVouchOnlyForReadingsNearThem)
+{
+    // The counts of the range's ends also stand for readings somewhat beyond them, but not for any reading at all.
+    std::vector<float> values = on_grid(readings, 0.5F, 2);
+    values[0] = 850; // the ends of the input's range
+    values[1] = -200;
+    SampleDownload download = sample_download(TYPE_VT61T, readings);
+    download.readings.channel_values[0] = values;
+    const QString path = save(download);
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [index, planted] :
+         {std::pair{0, infinity}, {0, 1e30F}, {0, 3000.F}, {1, -infinity}, {1, -2000.F}}) {
+        std::vector<float> other = values;
+        other[std::size_t(index)] = planted;
+        {
+            Database database = writable(path, *current_format(TYPE_VT61T));
+            database.update(exact_table, database.select(exact_table, {}).front().id(),
+                            Record(0, {{exact_column(1), Encode_Exact_Hex(other)}}));
+        }
+        messages.expect("File Checksum bad");
+        messages.expect("Continue to open occurpted file?", Answer::Yes);
+        ASSERT_TRUE(open(path)) << planted;
+        EXPECT_EQ(Device_Readings[0].channel_values[0][std::size_t(index)], values[std::size_t(index)]) << planted;
+    }
+
+    // No logger gives such a reading; a download that holds one is not saved as one that reads back otherwise.
+    download.readings.channel_values[0][2] = 3000;
+    messages.expect("Reading 3 of CH1 would read back as 850, not as 3000 as downloaded.");
+    messages.expect("Data not saved.");
+    EXPECT_FALSE(try_to_save(download));
 }
 
 TEST_F(ExactReadings, ASaveThatWouldReadBackOtherwiseIsRefusedAndSaysWhy)
