@@ -1,5 +1,6 @@
 #include "app/graph/graph_data.h"
 
+#include "app/core/conversions.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zento {
 namespace {
@@ -56,10 +58,17 @@ int resolution_of(std::span<const float> readings, int scale, int most_decimals)
 {
     // A float holds about seven significant digits; what lies beyond them is not the logger's.
     constexpr double float_precision = 5e-7;
+    // Asked once: it holds for every reading, and a call for each of a long log's readings is felt when a graph opens.
+    const bool fahrenheit = shown_in_fahrenheit(scale);
     int decimals = 0;
     double power = 1;
+    float checked = std::numeric_limits<float>::quiet_NaN();
     for (const float reading : readings) {
-        const double value = to_shown(scale, reading);
+        // Loggers repeat a reading often, and a repeat needs no more decimals than the reading before it.
+        if (reading == checked)
+            continue;
+        checked = reading;
+        const double value = fahrenheit ? Convert_C_To_F(reading) : reading;
         if (!std::isfinite(value))
             continue;
         const double tolerance = std::max(std::abs(value) * float_precision, 1e-9);

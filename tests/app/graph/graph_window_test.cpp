@@ -150,7 +150,7 @@ TEST_F(GraphTest, ChannelResolutionIsWhatTheReadingsNeedAsShownUpToTheRounding)
         {{4.6F, 4.62F, 4.5F}, scale_humidity, 6, 2}, {{50, 80, -20}, scale_humidity, 6, 0},
         {{4.28629F}, scale_humidity, 6, 5},          {{121.11F, 20}, scale_humidity, 2, 2},
         {{0.125F, NAN}, scale_humidity, 2, 2},       {{}, scale_humidity, 6, 0},
-        {{2, 25}, scale_temperature, 2, 0},
+        {{2, 25}, scale_temperature, 2, 0},          {{NAN, 5, 5, 4.25F, 4.25F, 5}, scale_humidity, 6, 2},
     };
     for (const auto& [readings, scale, most, expected] : cases)
         EXPECT_EQ(resolution_of(readings, scale, most), expected) << testing::PrintToString(readings);
