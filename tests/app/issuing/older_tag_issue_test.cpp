@@ -52,7 +52,7 @@ protected:
 
     void read()
     {
-        Reset_Logger_Record();
+        Reset_Logger_Record(tag_on_reader());
         const TAG_COMMAND_STATUS read = read_older_tag(report).status;
         ASSERT_TRUE(read) << read.error_text.toStdString();
         tag->commands.clear();
@@ -325,7 +325,7 @@ TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
     lose('l');
     EXPECT_TRUE(read_older_tag(report).status);
     EXPECT_EQ(tag->commands, ".mhll");
-    EXPECT_EQ(Current_Tag_Info.owner_manifest_text, "");
+    EXPECT_EQ(tag_on_reader().owner_manifest_text, "");
 
     tag.reset();
     const OlderTagRead unsupported = read_older_tag(report);
