@@ -105,7 +105,7 @@ QString tag_file(const QString& folder_name, int readings)
     Software_Settings.logger_file_folder = data_folder() + '/' + folder_name;
     make_folder(Software_Settings.logger_file_folder);
     const test::SampleDownload download = vt9000_download(readings);
-    if (!Save_Multi_dB_File(*download.logger, download.readings).done())
+    if (!Save_Multi_dB_File(shown_download(), *download.logger, download.readings).done())
         qFatal("The download was not saved");
     return shown_download().opened_file_path;
 }
@@ -142,7 +142,7 @@ void measure_saving()
     const double ours = best_seconds(runs, [&] {
         remove_file(path);
         std::filesystem::create_hard_link(original.toStdString(), path.toStdString());
-        if (!Save_Multi_dB_File(*download.logger, samples).done())
+        if (!Save_Multi_dB_File(shown_download(), *download.logger, samples).done())
             qFatal("The download was not saved");
     });
     const double bare = best_seconds(runs, [&] {

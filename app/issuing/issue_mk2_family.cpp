@@ -50,7 +50,7 @@ bool check_calibration(IssueProgress& progress)
 
 QString security_line(int type)
 {
-    if (Current_Tag_Info.tag_security != 0)
+    if (tag_on_reader().tag_security != 0)
         return " " + resource_text(is_older_vt451(type) ? issue_text::secure_vt451_detected
                                                         : issue_text::secure_vt450_detected);
     return resource_text(issue_text::standard) + Get_Branded_Model_Name(Get_Model_Name(type)) +

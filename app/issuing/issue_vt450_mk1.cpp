@@ -34,7 +34,7 @@ bool Login_With_Default_Passcode(ExchangeReport& report)
 
 void set_first_passcode(IssueProgress& progress)
 {
-    if (Current_Tag_Info.watchdog_flag || Current_Tag_Info.factory_flag_4) {
+    if (tag_on_reader().watchdog_flag || tag_on_reader().factory_flag_4) {
         show_warning(two_paragraphs(issue_text::watchdog_fault, issue_text::cannot_continue) + "\n\n" +
                      resource_text(issue_text::code_watchdog));
         throw SequenceEnd{"Tag Error Flag"};
@@ -64,10 +64,10 @@ void stop_issued_tag(IssueProgress& progress)
     const QByteArray factory_data = require(READ_FACTORY_DATA, {}, issue_text::factory_data_unread, progress.report());
     if (factory_data.size() != factory_data_size)
         throw SequenceEnd{resource_text(issue_text::bad_reply)};
-    Decode_Mk1_Factory_Data(factory_data, Current_Tag_Info);
-    if (tag_mode(Current_Tag_Info) == unusable_mode)
+    Decode_Mk1_Factory_Data(factory_data, tag_on_reader());
+    if (tag_mode(tag_on_reader()) == unusable_mode)
         throw SequenceEnd{resource_text(issue_text::wrong_mode)};
-    if (tag_mode(Current_Tag_Info) != configurable_mode) {
+    if (tag_mode(tag_on_reader()) != configurable_mode) {
         show_error("You shouldn't ever get this error message!!  mmmmm");
         throw SequenceEnd{"Oh NO"};
     }
@@ -87,7 +87,7 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
 {
     return run_sequence(progress, [&] {
         require_fits_vt450(mission);
-        if (tag_mode(Current_Tag_Info) == configurable_mode)
+        if (tag_mode(tag_on_reader()) == configurable_mode)
             set_first_passcode(progress);
         else
             stop_issued_tag(progress);
@@ -106,8 +106,8 @@ bool Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
     check_battery_age(most_battery_weeks, resource_text(issue_text::mk1_battery_age_passed),
                       issue_text::mk1_tag_too_old, progress);
     check_calibration(progress);
-    progress.step(4, resource_text(Current_Tag_Info.tag_security != 0 ? issue_text::mk1_secure_detected
-                                                                      : issue_text::mk1_standard_detected));
+    progress.step(4, resource_text(tag_on_reader().tag_security != 0 ? issue_text::mk1_secure_detected
+                                                                     : issue_text::mk1_standard_detected));
 
     Reader_Power_On();
     if (!run_sequence(progress, [&progress] {

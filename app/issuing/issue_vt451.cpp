@@ -85,7 +85,7 @@ bool Write_Thermistor_Linearisation(int sensor_code, IssueProgress& progress)
 
 bool Write_Engineering_Block(const EngineeringSetup& setup, ExchangeReport& report)
 {
-    TAG_INFO& tag = Current_Tag_Info;
+    TAG_INFO& tag = tag_on_reader();
     tag.eng_zero = setup.zero;
     tag.eng_span = setup.span;
     tag.eng_units = setup.units;
@@ -138,7 +138,7 @@ void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& pr
     if (require_issued_state(progress.report()))
         return;
     require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), issue_text::owner_manifest_not_set, progress.report());
-    Current_Tag_Info.owner_manifest_text = *owner;
+    tag_on_reader().owner_manifest_text = *owner;
     progress.print(resource_text(issue_text::owner_manifest_set));
 }
 

@@ -2,7 +2,7 @@
 
 class QPicture;
 
-/// A small card that identifies the issued tag of `Current_Tag_Info`: its numbers, alarms, issue time and manifests.
+/// A small card that identifies an issued tag, the legacy tag on show: its numbers, alarms, issue time and manifests.
 namespace zento {
 
 /// Also leaves the label in the program folder as Res/manifest.emf; raises a Failure when it cannot.

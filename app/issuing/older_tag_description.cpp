@@ -5,6 +5,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/tag_blocks.h"
+#include "app/reading/tag_commands.h"
 #include "platform/numbers.h"
 
 namespace zento {
@@ -41,8 +42,8 @@ Mission last_mission(const TAG_INFO& tag)
 
 LoggerOnReader describe_older_tag()
 {
-    const TAG_INFO& tag = Current_Tag_Info;
-    return {.model = current_model_name(),
+    const TAG_INFO& tag = tag_on_reader();
+    return {.model = current_model_name(tag),
             .serial_no = tag.manufacturer_serial_no,
             .factory_information = factory_information(tag),
             .software_version = tag.software_version,

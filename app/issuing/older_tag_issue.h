@@ -3,7 +3,7 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/mission.h"
 
-/// Issuing the older serial tag that `Current_Tag_Info` describes. The drivers tell the user the outcome themselves,
+/// Issuing the older serial tag that `tag_on_reader()` describes. The drivers tell the user the outcome themselves,
 /// and return whether the tag was issued.
 namespace zento {
 

@@ -61,7 +61,7 @@ QByteArray require(TagCommand command, const QByteArray& block, int failure_text
 
 QString tag_on_reader_key()
 {
-    return tag_passcode_key(Current_Tag_Info.logger_type, Current_Tag_Info.manufacturer_serial_no);
+    return tag_passcode_key(tag_on_reader().logger_type, tag_on_reader().manufacturer_serial_no);
 }
 
 void require_same_tag()
@@ -69,8 +69,8 @@ void require_same_tag()
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
         throw SequenceEnd{resource_text(issue_text::no_response)};
-    if (identity->serial_no != Current_Tag_Info.manufacturer_serial_no ||
-        identity->logger_type != Current_Tag_Info.logger_type)
+    if (identity->serial_no != tag_on_reader().manufacturer_serial_no ||
+        identity->logger_type != tag_on_reader().logger_type)
         throw SequenceEnd{resource_text(issue_text::other_tag)};
 }
 
@@ -155,7 +155,7 @@ void configure_vt450(const Mission& mission, IssueProgress& progress)
 void check_battery_age(int most_weeks, const QString& passed_line, int warning_text, IssueProgress& progress)
 {
     constexpr double weeks_per_year = 52;
-    const int weeks = weeks_between(date_of(Current_Tag_Info.date_of_manufacture), date_of(the_clock().now()));
+    const int weeks = weeks_between(date_of(tag_on_reader().date_of_manufacture), date_of(the_clock().now()));
     if (weeks > most_weeks) {
         progress.print(resource_text(issue_text::battery_age_is) + fixed_text(weeks / weeks_per_year, 1) +
                        resource_text(issue_text::years_old));
@@ -168,7 +168,7 @@ void check_battery_age(int most_weeks, const QString& passed_line, int warning_t
 
 std::optional<int> days_until_tag_calibration()
 {
-    const DayNumber calibrated = Current_Tag_Info.date_of_calibration;
+    const DayNumber calibrated = tag_on_reader().date_of_calibration;
     return calibrated == 0 ? std::nullopt : days_until_calibration(date_of(calibrated));
 }
 

@@ -3,7 +3,6 @@
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
-#include "app/loggers/shown_download.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -51,22 +50,20 @@ std::optional<AlarmRange> alarm_range(int logger_type)
 
 } // namespace
 
-TAG_INFO Current_Tag_Info;
-std::vector<TAG_READING> Tag_Readings;
-QByteArray Raw_Log_Bytes;
-QByteArray Raw_Reader_Log_Bytes;
-
-void clear_raw_download()
+void LegacyTagDownload::clear_raw_download()
 {
     Raw_Log_Bytes.clear();
     Raw_Reader_Log_Bytes.clear();
 }
 
-void Reset_Logger_Record()
+void Reset_Logger_Record(LegacyTagDownload& download)
 {
-    clear_raw_download();
+    download.clear_raw_download();
+    Reset_Logger_Record(download.Current_Tag_Info);
+}
 
-    TAG_INFO& tag = Current_Tag_Info;
+void Reset_Logger_Record(TAG_INFO& tag)
+{
     for (QString* text : {&tag.thermistor_name, &tag.owner_manifest_text, &tag.manifest_text, &tag.user_manifest_text,
                           &tag.eng_descriptor, &tag.manufacturer_serial_no})
         text->clear();
@@ -81,22 +78,23 @@ void Reset_Logger_Record()
     tag.hs_validation = false;
 }
 
-void Verify_Log_Checksum()
+void Verify_Log_Checksum(LegacyTagDownload& download)
 {
     std::uint8_t sum = 0;
-    for (const char byte : std::as_const(Raw_Log_Bytes))
+    for (const char byte : std::as_const(download.Raw_Log_Bytes))
         sum += static_cast<std::uint8_t>(byte);
-    Current_Tag_Info.log_checksum_good = sum == Current_Tag_Info.temp_log_checksum;
+    TAG_INFO& tag = download.Current_Tag_Info;
+    tag.log_checksum_good = sum == tag.temp_log_checksum;
 }
 
-QString current_model_name()
+QString current_model_name(const TAG_INFO& tag)
 {
-    return Get_Model_Name(Current_Tag_Info.logger_type, Current_Tag_Info.tag_security == high_security);
+    return Get_Model_Name(tag.logger_type, tag.tag_security == high_security);
 }
 
-float Get_Default_Alarm_Limit(int which, const QString& text)
+float Get_Default_Alarm_Limit(int which, const QString& text, int logger_type)
 {
-    const int type = Current_Tag_Info.logger_type;
+    const int type = logger_type;
     if (is_process_type(type)) {
         const float fallback = which == high_limit ? default_process_limit : -default_process_limit;
         const auto limit = static_cast<float>(parse_number(text).value_or(fallback));
@@ -109,11 +107,11 @@ float Get_Default_Alarm_Limit(int which, const QString& text)
     return to_display_temperature(static_cast<float>(which == high_limit ? range->high_degc : range->low_degc));
 }
 
-float Convert_To_Electrical_Units(float value)
+float Convert_To_Electrical_Units(float value, const TAG_INFO& tag, bool electrical_units)
 {
-    if (!shown_download().legacy.electrical_units)
+    if (!electrical_units)
         return value;
-    return Current_Tag_Info.eng_span == 0 ? 0 : (value - Current_Tag_Info.eng_zero) / Current_Tag_Info.eng_span;
+    return tag.eng_span == 0 ? 0 : (value - tag.eng_zero) / tag.eng_span;
 }
 
 } // namespace zento

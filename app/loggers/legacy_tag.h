@@ -89,30 +89,37 @@ struct TAG_READING {
     DayNumber date = 0;
 };
 
-extern TAG_INFO Current_Tag_Info;
-extern std::vector<TAG_READING> Tag_Readings;
-extern QByteArray Raw_Log_Bytes;
-extern QByteArray Raw_Reader_Log_Bytes;
+/// The download of a legacy tag: its record, the readings converted from it under the present settings, and the
+/// bytes as the tag gave them, which are what a tag file stores.
+struct LegacyTagDownload {
+    TAG_INFO Current_Tag_Info;
+    std::vector<TAG_READING> Tag_Readings;
+    QByteArray Raw_Log_Bytes;
+    QByteArray Raw_Reader_Log_Bytes;
 
-/// Empties `Raw_Log_Bytes` and `Raw_Reader_Log_Bytes`.
-void clear_raw_download();
+    /// Empties `Raw_Log_Bytes` and `Raw_Reader_Log_Bytes`.
+    void clear_raw_download();
+};
+
+/// Empties a tag's record before a new read of it.
+void Reset_Logger_Record(TAG_INFO& tag);
 
 /// Empties the legacy download before a new read or open.
-void Reset_Logger_Record();
+void Reset_Logger_Record(LegacyTagDownload& download);
 
 /// Sets `log_checksum_good` by whether the low byte of the sum of `Raw_Log_Bytes` is the tag's own checksum.
-void Verify_Log_Checksum();
+void Verify_Log_Checksum(LegacyTagDownload& download);
 
-/// The model name of `Current_Tag_Info`, which marks a high-security tag.
-QString current_model_name();
+/// The model name of the tag, which marks a high-security tag.
+QString current_model_name(const TAG_INFO& tag);
 
 enum AlarmLimit : int { low_limit = 0, high_limit = 1 };
 
-/// The widest alarm limit of the family of `Current_Tag_Info`, in the temperature scale in force. A process tag takes
-/// the number in `text` instead.
-float Get_Default_Alarm_Limit(int which, const QString& text);
+/// The widest alarm limit of the family of a tag of `logger_type`, in the temperature scale in force. A process tag
+/// takes the number in `text` instead.
+float Get_Default_Alarm_Limit(int which, const QString& text, int logger_type);
 
 /// An engineering value of a process tag as its electrical value, while the user has chosen electrical units.
-float Convert_To_Electrical_Units(float value);
+float Convert_To_Electrical_Units(float value, const TAG_INFO& tag, bool electrical_units);
 
 } // namespace zento

@@ -30,7 +30,7 @@ void ShownDownload::clear()
 void ShownDownload::forget()
 {
     clear();
-    clear_raw_download();
+    legacy_tag.clear_raw_download();
     data_in_file = false;
     data_saved = false;
     // A title belongs to its download: the next one is saved with its own or none.

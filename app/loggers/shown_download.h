@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/logger_types.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/logger.h"
 
 #include <QObject>
@@ -77,7 +78,8 @@ public:
     int opened_file_type = TYPE_UNKNOWN;
     int opened_file_version = 0;
 
-    /// The legacy tag on show, whose record is `Current_Tag_Info`.
+    /// The legacy tag on show: its record, readings and bytes, and how it is viewed.
+    LegacyTagDownload legacy_tag;
     LEGACY_TAG_VIEW legacy;
 
     /// Comments, the graph title or horizontal lines have changed since the download was last stored or opened.

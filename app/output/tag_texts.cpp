@@ -52,8 +52,10 @@ QString shown_unit(const TAG_INFO& tag)
 
 float shown_set_point(float set_point)
 {
-    return shown_download().legacy.temperature_readings ? to_display_temperature(set_point)
-                                                        : Convert_To_Electrical_Units(set_point);
+    const ShownDownload& shown = shown_download();
+    return shown.legacy.temperature_readings ? to_display_temperature(set_point)
+                                             : Convert_To_Electrical_Units(set_point, shown.legacy_tag.Current_Tag_Info,
+                                                                           shown.legacy.electrical_units);
 }
 
 double shown_value(const TAG_READING& reading)

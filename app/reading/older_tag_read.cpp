@@ -32,7 +32,7 @@ enum Text {
 
 void adopt(const TagIdentity& identity)
 {
-    TAG_INFO& tag = Current_Tag_Info;
+    TAG_INFO& tag = tag_on_reader();
     tag.logger_type = identity.logger_type;
     tag.manufacturer_serial_no = identity.serial_no;
     tag.software_version = identity.software_version;
@@ -48,7 +48,7 @@ TAG_COMMAND_STATUS read_mk1_flags(ExchangeReport& report)
 {
     TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA, report);
     if (factory_data)
-        Decode_Mk1_Factory_Data(factory_data.data, Current_Tag_Info);
+        Decode_Mk1_Factory_Data(factory_data.data, tag_on_reader());
     return factory_data;
 }
 
@@ -85,8 +85,8 @@ OlderTagRead read_older_tag(ExchangeReport& report)
 
 CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
 {
-    const bool is_short = is_older_vt450(Current_Tag_Info.logger_type);
-    if (!is_short && !has_long_block(Current_Tag_Info.logger_type))
+    const bool is_short = is_older_vt450(tag_on_reader().logger_type);
+    if (!is_short && !has_long_block(tag_on_reader().logger_type))
         return TAG_COMMAND_STATUS::failure("Unknown Logger");
 
     for (int attempt = 0; attempt < config_tries; ++attempt) {
@@ -99,7 +99,7 @@ CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
 
 TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
 {
-    const int type = Current_Tag_Info.logger_type;
+    const int type = tag_on_reader().logger_type;
     if (type == TYPE_UNKNOWN)
         return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     const bool is_short = is_older_vt450(type);
@@ -111,13 +111,13 @@ TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
         return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     }
     Append_Log_Line("Got all Manifest Data");
-    (is_short ? decode_short_config : decode_long_config)(block, Current_Tag_Info);
+    (is_short ? decode_short_config : decode_long_config)(block, tag_on_reader());
     return TAG_COMMAND_STATUS::success();
 }
 
 TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
 {
-    Current_Tag_Info.owner_manifest_text.clear();
+    tag_on_reader().owner_manifest_text.clear();
     const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK, report);
     const bool never_issued = issued_state && issued_state.data.at(0) == 0;
 
@@ -127,7 +127,7 @@ TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
             continue;
         if (manifest.data.size() != owner_manifest_size)
             return TAG_COMMAND_STATUS::failure(resource_text(owner_manifest_unread));
-        Current_Tag_Info.owner_manifest_text = decode_owner_manifest(manifest.data);
+        tag_on_reader().owner_manifest_text = decode_owner_manifest(manifest.data);
         break;
     }
     return TAG_COMMAND_STATUS::success();
@@ -139,7 +139,7 @@ TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report)
     if (!block || block.data.size() != engineering_block_size)
         return TAG_COMMAND_STATUS::failure(resource_text(download_failed));
     try {
-        decode_engineering_block(block.data, Current_Tag_Info);
+        decode_engineering_block(block.data, tag_on_reader());
     } catch (const std::exception&) {
         return TAG_COMMAND_STATUS::failure("Error reading Engineering Block");
     }

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-/// Reading the settings of an older serial tag into `Current_Tag_Info`. Every step returns its status; what went wrong
+/// Reading the settings of an older serial tag into `tag_on_reader()`. Every step returns its status; what went wrong
 /// unexpectedly on the way is in `report`, for the window to tell once the tag no longer waits.
 namespace zento {
 

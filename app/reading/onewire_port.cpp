@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/return_records.h"
 #include "platform/clock.h"
 
@@ -97,7 +98,7 @@ QString Check_1Wire_Logger()
         control.ClosePort();
         return onewire_failure_text(state);
     }
-    Current_Tag_Info.manufacturer_serial_no = control.romID();
+    shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no = control.romID();
     return {};
 }
 

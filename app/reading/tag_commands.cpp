@@ -1,5 +1,6 @@
 #include "app/reading/tag_commands.h"
 
+#include "app/core/device_service.h"
 #include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
@@ -99,7 +100,7 @@ TagAnswer failed(QString text, int code)
 TagAnswer transact(TagCommand command, const QByteArray& block)
 {
     const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
-    const bool mk1 = Current_Tag_Info.logger_type == TYPE_VT450_MK1;
+    const bool mk1 = tag_on_reader().logger_type == TYPE_VT450_MK1;
     const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
     if (code == absent || (form.block_size != any_size && block.size() != form.block_size))
         return failed(reply_error(command, TagReply::Refused), TagReply::Refused);
@@ -114,7 +115,17 @@ TagAnswer transact(TagCommand command, const QByteArray& block)
     return failed(resource_text(bad_reply), 0);
 }
 
+/// What the device service keeps of the tag on the reader.
+struct OlderTagOnReader {
+    TAG_INFO record;
+};
+
 } // namespace
+
+TAG_INFO& tag_on_reader()
+{
+    return devices().device<OlderTagOnReader>().record;
+}
 
 TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QByteArray& block)
 {

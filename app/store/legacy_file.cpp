@@ -22,14 +22,16 @@ constexpr int no_read_back_text = 1831;
 constexpr int bad_log_checksum_text = 1116;
 constexpr int code_page_text = 1572;
 
-LegacyDownload download_in_memory()
+LegacyDownload download_in_memory(const ShownDownload& shown)
 {
-    LegacyDownload download{Current_Tag_Info, Raw_Log_Bytes, Raw_Reader_Log_Bytes, Software_Settings.company_name};
+    const LegacyTagDownload& legacy = shown.legacy_tag;
+    LegacyDownload download{legacy.Current_Tag_Info, legacy.Raw_Log_Bytes, legacy.Raw_Reader_Log_Bytes,
+                            Software_Settings.company_name};
     const DayNumber now = the_clock().now();
     download.tag.recordset_creation_date = day_number(date_of(now), time_of(now));
-    download.alarm_flags = (shown_download().legacy.low_alarm_events > 0 ? legacy_low_alarm : 0) |
-                           (shown_download().legacy.high_alarm_events > 0 ? legacy_high_alarm : 0);
-    if (const auto* logger = shown_logger_as<iButton_Class>())
+    download.alarm_flags = (shown.legacy.low_alarm_events > 0 ? legacy_low_alarm : 0) |
+                           (shown.legacy.high_alarm_events > 0 ? legacy_high_alarm : 0);
+    if (const auto* logger = shown.logger_as<iButton_Class>())
         download.total_samples = logger->Total_Samples_Since_New;
     return download;
 }
@@ -87,9 +89,9 @@ void Delete_Tag_Record(Database& database, const TAG_INFO& tag)
         database.remove(logger_table, *row);
 }
 
-SaveOutcome Save_Legacy_Tag_File()
+SaveOutcome Save_Legacy_Tag_File(ShownDownload& shown)
 {
-    LegacyDownload download = download_in_memory();
+    LegacyDownload download = download_in_memory(shown);
     const TAG_INFO& tag = download.tag;
     const TAG_FILE_CANDIDATE format = legacy_format(tag.logger_type);
     Record written = legacy_record(download, format);
@@ -122,13 +124,14 @@ SaveOutcome Save_Legacy_Tag_File()
             },
     });
     if (outcome.done() && replacing) {
-        Current_Tag_Info.record_checksum_failed = false;
-        Current_Tag_Info.graph_title = tag.graph_title;
+        shown.legacy_tag.Current_Tag_Info.record_checksum_failed = false;
+        shown.legacy_tag.Current_Tag_Info.graph_title = tag.graph_title;
     }
     return outcome;
 }
 
-OpenOutcome open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& format, bool accept_doubtful)
+OpenOutcome open_legacy_record(LegacyTagDownload& into, const Record& record, const TAG_FILE_CANDIDATE& format,
+                               bool accept_doubtful)
 {
     OpenOutcome outcome{.result = OpenOutcome::Result::Refused, .logger_type = record.whole("Logger_Type")};
     if (format.file_version == 1 && !Is_Single_Byte_Code_Page()) {
@@ -143,16 +146,16 @@ OpenOutcome open_legacy_record(const Record& record, const TAG_FILE_CANDIDATE& f
         return outcome;
     }
 
-    LegacyDownload download = legacy_download(record, format, Current_Tag_Info);
+    LegacyDownload download = legacy_download(record, format, into.Current_Tag_Info);
     download.tag.record_checksum_failed = tampered;
     download.tag.hs_validation &= !tampered;
-    Current_Tag_Info = download.tag;
-    Raw_Log_Bytes = download.log_bytes;
-    Raw_Reader_Log_Bytes = download.reader_log_bytes;
+    into.Current_Tag_Info = download.tag;
+    into.Raw_Log_Bytes = download.log_bytes;
+    into.Raw_Reader_Log_Bytes = download.reader_log_bytes;
 
     if (has_log_checksum(format)) {
-        Verify_Log_Checksum();
-        if (!Current_Tag_Info.log_checksum_good)
+        Verify_Log_Checksum(into);
+        if (!into.Current_Tag_Info.log_checksum_good)
             outcome.notes << resource_text(bad_log_checksum_text);
     }
     outcome.result = OpenOutcome::Result::Opened;

@@ -197,7 +197,7 @@ void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows, const TAG
     database.insert(exact_table, *rows.exact);
 }
 
-SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
+SaveOutcome Save_Multi_dB_File(ShownDownload& download, Logger& logger, const DEVICE_READINGS& samples)
 {
     SaveOutcome refused;
     refused.result = StoreOutcome::Result::Refused;
@@ -207,7 +207,7 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
         return refused;
     }
 
-    QString graph_title = shown_download().graph_title;
+    QString graph_title = download.graph_title;
     DownloadRows rows;
     try {
         rows = download_rows(logger, samples, graph_title, *format);
@@ -229,8 +229,7 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
         .take_stored =
             [&](const Database& database) {
                 RowIds replaced = stored_rows(database, logger);
-                kept = keep_what_is_stored(database, logger, rows, graph_title, shown_download().graph_title_chosen,
-                                           *format);
+                kept = keep_what_is_stored(database, logger, rows, graph_title, download.graph_title_chosen, *format);
                 rows.comments = comment_record(logger, graph_title, *format);
                 if (database.has_table(line_table))
                     rows.lines = line_record(logger, *format);
@@ -254,8 +253,8 @@ SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples)
     outcome.kept_readings = std::max(kept, 0);
     outcome.limited_readings = rows.limited_readings;
     logger.dB_Supports_Horizontal_Lines = rows.lines.has_value();
-    shown_download().opened_file_path = outcome.file;
-    shown_download().graph_title = graph_title;
+    download.opened_file_path = outcome.file;
+    download.graph_title = graph_title;
     if (rows.limited_readings > 0)
         Append_Log_Line("Readings limited to the range of the file = " + QString::number(rows.limited_readings));
     return outcome;

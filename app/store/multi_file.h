@@ -31,7 +31,8 @@ void Delete_Matching_Record(Database& database, const Logger& logger);
 void Add_Data_To_Temp_dB(Database& database, const DownloadRows& rows, const TAG_FILE_CANDIDATE& format);
 
 /// Saves a logger with its samples in its tag file. When the file holds this download already, it keeps the readings,
-/// comments and lines that only the stored one has; the logger is given those comments and lines. Shows nothing.
-SaveOutcome Save_Multi_dB_File(Logger& logger, const DEVICE_READINGS& samples);
+/// comments and lines that only the stored one has; the logger is given those comments and lines. The save takes the
+/// graph title of `download`, which the logger belongs to, and leaves there the title kept and the file. Shows nothing.
+SaveOutcome Save_Multi_dB_File(ShownDownload& download, Logger& logger, const DEVICE_READINGS& samples);
 
 } // namespace zento

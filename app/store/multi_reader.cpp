@@ -104,11 +104,11 @@ void limit_reading_count(Logger& logger, std::int32_t held)
     count = std::min(count, held);
 }
 
-void load_annotations(const RecognisedFile& file, Logger& logger)
+void load_annotations(ShownDownload& into, const RecognisedFile& file, Logger& logger)
 {
     if (const std::optional<QString> title = Load_Comments(file.database, logger)) {
-        shown_download().graph_title = *title;
-        shown_download().annotations_allowed = true;
+        into.graph_title = *title;
+        into.annotations_allowed = true;
     }
     logger.HorzLine_Info = default_horizontal_lines(logger);
     if (file.format.holds_horizontal_lines)
@@ -117,7 +117,8 @@ void load_annotations(const RecognisedFile& file, Logger& logger)
 
 } // namespace
 
-OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, bool accept_doubtful)
+OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, const Record& record,
+                             bool accept_doubtful)
 {
     const TAG_FILE_CANDIDATE& format = file.format;
     OpenOutcome outcome{.result = OpenOutcome::Result::Refused, .logger_type = format.logger_type};
@@ -131,9 +132,9 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
     const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
     log_unknown_channels(*logger);
     ExactChannels exact = read_exact_channels(record, exact_row_of(file.database, *logger), *logger, format, count);
-    shown_download().checksum_failed = !is_intact(record, data_strings(*logger, format), count) || !exact.all_agree;
+    into.checksum_failed = !is_intact(record, data_strings(*logger, format), count) || !exact.all_agree;
     // A Mk3 download opens unasked; its graph's title tells of the failure.
-    if (shown_download().checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
+    if (into.checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;
         outcome.doubt = OpenOutcome::Doubt::Checksum;
         return outcome;
@@ -155,8 +156,8 @@ OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, b
             outcome.notes << failure.text();
         }
     }
-    load_annotations(file, *logger);
-    add_logger(std::move(logger), std::move(readings));
+    load_annotations(into, file, *logger);
+    into.add(std::move(logger), std::move(readings));
     outcome.result = OpenOutcome::Result::Opened;
     return outcome;
 }

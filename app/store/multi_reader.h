@@ -5,9 +5,12 @@
 
 namespace zento {
 
-/// Appends the logger of a stored download, with its readings, comments and lines, to `Device_Collection`. A record
-/// that failed its checks is doubtful, and opens only when `accept_doubtful`; one that holds too little is refused. A
-/// record that cannot be read raises a `Failure`.
-OpenOutcome Open_Selected_dB(const RecognisedFile& file, const Record& record, bool accept_doubtful = false);
+class ShownDownload;
+
+/// Appends the logger of a stored download, with its readings, comments and lines, to `into`. A record that failed its
+/// checks is doubtful, and opens only when `accept_doubtful`; one that holds too little is refused. A record that
+/// cannot be read raises a `Failure`.
+OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, const Record& record,
+                             bool accept_doubtful = false);
 
 } // namespace zento

@@ -19,42 +19,43 @@ OpenOutcome failed(const QString& reason)
     return {.result = OpenOutcome::Result::Failed, .reason = reason};
 }
 
-OpenOutcome open_record(const RecognisedFile& file, int record_number, bool accept_doubtful)
+OpenOutcome open_record(ShownDownload& into, const RecognisedFile& file, int record_number, bool accept_doubtful)
 {
-    shown_download().opened_file_type = file.format.logger_type;
-    shown_download().opened_file_version = file.format.file_version;
+    into.opened_file_type = file.format.logger_type;
+    into.opened_file_version = file.format.file_version;
     if (!file.database.has_table(logger_table))
         return failed({});
 
     const std::optional<Record> record = file.database.record_at(logger_table, std::max(record_number, 1) - 1);
     if (!record)
         return failed({});
-    return is_current_family(file.format.logger_type) ? Open_Selected_dB(file, *record, accept_doubtful)
-                                                      : open_legacy_record(*record, file.format, accept_doubtful);
+    return is_current_family(file.format.logger_type)
+               ? Open_Selected_dB(into, file, *record, accept_doubtful)
+               : open_legacy_record(into.legacy_tag, *record, file.format, accept_doubtful);
 }
 
 } // namespace
 
-OpenOutcome open_stored_download(const QString& path, int record_number, bool accept_doubtful)
+OpenOutcome open_stored_download(ShownDownload& into, const QString& path, int record_number, bool accept_doubtful)
 {
     const StoreBusy busy;
     Append_Log_Line("Open Selected dB, Filename = " + path + ",     Record = " + QString::number(record_number));
-    shown_download().data_in_file = true;
-    clear_raw_download();
+    into.data_in_file = true;
+    into.legacy_tag.clear_raw_download();
 
     try {
         const std::optional<RecognisedFile> file = recognise_tag_file(path, tag_file_formats());
         // Only a file that is recognised as a tag file is made read-only.
         if (file)
             set_read_only(path, true);
-        OpenOutcome outcome = file ? open_record(*file, record_number, accept_doubtful) : failed({});
+        OpenOutcome outcome = file ? open_record(into, *file, record_number, accept_doubtful) : failed({});
         if (outcome.result == OpenOutcome::Result::Opened)
-            shown_download().opened_file_path = path;
+            into.opened_file_path = path;
         return outcome;
     } catch (const Failure& failure) {
         Append_Log_Line("Unable to open " + path + ", " + failure.text());
-        shown_download().opened_file_path.clear();
-        clear_loggers();
+        into.opened_file_path.clear();
+        into.clear();
         return failed(failure.number() == database_missing
                           ? failure.description()
                           : message_text("READ_FILE_FAILED") + "\n\n" + failure.text());

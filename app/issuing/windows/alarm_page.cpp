@@ -28,9 +28,9 @@ QCheckBox* start_on_alarm_box()
     return named<QCheckBox>("chkStartonAlarm", resource_text(issue_text::start_on_alarm));
 }
 
-float default_limit(const AlarmBox::Side& side)
+float default_limit(const AlarmBox::Side& side, int logger_type)
 {
-    return Get_Default_Alarm_Limit(side.is_high ? high_limit : low_limit, {});
+    return Get_Default_Alarm_Limit(side.is_high ? high_limit : low_limit, {}, logger_type);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ void AlarmPage::switch_on(const Side& side)
 
     const Side& other = alarms_->other(side);
     if (other.is_off()) {
-        other.set_value(default_limit(other));
+        other.set_value(default_limit(other, type_));
         other.delay->setCurrentIndex(side.delay->currentIndex());
         other.delay->setEnabled(true);
     }

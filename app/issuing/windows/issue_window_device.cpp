@@ -85,7 +85,7 @@ std::optional<QString> frmIssue_Tag::passcode_key() const
 void frmIssue_Tag::on_load()
 {
     IssueWindow::on_load();
-    Reset_Logger_Record();
+    Reset_Logger_Record(tag_on_reader());
     Append_Log_Line("Issue Tag Form Loaded");
     Reader_Power_On();
 }

@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/safe_file_name.h"
+#include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_csv.h"
 #include "app/output/text_ids.h"
@@ -15,12 +16,14 @@ namespace zento {
 
 bool Write_Tag_CSV(const QString& path)
 {
-    return run_guarded([&] { write_file(path, csv_file_bytes(tag_csv_text(Current_Tag_Info, Tag_Readings))); });
+    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    return run_guarded([&] { write_file(path, csv_file_bytes(tag_csv_text(tag.Current_Tag_Info, tag.Tag_Readings))); });
 }
 
 void Export_Tag_File_CSV()
 {
-    const QString name = "Zyntra_" + Remove_Nul_Chars(Current_Tag_Info.manufacturer_serial_no) + ".csv";
+    const QString name =
+        "Zyntra_" + Remove_Nul_Chars(shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no) + ".csv";
     const auto path = ask_save_path({}, Get_Desktop_Folder() + '/' + safe_file_name(name),
                                     language_text("EXPORT_MENU", "FILTER_TAG_CSV"));
     if (!path)

@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/shown_download.h"
 #include "app/reading/mk3_port.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/life_window.h"
@@ -43,11 +44,11 @@ Mk3Snapshot attempt_read(Mk3ReadMode mode)
     open_mk3_port(port_settling_time);
 
     Mk3Snapshot tag = read_mk3_snapshot(mk3_control(), show_percent);
-    Current_Tag_Info.logger_type = tag.identity.logger_type;
+    shown_download().legacy_tag.Current_Tag_Info.logger_type = tag.identity.logger_type;
     if (mode == Mk3ReadMode::Download)
         download_mk3_log(mk3_control(), Software_Settings.company_name, tag);
     if (!tag.download.readings.empty())
-        Current_Tag_Info.sample_rate = tag.download.interval_days;
+        shown_download().legacy_tag.Current_Tag_Info.sample_rate = tag.download.interval_days;
 
     if (auto* window = find_form<frmRead_Tag>())
         window->finish_progress();

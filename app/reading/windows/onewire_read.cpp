@@ -58,7 +58,7 @@ CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
         show_message(division_by_zero_text, Icon::None, Buttons::Ok, dew_point_title);
     const Logger& logger =
         add_logger(build_button_logger(*button, configured_line_defaults()), std::move(readings.readings));
-    Current_Tag_Info.logger_type = logger.logger_type;
+    shown_download().legacy_tag.Current_Tag_Info.logger_type = logger.logger_type;
     shown_download().legacy.temperature_readings = true;
     if (button->reading_count() > 0)
         Add_RMA_Read_History(return_record_of_read(*button));

@@ -11,7 +11,7 @@ void Read_Tag();
 /// What Read_Tag_Configuration() found on the reader.
 struct SerialTagFound {
     bool mk3 = false;          ///< A Mk3 tag answered, which Read_Mk3_Tag() must then read.
-    TAG_COMMAND_STATUS status; ///< Otherwise, whether an older tag has been read into `Current_Tag_Info`.
+    TAG_COMMAND_STATUS status; ///< Otherwise, whether an older tag has been read into `tag_on_reader()`.
 };
 
 /// Finds the serial tag that is to be issued, under the read window, which stays loaded. What went wrong unexpectedly

@@ -3,6 +3,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/loggers/shown_download.h"
 #include "app/store/open_tag_file.h"
 
 namespace zento {
@@ -28,11 +29,11 @@ bool user_accepts(const OpenOutcome& outcome)
 
 bool Open_Tag_File(const QString& path, int record_number)
 {
-    OpenOutcome outcome = open_stored_download(path, record_number);
+    OpenOutcome outcome = open_stored_download(shown_download(), path, record_number);
     if (outcome.result == OpenOutcome::Result::Doubtful) {
         if (!user_accepts(outcome))
             return false;
-        outcome = open_stored_download(path, record_number, true);
+        outcome = open_stored_download(shown_download(), path, record_number, true);
     }
     for (const QString& note : outcome.notes)
         show_warning(note);

@@ -43,7 +43,7 @@ void set_enabled(std::span<const MenuItem> items, bool enabled)
 
 bool save_graph(ShownDownload& download)
 {
-    const SaveOutcome outcome = Save_Multi_dB_File(*download.logger(), download.samples());
+    const SaveOutcome outcome = Save_Multi_dB_File(download, *download.logger(), download.samples());
     tell_save_outcome(outcome);
     if (!outcome.done())
         return false;
@@ -53,31 +53,32 @@ bool save_graph(ShownDownload& download)
 }
 
 /// A fresh legacy download is offered a log descriptor once, before its first save.
-void ask_for_descriptor()
+void ask_for_descriptor(ShownDownload& download)
 {
-    if (!std::exchange(shown_download().ask_log_descriptor, false))
+    if (!std::exchange(download.ask_log_descriptor, false))
         return;
 
-    Current_Tag_Info.graph_title.clear();
+    TAG_INFO& tag = download.legacy_tag.Current_Tag_Info;
+    tag.graph_title.clear();
     if (!ask_yes_no(resource_text(descriptor_question_text) + "\n\n" + resource_text(descriptor_purpose_text)))
         return;
-    const QString suggestion = Get_Branded_Model_Name(current_model_name()) + ' ' + resource_text(for_text) + ' ' +
+    const QString suggestion = Get_Branded_Model_Name(current_model_name(tag)) + ' ' + resource_text(for_text) + ' ' +
                                Software_Settings.company_name.trimmed();
     const QString answer =
         ask_text(resource_text(descriptor_prompt_text), program_title, suggestion).value_or(QString());
     if (!answer.trimmed().isEmpty())
-        Current_Tag_Info.graph_title = answer;
+        tag.graph_title = answer;
 }
 
-bool save_legacy_tag()
+bool save_legacy_tag(ShownDownload& download)
 {
-    if (Current_Tag_Info.tag_security == high_security &&
+    if (download.legacy_tag.Current_Tag_Info.tag_security == high_security &&
         !ask_yes_no(resource_text(high_security_warning_text) + "\n\n" + resource_text(continue_text))) {
         show_information(resource_text(cancelled_text));
         return false;
     }
-    ask_for_descriptor();
-    const SaveOutcome outcome = Save_Legacy_Tag_File();
+    ask_for_descriptor(download);
+    const SaveOutcome outcome = Save_Legacy_Tag_File(download);
     tell_save_outcome(outcome);
     return outcome.done();
 }
@@ -91,7 +92,7 @@ bool Save_Tag_File_Command(ShownDownload& download)
     set_enabled(locked_while_saving, false);
 
     bool saved = false;
-    run_guarded([&] { saved = download.logger() ? save_graph(download) : save_legacy_tag(); });
+    run_guarded([&] { saved = download.logger() ? save_graph(download) : save_legacy_tag(download); });
     set_enabled(locked_while_saving, true);
 
     if (saved)

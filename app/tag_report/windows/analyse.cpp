@@ -40,32 +40,34 @@ std::optional<TagAnalysis> convert(LogFormat format, ReadingUnits units)
     const auto close_progress = qScopeGuard([] { unload_form<frmAnalysis>(); });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const auto log = log_decoder().decode(format, Current_Tag_Info, Raw_Log_Bytes);
-    return log ? std::optional(analyse_log(Current_Tag_Info, *log, units)) : std::nullopt;
+    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    const auto log = log_decoder().decode(format, tag.Current_Tag_Info, tag.Raw_Log_Bytes);
+    return log ? std::optional(analyse_log(tag.Current_Tag_Info, *log, units)) : std::nullopt;
 }
 
 void publish(TagAnalysis analysis)
 {
-    Tag_Readings = std::move(analysis.readings);
-    shown_download().legacy.value_scale = analysis.value_scale;
-    shown_download().legacy.low_alarm_events = analysis.low.events;
-    shown_download().legacy.low_alarm_readings = analysis.low.readings;
-    shown_download().legacy.high_alarm_events = analysis.high.events;
-    shown_download().legacy.high_alarm_readings = analysis.high.readings;
+    ShownDownload& shown = shown_download();
+    shown.legacy_tag.Tag_Readings = std::move(analysis.readings);
+    shown.legacy.value_scale = analysis.value_scale;
+    shown.legacy.low_alarm_events = analysis.low.events;
+    shown.legacy.low_alarm_readings = analysis.low.readings;
+    shown.legacy.high_alarm_events = analysis.high.events;
+    shown.legacy.high_alarm_readings = analysis.high.readings;
 }
 
 /// A tag without an electrical unit records temperatures.
 bool analyse(LogFormat format, const QString& electrical_unit = {})
 {
-    shown_download().legacy.temperature_readings = electrical_unit.isEmpty();
-    shown_download().legacy.process_units = electrical_unit;
-    const ReadingUnits process =
-        shown_download().legacy.electrical_units ? ReadingUnits::Electrical : ReadingUnits::Engineering;
+    ShownDownload& shown = shown_download();
+    shown.legacy.temperature_readings = electrical_unit.isEmpty();
+    shown.legacy.process_units = electrical_unit;
+    const ReadingUnits process = shown.legacy.electrical_units ? ReadingUnits::Electrical : ReadingUnits::Engineering;
 
-    auto analysis = convert(format, shown_download().legacy.temperature_readings ? ReadingUnits::Celsius : process);
+    auto analysis = convert(format, shown.legacy.temperature_readings ? ReadingUnits::Celsius : process);
     if (!analysis) {
-        const QString model = branded_model(Current_Tag_Info.logger_type);
-        Tag_Readings.clear();
+        const QString model = branded_model(shown.legacy_tag.Current_Tag_Info.logger_type);
+        shown.legacy_tag.Tag_Readings.clear();
         Append_Log_Line("No decoder for the log of a " + model);
         show_warning(report_text("CANNOT_DECODE").arg(model));
         return false;
@@ -106,7 +108,7 @@ bool Analyse_Voltage_Data(VoltageRange range)
 
 bool analyse_legacy_download()
 {
-    switch (Current_Tag_Info.logger_type) {
+    switch (shown_download().legacy_tag.Current_Tag_Info.logger_type) {
     case TYPE_VT450_MK1:
         return Analyse_VT450_Mk1_Data();
     case TYPE_VT410:

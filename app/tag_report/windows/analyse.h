@@ -1,6 +1,6 @@
 #pragma once
 
-/// Each entry converts the legacy download in memory into `Tag_Readings` under the present settings and shows it in
+/// Each entry converts the legacy download in memory into its `Tag_Readings` under the present settings and shows it in
 /// the single-tag report. False after telling the user that its readings cannot be shown.
 namespace zento {
 
@@ -12,7 +12,7 @@ bool Analyse_Thermistor_Data();
 bool Analyse_Current_Loop_Data();
 bool Analyse_Voltage_Data(VoltageRange range);
 
-/// The entry that suits the type of `Current_Tag_Info`.
+/// The entry that suits the type of the legacy tag on show.
 bool analyse_legacy_download();
 
 } // namespace zento

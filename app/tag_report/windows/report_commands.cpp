@@ -100,7 +100,7 @@ void set_report_axis()
     auto* report = find_form<frmGraphRpt>();
     if (!report)
         return;
-    frmYaxis_Change dialog(report->picGraph_Area->scene().shown_values(0), shown_unit(Current_Tag_Info));
+    frmYaxis_Change dialog(report->picGraph_Area->scene().shown_values(0), shown_unit(report->tag()));
     if (dialog.show_modal())
         report->set_value_range(dialog.range());
 }
@@ -130,7 +130,7 @@ void set_table_shown(bool shown)
 void set_electrical_units(bool chosen)
 {
     shown_download().legacy.electrical_units = chosen;
-    if (is_process_type(Current_Tag_Info.logger_type))
+    if (is_process_type(shown_download().legacy_tag.Current_Tag_Info.logger_type))
         ReDraw_Graph();
 }
 
@@ -142,9 +142,10 @@ void change_log_descriptor()
         return;
     }
 
-    QString& descriptor = Current_Tag_Info.graph_title;
+    TAG_INFO& tag = shown_download().legacy_tag.Current_Tag_Info;
+    QString& descriptor = tag.graph_title;
     const QString present = Remove_Nul_Chars(descriptor);
-    const QString proposal = current_model_name() + ' ' + resource_text(text_id::for_company) + ' ' + company();
+    const QString proposal = current_model_name(tag) + ' ' + resource_text(text_id::for_company) + ' ' + company();
     if (const auto answer = ask_text({.prompt = resource_text(text_id::descriptor_prompt),
                                       .preset = (present.isEmpty() ? proposal : present).left(longest_descriptor),
                                       .maximum_length = longest_descriptor}))
@@ -168,8 +169,9 @@ void Print_Tag_Graph()
     const Drawing graph = [report](QPainter& painter, const QRectF& target) {
         report->picGraph_Area->draw(painter, target);
     };
-    const QPicture page = draw_graph_page(Current_Tag_Info, default_title("Graph"), graph,
-                                          statistics_lines(Current_Tag_Info, Tag_Readings));
+    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    const QPicture page = draw_graph_page(tag.Current_Tag_Info, default_title("Graph"), graph,
+                                          statistics_lines(tag.Current_Tag_Info, tag.Tag_Readings));
     if (page.isNull())
         show_warning(resource_text(text_id::no_graph_page));
     else
@@ -193,10 +195,10 @@ void Print_Data_Table(bool whole_table)
         return;
 
     std::optional<QString> Table_Print_Title;
-    print_pages({report_title(current_model_name()), page_count, [&](int number, int last_page) {
+    print_pages({report_title(current_model_name(report->tag())), page_count, [&](int number, int last_page) {
                      if (!Table_Print_Title)
                          Table_Print_Title = ask_table_title();
-                     return Draw_Table_Page(Current_Tag_Info, rows, *Table_Print_Title, number, last_page);
+                     return Draw_Table_Page(report->tag(), rows, *Table_Print_Title, number, last_page);
                  }});
 }
 

@@ -89,7 +89,7 @@ CursorPoint nearest_reading(const ChartTrace& trace, DayNumber date)
 
 frmGraphRpt::frmGraphRpt()
     : ChildForm("frmGraphRpt", Frame::Maximised), picGraph_Area(new Chart), FlxGrid(new QTableView),
-      tabLogger_Info(new ReportTabs), model_(new TagReadingsModel(this))
+      tabLogger_Info(new ReportTabs), download_(shown_download()), model_(new TagReadingsModel(this))
 {
     auto* layout = new QGridLayout(this);
     layout->addWidget(picGraph_Area, 0, 0);
@@ -105,7 +105,12 @@ frmGraphRpt::frmGraphRpt()
     connect(picGraph_Area, &Chart::cursor_moved, this, &frmGraphRpt::read_cursors);
     connect(picGraph_Area, &Chart::menu_requested, this, [] { shell().popup(MenuItem::mnuPopUP_Yaxis); });
     connect(tabLogger_Info, &QTabWidget::currentChanged, this, &frmGraphRpt::place_cursors);
-    connect(&shown_download(), &ShownDownload::stored, this, &frmGraphRpt::download_saved);
+    connect(&download_, &ShownDownload::stored, this, &frmGraphRpt::download_saved);
+}
+
+const TAG_INFO& frmGraphRpt::tag() const
+{
+    return download_.legacy_tag.Current_Tag_Info;
 }
 
 void frmGraphRpt::set_up_grid()
@@ -134,7 +139,7 @@ void frmGraphRpt::on_load()
 
 bool frmGraphRpt::can_unload()
 {
-    return !Is_Form_Loaded("frmAnalysis") && may_close_download(shown_download());
+    return !Is_Form_Loaded("frmAnalysis") && may_close_download(download_);
 }
 
 void frmGraphRpt::on_unload()
@@ -143,8 +148,8 @@ void frmGraphRpt::on_unload()
     shell().Set_Main_Menu_State(name(), true);
     if (redraw_in_progress || Is_Form_Loaded("frmConfig"))
         return;
-    Reset_Logger_Record();
-    Tag_Readings.clear();
+    Reset_Logger_Record(download_.legacy_tag);
+    download_.legacy_tag.Tag_Readings.clear();
 }
 
 bool frmGraphRpt::eventFilter(QObject* watched, QEvent* event)
@@ -162,17 +167,17 @@ bool frmGraphRpt::eventFilter(QObject* watched, QEvent* event)
 
 void frmGraphRpt::show_readings()
 {
-    const TAG_INFO& tag = Current_Tag_Info;
+    const TAG_INFO& tag = this->tag();
     setWindowTitle(branded_model(tag.logger_type) + " - " + Remove_Nul_Chars(tag.manufacturer_serial_no));
 
     has_table_ = Software_Settings.show_table;
-    model_->set_readings(has_table_ ? Tag_Readings : std::vector<TAG_READING>(), tag);
+    model_->set_readings(has_table_ ? download_.legacy_tag.Tag_Readings : std::vector<TAG_READING>(), tag);
     FlxGrid->setVisible(has_table_);
     FlxGrid->resizeColumnsToContents();
     setFocusProxy(has_table_ ? static_cast<QWidget*>(FlxGrid) : picGraph_Area);
 
     build_graph();
-    tabLogger_Info->show_statistics(statistics_lines(tag, Tag_Readings));
+    tabLogger_Info->show_statistics(statistics_lines(tag, download_.legacy_tag.Tag_Readings));
     tabLogger_Info->show_security(tag);
 }
 
@@ -181,9 +186,9 @@ void frmGraphRpt::build_graph()
     picGraph_Area->clear();
     picGraph_Area->set_title(windowTitle());
     picGraph_Area->set_time_axis({}, [](double date) { return Format_Local_Date(date, false); });
-    picGraph_Area->add_axis({axis_title(Current_Tag_Info)});
-    picGraph_Area->add_trace(trace_of(Tag_Readings));
-    picGraph_Area->set_levels(alarm_levels(Current_Tag_Info));
+    picGraph_Area->add_axis({axis_title(tag())});
+    picGraph_Area->add_trace(trace_of(download_.legacy_tag.Tag_Readings));
+    picGraph_Area->set_levels(alarm_levels(tag()));
     redraw();
     unzoom();
 }
@@ -195,7 +200,7 @@ void frmGraphRpt::redraw()
     look.markers = reading_markers;
     look.line_width *= std::max(1, Software_Settings.trace_width);
     picGraph_Area->set_look(look);
-    picGraph_Area->set_subtitle(Remove_Nul_Chars(Current_Tag_Info.graph_title));
+    picGraph_Area->set_subtitle(Remove_Nul_Chars(tag().graph_title));
     picGraph_Area->set_trace_colour(0, from_stored_colour(Software_Settings.trace_colour));
 }
 
@@ -232,7 +237,7 @@ void frmGraphRpt::follow_zoom()
 
 void frmGraphRpt::show_divisions()
 {
-    tabLogger_Info->show_divisions(Current_Tag_Info, picGraph_Area->divisions(0));
+    tabLogger_Info->show_divisions(tag(), picGraph_Area->divisions(0));
 }
 
 void frmGraphRpt::place_cursors()
@@ -257,7 +262,7 @@ void frmGraphRpt::read_cursors()
     cursors.back().date = second.date;
     picGraph_Area->set_cursors(cursors);
 
-    tabLogger_Info->show_cursors(Current_Tag_Info, first, second);
+    tabLogger_Info->show_cursors(tag(), first, second);
 }
 
 void frmGraphRpt::toggle_selected_rows()
@@ -276,7 +281,7 @@ void frmGraphRpt::download_saved()
     // A window that has been closed waits to be deleted; it shows nothing any more.
     if (!is_loaded())
         return;
-    tabLogger_Info->show_saved(Current_Tag_Info);
+    tabLogger_Info->show_saved(tag());
     redraw();
 }
 

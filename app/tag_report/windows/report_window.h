@@ -10,6 +10,8 @@ class QTableView;
 namespace zento {
 
 class Chart;
+class ShownDownload;
+struct TAG_INFO;
 class ReportTabs;
 class TagReadingsModel;
 
@@ -24,7 +26,7 @@ public:
     /// The user's choice to mark each reading on the trace.
     static inline bool reading_markers = false;
 
-    /// Builds the table and the graph from `Tag_Readings`.
+    /// Builds the table and the graph from the readings of the legacy tag on show.
     void show_readings();
     /// Draws the graph again with the present title, trace colour and markers.
     void redraw();
@@ -37,6 +39,9 @@ public:
     /// False when the table was hidden as the report was built.
     bool has_table() const { return has_table_; }
     const TagReadingsModel& readings() const { return *model_; }
+
+    /// The record of the legacy tag that it shows.
+    const TAG_INFO& tag() const;
 
     /// Shows that the download is now in its tag file.
     void download_saved();
@@ -59,6 +64,7 @@ private:
     void read_cursors();
     void toggle_selected_rows();
 
+    ShownDownload& download_;
     TagReadingsModel* model_;
     std::optional<ChartRange> chosen_values_;
     bool has_table_ = false;

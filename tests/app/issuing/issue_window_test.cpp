@@ -40,7 +40,7 @@ protected:
         unload_form<frmIssue_Tag>();
         window = load_form<frmIssue_Tag>();
         LoggerOnReader logger;
-        logger.mission.logger_type = Current_Tag_Info.logger_type = type;
+        logger.mission.logger_type = type;
         logger.mission.sample_seconds = 120;
         logger.model = Get_Model_Name(type);
         logger.calibration.Checksum_Good = true;

@@ -16,13 +16,13 @@ using ManifestLabel = SandboxTest;
 
 TEST_F(ManifestLabel, PrintsTheSetPointsUnroundedAndOnlyThreeLines)
 {
-    Current_Tag_Info = {};
-    Current_Tag_Info.logger_type = TYPE_VT451_V2;
-    Current_Tag_Info.start_datetime = clock.now();
-    Current_Tag_Info.alarm_max_temperature = 2.5;
-    Current_Tag_Info.alarm_max_time = 1;
-    Current_Tag_Info.owner_manifest_text = QString(64, QChar(0xFF));
-    Current_Tag_Info.user_manifest_text = QString(64, ' ') + QString("Salmon").leftJustified(128) + "private";
+    TAG_INFO& tag = shown_download().legacy_tag.Current_Tag_Info = {};
+    tag.logger_type = TYPE_VT451_V2;
+    tag.start_datetime = clock.now();
+    tag.alarm_max_temperature = 2.5;
+    tag.alarm_max_time = 1;
+    tag.owner_manifest_text = QString(64, QChar(0xFF));
+    tag.user_manifest_text = QString(64, ' ') + QString("Salmon").leftJustified(128) + "private";
     shown_download().legacy.temperature_readings = true;
 
     FilePrinter printer(sandbox.path("label.pdf"));

@@ -9,6 +9,7 @@
 #include "tests/app/issuing/fake_tag.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
+#include "tests/support/loggers/sample_loggers.h"
 #include "tests/support/sandbox.h"
 
 namespace zento::test {
@@ -52,7 +53,7 @@ protected:
 
     void read()
     {
-        Reset_Logger_Record();
+        Reset_Logger_Record(tag_on_reader());
         const TAG_COMMAND_STATUS read = read_older_tag(report).status;
         ASSERT_TRUE(read) << read.error_text.toStdString();
         tag->commands.clear();
@@ -110,6 +111,24 @@ TEST_F(OlderTagIssue, EveryFamilyIsStoppedConfiguredAndStartedAndReadsBack)
             EXPECT_EQ(held.engineering.descriptor, "Pressure");
         }
     }
+}
+
+TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOnShow)
+{
+    const NoLoggersInMemory no_loggers;
+    load_sample_tag(TYPE_VT430_V2);
+    const LegacyTagDownload shown = shown_download().legacy_tag;
+
+    put_on_reader(TYPE_VT451_V2);
+    messages.expect("Logger Issued and Logging");
+    ASSERT_TRUE(read_and_issue());
+    EXPECT_EQ(tag_on_reader().logger_type, TYPE_VT451_V2);
+
+    const LegacyTagDownload& after = shown_download().legacy_tag;
+    EXPECT_EQ(after.Current_Tag_Info.logger_type, TYPE_VT430_V2);
+    EXPECT_EQ(after.Current_Tag_Info, shown.Current_Tag_Info);
+    EXPECT_EQ(after.Raw_Log_Bytes, shown.Raw_Log_Bytes);
+    EXPECT_EQ(after.Raw_Reader_Log_Bytes, shown.Raw_Reader_Log_Bytes);
 }
 
 TEST_F(OlderTagIssue, LogSizeLedAndBleeperBytesFollowTheFamily)
@@ -325,7 +344,7 @@ TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
     lose('l');
     EXPECT_TRUE(read_older_tag(report).status);
     EXPECT_EQ(tag->commands, ".mhll");
-    EXPECT_EQ(Current_Tag_Info.owner_manifest_text, "");
+    EXPECT_EQ(tag_on_reader().owner_manifest_text, "");
 
     tag.reset();
     const OlderTagRead unsupported = read_older_tag(report);

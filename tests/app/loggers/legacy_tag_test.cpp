@@ -42,9 +42,8 @@ TEST(LegacyTag, DefaultAlarmLimitsFollowTheFamilyAndTheScale)
     } cases[] = {{2, "", -22, 158},     {12, "", -40, 185}, {23, "", 59, 284}, {9, "abc", -1000, 1000},
                  {10, "2.5", 2.5, 2.5}, {18, "", 0, 0},     {19, "", -4, 185}, {16, "", -1000, 1000}};
     for (const auto& [type, text, low, high] : cases) {
-        Current_Tag_Info.logger_type = type;
-        EXPECT_EQ(Get_Default_Alarm_Limit(low_limit, text), low) << type;
-        EXPECT_EQ(Get_Default_Alarm_Limit(high_limit, text), high) << type;
+        EXPECT_EQ(Get_Default_Alarm_Limit(low_limit, text, type), low) << type;
+        EXPECT_EQ(Get_Default_Alarm_Limit(high_limit, text, type), high) << type;
     }
 }
 

@@ -24,7 +24,7 @@ TEST_F(Mk3ReaderTest, AMk3TagReadAgainKeepsEveryReadingCommentAndLine)
     shown_logger()->Graph_Info[0].Comment1PositionX = Device_Readings[0].reading_dates[3];
     shown_logger()->HorzLine_Info[0].Horizontal_Line_A_Value = 8;
     shown_logger()->HorzLine_Info[0].Horizontal_Line_A_Comment = "Upper limit";
-    ASSERT_TRUE(Save_Multi_dB_File(*shown_logger(), Device_Readings[0]).done());
+    ASSERT_TRUE(Save_Multi_dB_File(shown_download(), *shown_logger(), Device_Readings[0]).done());
 
     clock.advance(std::chrono::seconds(25 * interval));
     clear_loggers();
@@ -32,7 +32,7 @@ TEST_F(Mk3ReaderTest, AMk3TagReadAgainKeepsEveryReadingCommentAndLine)
     const DEVICE_READINGS later = Device_Readings.at(0);
     ASSERT_EQ(later.reading_dates.size(), 65U);
     shown_logger()->Graph_Info[0].Comment2 = "Unloaded";
-    const SaveOutcome outcome = Save_Multi_dB_File(*shown_logger(), Device_Readings[0]);
+    const SaveOutcome outcome = Save_Multi_dB_File(shown_download(), *shown_logger(), Device_Readings[0]);
     ASSERT_TRUE(outcome.done());
     EXPECT_EQ(outcome.kept_readings, 0);
 

@@ -134,7 +134,7 @@ TEST_P(Languages, TheIssueWindows)
     for (const int type : {TYPE_VT64TH, TYPE_VT411I, TYPE_VT451_V2, TYPE_VT61T}) {
         auto* issue = load_form<frmIssue_Tag>();
         LoggerOnReader logger;
-        logger.mission.logger_type = Current_Tag_Info.logger_type = type;
+        logger.mission.logger_type = type;
         logger.mission.sample_seconds = 120;
         logger.model = Get_Model_Name(type);
         logger.calibration.Checksum_Good = true;

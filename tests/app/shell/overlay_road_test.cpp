@@ -37,7 +37,7 @@ protected:
     void save(int type, DayNumber issued)
     {
         const SampleDownload download = sample_download(type, 60, issued);
-        ASSERT_TRUE(Save_Multi_dB_File(*download.logger, download.readings).done());
+        ASSERT_TRUE(Save_Multi_dB_File(shown_download(), *download.logger, download.readings).done());
     }
 
     static void open_marked() { find_form<frmOpen_tag_file>()->findChild<QPushButton*>("cmdOpenFiles")->click(); }

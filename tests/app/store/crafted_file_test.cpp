@@ -119,7 +119,7 @@ TEST_P(CraftedFile, IsNamedInTheListingAndNeverOpened)
                listing.problems[0].endsWith(" - " + QString::number(GetParam().failure)) && listing.set_aside.empty();
     }));
     EXPECT_TRUE(survives([&] {
-        const OpenOutcome outcome = open_stored_download(path, 1);
+        const OpenOutcome outcome = open_stored_download(shown_download(), path, 1);
         return outcome.result == OpenOutcome::Result::Failed && !shown_logger();
     }));
     EXPECT_TRUE(read_file(path) == original);
@@ -129,7 +129,7 @@ TEST_P(CraftedFile, IsSetAsideUnchangedWhenSavedInto)
 {
     const SampleDownload download = sample_download(type, 30, sample_issue_time);
     EXPECT_TRUE(survives([&] {
-        const SaveOutcome outcome = Save_Multi_dB_File(*download.logger, download.readings);
+        const SaveOutcome outcome = Save_Multi_dB_File(shown_download(), *download.logger, download.readings);
         return outcome.done() && outcome.new_file;
     }));
 

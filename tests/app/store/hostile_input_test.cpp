@@ -87,7 +87,9 @@ TEST_F(HostileInput, ADamagedRecordIsRefusedOrHasAValueForEveryTime)
             SCOPED_TRACE(testing::Message() << "type " << type << ", round " << round);
             clear_loggers();
             const Record record = damaged(intact, {times_column, values_column(type, 1)});
-            may_refuse([&] { opened += Open_Selected_dB(*file, record, true).result == OpenOutcome::Result::Opened; });
+            may_refuse([&] {
+                opened += Open_Selected_dB(shown_download(), *file, record, true).result == OpenOutcome::Result::Opened;
+            });
             if (!shown_logger())
                 continue;
 
@@ -109,12 +111,20 @@ TEST_F(HostileInput, ADamagedLegacyRecordNeverCountsMoreThanItHolds)
     for (const int type : {1, 3, 7, 9}) {
         load_sample_tag(type, 20);
         const TAG_FILE_CANDIDATE format = legacy_format(type);
-        const Record intact = legacy_record({Current_Tag_Info, Raw_Log_Bytes, Raw_Reader_Log_Bytes}, format);
+        const Record intact =
+            legacy_record({shown_download().legacy_tag.Current_Tag_Info, shown_download().legacy_tag.Raw_Log_Bytes,
+                           shown_download().legacy_tag.Raw_Reader_Log_Bytes},
+                          format);
         for (int round = 0; round < 100; ++round) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", round " << round);
-            may_refuse([&] { open_legacy_record(damaged(intact, {"Temperature_Log", "Reader_Log"}), format, true); });
-            EXPECT_LE(Current_Tag_Info.temperature_log_size, Raw_Log_Bytes.size() / 2);
-            EXPECT_LE(Current_Tag_Info.reader_log_size, Raw_Reader_Log_Bytes.size() / reader_log_entry_size);
+            may_refuse([&] {
+                open_legacy_record(shown_download().legacy_tag, damaged(intact, {"Temperature_Log", "Reader_Log"}),
+                                   format, true);
+            });
+            EXPECT_LE(shown_download().legacy_tag.Current_Tag_Info.temperature_log_size,
+                      shown_download().legacy_tag.Raw_Log_Bytes.size() / 2);
+            EXPECT_LE(shown_download().legacy_tag.Current_Tag_Info.reader_log_size,
+                      shown_download().legacy_tag.Raw_Reader_Log_Bytes.size() / reader_log_entry_size);
         }
     }
 }

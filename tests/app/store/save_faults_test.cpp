@@ -132,7 +132,7 @@ TEST_F(SaveFaults, AGraphThatCannotBeReadBackLeavesTheFileAlone)
     samples.channel_values[1].pop_back();
     messages.expect("CH2");
     messages.expect("Data not saved.");
-    EXPECT_FALSE(told(Save_Multi_dB_File(*replacement.logger, samples)));
+    EXPECT_FALSE(told(Save_Multi_dB_File(shown_download(), *replacement.logger, samples)));
     EXPECT_THAT(stored(path), ElementsAre(10, 20));
 }
 

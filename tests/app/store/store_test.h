@@ -30,9 +30,9 @@ protected:
     /// Saves as the save command does, which tells the user the outcome.
     static bool try_to_save(const SampleDownload& download)
     {
-        return told(Save_Multi_dB_File(*download.logger, download.readings));
+        return told(Save_Multi_dB_File(shown_download(), *download.logger, download.readings));
     }
-    static bool save_legacy_tag() { return told(Save_Legacy_Tag_File()); }
+    static bool save_legacy_tag() { return told(Save_Legacy_Tag_File(shown_download())); }
     static bool save_comments()
     {
         const StoreOutcome outcome =

@@ -44,7 +44,10 @@ protected:
         return Device_Readings.at(0);
     }
 
-    static SaveOutcome save_shown() { return Save_Multi_dB_File(*shown_logger(), Device_Readings.at(0)); }
+    static SaveOutcome save_shown()
+    {
+        return Save_Multi_dB_File(shown_download(), *shown_logger(), Device_Readings.at(0));
+    }
 };
 
 TEST_F(WrappedLog, ASecondReadKeepsTheReadingsThatTheLoggerOverwroteAndEveryReadingReadsBackExactly)

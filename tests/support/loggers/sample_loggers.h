@@ -22,7 +22,7 @@ SampleDownload sample_download(int logger_type, int readings = 60, DayNumber iss
 /// Appends such a download to `Device_Collection` and `Device_Readings`.
 Logger& add_sample_logger(int logger_type, int readings = 60, DayNumber issued = sample_issue_time);
 
-/// Fills `Current_Tag_Info` and the raw byte arrays as the download of a legacy tag (1 to 10, 14 to 17) would.
+/// Fills the legacy tag of the download on show as the download of a legacy tag (1 to 10, 14 to 17) would.
 void load_sample_tag(int logger_type, int readings = 60, DayNumber started = sample_issue_time);
 
 /// No logger, readings or legacy tag are in memory when it is made, nor when it goes.
