@@ -11,17 +11,17 @@ namespace zento {
 
 /// What a child window puts on show, as far as the rest of the program needs to know.
 enum class OnShow {
-    TagFiles,            ///< the Open Record window
-    Configuration,       ///< the program's configuration
-    Report,              ///< the single-tag report
-    Graph,               ///< the multi-trace graph
-    Overlay,             ///< the overlay graph
-    Issue,               ///< the issue window
-    Mk3Issue,            ///< the Mk3 issue window
-    LoggerConfiguration, ///< the VT9000 configuration
-    Explorer,            ///< the VT9000 network
-    Read,                ///< the read window
-    AdministratorLockOut,
+    TagFiles,             ///< the Open Record window
+    Configuration,        ///< the program's configuration
+    Report,               ///< the single-tag report
+    Graph,                ///< the multi-trace graph
+    Overlay,              ///< the overlay graph
+    Issue,                ///< the issue window
+    Mk3Issue,             ///< the Mk3 issue window
+    LoggerConfiguration,  ///< the VT9000 configuration
+    Explorer,             ///< the VT9000 network
+    Read,                 ///< the read window
+    AdministratorLockOut, ///< the start-up lock-out, announced only as it lifts
     count
 };
 
