@@ -46,6 +46,23 @@ void Shell::show_reader_of(DeviceService& devices)
     };
 }
 
+std::optional<OnShow> Shell::announce(const QString& window, bool closing, bool only_if_loaded)
+{
+    Form* form = find_form(window);
+    if (only_if_loaded && !form)
+        return std::nullopt;
+    const std::optional<OnShow> what = Session::of_window(window);
+    if (what && closing) {
+        session_.close(*what);
+    } else if (what) {
+        session_.open(*what);
+        // A window that hands over to another one unloads without a word to the menus; it is gone all the same.
+        if (form)
+            QObject::connect(form, &Form::unloaded, &session_, [this, what] { session_.close(*what); });
+    }
+    return what;
+}
+
 void Shell::release_windows_and_controls()
 {
     delete_all_forms();

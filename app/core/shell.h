@@ -7,6 +7,7 @@
 #endif
 
 #include "app/core/menu_item.h"
+#include "app/core/session.h"
 #include "app/core/status_panels.h"
 
 #include <QColor>
@@ -46,6 +47,8 @@ public:
     virtual void popup(MenuItem menu) = 0;
     /// Sets the menus and the toolbar for a window that loads or unloads.
     virtual void Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded = true) = 0;
+    /// What is on show, as the windows have announced it through Set_Main_Menu_State.
+    Session& session() { return session_; }
     /// Rewrites the title, the menus and the tool tips for the language and the company name in force.
     virtual void Load_Resource_Captions() = 0;
 
@@ -79,6 +82,10 @@ protected:
     /// For the constructor of an implementation: shows what the service tells of the reader in the status bar.
     void show_reader_of(DeviceService& devices);
 
+    /// For Set_Main_Menu_State: tells the session of a window that loads or unloads, and what that window shows. Empty
+    /// when the window does not count: it is not loaded although it has to be, or the session does not follow it.
+    std::optional<OnShow> announce(const QString& window, bool closing, bool only_if_loaded);
+
     /// For the destructor of an implementation: windows and controls may still call it while they go.
     void release_windows_and_controls();
 
@@ -89,6 +96,7 @@ private:
     };
     std::vector<Hosted> hosted_;
     std::vector<QMetaObject::Connection> reader_connections_;
+    Session session_;
 };
 
 /// The main window, which must exist.

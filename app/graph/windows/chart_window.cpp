@@ -87,7 +87,7 @@ ChartWindow::ChartWindow(const QString& name, const QString& settings_section)
 
 bool ChartWindow::load_guarded(const std::function<void()>& fill)
 {
-    if (Is_Form_Loaded("frmUSB_MAP"))
+    if (shell().session().shows(OnShow::Explorer))
         show_form<frmNewGraphLoading>();
     Graph_Load_Failed = !filled(fill);
     unload_form<frmNewGraphLoading>();
@@ -97,9 +97,8 @@ bool ChartWindow::load_guarded(const std::function<void()>& fill)
         return false;
     }
 
+    // The read window that fetched the readings steps aside when it hears of this (the session).
     shell().Set_Main_Menu_State(name(), false);
-    if (Form* read_window = find_form("frmRead_Tag"))
-        read_window->hide();
     return true;
 }
 

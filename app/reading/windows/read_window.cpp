@@ -28,6 +28,11 @@ frmRead_Tag::frmRead_Tag()
     : ChildForm("frmRead_Tag", Frame::Progress), prgRead_Progress(new QProgressBar),
       status_(new QLabel(language_text("READ_TAG", "KEEP_ON_READER")))
 {
+    // A graph that shows what was read takes this window's place.
+    connect(&shell().session(), &Session::opened, this, [this](OnShow what) {
+        if (is_loaded() && (what == OnShow::Graph || what == OnShow::Overlay))
+            hide();
+    });
     const QIcon icon(":/icons/read.svg");
     setWindowIcon(icon);
     setWindowTitle(language_text("READ_TAG", "SEARCHING"));

@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/graph/windows/overlay_window.h"
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/device_collection.h"
 #include "app/output/output_texts.h"
@@ -44,18 +45,19 @@ private:
 };
 
 /// The chart of the first of these windows that is open.
-Chart* first_chart(const QStringList& windows)
+template <class First, class Second>
+Chart* first_chart()
 {
-    for (const QString& name : windows) {
-        if (const auto* window = qobject_cast<ChartWindow*>(find_form(name)))
-            return &window->chart();
-    }
+    if (auto* window = find_form<First>())
+        return &window->chart();
+    if (auto* window = find_form<Second>())
+        return &window->chart();
     return nullptr;
 }
 
 Chart* chart_to_export()
 {
-    return first_chart({"frmNewGraph", "frmOverlayGraph"});
+    return first_chart<frmNewGraph, frmOverlayGraph>();
 }
 
 /// What the File menu copies and mails; the overlay has no such picture.
@@ -102,11 +104,11 @@ void route_picture_exports(frmVT450& window)
         });
     }
     window.route(mnuSpecialExport, [] {
-        if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
+        if (Chart* chart = first_chart<frmOverlayGraph, frmNewGraph>())
             export_custom_picture(*chart);
     });
     window.route(mnuMulti_ExportCustomText, [] {
-        if (Chart* chart = first_chart({"frmOverlayGraph", "frmNewGraph"}))
+        if (Chart* chart = first_chart<frmOverlayGraph, frmNewGraph>())
             export_custom_text(*chart);
     });
 }

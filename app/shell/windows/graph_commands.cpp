@@ -56,7 +56,7 @@ bool close_graph_windows()
 
 void unzoom_command()
 {
-    if (Is_Form_Loaded("frmGraphRpt"))
+    if (find_form<frmGraphRpt>())
         UnZoom_Tag_Graph();
     else if (auto* graph = find_form<frmNewGraph>())
         graph->chart().undo_zoom();

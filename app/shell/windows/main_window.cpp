@@ -8,12 +8,17 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/issuing/windows/issue_progress_window.h"
+#include "app/issuing/windows/issue_window.h"
+#include "app/issuing/windows/mk3_issue_window.h"
+#include "app/reading/windows/read_window.h"
 #include "app/shell/windows/about_window.h"
 #include "app/shell/windows/commands.h"
 #include "app/shell/windows/life_cycle.h"
 #include "app/shell/windows/look.h"
 #include "app/shell/windows/main_status_bar.h"
 #include "app/shell/windows/menu_state.h"
+#include "app/tag_report/windows/report_window.h"
 #include "controls/wininfo/win_info.h"
 #include "platform/folders.h"
 
@@ -42,12 +47,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QMdiArea::resizeEvent(event);
-        for (const char* name : {"frmIssue_Progress", "frmIssue_Tag", "frmIssueVT45xMk3Tag", "frmRead_Tag"}) {
-            if (auto* child = qobject_cast<ChildForm*>(find_form(name)))
-                Centre_Child_Form(*child);
-        }
-        if (Form* report = find_form("frmGraphRpt"); report && report->isVisible())
+        centre<frmIssue_Progress>();
+        centre<frmIssue_Tag>();
+        centre<frmIssueVT45xMk3Tag>();
+        centre<frmRead_Tag>();
+        if (auto* report = find_form<frmGraphRpt>(); report && report->isVisible())
             report->setFocus();
+    }
+
+private:
+    template <class Window>
+    static void centre()
+    {
+        if (auto* window = find_form<Window>())
+            Centre_Child_Form(*window);
     }
 };
 
@@ -175,12 +188,11 @@ void frmVT450::popup(MenuItem menu)
 
 void frmVT450::Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded)
 {
-    if (only_if_loaded && !Is_Form_Loaded(window))
-        return;
-    if (closing)
-        apply_window_closing(menus_, window);
-    else
-        apply_window_opening(menus_, window);
+    const std::optional<OnShow> what = announce(window, closing, only_if_loaded);
+    if (what && closing)
+        apply_window_closing(menus_, session(), *what);
+    else if (what)
+        apply_window_opening(menus_, *what);
 }
 
 void frmVT450::Load_Resource_Captions()

@@ -6,6 +6,7 @@
 #include "app/reading/reader_port.h"
 #include "app/shell/windows/commands.h"
 #include "app/shell/windows/main_menus.h"
+#include "app/tag_report/windows/report_window.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -124,38 +125,39 @@ void enable(MainMenus& menus, std::initializer_list<MenuItem> items, bool enable
         menus.action(item).setEnabled(enabled);
 }
 
-bool is_logger_tool(const QString& window)
+bool is_logger_tool(OnShow window)
 {
-    return QStringList{"frmIssue_Tag", "frmIssueVT45xMk3Tag", "frmNew_Config", "frmUSB_MAP"}.contains(window);
+    return window == OnShow::Issue || window == OnShow::Mk3Issue || window == OnShow::LoggerConfiguration ||
+           window == OnShow::Explorer;
 }
 
 /// A graph that stays open must go on locking out the commands that would replace its data.
-State state_without_tool_window()
+State state_without_tool_window(const Session& session)
 {
-    if (Is_Form_Loaded("frmNewGraph"))
+    if (session.shows(OnShow::Graph))
         return GraphOpen;
-    return Is_Form_Loaded("frmOverlayGraph") ? OverlayOpen : NothingOpen;
+    return session.shows(OnShow::Overlay) ? OverlayOpen : NothingOpen;
 }
 
-void apply_configuration_closing(MainMenus& menus)
+void apply_configuration_closing(MainMenus& menus, const Session& session)
 {
-    auto* report = qobject_cast<ChildForm*>(find_form("frmGraphRpt"));
-    apply(menus, report ? ReportAfterConfiguration : state_without_tool_window());
-    if (report)
-        report->frame().showMaximized();
+    const bool report = session.shows(OnShow::Report);
+    apply(menus, report ? ReportAfterConfiguration : state_without_tool_window(session));
+    if (auto* window = find_form<frmGraphRpt>(); window && report)
+        window->frame().showMaximized();
 }
 
 /// The read window closes after it has opened the window that shows what it read.
-void apply_read_closing(MainMenus& menus)
+void apply_read_closing(MainMenus& menus, const Session& session)
 {
-    if (Is_Form_Loaded("frmGraphRpt")) {
+    if (session.shows(OnShow::Report)) {
         enable(menus, {ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag}, false);
         enable(menus, {ButtonConfiguration, mnuConfig, mnuClose_Tag_Graph}, true);
-    } else if (Is_Form_Loaded("frmNewGraph")) {
+    } else if (session.shows(OnShow::Graph)) {
         menus.toolbar().hide();
         enable(menus, {mnuRead_Tag, mnuIssue_Tag, mnuConfig}, false);
         enable(menus, {mnuClose_Tag_Graph}, true);
-    } else if (Is_Form_Loaded("frmIssue_Tag") || Is_Form_Loaded("frmIssueVT45xMk3Tag")) {
+    } else if (session.shows(OnShow::Issue) || session.shows(OnShow::Mk3Issue)) {
         enable(menus, {ButtonConfiguration, mnuConfig, ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag}, false);
     } else {
         apply(menus, NothingOpen);
@@ -164,36 +166,37 @@ void apply_read_closing(MainMenus& menus)
 
 } // namespace
 
-void apply_window_opening(MainMenus& menus, const QString& window)
+void apply_window_opening(MainMenus& menus, OnShow window)
 {
-    if (window == "frmOpen_tag_file" || window == "frmConfig" || is_logger_tool(window))
+    if (window == OnShow::TagFiles || window == OnShow::Configuration || is_logger_tool(window))
         apply(menus, Locked);
-    else if (window == "frmGraphRpt")
+    else if (window == OnShow::Report)
         apply(menus, ReportOpen);
-    else if (window == "frmNewGraph")
+    else if (window == OnShow::Graph)
         apply(menus, GraphOpen);
-    else if (window == "frmOverlayGraph")
+    else if (window == OnShow::Overlay)
         apply(menus, OverlayOpen);
 }
 
-void apply_window_closing(MainMenus& menus, const QString& window)
+void apply_window_closing(MainMenus& menus, const Session& session, OnShow window)
 {
-    if (window == "frmOpen_tag_file") {
-        apply(menus, state_without_tool_window());
-    } else if (window == "frmConfig") {
-        apply_configuration_closing(menus);
-    } else if (window == "frmGraphRpt" || window == "frmNewGraph" || window == "frmOverlayGraph") {
-        if (!Is_Form_Loaded("frmConfig"))
+    if (window == OnShow::TagFiles) {
+        apply(menus, state_without_tool_window(session));
+    } else if (window == OnShow::Configuration) {
+        apply_configuration_closing(menus, session);
+    } else if (window == OnShow::Report || window == OnShow::Graph || window == OnShow::Overlay) {
+        if (!session.shows(OnShow::Configuration))
             apply(menus, NothingOpen);
-    } else if (window == "frmIssue_Tag" && Is_Form_Loaded("frmIssueVT45xMk3Tag")) {
+    } else if (window == OnShow::Issue && session.shows(OnShow::Mk3Issue)) {
         // It has handed over to the window of the tag that it found.
         apply(menus, Locked);
     } else if (is_logger_tool(window)) {
-        // A report that stays, because its save question was cancelled, keeps its own commands.
-        apply(menus, unload_form("frmGraphRpt") ? state_without_tool_window() : ReportOpen);
-    } else if (window == "frmRead_Tag") {
-        apply_read_closing(menus);
-    } else if (window == "Clear_Admin_Warning_LockOut") {
+        // A report that stays, because its save question was cancelled, keeps its own commands. The report is closed
+        // by the name it announced itself with, whichever window carries it.
+        apply(menus, unload_form("frmGraphRpt") ? state_without_tool_window(session) : ReportOpen);
+    } else if (window == OnShow::Read) {
+        apply_read_closing(menus, session);
+    } else if (window == OnShow::AdministratorLockOut) {
         menus.toolbar().show();
         enable(menus, {mnuFile_Top_Level, mnuTag_Commands_Top_Level, mnuView_Top_Level, mnuConfig}, true);
     }

@@ -31,7 +31,6 @@ namespace {
 
 constexpr QSize opening_size(900, 400);
 constexpr QSize row_icon_size(24, 24);
-constexpr int driver_timeout_ms = 50;
 constexpr QColor due_soon_colour(255, 105, 0);
 constexpr QColor problem_colour(0xC8, 0x37, 0x2D);
 
@@ -51,16 +50,6 @@ void show_activity(QTreeWidgetItem& row, const Vt9000Activity& activity)
     row.setText(frmUSB_MAP::Readings, activity.readings_text());
     if (activity.has_alarm())
         row.setIcon(frmUSB_MAP::Serial, QIcon(":/icons/alarm_bell.svg"));
-}
-
-void set_up_link(vt9000::ctlVT9000& control)
-{
-    control.set_BaudRate(vt9000::BAUD_76800);
-    control.set_FlowControl(vt9000::FT_FLOW_NONE);
-    control.set_Read_TimeOUT(driver_timeout_ms);
-    control.set_Write_TimeOUT(driver_timeout_ms);
-    control.set_DumpSize(vt9000::DUMP_SIZE_248);
-    control.set_MessageTimeOut(vt9000::default_message_timeout);
 }
 
 void prepare_popup(const QString& serial, const Vt9000Activity& activity)

@@ -26,7 +26,19 @@ struct ConnectedControl {
     ctlVT9000 control;
 };
 
+constexpr int driver_timeout_ms = 50;
+
 } // namespace
+
+void set_up_link(ctlVT9000& control)
+{
+    control.set_BaudRate(vt9000::BAUD_76800);
+    control.set_FlowControl(vt9000::FT_FLOW_NONE);
+    control.set_Read_TimeOUT(driver_timeout_ms);
+    control.set_Write_TimeOUT(driver_timeout_ms);
+    control.set_DumpSize(vt9000::DUMP_SIZE_248);
+    control.set_MessageTimeOut(vt9000::default_message_timeout);
+}
 
 ctlVT9000& ctlVT90001()
 {

@@ -95,10 +95,11 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
     const auto stop_noting = qScopeGuard([&] { QObject::disconnect(noting); });
 
     forget_shown_data();
-    auto* explorer = find_form<frmUSB_MAP>();
-    if (!explorer)
-        return vt9000::FT_DEVICE_NOT_FOUND;
-    explorer->setEnabled(false);
+    // A read from the explorer keeps its list from being used meanwhile; without it, the link is set up here.
+    if (auto* explorer = find_form<frmUSB_MAP>())
+        explorer->setEnabled(false);
+    else
+        set_up_link(ctlVT90001());
 
     FT_ERRORS status = vt9000::FT_OTHER_ERROR;
     ctlVT90001().take_last_failure();

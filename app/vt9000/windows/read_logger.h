@@ -10,10 +10,8 @@ namespace zento {
 enum class Vt9000ReadMode { Configuration, Download };
 
 /// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
-/// The result is `FT_DEVICE_NOT_FOUND` when the explorer is not loaded.
-///
-/// It leaves the explorer disabled and the loading window loaded: the caller hands them on to the window that
-/// it opens, or calls `frmUSB_MAP::resume`.
+/// It needs no explorer. When the explorer is loaded, it leaves it disabled and the loading window loaded: the caller
+/// hands them on to the window that it opens, or calls `frmUSB_MAP::resume`.
 vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
 
 /// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.

@@ -93,6 +93,14 @@ TEST_F(Vt9000Read, AFailedAttemptIsRepeatedOnceWithoutAWord)
     EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 200U);
 }
 
+TEST_F(Vt9000Read, ALoggerIsReadWithoutTheExplorer)
+{
+    logger.run_mission({}, 200);
+    EXPECT_EQ(Read_VT9000_Logger(logger.serial(), Vt9000ReadMode::Download), vt9000::FT_OK);
+    EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 200U);
+    EXPECT_EQ(ctlVT90001().Read_TimeOUT(), 50) << "the link is set up as the explorer sets it";
+}
+
 TEST_F(Vt9000Read, ADownloadThatFailsShowsNoPartOfTheLog)
 {
     logger.run_mission({}, 900);

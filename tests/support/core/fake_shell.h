@@ -42,8 +42,10 @@ public:
 
     void Set_Main_Menu_State(const QString& window, bool closing, bool only_if_loaded = true) override
     {
-        if (!only_if_loaded || Is_Form_Loaded(window))
-            menu_states << window + (closing ? " closing" : " opening");
+        if (only_if_loaded && !Is_Form_Loaded(window))
+            return;
+        announce(window, closing, false);
+        menu_states << window + (closing ? " closing" : " opening");
     }
 
     bool show_graph(GraphWindow window) override

@@ -166,7 +166,7 @@ void frmConfig::confirm()
     if (device_busy() || !store_settings())
         return;
     apply_reader_settings();
-    if (Is_Form_Loaded("frmGraphRpt")) {
+    if (shell().session().shows(OnShow::Report)) {
         hide();
         ReDraw_Graph();
     }

@@ -1,6 +1,5 @@
 #include "app/shell/windows/config/graph_page.h"
 
-#include "app/core/form_registry.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -48,7 +47,7 @@ GraphPage::GraphPage()
     layout->addWidget(pages_);
 
     // An open graph keeps the unit that it was drawn in, but would take new comments and lines to be in the new one.
-    const bool locked = Is_Form_Loaded("frmNewGraph");
+    const bool locked = shell().session().shows(OnShow::Graph);
     TreeView1->setDisabled(locked);
     locked_notice_->setVisible(locked);
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include <bitset>
+#include <optional>
+
+class QString;
+
+namespace zento {
+
+/// What a child window puts on show, as far as the rest of the program needs to know.
+enum class OnShow {
+    TagFiles,             ///< the Open Record window
+    Configuration,        ///< the program's configuration
+    Report,               ///< the single-tag report
+    Graph,                ///< the multi-trace graph
+    Overlay,              ///< the overlay graph
+    Issue,                ///< the issue window
+    Mk3Issue,             ///< the Mk3 issue window
+    LoggerConfiguration,  ///< the VT9000 configuration
+    Explorer,             ///< the VT9000 network
+    Read,                 ///< the read window
+    AdministratorLockOut, ///< the start-up lock-out, announced only as it lifts
+    count
+};
+
+/// What is on show in the main window. Child windows announce themselves when they load and unload
+/// (`Set_Main_Menu_State`); the menus follow from what the session holds, and windows that must make way for another
+/// one hear of it here instead of looking for each other. It is no window.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    /// What the window of that announced name shows; empty for a window that nothing else needs to know about.
+    static std::optional<OnShow> of_window(const QString& name);
+
+    bool shows(OnShow what) const { return on_show_.test(std::size_t(what)); }
+
+    void open(OnShow what);
+    void close(OnShow what);
+
+signals:
+    void opened(zento::OnShow what);
+
+private:
+    std::bitset<std::size_t(OnShow::count)> on_show_;
+};
+
+} // namespace zento
