@@ -1,6 +1,6 @@
 install(TARGETS zento)
 install(TARGETS zento-check-database DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zento)
-install(TARGETS platform VelWinInfo Tintra VelSearchOCX VelPrinter VT61T VT45xTag3 VT9000_ActiveX Morvane
+install(TARGETS platform codecs VelWinInfo Tintra VelSearchOCX VelPrinter VT61T VT45xTag3 VT9000_ActiveX Morvane
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zento)
 install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zento
     PATTERN icons EXCLUDE PATTERN strings EXCLUDE PATTERN zento.desktop EXCLUDE)

@@ -13,7 +13,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/shell/work_folders.cpp
 
     # Not yet turned into outcomes.
-    app/core/packed_values.cpp
     app/issuing/issue_mk2_family.cpp
     app/issuing/issue_mk3.cpp
     app/issuing/issue_progress.cpp

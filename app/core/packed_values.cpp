@@ -1,8 +1,7 @@
 #include "app/core/packed_values.h"
 
-#include "app/core/messages.h"
+#include "codecs/single_pattern.h"
 #include "platform/encodings.h"
-#include "platform/failure.h"
 #include "platform/failure_numbers.h"
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace zento {
 namespace {
@@ -41,37 +39,24 @@ QByteArray shifted(QByteArray values, int by)
 
 } // namespace
 
-float Convert_Hex_To_Single(const QString& hex)
+std::optional<float> Convert_Hex_To_Single(const QString& hex)
 {
-    constexpr int fraction_bits = 23;
-    constexpr std::uint32_t implicit_one = 1U << fraction_bits;
-    constexpr int exponent_bias = 127;
-
+    // Tags know no subnormal numbers: every exponent is an ordinary one.
     const std::uint32_t pattern = hex.left(single_digits).toUInt(nullptr, 16);
-    if (pattern == 0)
-        return 0;
-
-    // Tags know neither subnormal numbers nor infinities: every exponent is an ordinary one.
-    const bool negative = pattern >> 31;
-    const int exponent = static_cast<int>(pattern >> fraction_bits & 0xFF);
-    const double magnitude =
-        std::ldexp(pattern % implicit_one + implicit_one, exponent - exponent_bias - fraction_bits);
-    if (magnitude <= std::numeric_limits<float>::max())
-        return static_cast<float>(negative ? -magnitude : magnitude);
-    if (negative)
-        return 100;
-
-    const Failure overflow(6, "Zento", "Overflow");
-    show_failure(overflow, Icon::Error);
-    return 0;
+    return codecs::single_of_pattern(pattern, codecs::ZeroExponent::ordinary);
 }
 
-QString Convert_Single_To_Hex(float value)
+std::optional<QString> Convert_Single_To_Hex(float value)
 {
     if (!std::isfinite(value))
-        show_failure(Failure(overflow, "IEEE754 Error  DtoF", "Overflow"));
-    const std::uint32_t pattern = std::isfinite(value) && value != 0 ? std::bit_cast<std::uint32_t>(value) : 0;
+        return std::nullopt;
+    const std::uint32_t pattern = value != 0 ? std::bit_cast<std::uint32_t>(value) : 0;
     return QString::number(pattern, 16).toUpper().rightJustified(single_digits, '0');
+}
+
+Failure single_hex_overflow()
+{
+    return Failure(overflow, "IEEE754 Error  DtoF", "Overflow");
 }
 
 QString Bytes_To_Hex_Text(const QByteArray& bytes)

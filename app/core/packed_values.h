@@ -1,18 +1,25 @@
 #pragma once
 
+#include "platform/failure.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace zento {
 
-/// The single whose bit pattern is given by up to eight hex digits, most significant first. A pattern too large for
-/// a single gives 100 when negative; when positive it is reported, fails the tag command and gives 0.
-float Convert_Hex_To_Single(const QString& hex);
+/// The single whose bit pattern is given by up to eight hex digits, most significant first, read as the older tags
+/// read it (no subnormal numbers); nothing for a pattern that is no finite single. Text that is no hex gives 0.
+std::optional<float> Convert_Hex_To_Single(const QString& hex);
 
-/// The bit pattern of a single as eight upper-case hex digits.
-QString Convert_Single_To_Hex(float value);
+/// The bit pattern of a single as eight upper-case hex digits, "00000000" for either zero; nothing for a value that
+/// is no finite number, which a window reports as `single_hex_overflow()`.
+std::optional<QString> Convert_Single_To_Hex(float value);
+
+/// What a window shows when a value that is no finite number was to be written as a pattern.
+Failure single_hex_overflow();
 
 /// Two upper-case hex digits for each byte.
 QString Bytes_To_Hex_Text(const QByteArray& bytes);

@@ -53,7 +53,7 @@ DayNumber Bytes_To_Date(int first, const QByteArray& block)
     return add_seconds(epoch_1899, read_u32_le(block, first));
 }
 
-float Bytes_To_Single(int first, const QByteArray& block, ByteOrder order)
+std::optional<float> Bytes_To_Single(int first, const QByteArray& block, ByteOrder order)
 {
     const QByteArray pattern = value_bytes(read_value<std::uint32_t>(block, first, order), ByteOrder::HighFirst);
     return Convert_Hex_To_Single(Bytes_To_Hex_Text(pattern));

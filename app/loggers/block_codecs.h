@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 /// Fields of the byte blocks that the serial tags exchange. Offsets count from 0, ranges include `last`, and numbers
 /// have their low byte first unless said otherwise. A field outside its block raises a `Failure`.
@@ -20,7 +21,8 @@ void Put_Text_In_Block(const QString& text, int length, int first, QByteArray& b
 
 std::int32_t Bytes_To_Long(int first, const QByteArray& block);
 DayNumber Bytes_To_Date(int first, const QByteArray& block);
-float Bytes_To_Single(int first, const QByteArray& block, ByteOrder order);
+/// Nothing for a pattern that is no finite single (see `Convert_Hex_To_Single`).
+std::optional<float> Bytes_To_Single(int first, const QByteArray& block, ByteOrder order);
 QString Bytes_To_Text(int first, int last, const QByteArray& block, bool trim, bool zero_as_space);
 
 /// The bytes of a hex text that is cut, or padded with spaces, to `digits`. A pair that is not hex gives 0.

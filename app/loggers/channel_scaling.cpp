@@ -3,8 +3,8 @@
 #include "app/core/channel_values.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/vt9000_logger.h"
-#include "controls/vt9000/electrical_range.h"
-#include "controls/vt9000/scaled_value.h"
+#include "codecs/electrical_range.h"
+#include "codecs/scaled_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,8 @@
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace codecs;
+using namespace inputs;
 
 ValueRange range_of(const EngineeringScale& scale)
 {
@@ -114,7 +115,7 @@ bool has_known_input_type(const Logger& logger, int channel)
         return true;
     const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
     return info.InputType == inputs::FREQUENCY ||
-           vt9000::Has_Scaled_Range(inputs::All_Input_Types(info.InputType), inputs::All_Input_Linearisation(info.lin));
+           codecs::Has_Scaled_Range(inputs::All_Input_Types(info.InputType), inputs::All_Input_Linearisation(info.lin));
 }
 
 bool Is_Temperature_Input(int input_type, int lin)

@@ -1,12 +1,12 @@
 #include "app/loggers/vt9000_logger.h"
 
 #include "app/loggers/channel_scaling.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 
 namespace zento {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 
 constexpr float frequency_alarm_limit = 1000;
 const char* const no_units = "?";

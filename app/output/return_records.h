@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/onewire/types.h"
+#include "platform/button_types.h"
 #include "platform/dates.h"
 
 #include <QString>

@@ -10,6 +10,7 @@
 #include "app/reading/tag_blocks.h"
 #include "app/reading/tag_commands.h"
 #include "app/reading/tag_link.h"
+#include "platform/failure_numbers.h"
 
 namespace zento {
 namespace {
@@ -139,7 +140,9 @@ TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report)
     if (!block || block.data.size() != engineering_block_size)
         return TAG_COMMAND_STATUS::failure(resource_text(download_failed));
     try {
-        decode_engineering_block(block.data, tag_on_reader());
+        // The tags have always reported an end of the scale that overflows a single, and read on.
+        for (int overflows = decode_engineering_block(block.data, tag_on_reader()); overflows > 0; --overflows)
+            report.add({"Overflow", overflow, "Zento"});
     } catch (const std::exception&) {
         return TAG_COMMAND_STATUS::failure("Error reading Engineering Block");
     }

@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
+#include "codecs/single_pattern.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
 #include "platform/numbers.h"
@@ -122,6 +123,18 @@ void store_alarms(const TagAlarm& high, const TagAlarm& low, TAG_INFO& tag)
     tag.alarm_min_time = low.delay;
 }
 
+/// One end of the engineering scale. False for a pattern without the sign bit that is no finite number: an overflow.
+bool decode_scale_end(int first, const QByteArray& block, float& end)
+{
+    if (const std::optional<float> value = Bytes_To_Single(first, block, ByteOrder::HighFirst)) {
+        end = *value;
+        return true;
+    }
+    const bool negative = codecs::has_sign_bit(read_value<std::uint32_t>(block, first, ByteOrder::HighFirst));
+    end = negative ? 100 : 0;
+    return negative;
+}
+
 } // namespace
 
 bool is_older_vt450(int type)
@@ -231,13 +244,14 @@ QByteArray encode_engineering_block(const TAG_INFO& tag)
     return block;
 }
 
-void decode_engineering_block(const QByteArray& block, TAG_INFO& tag)
+int decode_engineering_block(const QByteArray& block, TAG_INFO& tag)
 {
     using namespace engineering;
-    tag.eng_zero = Bytes_To_Single(zero, block, ByteOrder::HighFirst);
-    tag.eng_span = Bytes_To_Single(span, block, ByteOrder::HighFirst);
+    const int overflows =
+        int(!decode_scale_end(zero, block, tag.eng_zero)) + int(!decode_scale_end(span, block, tag.eng_span));
     tag.eng_units = Bytes_To_Text(units, descriptor - 1, block, true, true);
     tag.eng_descriptor = Bytes_To_Text(descriptor, engineering_block_size - 1, block, true, true);
+    return overflows;
 }
 
 void Decode_Mk1_Factory_Data(const QByteArray& block, TAG_INFO& tag)

@@ -62,7 +62,9 @@ QByteArray encode_owner_manifest(const QString& text);
 QString decode_owner_manifest(const QByteArray& block);
 
 QByteArray encode_engineering_block(const TAG_INFO& tag);
-void decode_engineering_block(const QByteArray& block, TAG_INFO& tag);
+/// An end of the scale that is no finite number takes the value that the older tags have always given it: 100 when its
+/// sign bit is set, and otherwise 0, which is an overflow to report. The result is the number of such overflows.
+[[nodiscard]] int decode_engineering_block(const QByteArray& block, TAG_INFO& tag);
 
 /// Takes the flags of a VT450 Mk1 from its factory data.
 void Decode_Mk1_Factory_Data(const QByteArray& block, TAG_INFO& tag);

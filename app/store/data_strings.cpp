@@ -3,7 +3,7 @@
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/vt9000_logger.h"
-#include "controls/vt9000/scaled_value.h"
+#include "codecs/scaled_value.h"
 #include "platform/crc.h"
 #include "platform/encodings.h"
 #include "platform/failure.h"
@@ -19,7 +19,7 @@
 namespace zento {
 namespace {
 
-using vt9000::full_scale_count;
+using codecs::full_scale_count;
 
 constexpr qsizetype longest_checked = 32767;
 constexpr float lowest_humidity = 0.004F;
@@ -114,7 +114,7 @@ auto decode_groups(QByteArrayView text, qsizetype readings, Convert convert)
 
 bool has_range(const ChannelCoding& coding)
 {
-    return vt9000::Has_Scaled_Range(inputs::All_Input_Types{coding.input_type},
+    return codecs::Has_Scaled_Range(inputs::All_Input_Types{coding.input_type},
                                     inputs::All_Input_Linearisation{coding.lin});
 }
 
@@ -123,7 +123,7 @@ float value_of_count(int count, const ChannelCoding& coding)
 {
     if (!has_range(coding))
         return static_cast<float>(count);
-    return vt9000::ScaledIntegerToSingle(count, inputs::All_Input_Types{coding.input_type},
+    return codecs::ScaledIntegerToSingle(count, inputs::All_Input_Types{coding.input_type},
                                          inputs::All_Input_Linearisation{coding.lin});
 }
 
@@ -196,7 +196,7 @@ EncodedValues Encode_YData_Hex(std::span<const float> values, const ChannelCodin
 
         const bool near = value >= lowest - margin && value <= highest + margin;
         encoded.far_out += !near;
-        const int count = vt9000::SingleToScaledInteger(std::clamp(value, lowest - margin, highest + margin),
+        const int count = codecs::SingleToScaledInteger(std::clamp(value, lowest - margin, highest + margin),
                                                         inputs::All_Input_Types{coding.input_type},
                                                         inputs::All_Input_Linearisation{coding.lin});
         const int stored = std::clamp(count, 0, full_scale_count);

@@ -1,5 +1,6 @@
 #include "controls/mk3_tag/encodings.h"
 
+#include "codecs/single_pattern.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/bytes.h"
 #include "platform/encodings.h"
@@ -48,10 +49,9 @@ DayNumber Convert_Reply_Bytes_To_Date(qsizetype start, const QByteArray& bytes)
 
 float Convert_Reply_Bytes_To_Single(qsizetype start, const QByteArray& bytes)
 {
-    const float value = read_value<float>(bytes, start, ByteOrder::LowFirst);
-    if (std::isfinite(value))
-        return value;
-    return std::signbit(value) ? 100 : 0;
+    // The tag's rule for a pattern that is no finite number, which the windows show: 100 with the sign bit set, else 0.
+    const auto pattern = read_value<std::uint32_t>(bytes, start, ByteOrder::LowFirst);
+    return codecs::single_of_pattern(pattern).value_or(codecs::has_sign_bit(pattern) ? 100 : 0);
 }
 
 QString Convert_Reply_Bytes_To_Text(qsizetype start, const QByteArray& bytes)

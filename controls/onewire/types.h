@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/button_types.h"
 #include "platform/dates.h"
 
 #include <QString>
@@ -8,22 +9,6 @@
 #include <vector>
 
 namespace zento::onewire {
-
-enum BUTTON_TYPES {
-    DS1921G_F5 = 0,
-    DS1922L_F5 = 1,
-    DS1922T_F5 = 2,
-    DS1921L_F50 = 3,
-    DS1921L_F51 = 4,
-    DS1921L_F52 = 5,
-    DS1921L_F53 = 6,
-    DS1921Z_F5 = 7,
-    DS1921H_F5 = 8,
-    DS1923 = 9,
-    DS1922E_F5 = 10,
-    DS1922F_F5 = 11,
-    UNKNOWN = 99,
-};
 
 /// Success is 1, not 0.
 enum DS_ERRORS {

@@ -1,11 +1,11 @@
 #include "controls/vt9000/field_codecs.h"
 
+#include "codecs/single_pattern.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/encodings.h"
 
 #include <bit>
-#include <cmath>
 
 namespace zento::vt9000 {
 namespace {
@@ -16,6 +16,13 @@ constexpr int bytes_per_group = 3;
 constexpr int bits_per_character = 6;
 constexpr char16_t first_packed_character = u' ';
 constexpr char16_t last_packed_character = u'_';
+
+/// The logger's fields read a pattern that is no finite number, such as erased memory, as 0: the windows show and
+/// send back what the control has always given for it.
+float single_or_zero(std::uint32_t pattern)
+{
+    return codecs::single_of_pattern(pattern).value_or(0);
+}
 
 } // namespace
 
@@ -63,8 +70,7 @@ QByteArray Long_To_Bytes(int value)
 
 float Bytes_To_Single(int position, const QByteArray& bytes)
 {
-    const auto value = std::bit_cast<float>(Bytes_To_Long(position, bytes));
-    return std::isfinite(value) ? value : 0;
+    return single_or_zero(static_cast<std::uint32_t>(Bytes_To_Long(position, bytes)));
 }
 
 QByteArray Single_To_Bytes(float value)
@@ -83,8 +89,7 @@ float Hex_To_Single(const QString& hex)
 {
     bool ok = false;
     const std::uint32_t pattern = hex.trimmed().toUInt(&ok, 16);
-    const auto value = std::bit_cast<float>(pattern);
-    return ok && std::isfinite(value) ? value : 0;
+    return ok ? single_or_zero(pattern) : 0;
 }
 
 QByteArray Hex_To_Bytes(const QString& hex)

@@ -59,11 +59,10 @@ TEST_F(Conversions, SinglesInHex)
         EXPECT_EQ(Convert_Single_To_Hex(value), hex);
         EXPECT_EQ(Convert_Hex_To_Single(hex), value);
     }
-    EXPECT_EQ(Convert_Hex_To_Single("FFFFFFFF"), 100);
-
-    ScriptedMessages messages;
-    messages.expect("Overflow - 6");
-    EXPECT_EQ(Convert_Hex_To_Single("7F800000"), 0);
+    for (const char* not_a_number : {"FFFFFFFF", "7F800000", "FF800000", "7FC00000"})
+        EXPECT_EQ(Convert_Hex_To_Single(not_a_number), std::nullopt) << not_a_number;
+    EXPECT_EQ(Convert_Single_To_Hex(INFINITY), std::nullopt);
+    EXPECT_EQ(single_hex_overflow().source(), "IEEE754 Error  DtoF");
 }
 
 TEST_F(Conversions, CharactersAsHexAndNumbers)

@@ -333,6 +333,18 @@ TEST_F(OlderTagIssue, AgeCalibrationAndClockAreCheckedFirst)
     EXPECT_TRUE(tag->logging);
 }
 
+TEST_F(OlderTagIssue, AScaleEndThatIsNoNumberIsReportedAfterTheReadAndNeverInABox)
+{
+    ASSERT_TRUE(is_process_type(TYPE_VT410I));
+    put_on_reader(TYPE_VT410I).engineering.replace(0, 8, QByteArray::fromHex("FFFFFFFF 7FC00000"));
+    EXPECT_TRUE(read_older_tag(report).status);
+    EXPECT_EQ(tag_on_reader().eng_zero, 100);
+    EXPECT_EQ(tag_on_reader().eng_span, 0);
+    ASSERT_EQ(report.problems().size(), 1);
+    EXPECT_EQ(report.problems().front().text, "Overflow");
+    EXPECT_EQ(report.problems().front().code, 6);
+}
+
 TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
 {
     put_on_reader(TYPE_VT450_MK2).config.chop(1);

@@ -2,7 +2,7 @@
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/vt9000_logger.h"
-#include "controls/vt9000/input_types.h"
+#include "platform/input_types.h"
 #include "tests/support/loggers/sample_loggers.h"
 #include "tests/support/printing.h"
 
@@ -11,7 +11,7 @@
 namespace zento::test {
 namespace {
 
-using namespace vt9000;
+using namespace inputs;
 using testing::ElementsAre;
 
 std::vector<int> each(const Logger& logger, int Graph_Information::*member)

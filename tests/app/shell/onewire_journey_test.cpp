@@ -7,6 +7,7 @@
 #include "app/output/return_records.h"
 #include "app/output/windows/return_request_window.h"
 #include "app/store/windows/open_command.h"
+#include "controls/onewire/types.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/ini.h"

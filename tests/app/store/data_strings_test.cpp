@@ -1,7 +1,7 @@
 #include "app/store/data_strings.h"
-#include "controls/vt9000/input_types.h"
 #include "platform/crc.h"
 #include "platform/failure.h"
+#include "platform/input_types.h"
 #include "tests/support/printing.h"
 
 #include <gmock/gmock.h>
@@ -47,19 +47,19 @@ TEST(DataStrings, TimesComeBackOnBothSidesOfTheSignedRange)
 
 TEST(DataStrings, ValuesOutsideTheRangeAreLimitedAndCounted)
 {
-    const ChannelCoding mk3{vt9000::VOLTAGE_0_100mV};
+    const ChannelCoding mk3{inputs::VOLTAGE_0_100mV};
     const EncodedValues encoded = Encode_YData_Hex(std::vector{20.0F, 121.1F, -111.0F, 1e30F}, mk3);
     EXPECT_EQ(encoded.text, "9745FFFF0000FFFF");
     EXPECT_EQ(encoded.limited, 3);
     EXPECT_THAT(Decode_YData("9745", 1, mk3), ElementsAre(FloatEq(19.999237F)));
-    EXPECT_THAT(Decode_YData("0000FFFF", 2, {vt9000::HUMIDITY}), ElementsAre(0.004F, 99.996F));
+    EXPECT_THAT(Decode_YData("0000FFFF", 2, {inputs::HUMIDITY}), ElementsAre(0.004F, 99.996F));
     EXPECT_THROW(Encode_YData_Hex(std::vector{std::nanf("")}, mk3), Failure);
 }
 
 TEST(DataStrings, CountsOfAnUnknownInputTypeAreStoredAsTheyCame)
 {
-    const ChannelCoding unknown{77, vt9000::LINEAR,
-                                EngineeringScale{.input_type = 77, .lin = vt9000::LINEAR, .eng_lo = 0, .eng_hi = 5}};
+    const ChannelCoding unknown{77, inputs::LINEAR,
+                                EngineeringScale{.input_type = 77, .lin = inputs::LINEAR, .eng_lo = 0, .eng_hi = 5}};
     EXPECT_FALSE(is_known(unknown));
     const EncodedValues encoded = Encode_YData_Hex(std::vector{0.0F, 1234.0F, 65535.0F}, unknown);
     EXPECT_EQ(encoded.text, "000004D2FFFF");

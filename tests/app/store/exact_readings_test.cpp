@@ -1,9 +1,9 @@
 #include "app/store/data_strings.h"
 #include "app/store/exact_readings.h"
 #include "app/store/logger_columns.h"
-#include "controls/vt9000/input_types.h"
-#include "controls/vt9000/scaled_value.h"
+#include "codecs/scaled_value.h"
 #include "platform/failure.h"
+#include "platform/input_types.h"
 #include "tests/app/store/store_test.h"
 
 #include <cmath>
@@ -117,11 +117,11 @@ TEST_F(ExactReadings, ReadingsThatTheCountsHoldExactlyNeedNoMore)
         const ChannelCoding coding = channel_coding(*download.logger, int(channel) + 1);
         for (std::size_t index = 0; index < values.size(); ++index) {
             const int count = 30000 + int(index) * 37;
-            values[index] = vt9000::Has_Scaled_Range(vt9000::All_Input_Types(coding.input_type),
-                                                     vt9000::All_Input_Linearisation(coding.lin))
-                                ? Decode_YData(Encode_YData_Hex(std::vector{vt9000::ScaledIntegerToSingle(
-                                                                    count, vt9000::All_Input_Types(coding.input_type),
-                                                                    vt9000::All_Input_Linearisation(coding.lin))},
+            values[index] = codecs::Has_Scaled_Range(inputs::All_Input_Types(coding.input_type),
+                                                     inputs::All_Input_Linearisation(coding.lin))
+                                ? Decode_YData(Encode_YData_Hex(std::vector{codecs::ScaledIntegerToSingle(
+                                                                    count, inputs::All_Input_Types(coding.input_type),
+                                                                    inputs::All_Input_Linearisation(coding.lin))},
                                                                 coding)
                                                    .text,
                                                1, coding)
@@ -175,8 +175,8 @@ TEST_F(ExactReadings, ExactReadingsThatDisagreeWithTheirCountsFailTheCheck)
     ASSERT_TRUE(open(path));
     // What the checked counts hold, as the user chose.
     EXPECT_TRUE(bit_for_bit(Device_Readings[0].channel_values[0],
-                            Decode_YData(Encode_YData_Hex(values, {vt9000::GENERIC_TEMPERATURE}).text, readings,
-                                         {vt9000::GENERIC_TEMPERATURE})));
+                            Decode_YData(Encode_YData_Hex(values, {inputs::GENERIC_TEMPERATURE}).text, readings,
+                                         {inputs::GENERIC_TEMPERATURE})));
 
     {
         Database database = writable(path, *current_format(TYPE_VT61T));

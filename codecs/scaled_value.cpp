@@ -1,4 +1,4 @@
-#include "controls/vt9000/scaled_value.h"
+#include "codecs/scaled_value.h"
 
 #include "platform/numbers.h"
 
@@ -7,8 +7,11 @@
 #include <limits>
 #include <optional>
 
-namespace zento::vt9000 {
+namespace zento::codecs {
 namespace {
+
+using enum inputs::All_Input_Types;
+using enum inputs::All_Input_Linearisation;
 
 /// Every stored reading rests on these single-precision limits, so they must never change.
 struct Range {
@@ -95,4 +98,4 @@ void TransferSingle2ByteArrayViaScaledInt(int StartP, float nSingle, All_Input_T
     }
 }
 
-} // namespace zento::vt9000
+} // namespace zento::codecs
