@@ -120,9 +120,11 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
     } catch (const Failure& failure) {
         if (fails_its_checks(failure))
             return set_aside_and_save(download, path, failure);
-        const Result result = failure.number() == database_busy         ? Result::Busy
-                              : failure.number() == database_not_a_file ? Result::Refused
-                                                                        : Result::Failed;
+        // A check that the user cancelled has changed nothing.
+        const Result result = failure.number() == database_busy ? Result::Busy
+                              : failure.number() == database_not_a_file || failure.number() == database_check_cancelled
+                                  ? Result::Refused
+                                  : Result::Failed;
         return stopped(result, StoreStep::Search, failure);
     }
 

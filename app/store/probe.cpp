@@ -242,7 +242,9 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
             note_problem(path, Failure(database_wrong_password, "Zento", resource_text(no_password_text)), listing);
         }
     } catch (const Failure& failure) {
-        if (is_damage(failure) && !lies_in_bad_files(path))
+        if (failure.number() == database_check_cancelled)
+            listing.cancelled = true;
+        else if (is_damage(failure) && !lies_in_bad_files(path))
             set_aside(path, failure, listing);
         else
             note_problem(path, failure, listing);
@@ -271,12 +273,16 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
             screen_ahead(directory.filePath(names[next - probed.begin()]), filter.formats, checker);
     };
     check_next_from(0);
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count && !listing.cancelled; ++index) {
         const QString path = directory.filePath(names[index]);
         if (progress)
             progress(index + 1, count, path);
         if (!probed[static_cast<std::size_t>(index)])
             continue;
+        if (!store_may_go_on()) {
+            listing.cancelled = true;
+            break;
+        }
         check_next_from(index + 1);
         Probe_Tag_File(path, filter, listing, &checker);
     }

@@ -52,6 +52,7 @@ struct Listing {
     std::vector<ListedDownload> downloads;
     QStringList problems;            ///< a line for each file that is still there, but could not be listed in full
     std::vector<FileFate> set_aside; ///< files that failed their checks, and where they are now
+    bool cancelled = false;          ///< the user stopped the scan: it holds what was found until then
 };
 
 /// Appends the file's downloads whose last reading lies in the filter's range. A file of no format of the filter is
@@ -62,7 +63,7 @@ void Probe_Tag_File(const QString& path, const ListingFilter& filter, Listing& l
                     DatabaseChecker* checker = nullptr);
 
 /// Probes the ".SDB" files of a folder that can hold a download of the filter's range: those not last changed before
-/// it. `progress` is told of each file, counted from 1.
+/// it. `progress` is told of each file, counted from 1. The scan stops, cancelled, once `store_may_go_on` says so.
 Listing list_tag_files(const QString& folder, const ListingFilter& filter,
                        const std::function<void(int number, int count, const QString& path)>& progress = {});
 

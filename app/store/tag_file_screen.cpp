@@ -1,6 +1,7 @@
 #include "app/store/tag_file_screen.h"
 
 #include "app/core/log.h"
+#include "app/core/store_busy.h"
 #include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/exact_readings.h"
@@ -141,13 +142,14 @@ std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const QString& path,
     const QString name = QFileInfo(path).fileName();
     std::ranges::copy_if(candidates, std::back_inserter(ordered),
                          [&](const TAG_FILE_CANDIDATE& format) { return !name_suggests(name, format); });
+    // Work that shows its progress learns here of a Cancel.
+    const DatabaseChecker::Waiting go_on = waiting ? waiting : DatabaseChecker::Waiting(store_may_go_on);
     CheckedDatabase checked;
     std::size_t offset = 0;
     for (const auto& [from, to] : {std::pair{std::size_t{0}, split}, std::pair{split, ordered.size()}}) {
         if (from == to)
             continue;
-        checked =
-            checker.check(path, passwords_of(std::span(ordered).subspan(from, to - from)), checked_tables, waiting);
+        checked = checker.check(path, passwords_of(std::span(ordered).subspan(from, to - from)), checked_tables, go_on);
         offset = from;
         if (checked.verdict != CheckedDatabase::Verdict::NoPassword)
             break;

@@ -144,6 +144,16 @@ bool DialogForm::show_modal()
     return result() == Accepted;
 }
 
+void DialogForm::show_beside_work()
+{
+    if (!load())
+        return;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (modal_driver())
+        modal_driver()(*this);
+}
+
 void DialogForm::set_modal_driver(std::function<void(DialogForm&)> driver)
 {
     modal_driver() = std::move(driver);

@@ -113,6 +113,10 @@ public:
     /// Loads and shows the dialog and waits until it has unloaded. True when it ended with accept().
     bool show_modal();
 
+    /// Loads and shows the dialog, modal, while the caller goes on with its work and runs the event loop now and
+    /// then; a test's modal driver gets it as it gets a dialog of show_modal().
+    void show_beside_work();
+
     /// For tests: is called with each modal dialog, once shown, in place of waiting for the user.
     static void set_modal_driver(std::function<void(DialogForm&)> driver);
 

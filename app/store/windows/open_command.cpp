@@ -3,6 +3,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
+#include "app/core/windows/store_progress.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/open_tag_file.h"
 
@@ -12,6 +13,13 @@ namespace {
 constexpr int checksum_error_text = 1283;
 constexpr int tampered_text = 1284;
 constexpr int continue_loading_text = 1285;
+constexpr int reading_file_text = 1890;
+
+OpenOutcome open_showing_progress(const QString& path, int record_number, bool accept_doubtful = false)
+{
+    const StoreProgress progress(resource_text(reading_file_text));
+    return open_stored_download(shown_download(), path, record_number, accept_doubtful);
+}
 
 bool user_accepts(const OpenOutcome& outcome)
 {
@@ -29,11 +37,11 @@ bool user_accepts(const OpenOutcome& outcome)
 
 bool Open_Tag_File(const QString& path, int record_number)
 {
-    OpenOutcome outcome = open_stored_download(shown_download(), path, record_number);
+    OpenOutcome outcome = open_showing_progress(path, record_number);
     if (outcome.result == OpenOutcome::Result::Doubtful) {
         if (!user_accepts(outcome))
             return false;
-        outcome = open_stored_download(shown_download(), path, record_number, true);
+        outcome = open_showing_progress(path, record_number, true);
     }
     for (const QString& note : outcome.notes)
         show_warning(note);

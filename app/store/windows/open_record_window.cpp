@@ -12,6 +12,7 @@
 #include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/scan_files_window.h"
+#include "app/core/windows/store_progress.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
@@ -42,6 +43,8 @@ constexpr int standard_files_text = 854;
 constexpr int open_file_text = 1506;
 constexpr int location_text = 1539;
 constexpr int filter_text = 1633;
+constexpr int reading_files_text = 1890;
+constexpr int search_cancelled_text = 1893;
 
 constexpr int picture_size = 32;
 constexpr int lower_row_lines = 11;
@@ -246,6 +249,8 @@ void frmOpen_tag_file::Fill_File_Grid()
     Listing listing;
     run_guarded([&] { listing = scan(filter); }, Icon::Error);
     grid_->set_downloads(std::move(listing.downloads));
+    if (listing.cancelled)
+        show_information(resource_text(search_cancelled_text));
     for (const FileFate& file : listing.set_aside)
         tell_unreadable(file);
     if (!listing.problems.isEmpty())
@@ -256,6 +261,7 @@ void frmOpen_tag_file::Fill_File_Grid()
 Listing frmOpen_tag_file::scan(const ListingFilter& filter)
 {
     const StoreBusy busy;
+    const StoreProgress cancellable(resource_text(reading_files_text));
     const bool was_shown = isVisible();
     const QPointer<QWidget> focus = focusWidget();
     frmScan_Files* progress = nullptr;

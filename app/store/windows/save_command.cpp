@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/core/windows/store_progress.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/legacy_file.h"
@@ -26,6 +27,7 @@ constexpr int descriptor_question_text = 1577;
 constexpr int descriptor_purpose_text = 1578;
 constexpr int descriptor_prompt_text = 1579;
 constexpr int for_text = 1580;
+constexpr int saving_text = 1891;
 
 using enum MenuItem;
 
@@ -43,7 +45,10 @@ void set_enabled(std::span<const MenuItem> items, bool enabled)
 
 bool save_graph(ShownDownload& download)
 {
-    const SaveOutcome outcome = Save_Multi_dB_File(download, *download.logger(), download.samples());
+    const SaveOutcome outcome = [&] {
+        const StoreProgress progress(resource_text(saving_text));
+        return Save_Multi_dB_File(download, *download.logger(), download.samples());
+    }();
     tell_save_outcome(outcome);
     if (!outcome.done())
         return false;
@@ -78,7 +83,10 @@ bool save_legacy_tag(ShownDownload& download)
         return false;
     }
     ask_for_descriptor(download);
-    const SaveOutcome outcome = Save_Legacy_Tag_File(download);
+    const SaveOutcome outcome = [&] {
+        const StoreProgress progress(resource_text(saving_text));
+        return Save_Legacy_Tag_File(download);
+    }();
     tell_save_outcome(outcome);
     return outcome.done();
 }

@@ -3,6 +3,7 @@
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "platform/database.h"
+#include "platform/database_check.h"
 #include "platform/failure_numbers.h"
 
 #include <QFileInfo>
@@ -18,6 +19,8 @@ constexpr int not_saved_text = 1202;
 constexpr int new_file_add_error_text = 1816;
 constexpr int new_file_error_text = 1817;
 constexpr int replace_error_text = 1818;
+constexpr int save_cancelled_text = 1894;
+constexpr int change_cancelled_text = 1895;
 
 /// Every save says so for as long, whether it made a file, added to one or changed a download in place.
 constexpr int saved_box_seconds = 3;
@@ -73,6 +76,11 @@ void tell_failure(const SaveOutcome& outcome)
     }
 }
 
+bool was_cancelled(const StoreOutcome& outcome)
+{
+    return outcome.reason && outcome.reason->number() == database_check_cancelled;
+}
+
 } // namespace
 
 void tell_set_aside(const FileFate& file, const QString& what_next)
@@ -100,6 +108,8 @@ void tell_file_in_use(const StoreOutcome& outcome)
 
 void tell_save_outcome(const SaveOutcome& outcome)
 {
+    if (was_cancelled(outcome))
+        return show_information(resource_text(save_cancelled_text).arg(QFileInfo(outcome.file).fileName()));
     if (const FileFate* set_aside = outcome.set_aside())
         tell_set_aside(*set_aside, outcome.done() ? file_text("SAVED_IN_NEW_FILE") : QString());
 
@@ -142,6 +152,8 @@ void tell_update_outcome(const StoreOutcome& outcome, const QString& failed_text
         tell_set_aside(*set_aside, file_text("SAVE_AGAIN"));
     if (outcome.result == StoreOutcome::Result::Busy)
         return tell_file_in_use(outcome);
+    if (was_cancelled(outcome))
+        return show_information(resource_text(change_cancelled_text).arg(QFileInfo(outcome.file).fileName()));
     // A file that was moved tells what to do next; one left in place holds nothing of the change.
     if (outcome.done() || (set_aside && set_aside->kind == FileFate::Kind::SetAside))
         return;
