@@ -1,7 +1,7 @@
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/tag_loggers.h"
-#include "app/reading/mk3_port.h"
+#include "app/mk3/mk3_port.h"
 #include "app/reading/windows/life_window.h"
 #include "app/reading/windows/read_command.h"
 #include "controls/mk3_tag/mk3_tag.h"
