@@ -2,7 +2,7 @@
 #include "app/loggers/device_collection.h"
 #include "app/loggers/tag_loggers.h"
 #include "app/mk3/mk3_port.h"
-#include "app/reading/windows/life_window.h"
+#include "app/mk3/windows/life_window.h"
 #include "app/reading/windows/read_command.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "tests/support/loggers/mk3_reader_test.h"
