@@ -14,7 +14,6 @@ set(ZENTO_SPEAKING_SOURCES
 
     # Not yet turned into outcomes.
     app/issuing/issue_mk2_family.cpp
-    app/issuing/issue_mk3.cpp
     app/issuing/issue_progress.cpp
     app/issuing/issue_vt450_mk1.cpp
     app/issuing/issue_vt451.cpp
@@ -22,4 +21,5 @@ set(ZENTO_SPEAKING_SOURCES
     app/issuing/mission_prompts.cpp
     app/issuing/onewire_issue.cpp
     app/issuing/tag_sequence.cpp
+    app/mk3/issue_mk3.cpp
 )

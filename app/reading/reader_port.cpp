@@ -5,7 +5,6 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/reading/mk3_port.h"
 #include "app/reading/onewire_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/ports.h"
@@ -65,7 +64,25 @@ bool open_configured_port()
     return true;
 }
 
+/// The Mk3 control shares the reader's port with the link, and says on the status bar whether a tag is there.
+struct HostedMk3Control {
+    HostedMk3Control()
+    {
+        QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
+                         [](bool present) { devices().show_status(StatusPanel::ReaderState, present ? "H" : "L"); });
+        QObject::connect(&control, &mk3::VT45xMk3Tag::failure_noted, &control,
+                         [](const QString& reason) { Append_Log_Line("Mk3 control: " + reason); });
+    }
+
+    mk3::VT45xMk3Tag control;
+};
+
 } // namespace
+
+mk3::VT45xMk3Tag& mk3_control()
+{
+    return devices().device<HostedMk3Control>().control;
+}
 
 SerialLink& MSComm1()
 {

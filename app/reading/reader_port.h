@@ -4,9 +4,15 @@
 
 namespace zento {
 
+namespace mk3 {
+class VT45xMk3Tag;
+}
+
 class SerialLink;
 
 SerialLink& MSComm1();
+/// The VT45x Mk3 control of the device service, which takes the reader's port over while it talks to a tag.
+mk3::VT45xMk3Tag& mk3_control();
 bool Is_Reader_Port_Open();
 
 /// Opens the configured port afresh, unless the reader is a 1-Wire adapter. False when it could not be opened; the

@@ -3,6 +3,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/form.h"
 #include "app/core/windows/print_dialog.h"
+#include "app/shell/families/families.h"
 #include "app/shell/instance_lock.h"
 #include "app/shell/windows/life_cycle.h"
 #include "app/shell/windows/look.h"
@@ -58,6 +59,7 @@ int run()
 
     // The drivers outlive the windows that use them.
     DeviceService devices;
+    install_family_commands();
     frmVT450 window;
     if (!start_up(window))
         return EXIT_FAILURE;

@@ -12,7 +12,6 @@
 #include "app/issuing/older_tag_issue.h"
 #include "app/issuing/onewire_issue.h"
 #include "app/issuing/tag_sequence.h"
-#include "app/issuing/windows/mk3_issue_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/tag_loggers.h"
@@ -123,8 +122,8 @@ TAG_COMMAND_STATUS frmIssue_Tag::read_logger()
     }
 
     const SerialTagFound found = Read_Tag_Configuration();
-    if (found.mk3)
-        return open_mk3_issue_window();
+    if (found.newer_tag)
+        return newer_serial_tags().open_issue_window();
     if (found.status)
         fill(describe_older_tag());
     return found.status;

@@ -6,79 +6,36 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/reading/mk3_port.h"
 #include "app/reading/older_tag_read.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/windows/exchange_problems.h"
-#include "app/reading/windows/mk3_read.h"
 #include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_window.h"
 #include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
-#include "controls/mk3_tag/codes.h"
 
 #include <QScopeGuard>
 
 namespace zento {
 namespace {
 
-constexpr int mk3_probes = 2;
-
 QString read_text(const char* key)
 {
     return language_text("READ_TAG", key);
 }
 
-/// When it finds none, the status says so in plain words.
-TAG_COMMAND_STATUS find_mk3_tag()
+/// Without the newer tags' family, none is ever found.
+NewerSerialTags& installed_newer_tags()
 {
-    const int reader = Software_Settings.reader_type;
-    if (!is_inductive_type(reader) && !is_mk3_type(reader))
-        return TAG_COMMAND_STATUS::failure(read_text("OLDER_TAG_NOT_SUPPORTED"));
-    TAG_COMMAND_STATUS found;
-    for (int probe = 0; probe < mk3_probes; ++probe) {
-        found = Open_Mk3_Port_And_Identify();
-        if (found)
-            return found;
-    }
-    if (found.error_text == Mk3_Error_Text(mk3::NO_REPLY))
-        found.error_text = read_text("NO_TAG");
-    return found;
-}
-
-void explain_missing_graph(const Mk3Snapshot& tag)
-{
-    if (tag.system.system_state == mk3::LSS_SLEEP)
-        return show_information(read_text("SLEEPING"));
-
-    PendingMission mission;
-    mission.issued = tag.start.start_time;
-    mission.sample_seconds = tag.config.sample_period;
-    if (tag.start.delayed_start_period > 0)
-        mission.delayed_start = add_seconds(mission.issued, tag.start.delayed_start_period);
-    mission.tag_number = tag.config.Tag_Number;
-    if (tag.system.system_state == mk3::LSS_LOGGING) {
-        mission.reason = read_text(tag.download.readings.empty() ? "NO_READINGS" : "ONE_READING");
-        mission.next_reading = tag.next_due;
-    } else {
-        mission.reason = read_text("WAITING_FOR_TRIGGER");
-    }
-    show_form<frmTag_Info>(*shown_logger(), mission);
-}
-
-CommandResult<Mk3Snapshot> download_mk3_tag()
-{
-    const Mk3Session session;
-    TAG_COMMAND_STATUS found = find_mk3_tag();
-    if (found)
-        return Read_Mk3_Tag(Mk3ReadMode::Download);
-
-    // On a reader for the older tags, silence may also mean that one of those is lying there.
-    if (!is_mk3_type(Software_Settings.reader_type))
-        found.error_text = read_text("OLDER_TAG_NOT_SUPPORTED");
-    return found;
+    static NewerSerialTags tags{
+        .find = [] { return TAG_COMMAND_STATUS::failure(read_text("NO_TAG")); },
+        .download = [] { return NewerSerialTags::Download{TAG_COMMAND_STATUS::failure(read_text("NO_TAG"))}; },
+        .open_issue_window = [] { return TAG_COMMAND_STATUS::failure(read_text("NO_TAG")); },
+        .owns_reader = [](int) { return false; },
+    };
+    return tags;
 }
 
 void end_reading()
@@ -90,14 +47,14 @@ void end_reading()
 
 void download_serial_tag()
 {
-    const CommandResult<Mk3Snapshot> tag = download_mk3_tag();
+    const NewerSerialTags::Download tag = newer_serial_tags().download();
     end_reading();
-    if (!tag)
+    if (!tag.status)
         show_warning(tag.status.error_text);
-    else if (tag->download.readings.size() > 1)
+    else if (tag.readings > 1)
         shell().show_graph(GraphWindow::MultiTrace);
     else
-        explain_missing_graph(*tag);
+        tag.explain_missing_graph();
 }
 
 void explain_missing_graph(const ButtonSnapshot& button)
@@ -139,6 +96,16 @@ void download_1wire_logger()
 
 } // namespace
 
+void install_newer_serial_tags(const NewerSerialTags& tags)
+{
+    installed_newer_tags() = tags;
+}
+
+const NewerSerialTags& newer_serial_tags()
+{
+    return installed_newer_tags();
+}
+
 void Read_Tag()
 {
     show_read_window();
@@ -164,20 +131,20 @@ bool Download_Tag_Without_Graph()
         return bool(button);
     }
 
-    const CommandResult<Mk3Snapshot> tag = download_mk3_tag();
+    const NewerSerialTags::Download tag = newer_serial_tags().download();
     end_reading();
-    if (!tag)
+    if (!tag.status)
         show_warning(tag.status.error_text);
-    return bool(tag);
+    return bool(tag.status);
 }
 
 SerialTagFound Read_Tag_Configuration()
 {
     show_read_window();
-    TAG_COMMAND_STATUS found;
-    if (const Mk3Session session; (found = find_mk3_tag()))
+    const TAG_COMMAND_STATUS found = newer_serial_tags().find();
+    if (found)
         return {true, found};
-    if (is_mk3_type(Software_Settings.reader_type))
+    if (newer_serial_tags().owns_reader(Software_Settings.reader_type))
         return {false, found};
 
     ExchangeReport report;

@@ -2,7 +2,32 @@
 
 #include "app/core/command_status.h"
 
+#include <functional>
+
 namespace zento {
+
+/// What the newer serial tags' family gives the read and issue commands. Those tags share the reader with the older
+/// ones and are looked for first; the program's start-up installs their family's commands.
+struct NewerSerialTags {
+    /// A download of the tag on the reader, which then is the download on show.
+    struct Download {
+        TAG_COMMAND_STATUS status;
+        std::size_t readings = 0;
+        /// Says why a download of fewer than two readings has no graph.
+        std::function<void()> explain_missing_graph;
+    };
+
+    /// Whether one is on the reader; if not, the status says why in the user's words.
+    TAG_COMMAND_STATUS (*find)() = nullptr;
+    Download (*download)() = nullptr;
+    /// Reads the tag that find() found and opens its issue window; the status says why not.
+    TAG_COMMAND_STATUS (*open_issue_window)() = nullptr;
+    /// Whether the reader is the newer tags' own, which the older tags cannot be on.
+    bool (*owns_reader)(int reader_type) = nullptr;
+};
+
+void install_newer_serial_tags(const NewerSerialTags& tags);
+const NewerSerialTags& newer_serial_tags();
 
 /// The "Read Tag" command: downloads the logger on the reader under the read window, and shows its graph or says why
 /// there is none.
@@ -10,7 +35,7 @@ void Read_Tag();
 
 /// What Read_Tag_Configuration() found on the reader.
 struct SerialTagFound {
-    bool mk3 = false;          ///< A Mk3 tag answered, which Read_Mk3_Tag() must then read.
+    bool newer_tag = false;    ///< A newer tag answered, whose issue window then opens.
     TAG_COMMAND_STATUS status; ///< Otherwise, whether an older tag has been read into `tag_on_reader()`.
 };
 

@@ -3,7 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/reading/mk3_port.h"
+#include "app/reading/reader_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

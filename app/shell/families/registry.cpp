@@ -1,3 +1,4 @@
+#include "app/mk3/windows/mk3_read_command.h"
 #include "app/shell/families/families.h"
 #include "app/shell/families/family_kinds.h"
 
@@ -11,6 +12,11 @@ const LoggerFamilies& logger_families()
     static const OlderTagFamily older_tag;
     static const LoggerFamilies families({&vt9000, &mk3, &onewire, &older_tag});
     return families;
+}
+
+void install_family_commands()
+{
+    install_mk3_tag_commands();
 }
 
 } // namespace zento

@@ -10,7 +10,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/windows/issue_progress_window.h"
 #include "app/issuing/windows/issue_window.h"
-#include "app/issuing/windows/mk3_issue_window.h"
+#include "app/mk3/windows/mk3_issue_window.h"
 #include "app/reading/windows/read_window.h"
 #include "app/shell/windows/about_window.h"
 #include "app/shell/windows/commands.h"

@@ -1,4 +1,4 @@
-#include "app/issuing/issue_mk3.h"
+#include "app/mk3/issue_mk3.h"
 
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -6,7 +6,7 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/reading/mk3_port.h"
+#include "app/mk3/mk3_port.h"
 #include "app/reading/service_dates.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "app/issuing/mk3_description.h"
+#include "app/mk3/mk3_description.h"
 
 #include "app/core/local_dates.h"
 #include "app/core/logger_types.h"

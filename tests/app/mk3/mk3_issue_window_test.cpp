@@ -1,4 +1,4 @@
-#include "app/issuing/windows/mk3_issue_window.h"
+#include "app/mk3/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
 #include "app/core/settings.h"

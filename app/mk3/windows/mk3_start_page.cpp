@@ -1,4 +1,4 @@
-#include "app/issuing/windows/mk3_start_page.h"
+#include "app/mk3/windows/mk3_start_page.h"
 
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
@@ -7,8 +7,8 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/delayed_start_box.h"
 #include "app/issuing/windows/field_checks.h"
-#include "app/issuing/windows/mk3_alarm_page.h"
 #include "app/issuing/windows/page_widgets.h"
+#include "app/mk3/windows/mk3_alarm_page.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

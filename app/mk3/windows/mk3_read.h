@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/command_status.h"
-#include "app/reading/mk3_logger.h"
-#include "app/reading/mk3_snapshot.h"
+#include "app/mk3/mk3_logger.h"
+#include "app/mk3/mk3_snapshot.h"
 
 namespace zento {
 

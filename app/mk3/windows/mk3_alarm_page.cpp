@@ -1,4 +1,4 @@
-#include "app/issuing/windows/mk3_alarm_page.h"
+#include "app/mk3/windows/mk3_alarm_page.h"
 
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"

@@ -2,19 +2,13 @@
 
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
+#include "app/reading/reader_port.h"
 
 #include <QString>
 
 #include <chrono>
 
 namespace zento {
-
-namespace mk3 {
-class VT45xMk3Tag;
-}
-
-/// The VT45x Mk3 control of the device service.
-mk3::VT45xMk3Tag& mk3_control();
 
 /// Hands the reader's port over to the control, lets it settle and switches the reader on. Raises a Failure when the
 /// port cannot be opened.

@@ -1,11 +1,11 @@
-#include "app/reading/mk3_port.h"
+#include "app/mk3/mk3_port.h"
 
 #include "app/core/command_status.h"
 #include "app/core/device_service.h"
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/reading/mk3_snapshot.h"
+#include "app/mk3/mk3_snapshot.h"
 #include "app/reading/reader_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
@@ -19,24 +19,7 @@ constexpr auto probe_settling_time = 100ms;
 constexpr auto tag_power_up_time = 2500ms;
 constexpr int port_open_text = 395;
 
-struct HostedControl {
-    HostedControl()
-    {
-        QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
-                         [](bool present) { devices().show_status(StatusPanel::ReaderState, present ? "H" : "L"); });
-        QObject::connect(&control, &mk3::VT45xMk3Tag::failure_noted, &control,
-                         [](const QString& reason) { Append_Log_Line("Mk3 control: " + reason); });
-    }
-
-    mk3::VT45xMk3Tag control;
-};
-
 } // namespace
-
-mk3::VT45xMk3Tag& mk3_control()
-{
-    return devices().device<HostedControl>().control;
-}
 
 void open_mk3_port(std::chrono::milliseconds settling_time)
 {

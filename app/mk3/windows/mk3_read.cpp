@@ -1,4 +1,4 @@
-#include "app/reading/windows/mk3_read.h"
+#include "app/mk3/windows/mk3_read.h"
 
 #include "app/core/exchange_report.h"
 #include "app/core/messages.h"
@@ -7,9 +7,9 @@
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
-#include "app/reading/mk3_port.h"
+#include "app/mk3/mk3_port.h"
+#include "app/mk3/windows/life_window.h"
 #include "app/reading/service_dates.h"
-#include "app/reading/windows/life_window.h"
 #include "app/reading/windows/read_window.h"
 #include "app/reading/windows/service_warnings.h"
 #include "platform/clock.h"

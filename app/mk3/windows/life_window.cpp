@@ -1,4 +1,4 @@
-#include "app/reading/windows/life_window.h"
+#include "app/mk3/windows/life_window.h"
 
 #include "app/core/local_dates.h"
 #include "app/core/texts.h"

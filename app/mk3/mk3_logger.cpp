@@ -1,7 +1,7 @@
-#include "app/reading/mk3_logger.h"
+#include "app/mk3/mk3_logger.h"
 
 #include "app/loggers/horizontal_lines.h"
-#include "app/reading/mk3_snapshot.h"
+#include "app/mk3/mk3_snapshot.h"
 #include "controls/mk3_tag/mk3_tag.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "app/reading/mk3_snapshot.h"
+#include "app/mk3/mk3_snapshot.h"
 
 #include "app/core/log.h"
 #include "app/core/texts.h"
-#include "app/reading/mk3_port.h"
+#include "app/mk3/mk3_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
 #include "platform/encodings.h"

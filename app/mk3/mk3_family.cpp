@@ -1,9 +1,9 @@
+#include "app/mk3/mk3_family.h"
+
 #include "app/core/command_status.h"
-#include "app/issuing/issue_mk3.h"
-#include "app/reading/mk3_port.h"
-#include "app/reading/windows/mk3_read.h"
-#include "app/shell/families/family_kinds.h"
-#include "app/shell/families/mission_plans.h"
+#include "app/mk3/issue_mk3.h"
+#include "app/mk3/mk3_port.h"
+#include "app/mk3/windows/mk3_read.h"
 #include "controls/mk3_tag/codes.h"
 
 namespace zento {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/issuing/tag_mission_plan.h"
+#include "app/loggers/tag_loggers.h"
+
+namespace zento {
+
+/// A Mk3 mission, for the tag that was read when the issue window opened.
+struct Mk3MissionPlan : TagMissionPlan {
+    Mk3MissionPlan(Mission mission, IssueProgress& progress, VT45xMk3TagClass tag)
+        : TagMissionPlan(std::move(mission), progress), tag(std::move(tag))
+    {
+    }
+
+    VT45xMk3TagClass tag;
+};
+
+/// The VT45x Mk3 tags. Delegates to the functions that read and issue them.
+class Mk3Family final : public LoggerFamily {
+public:
+    FamilyId id() const override { return FamilyId::Mk3; }
+    QString name() const override { return "Mk3"; }
+    QString problem_text(int code) const override;
+    FamilyOutcome identify(const QString& serial) const override;
+    FamilyOutcome read(const QString& serial) const override;
+    FamilyOutcome issue(const MissionPlan& plan) const override;
+};
+
+} // namespace zento
