@@ -61,8 +61,7 @@ bool check_clock(IssueProgress& progress)
 {
     const TagAnswer clock = Send_Tag_Command(READ_RTC, progress.report());
     if (!clock) {
-        show_issue_failure(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text,
-                           progress);
+        progress.fail(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text);
         return false;
     }
     if (Bytes_To_Long(0, clock.data) < least_clock_count) {
@@ -81,7 +80,7 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
         require_fits_vt450(mission);
         if (require_issued_state(progress.report()))
             progress.print(resource_text(issue_text::passcode_already_set));
-        else if (!choose_first_passcode(mission.logger_type, tag_on_reader_key()))
+        else if (!progress.choose_first_passcode(mission.logger_type, tag_on_reader_key()))
             throw SequenceEnd{};
         progress.step(4, resource_text(issue_text::passcode_requested));
         require_same_tag_awake(second_wake_tries, issue_text::no_response, progress.report());
@@ -94,7 +93,7 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
         if (const TAG_COMMAND_STATUS started = send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress);
             !started)
             throw SequenceEnd{started.error_text};
-        remember_tag_passcode(tag_on_reader_key(), passcode);
+        keep_tag_passcode(tag_on_reader_key(), passcode, progress);
         progress.step(2, resource_text(issue_text::initialising_memory));
     });
 }

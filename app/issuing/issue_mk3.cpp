@@ -176,9 +176,10 @@ private:
     {
         if (Software_Settings.prompt_for_passcode)
             progress_.print(resource_text(issue_text::passcode_requested));
-        if (!choose_first_passcode(tag_.logger_type, key_))
+        if (!progress_.choose_first_passcode(tag_.logger_type, key_))
             return false;
-        QString owner = wants_owner_manifest() ? progress_.ask_owner_manifest(owner_manifest_length) : QString();
+        QString owner =
+            progress_.wants_owner_manifest() ? progress_.ask_owner_manifest(owner_manifest_length) : QString();
 
         // The questions can take long, and what follows is written once and for good.
         check_identity();
@@ -211,7 +212,7 @@ private:
         start_.delayed_start_period = std::int32_t(std::max<std::int64_t>(delay, 0));
         const int passcode = issuing_passcode(key_);
         require(control_.Command_Start_Logging_with_data(start_, passcode), failure);
-        remember_tag_passcode(key_, passcode);
+        keep_tag_passcode(key_, passcode, progress_);
         report(issue_text::setting_issue_time);
         the_clock().pause(command_pause);
 

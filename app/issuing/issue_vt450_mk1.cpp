@@ -41,7 +41,7 @@ void set_first_passcode(IssueProgress& progress)
     }
 
     Reader_Power_Off();
-    if (!choose_first_passcode(TYPE_VT450_MK1, tag_on_reader_key()))
+    if (!progress.choose_first_passcode(TYPE_VT450_MK1, tag_on_reader_key()))
         throw SequenceEnd{};
     progress.step(4, resource_text(issue_text::passcode_requested));
     Reader_Power_On();
@@ -94,7 +94,7 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
 
         if (!Login_With_Passcode(progress.report()))
             throw SequenceEnd{resource_text(issue_text::invalid_passcode)};
-        remember_tag_passcode(tag_on_reader_key(), issuing_passcode(tag_on_reader_key()));
+        keep_tag_passcode(tag_on_reader_key(), issuing_passcode(tag_on_reader_key()), progress);
         configure_vt450(mission, progress);
         require(START_LOGGING, {}, issue_text::start_failed, progress.report());
         progress.step(2, resource_text(issue_text::initialising_memory) + " Initialising Logger Memory");

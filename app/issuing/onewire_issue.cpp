@@ -298,7 +298,7 @@ bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, 
     }
 
     if (!failure.isEmpty()) {
-        show_issue_failure(failure, progress);
+        progress.fail(failure);
         return false;
     }
     progress.print(resource_text(initialising_memory));

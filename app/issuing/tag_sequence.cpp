@@ -44,7 +44,7 @@ bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, c
         steps();
         return true;
     } catch (const SequenceEnd& end) {
-        show_issue_failure(end.text, progress);
+        progress.fail(end.text);
     } catch (const std::exception& failure) {
         show_failure(failure, Icon::Error, failure_title);
     }
