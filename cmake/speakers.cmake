@@ -13,11 +13,6 @@ set(ZENTO_SPEAKING_SOURCES
     app/shell/work_folders.cpp
 
     # Not yet turned into outcomes.
-    app/issuing/issue_mk2_family.cpp
     app/issuing/issue_mk3.cpp
-    app/issuing/issue_vt450_mk1.cpp
-    app/issuing/issue_vt451.cpp
     app/issuing/manifest_label.cpp
-    app/issuing/onewire_issue.cpp
-    app/issuing/tag_sequence.cpp
 )

@@ -2,7 +2,6 @@
 
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
@@ -62,8 +61,9 @@ void report_battery(IssueProgress& progress)
         resource_text(issue_text::battery_level_is) + double_text(volts) + resource_text(issue_text::volts);
     progress.print(line);
     if (volts < low_battery_volts) {
-        show_information(two_paragraphs(issue_text::warning, issue_text::battery_low) + "\n" +
-                         resource_text(issue_text::arrange_replacement) + "\n" + line);
+        progress.tell(two_paragraphs(issue_text::warning, issue_text::battery_low) + "\n" +
+                          resource_text(issue_text::arrange_replacement) + "\n" + line,
+                      Notice::Information);
         require_same_tag();
     }
 }

@@ -117,9 +117,21 @@ bool AskingIssueProgress::wants_owner_manifest()
                       Icon::None);
 }
 
-void AskingIssueProgress::warn(const QString& text)
+bool AskingIssueProgress::wants_button_owner_manifest()
 {
-    show_warning(text);
+    return ask_yes_no(
+        two_paragraphs(issue_text::button_owner_manifest_offer, issue_text::button_owner_manifest_question));
+}
+
+void AskingIssueProgress::tell(const QString& text, Notice notice)
+{
+    static constexpr Icon icons[] = {Icon::None, Icon::Information, Icon::Warning, Icon::Error};
+    show_message(text, icons[static_cast<int>(notice)]);
+}
+
+bool AskingIssueProgress::confirm(const QString& question)
+{
+    return ask_yes_no(question);
 }
 
 void AskingIssueProgress::fail(const QString& text)
@@ -127,6 +139,11 @@ void AskingIssueProgress::fail(const QString& text)
     // The lines so far stay in view behind the panel: the last of them often explains it.
     show_status_panel(text, std::chrono::seconds(3));
     withdraw();
+}
+
+void AskingIssueProgress::fail(const std::exception& failure, const QString& title)
+{
+    show_failure(failure, Icon::Error, title);
 }
 
 } // namespace zento

@@ -27,8 +27,11 @@ class AskingIssueProgress : public IssueProgress {
 public:
     bool choose_first_passcode(int logger_type, const QString& tag_key) override;
     bool wants_owner_manifest() override;
-    void warn(const QString& text) override;
+    bool wants_button_owner_manifest() override;
+    void tell(const QString& text, Notice notice) override;
+    bool confirm(const QString& question) override;
     void fail(const QString& text) override;
+    void fail(const std::exception& failure, const QString& title) override;
 };
 
 } // namespace zento
