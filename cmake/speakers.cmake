@@ -14,5 +14,4 @@ set(ZENTO_SPEAKING_SOURCES
 
     # Not yet turned into outcomes.
     app/issuing/issue_mk3.cpp
-    app/issuing/manifest_label.cpp
 )
