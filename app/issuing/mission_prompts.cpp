@@ -8,7 +8,6 @@
 #include "app/issuing/issue_texts.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
-#include "platform/numbers.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
 

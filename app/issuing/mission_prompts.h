@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 /// The questions and checks that all issue windows and sequences share.
