@@ -2,8 +2,8 @@
 # shows that outcome. zento_folder() compiles every other file of an app/ folder with ZENTO_SILENT_SOURCE, so that
 # including app/core/messages.h or app/core/shell.h there does not build.
 #
-# The files below may still speak, each for the reason given. The first group stays; the second is what has not yet
-# been turned into outcomes, and shrinks as it is: take a file off this list when it no longer needs the headers.
+# The files below may still speak, each for the reason given; a file that no longer needs the headers comes off the
+# list.
 set(ZENTO_SPEAKING_SOURCES
     # The boxes and the main window's interface themselves.
     app/core/messages.cpp
@@ -11,15 +11,4 @@ set(ZENTO_SPEAKING_SOURCES
     # Start-up, before there is a window to speak through.
     app/shell/instance_lock.cpp
     app/shell/work_folders.cpp
-
-    # Not yet turned into outcomes.
-    app/issuing/issue_mk2_family.cpp
-    app/issuing/issue_progress.cpp
-    app/issuing/issue_vt450_mk1.cpp
-    app/issuing/issue_vt451.cpp
-    app/issuing/manifest_label.cpp
-    app/issuing/mission_prompts.cpp
-    app/issuing/onewire_issue.cpp
-    app/issuing/tag_sequence.cpp
-    app/mk3/issue_mk3.cpp
 )

@@ -1,7 +1,6 @@
 #include "app/issuing/older_tag_issue.h"
 
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
@@ -37,11 +36,11 @@ bool check_calibration(IssueProgress& progress)
 {
     const std::optional<int> days = days_until_tag_calibration();
     if (days && *days < 1) {
-        insist_on_calibration(issue_text::calibration_due);
+        insist_on_calibration(issue_text::calibration_due, progress);
     } else if (days && *days < calibration_notice_days &&
-               !ask_yes_no(resource_text(issue_text::calibration_due_in) + " " + QString::number(*days) +
-                           two_paragraphs(issue_text::days_stop, issue_text::continue_question))) {
-        show_information(resource_text(issue_text::issue_declined));
+               !progress.confirm(resource_text(issue_text::calibration_due_in) + " " + QString::number(*days) +
+                                 two_paragraphs(issue_text::days_stop, issue_text::continue_question))) {
+        progress.tell(resource_text(issue_text::issue_declined), Notice::Information);
         return false;
     }
     print_calibration_line(days, progress);
@@ -61,13 +60,13 @@ bool check_clock(IssueProgress& progress)
 {
     const TagAnswer clock = Send_Tag_Command(READ_RTC, progress.report());
     if (!clock) {
-        show_issue_failure(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text,
-                           progress);
+        progress.fail(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text);
         return false;
     }
     if (Bytes_To_Long(0, clock.data) < least_clock_count) {
-        show_warning(resource_text(issue_text::internal_fault) + "\n" +
-                     two_paragraphs(issue_text::return_to_supplier, issue_text::code_rtc_low));
+        progress.tell(resource_text(issue_text::internal_fault) + "\n" +
+                          two_paragraphs(issue_text::return_to_supplier, issue_text::code_rtc_low),
+                      Notice::Warning);
         return false;
     }
     return true;
@@ -81,7 +80,7 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
         require_fits_vt450(mission);
         if (require_issued_state(progress.report()))
             progress.print(resource_text(issue_text::passcode_already_set));
-        else if (!choose_first_passcode(mission.logger_type, tag_on_reader_key()))
+        else if (!progress.choose_first_passcode(mission.logger_type, tag_on_reader_key()))
             throw SequenceEnd{};
         progress.step(4, resource_text(issue_text::passcode_requested));
         require_same_tag_awake(second_wake_tries, issue_text::no_response, progress.report());
@@ -94,7 +93,7 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
         if (const TAG_COMMAND_STATUS started = send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress);
             !started)
             throw SequenceEnd{started.error_text};
-        remember_tag_passcode(tag_on_reader_key(), passcode);
+        keep_tag_passcode(tag_on_reader_key(), passcode, progress);
         progress.step(2, resource_text(issue_text::initialising_memory));
     });
 }
@@ -117,7 +116,7 @@ bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
 
     const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;
     if (!check_clock(progress) || !program(mission, progress)) {
-        show_warning(resource_text(issue_text::issue_failed));
+        progress.tell(resource_text(issue_text::issue_failed), Notice::Warning);
         return false;
     }
 
@@ -125,7 +124,7 @@ bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
     const QString outcome = resource_text(sleeping ? issue_text::issued_and_sleeping : issue_text::issued_and_logging);
     progress.complete();
     progress.print(" " + outcome);
-    show_message(outcome, sleeping ? Icon::None : Icon::Information);
+    progress.tell(outcome, sleeping ? Notice::Plain : Notice::Information);
     return true;
 }
 

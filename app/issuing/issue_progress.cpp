@@ -1,14 +1,13 @@
 #include "app/issuing/issue_progress.h"
 
-#include "app/core/messages.h"
+#include "app/issuing/mission_prompts.h"
 
 namespace zento {
 
-void show_issue_failure(const QString& text, IssueProgress& progress)
+void keep_tag_passcode(const QString& tag_key, int passcode, IssueProgress& progress)
 {
-    // The lines so far stay in view behind the panel: the last of them often explains it.
-    show_status_panel(text, std::chrono::seconds(3));
-    progress.withdraw();
+    if (!remember_tag_passcode(tag_key, passcode))
+        progress.tell(tag_passcode_not_kept_text(), Notice::Warning);
 }
 
 } // namespace zento

@@ -99,6 +99,8 @@ enum Id {
     passcode_is_final = 1135,
     owner_manifest_offer = 1513,
     owner_manifest_question = 1514,
+    button_owner_manifest_offer = 1482,
+    button_owner_manifest_question = 1483,
     confirm_owner_manifest = 858,
     owner_manifest_is_final = 859,
     yes_or_correct = 863,

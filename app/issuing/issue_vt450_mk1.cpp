@@ -1,6 +1,5 @@
 #include "app/issuing/older_tag_issue.h"
 
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
@@ -35,13 +34,14 @@ bool Login_With_Default_Passcode(ExchangeReport& report)
 void set_first_passcode(IssueProgress& progress)
 {
     if (tag_on_reader().watchdog_flag || tag_on_reader().factory_flag_4) {
-        show_warning(two_paragraphs(issue_text::watchdog_fault, issue_text::cannot_continue) + "\n\n" +
-                     resource_text(issue_text::code_watchdog));
+        progress.tell(two_paragraphs(issue_text::watchdog_fault, issue_text::cannot_continue) + "\n\n" +
+                          resource_text(issue_text::code_watchdog),
+                      Notice::Warning);
         throw SequenceEnd{"Tag Error Flag"};
     }
 
     Reader_Power_Off();
-    if (!choose_first_passcode(TYPE_VT450_MK1, tag_on_reader_key()))
+    if (!progress.choose_first_passcode(TYPE_VT450_MK1, tag_on_reader_key()))
         throw SequenceEnd{};
     progress.step(4, resource_text(issue_text::passcode_requested));
     Reader_Power_On();
@@ -68,7 +68,7 @@ void stop_issued_tag(IssueProgress& progress)
     if (tag_mode(tag_on_reader()) == unusable_mode)
         throw SequenceEnd{resource_text(issue_text::wrong_mode)};
     if (tag_mode(tag_on_reader()) != configurable_mode) {
-        show_error("You shouldn't ever get this error message!!  mmmmm");
+        progress.tell("You shouldn't ever get this error message!!  mmmmm", Notice::Error);
         throw SequenceEnd{"Oh NO"};
     }
 }
@@ -77,7 +77,7 @@ void check_calibration(IssueProgress& progress)
 {
     const std::optional<int> days = days_until_tag_calibration();
     if (days && *days < 1)
-        insist_on_calibration(issue_text::mk1_calibration_due);
+        insist_on_calibration(issue_text::mk1_calibration_due, progress);
     print_calibration_line(days, progress);
 }
 
@@ -94,7 +94,7 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
 
         if (!Login_With_Passcode(progress.report()))
             throw SequenceEnd{resource_text(issue_text::invalid_passcode)};
-        remember_tag_passcode(tag_on_reader_key(), issuing_passcode(tag_on_reader_key()));
+        keep_tag_passcode(tag_on_reader_key(), issuing_passcode(tag_on_reader_key()), progress);
         configure_vt450(mission, progress);
         require(START_LOGGING, {}, issue_text::start_failed, progress.report());
         progress.step(2, resource_text(issue_text::initialising_memory) + " Initialising Logger Memory");
@@ -115,13 +115,13 @@ bool Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
         }))
         return false;
     if (!Program_VT450_Mk1_Tag(mission, progress)) {
-        show_warning(resource_text(issue_text::mk1_issue_failed));
+        progress.tell(resource_text(issue_text::mk1_issue_failed), Notice::Warning);
         return false;
     }
 
     progress.complete();
     progress.print(resource_text(issue_text::mk1_issued_and_logging));
-    show_information(resource_text(issue_text::mk1_issued_and_logging));
+    progress.tell(resource_text(issue_text::mk1_issued_and_logging), Notice::Information);
     return true;
 }
 

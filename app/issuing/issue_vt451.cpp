@@ -2,7 +2,6 @@
 
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
@@ -29,9 +28,9 @@ int wake_tries(int type)
 /// Has the user decide what a tag is given once only, and returns the owner manifest.
 QString prepare_first_issue(int type, IssueProgress& progress)
 {
-    if (!choose_first_passcode(type, tag_on_reader_key()))
+    if (!progress.choose_first_passcode(type, tag_on_reader_key()))
         throw SequenceEnd{};
-    return wants_owner_manifest() ? progress.ask_owner_manifest(owner_manifest_size) : QString();
+    return progress.wants_owner_manifest() ? progress.ask_owner_manifest(owner_manifest_size) : QString();
 }
 
 void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
@@ -62,8 +61,9 @@ void report_battery(IssueProgress& progress)
         resource_text(issue_text::battery_level_is) + double_text(volts) + resource_text(issue_text::volts);
     progress.print(line);
     if (volts < low_battery_volts) {
-        show_information(two_paragraphs(issue_text::warning, issue_text::battery_low) + "\n" +
-                         resource_text(issue_text::arrange_replacement) + "\n" + line);
+        progress.tell(two_paragraphs(issue_text::warning, issue_text::battery_low) + "\n" +
+                          resource_text(issue_text::arrange_replacement) + "\n" + line,
+                      Notice::Information);
         require_same_tag();
     }
 }
@@ -169,7 +169,7 @@ void program(const Mission& mission, IssueProgress& progress)
                                    " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE");
             !started)
             throw SequenceEnd{started.error_text};
-        remember_tag_passcode(tag_on_reader_key(), passcode);
+        keep_tag_passcode(tag_on_reader_key(), passcode, progress);
     }
     progress.step(2, resource_text(issue_text::initialising_memory));
 }

@@ -1,7 +1,6 @@
 #include "app/issuing/manifest_label.h"
 
 #include "app/core/conversions.h"
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
@@ -112,21 +111,20 @@ QPicture Draw_Manifest_Label()
     return label;
 }
 
-void Print_Manifest_Label()
+LabelPrintOutcome print_manifest_label()
 {
     const QString title = is_older_vt451(shown_download().legacy_tag.Current_Tag_Info.logger_type)
                               ? "VT451T Manifest Label"
                               : "VT450T Manifest Label";
-    if (!choose_print(title, 1)) {
-        show_information(message_text("PRINT_CANCELLED"));
-        return;
-    }
+    if (!choose_print(title, 1))
+        return {.cancelled = true};
 
     try {
         print_label(Draw_Manifest_Label(), title);
     } catch (const Failure& failure) {
-        show_warning(message_text("PRINT_FAILED") + "\n\n" + failure.text());
+        return {.failure = failure.text()};
     }
+    return {};
 }
 
 } // namespace zento

@@ -3,8 +3,8 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/mission.h"
 
-/// Issuing the older serial tag that `tag_on_reader()` describes. The drivers tell the user the outcome themselves,
-/// and return whether the tag was issued.
+/// Issuing the older serial tag that `tag_on_reader()` describes. The sequences tell the user the outcome through the
+/// issue window's IssueProgress, and return whether the tag was issued.
 namespace zento {
 
 /// What the issue window shows of the tag that read_older_tag() has read.

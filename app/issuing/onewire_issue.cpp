@@ -3,7 +3,6 @@
 #include "app/core/factory_dates.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
-#include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_progress.h"
@@ -38,8 +37,6 @@ enum Text {
     owner_failed = 1472,
     manifest_failed = 1473,
     manifest_set = 1474,
-    owner_manifest_offer = 1482,
-    owner_manifest_question = 1483,
 };
 
 constexpr Range humidity_range{0, 100};
@@ -185,7 +182,7 @@ private:
         if (!SRAM_Bytes_To_Text(page).isEmpty())
             return;
 
-        const bool wanted = ask_yes_no(two_paragraphs(owner_manifest_offer, owner_manifest_question));
+        const bool wanted = progress_.wants_button_owner_manifest();
         Write_Owner_Name_Page(OWNER_NAME_BLOCK, wanted ? progress_.ask_owner_manifest(page_size) : not_set_text(),
                               owner_failed);
     }
@@ -298,7 +295,7 @@ bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, 
     }
 
     if (!failure.isEmpty()) {
-        show_issue_failure(failure, progress);
+        progress.fail(failure);
         return false;
     }
     progress.print(resource_text(initialising_memory));

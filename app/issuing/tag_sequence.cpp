@@ -1,6 +1,5 @@
 #include "app/issuing/tag_sequence.h"
 
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
@@ -44,9 +43,9 @@ bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, c
         steps();
         return true;
     } catch (const SequenceEnd& end) {
-        show_issue_failure(end.text, progress);
+        progress.fail(end.text);
     } catch (const std::exception& failure) {
-        show_failure(failure, Icon::Error, failure_title);
+        progress.fail(failure, failure_title);
     }
     return false;
 }
@@ -159,7 +158,7 @@ void check_battery_age(int most_weeks, const QString& passed_line, int warning_t
     if (weeks > most_weeks) {
         progress.print(resource_text(issue_text::battery_age_is) + fixed_text(weeks / weeks_per_year, 1) +
                        resource_text(issue_text::years_old));
-        show_warning(resource_text(warning_text));
+        progress.tell(resource_text(warning_text), Notice::Warning);
     } else {
         progress.print(passed_line);
     }
@@ -172,10 +171,10 @@ std::optional<int> days_until_tag_calibration()
     return calibrated == 0 ? std::nullopt : days_until_calibration(date_of(calibrated));
 }
 
-void insist_on_calibration(int text)
+void insist_on_calibration(int text, IssueProgress& progress)
 {
-    show_information(resource_text(text));
-    show_information(resource_text(text));
+    progress.tell(resource_text(text), Notice::Information);
+    progress.tell(resource_text(text), Notice::Information);
 }
 
 void print_calibration_line(std::optional<int> days, IssueProgress& progress)

@@ -16,7 +16,7 @@ struct SequenceEnd {
     QString text;
 };
 
-/// Runs the steps; false when they ended early or raised a failure, which has then been shown.
+/// Runs the steps; false when they ended early or raised a failure, which `progress` has then been told.
 bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title = {});
 
 /// Ends the sequence with the string-table text `failure_text` when the command fails.
@@ -53,7 +53,7 @@ void check_battery_age(int most_weeks, const QString& passed_line, int warning_t
 /// Days until the tag's calibration is due; nothing when that is not checked.
 std::optional<int> days_until_tag_calibration();
 /// Has the user acknowledge, twice, that the calibration is due.
-void insist_on_calibration(int text);
+void insist_on_calibration(int text, IssueProgress& progress);
 void print_calibration_line(std::optional<int> days, IssueProgress& progress);
 
 /// The command sequences, which the drivers call with the tag awake.

@@ -1,6 +1,5 @@
 #include "app/mk3/issue_mk3.h"
 
-#include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_progress.h"
@@ -86,15 +85,15 @@ mk3::TAG_START start_conditions(const Mission& mission)
     return start;
 }
 
-void announce(mk3::VT45x_Mk3_SYSTEM_STATES state)
+void announce(mk3::VT45x_Mk3_SYSTEM_STATES state, IssueProgress& progress)
 {
     const QString issued = language_text("VT9000_ISSUE_FORM", "LoggerIssued");
     if (state == mk3::LSS_LOGGING)
-        show_information(issued);
+        progress.tell(issued, Notice::Information);
     else if (state == mk3::LSS_TRIGGER)
-        show_information(issued + "\n" + language_text("READ_TAG", "WAITING_FOR_TRIGGER"));
+        progress.tell(issued + "\n" + language_text("READ_TAG", "WAITING_FOR_TRIGGER"), Notice::Information);
     else
-        show_information(language_text("READ_BUTTON", "LOGGER_DISABLE"));
+        progress.tell(language_text("READ_BUTTON", "LOGGER_DISABLE"), Notice::Information);
 }
 
 class Sequence {
@@ -120,7 +119,7 @@ public:
 
         stop_logging(system.system_state);
         if (mission_.sample_seconds == sampling_disabled)
-            return announce(mk3::LSS_SLEEP);
+            return announce(mk3::LSS_SLEEP, progress_);
         if (runtime.passcode_set)
             report(issue_text::passcode_already_set);
         else if (!prepare_first_issue())
@@ -131,7 +130,7 @@ public:
              {issue_text::setting_sample_rate, issue_text::setting_log_size, issue_text::setting_alarms})
             report(text);
         write_user_manifest();
-        announce(start_logging());
+        announce(start_logging(), progress_);
     }
 
 private:
@@ -176,9 +175,10 @@ private:
     {
         if (Software_Settings.prompt_for_passcode)
             progress_.print(resource_text(issue_text::passcode_requested));
-        if (!choose_first_passcode(tag_.logger_type, key_))
+        if (!progress_.choose_first_passcode(tag_.logger_type, key_))
             return false;
-        QString owner = wants_owner_manifest() ? progress_.ask_owner_manifest(owner_manifest_length) : QString();
+        QString owner =
+            progress_.wants_owner_manifest() ? progress_.ask_owner_manifest(owner_manifest_length) : QString();
 
         // The questions can take long, and what follows is written once and for good.
         check_identity();
@@ -211,7 +211,7 @@ private:
         start_.delayed_start_period = std::int32_t(std::max<std::int64_t>(delay, 0));
         const int passcode = issuing_passcode(key_);
         require(control_.Command_Start_Logging_with_data(start_, passcode), failure);
-        remember_tag_passcode(key_, passcode);
+        keep_tag_passcode(key_, passcode, progress_);
         report(issue_text::setting_issue_time);
         the_clock().pause(command_pause);
 
@@ -252,7 +252,7 @@ Mk3IssueResult Issue_Mk3_Tag(const Mission& mission, const VT45xMk3TagClass& tag
     } catch (const IssueFailure& failure) {
         return {failure.number(), failure.description()};
     } catch (const Failure& failure) {
-        show_warning(failure.description());
+        progress.tell(failure.description(), Notice::Warning);
         return {other_failure};
     }
 }

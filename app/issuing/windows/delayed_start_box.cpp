@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/calendar_window.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/clock.h"
 

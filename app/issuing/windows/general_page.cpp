@@ -3,6 +3,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
 
 #include <QComboBox>

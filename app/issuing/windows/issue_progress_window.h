@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/windows/form.h"
-#include "app/issuing/issue_progress.h"
+#include "app/issuing/windows/mission_questions.h"
 
 class QPlainTextEdit;
 class QProgressBar;
@@ -9,7 +9,7 @@ class QProgressBar;
 namespace zento {
 
 /// Shows a line for each step of an issue sequence, and a bar.
-class frmIssue_Progress : public ChildForm, public IssueProgress {
+class frmIssue_Progress : public ChildForm, public AskingIssueProgress {
     Q_OBJECT
 
 public:

@@ -7,6 +7,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/issue_progress_window.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/reading/reader_port.h"

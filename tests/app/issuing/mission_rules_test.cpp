@@ -2,6 +2,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/sample_rates.h"
 #include "app/issuing/user_calibration.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/sandbox.h"
 

@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/tag_sequence.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/reading/older_tag_read.h"
 #include "tests/app/issuing/fake_tag.h"
@@ -20,7 +21,7 @@ using testing::ElementsAre;
 
 constexpr int customer_code = 4711;
 
-struct RecordedProgress : IssueProgress {
+struct RecordedProgress : AskingIssueProgress {
     void print(const QString& line) override { lines << line; }
     void advance(int) override {}
     void complete() override {}

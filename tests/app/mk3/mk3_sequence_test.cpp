@@ -1,5 +1,6 @@
 #include "app/core/settings.h"
 #include "app/issuing/issue_progress.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "app/mk3/issue_mk3.h"
 #include "app/mk3/mk3_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
@@ -14,7 +15,7 @@ namespace {
 
 using sim::Mk3Tag;
 
-class Mk3Sequence : public Mk3ReaderTest, IssueProgress {
+class Mk3Sequence : public Mk3ReaderTest, AskingIssueProgress {
 protected:
     Mk3Sequence()
     {

@@ -1,4 +1,5 @@
 #include "app/core/logger_types.h"
+#include "app/issuing/windows/mission_questions.h"
 #include "app/shell/families/families.h"
 #include "app/shell/families/mission_plans.h"
 
@@ -69,7 +70,7 @@ TEST(LoggerFamilies, TheHelpersAndTheStoreFollowTheFamilies)
     }
 }
 
-class SilentProgress : public IssueProgress {
+class SilentProgress : public AskingIssueProgress {
 public:
     void print(const QString&) override { ++calls; }
     void advance(int) override { ++calls; }
