@@ -43,7 +43,7 @@ bool GraphTrace::measures_temperature() const
 
 float GraphTrace::highest_stored() const
 {
-    return float(extremes_of(readings).value_or(ChartRange{0, 0}).high);
+    return float(stored_extremes.value_or(ChartRange{0, 0}).high);
 }
 
 int statistics_decimals(int input_type)
@@ -115,7 +115,8 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
 
     Graph_Information& info = logger.Graph_Info[channel - 1];
     info.SubSet = int(traces.size());
-    std::optional<ChartRange> extremes = extremes_of(readings);
+    const std::optional<ChartRange> stored_extremes = extremes_of(readings);
+    std::optional<ChartRange> extremes = stored_extremes;
     if (extremes)
         extremes = {to_shown(info.GraphScale, float(extremes->low)), to_shown(info.GraphScale, float(extremes->high))};
     info.MinRecordedValue = extremes ? float(extremes->low) : 0;
@@ -127,8 +128,8 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
 
     auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
     const int decimals = resolution_of(readings, info.GraphScale, statistics_decimals(info.InputType));
-    traces.push_back(
-        {channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet), decimals});
+    traces.push_back({channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet),
+                      decimals, stored_extremes});
 }
 
 const GraphTrace* GraphData::trace_of(int channel) const

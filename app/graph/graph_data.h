@@ -30,6 +30,8 @@ struct GraphTrace {
     /// The decimals that the readings need as they are shown, at most as many as the statistics are rounded to: the
     /// channel's resolution, in which its cursor values are shown.
     int decimals = 2;
+    /// The lowest and highest of `readings`, found once: the window, its table and its measurements all ask.
+    std::optional<ChartRange> stored_extremes;
 
     /// "Channel1", as the legend and the readings table name it.
     QString label() const;

@@ -122,7 +122,7 @@ ChartRange alarm_axis_range(const GraphTrace& trace)
 
 bool stayed_within_alarm_levels(const GraphTrace& trace)
 {
-    const auto extremes = extremes_of(trace.readings);
+    const auto& extremes = trace.stored_extremes;
     return !extremes || (extremes->low >= trace.info->AlarmLo && extremes->high <= trace.info->AlarmHi);
 }
 

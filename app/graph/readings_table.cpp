@@ -143,7 +143,13 @@ Column running_sum_column(const GraphData& data, const GraphTrace& trace)
 Column channel_column(const GraphData& data, const GraphTrace& trace)
 {
     const int scale = trace.info->GraphScale;
-    const int decimals = resolution_of(trace.readings, scale, table_decimals(data.logger, trace));
+    // The trace's resolution was worked out in the same unit up to the statistics' decimals; it is the table's too
+    // when it stopped short of them or the table shows no more, as the search for more decimals went the same way.
+    const int most = table_decimals(data.logger, trace);
+    const int statistics_most = statistics_decimals(trace.info->InputType);
+    const int decimals = trace.decimals < statistics_most || most <= statistics_most
+                             ? std::min(trace.decimals, most)
+                             : resolution_of(trace.readings, scale, most);
     return {trace.label(), [&trace, scale, decimals](int reading) {
                 return fixed_value_text(to_shown(scale, trace.readings[reading]), decimals);
             }};

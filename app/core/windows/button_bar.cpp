@@ -1,6 +1,7 @@
 #include "app/core/windows/button_bar.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
@@ -13,9 +14,12 @@ namespace {
 
 constexpr int room_beside_caption = 26;
 
-QIcon icon_named(const QString& name)
+/// Shared by every bar: an icon reads and draws its picture once, and a graph window opens with a bar full of them.
+const QIcon& icon_named(const QString& name)
 {
-    return QIcon(":/icons/" + name + ".svg");
+    static QHash<QString, QIcon> loaded;
+    const auto found = loaded.constFind(name);
+    return found != loaded.cend() ? *found : *loaded.insert(name, QIcon(":/icons/" + name + ".svg"));
 }
 
 } // namespace

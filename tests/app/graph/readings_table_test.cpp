@@ -47,6 +47,16 @@ TEST_F(ReadingsTableTest, ChannelsComeInOrderThenLethalityThenSumsAndOnlyTempera
     EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268.00|50.13|1.234567|100|11.0|1.1|11.9");
 }
 
+// The statistics of a frequency stop at two decimals; its scaled readings in the table show what they need.
+TEST_F(ReadingsTableTest, AScaledFrequencyShowsMoreDecimalsThanItsStatistics)
+{
+    add_sample_logger(TYPE_VT9000, 3).as<VT9000_Class>()->Frequency.Scaling_Enabled = true;
+    values(9) = {0.5F, 0.5F, 0.125F};
+    show();
+    EXPECT_EQ(row(1).section('|', 6, 6), "0.500");
+    EXPECT_EQ(row(3).section('|', 6, 6), "0.125");
+}
+
 // Minutes at the reference temperature, with ten minutes missing after the second reading.
 TEST_F(ReadingsTableTest, TheTreeTheMeasureBoxAndTheTableShareOneLethalityOverAGap)
 {
