@@ -1,5 +1,7 @@
 #include "app/loggers/safe_file_name.h"
 
+#include <QList>
+
 namespace zento {
 namespace {
 

@@ -124,7 +124,9 @@ bool describe(sqlite3* connection, const std::vector<std::string>& tables)
         sqlite3_finalize(raw);
 
         // Reading a column of each row makes the engine refuse a row larger than its limit, without loading it.
-        const std::string sql = "SELECT count(typeof(" + first_column + ")) FROM main." + name;
+        std::string sql = "SELECT count(typeof(" + first_column;
+        sql += ")) FROM main.";
+        sql += name;
         raw = nullptr;
         code = sqlite3_prepare_v2(connection, sql.c_str(), -1, &raw, nullptr);
         const Statement count(raw);

@@ -234,7 +234,7 @@ public:
     /// A program that records its arguments, one a line.
     QString add_program(const QString& name, const QString& script = "printf '%s\\n' \"$@\" > \"$0.arguments\"")
     {
-        const QString path = folder_ + '/' + name;
+        QString path = folder_ + '/' + name;
         write_file(path, ("#!/bin/sh\n" + script + '\n').toUtf8());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;

@@ -4,6 +4,7 @@
 #include "app/store/tag_file_screen.h"
 #include "tests/app/store/store_test.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <sqlite3.h>

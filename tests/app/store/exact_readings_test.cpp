@@ -6,8 +6,9 @@
 #include "platform/input_types.h"
 #include "tests/app/store/store_test.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 namespace zento::test {
@@ -21,7 +22,7 @@ testing::AssertionResult bit_for_bit(const std::vector<float>& read, const std::
     if (read.size() != given.size())
         return testing::AssertionFailure() << read.size() << " readings in place of " << given.size();
     for (std::size_t index = 0; index < read.size(); ++index) {
-        if (std::memcmp(&read[index], &given[index], sizeof(float)) != 0)
+        if (std::bit_cast<std::uint32_t>(read[index]) != std::bit_cast<std::uint32_t>(given[index]))
             return testing::AssertionFailure()
                    << "reading " << index << ": " << read[index] << " in place of " << given[index];
     }
@@ -32,6 +33,7 @@ testing::AssertionResult bit_for_bit(const std::vector<float>& read, const std::
 std::vector<float> on_grid(int count, float resolution, float low, float gain = 1, float offset = 0)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int step = 0; step < count; ++step)
         values.push_back(gain * (low + static_cast<float>(step) * resolution) + offset);
     return values;
@@ -40,6 +42,7 @@ std::vector<float> on_grid(int count, float resolution, float low, float gain = 
 std::vector<float> two_decimals(int count, float low)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int step = 0; step < count; ++step)
         values.push_back(static_cast<float>(std::round((low + step * 0.01) * 100) / 100));
     return values;

@@ -231,7 +231,8 @@ TEST_F(SharedFolder, NoLockLeftBehindBlocksTheFileForGood)
         case End::WhenStale: {
             messages.expect("Another program is using the logger file");
             EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
-            const timeval then{.tv_sec = time(nullptr) - 60 * (TagFileLock::stale_after_minutes + 1), .tv_usec = 0};
+            const timeval then{.tv_sec = time(nullptr) - time_t{60} * (TagFileLock::stale_after_minutes + 1),
+                               .tv_usec = 0};
             const timeval times[2] = {then, then};
             ASSERT_EQ(lutimes(at.constData(), times), 0);
             save(sample_download(TYPE_VT61T, 30));
