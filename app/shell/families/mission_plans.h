@@ -1,18 +1,6 @@
 #pragma once
 
+/// The plans of every family's missions, for the families here and the tests that build one.
 #include "app/issuing/tag_mission_plan.h"
 #include "app/mk3/mk3_family.h"
-#include "app/vt9000/issue_sequence.h"
-
-#include <functional>
-
-namespace zento {
-
-/// A VT9000 mission, as the configuration window has checked it.
-struct Vt9000MissionPlan : MissionPlan {
-    Vt9000Issue issue;
-    FirstIssueQuestions* questions = nullptr; ///< What a logger that was never issued asks of its owner on the way.
-    std::function<void(int percent)> progress;
-};
-
-} // namespace zento
+#include "app/vt9000/vt9000_family.h"

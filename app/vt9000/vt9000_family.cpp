@@ -1,5 +1,4 @@
-#include "app/shell/families/family_kinds.h"
-#include "app/shell/families/mission_plans.h"
+#include "app/vt9000/vt9000_family.h"
 #include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
