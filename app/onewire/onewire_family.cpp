@@ -1,10 +1,11 @@
+#include "app/onewire/onewire_family.h"
+
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
 #include "app/issuing/onewire_issue.h"
+#include "app/issuing/tag_mission_plan.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/windows/onewire_read.h"
-#include "app/shell/families/family_kinds.h"
-#include "app/shell/families/mission_plans.h"
 
 namespace zento {
 

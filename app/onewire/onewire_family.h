@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/loggers/logger_family.h"
+
+namespace zento {
+
+/// The 1-Wire loggers. Delegates to the functions that read and issue them.
+class OneWireFamily final : public LoggerFamily {
+public:
+    FamilyId id() const override { return FamilyId::OneWire; }
+    QString name() const override { return "1-Wire"; }
+    QString problem_text(int code) const override;
+    FamilyOutcome identify(const QString& serial) const override;
+    FamilyOutcome read(const QString& serial) const override;
+    FamilyOutcome issue(const MissionPlan& plan) const override;
+};
+
+} // namespace zento
