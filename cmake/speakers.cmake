@@ -9,6 +9,5 @@ set(ZENTO_SPEAKING_SOURCES
     app/core/messages.cpp
     app/core/shell.cpp
     # Start-up, before there is a window to speak through.
-    app/shell/instance_lock.cpp
     app/shell/work_folders.cpp
 )

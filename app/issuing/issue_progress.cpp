@@ -7,7 +7,7 @@ namespace zento {
 void keep_tag_passcode(const QString& tag_key, int passcode, IssueProgress& progress)
 {
     if (!remember_tag_passcode(tag_key, passcode))
-        progress.tell(tag_passcode_not_kept_text(), Notice::Warning);
+        progress.tell(passcode_not_kept_text(), Notice::Warning);
 }
 
 } // namespace zento

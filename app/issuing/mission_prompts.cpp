@@ -1,15 +1,12 @@
 #include "app/issuing/mission_prompts.h"
 
-#include "app/core/log.h"
+#include "app/core/kept_passcodes.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
 #include "platform/clock.h"
-#include "platform/failure.h"
-#include "platform/secrets.h"
-#include "platform/user_settings.h"
 
 namespace zento {
 namespace {
@@ -22,21 +19,9 @@ constexpr double shortest_issued_delay = 2 * minute;
 const QString kept_passcodes = QStringLiteral("TAG_PASSCODES");
 
 /// Nothing when none is kept; a kept one that cannot be read is nothing too.
-std::optional<QString> kept_passcode_text(const QString& tag_key)
+std::optional<int> kept_tag_passcode(const QString& tag_key)
 {
-    const QString stored = user_setting(kept_passcodes, tag_key);
-    return stored.isEmpty() ? std::nullopt : std::optional(stored);
-}
-
-std::optional<int> kept_passcode(const QString& tag_key)
-{
-    const std::optional<QString> stored = kept_passcode_text(tag_key);
-    if (!stored)
-        return {};
-    const std::optional<QString> plain = unprotect(*stored);
-    bool valid = false;
-    const int passcode = plain ? plain->toInt(&valid) : 0;
-    return valid ? std::optional(passcode) : std::nullopt;
+    return kept_passcode(kept_passcodes, tag_key);
 }
 
 } // namespace
@@ -93,32 +78,19 @@ QString tag_passcode_key(int logger_type, const QString& serial_no)
 
 int issuing_passcode(const QString& tag_key)
 {
-    if (const std::optional<int> kept = kept_passcode(tag_key))
+    if (const std::optional<int> kept = kept_tag_passcode(tag_key))
         return *kept;
     return run_passcode();
 }
 
 bool remember_tag_passcode(const QString& tag_key, int passcode)
 {
-    if (kept_passcode(tag_key) == passcode)
-        return true;
-    try {
-        if (set_user_setting(kept_passcodes, tag_key, protect(QString::number(passcode))))
-            return true;
-    } catch (const Failure&) {
-    }
-    Append_Log_Line("Could not keep the pass-code of tag " + tag_key);
-    return false;
-}
-
-QString tag_passcode_not_kept_text()
-{
-    return language_text("PASSCODE_SETTING", "PASSCODE_NOT_KEPT");
+    return keep_passcode(kept_passcodes, tag_key, passcode);
 }
 
 bool kept_passcode_lost(const QString& tag_key)
 {
-    if (kept_passcode(tag_key))
+    if (kept_tag_passcode(tag_key))
         return false;
     // The pass-code of the configuration stands in, and only the factory one when that cannot be read either.
     return stored_passcode_unreadable() && !run_passcode_given();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/kept_passcodes.h"
+
 #include "platform/dates.h"
 
 #include <QString>
@@ -39,11 +41,10 @@ QString tag_passcode_key(int logger_type, const QString& serial_no);
 int issuing_passcode(const QString& tag_key);
 
 /// Keeps, encrypted, the pass-code that a tag has accepted, so that it can be stopped and issued after a restart.
-/// False, after a line in the log, when it cannot; the user is then to be told tag_passcode_not_kept_text().
+/// False, after a line in the log, when it cannot; the user is then to be told passcode_not_kept_text().
 bool remember_tag_passcode(const QString& tag_key, int passcode);
 
 /// Asks the user to note the pass-code, which could not be kept.
-QString tag_passcode_not_kept_text();
 
 /// Whether the factory pass-code stands in for the tag's own: none kept for the tag can be read, nor the one of the
 /// configuration, because the key that encrypts them is missing or another.

@@ -54,7 +54,7 @@ int run()
     apply_program_look();
     set_print_dialog(run_print_dialog);
     InstanceLock lock;
-    if (!lock.take())
+    if (!take_instance_lock(lock))
         return EXIT_FAILURE;
 
     // The drivers outlive the windows that use them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/kept_passcodes.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,8 +30,5 @@ std::optional<int> kept_logger_passcode(const QString& serial);
 /// Keeps, encrypted, the pass-code that the logger is started with, for its later stops and starts. False, after a
 /// line in the log, when it cannot; the user is then to be told passcode_not_kept_text().
 bool keep_logger_passcode(const QString& serial, int passcode);
-
-/// Asks the user to note the pass-code, which could not be kept.
-QString passcode_not_kept_text();
 
 } // namespace zento

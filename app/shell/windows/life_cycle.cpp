@@ -17,6 +17,7 @@
 #include "app/core/windows/settings_warning.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/shell/instance_lock.h"
 #include "app/shell/log_header.h"
 #include "app/shell/windows/about_window.h"
 #include "app/shell/windows/commands.h"
@@ -37,7 +38,13 @@
 namespace zento {
 namespace {
 
+constexpr int already_open_text = 341;
+constexpr int will_close_text = 342;
 constexpr int database_busy_text = 343;
+constexpr int not_a_file_text = 1864;
+constexpr int maybe_open_on_text = 1865;
+constexpr int maybe_open_text = 1866;
+constexpr int start_anyway_text = 1867;
 constexpr int wait_for_graph_text = 1160;
 constexpr int language_files_text = 1815;
 
@@ -182,7 +189,41 @@ bool run_start_up(frmVT450& window)
     return true;
 }
 
+/// False, after telling the user why, when the lock was not taken.
+bool told_lock_outcome(const InstanceLock& lock, InstanceLock::Outcome outcome)
+{
+    switch (outcome) {
+    case InstanceLock::Outcome::Taken:
+        return true;
+    case InstanceLock::Outcome::NoWriteAccess:
+        warn_no_write_access(program_folder());
+        return false;
+    case InstanceLock::Outcome::NotAFile:
+        show_error(resource_text(not_a_file_text).arg(lock.path()) + "\n\n" + resource_text(will_close_text));
+        return false;
+    case InstanceLock::Outcome::AlreadyOpen:
+    case InstanceLock::Outcome::MayBeOpen:
+        break;
+    }
+    show_information(resource_text(already_open_text) + "\n\n" + resource_text(will_close_text));
+    return false;
+}
+
 } // namespace
+
+bool take_instance_lock(InstanceLock& lock)
+{
+    const InstanceLock::Outcome outcome = lock.take();
+    if (outcome != InstanceLock::Outcome::MayBeOpen)
+        return told_lock_outcome(lock, outcome);
+    // Its holder cannot be seen from here, so only the user can tell whether it has gone.
+    const QString doubt = lock.holder_machine().isEmpty()
+                              ? resource_text(maybe_open_text)
+                              : resource_text(maybe_open_on_text).arg(lock.holder_machine());
+    if (!ask_yes_no(doubt + "\n\n" + resource_text(start_anyway_text)))
+        return false;
+    return told_lock_outcome(lock, lock.take_over());
+}
 
 bool start_up(frmVT450& window)
 {

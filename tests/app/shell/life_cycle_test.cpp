@@ -6,6 +6,7 @@
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
 #include "app/shell/instance_lock.h"
+#include "app/shell/windows/life_cycle.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -31,6 +32,13 @@ namespace {
 using enum MenuItem;
 using testing::HasSubstr;
 using LifeCycle = MainWindowTest;
+
+/// Takes the lock of a second start, as the program does, and lets it go again.
+bool take_lock()
+{
+    InstanceLock lock;
+    return take_instance_lock(lock);
+}
 
 class UnsavedGraph : public ChildForm {
 public:
@@ -111,12 +119,12 @@ TEST_F(LifeCycle, SecondInstanceIsTurnedAwayUntilTheFirstEnds)
 {
     {
         InstanceLock first;
-        ASSERT_TRUE(first.take());
+        ASSERT_TRUE(take_instance_lock(first));
         messages.expect("Application is already open!\n\nThis instance will now be closed.");
-        EXPECT_FALSE(InstanceLock().take());
+        EXPECT_FALSE(take_lock());
         EXPECT_FALSE(QFileInfo::exists(log_file_path()));
     }
-    EXPECT_TRUE(InstanceLock().take());
+    EXPECT_TRUE(take_lock());
 }
 
 TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStarting)
@@ -125,7 +133,7 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
     make_folder(program_folder());
     for (const QByteArray& left : {QByteArray(), QByteArray("\0\0\0\0", 4), QByteArray("garbled")}) {
         write_file(lock, left);
-        EXPECT_TRUE(InstanceLock().take()) << left.toHex().toStdString();
+        EXPECT_TRUE(take_lock()) << left.toHex().toStdString();
     }
 
     // As an earlier version left it when it crashed.
@@ -139,20 +147,20 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
     ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
     ASSERT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(QFileInfo::exists(lock));
-    EXPECT_TRUE(InstanceLock().take());
+    EXPECT_TRUE(take_lock());
 
     // Only the user can tell whether the Zento of another machine is still running.
     write_file(lock, "4242\nfreezer-pc\n00000000-0000-0000-0000-000000000000 1\n0123456789abcdef\n");
     messages.expect("Zento may already be open with this data folder on freezer-pc", Answer::No);
-    EXPECT_FALSE(InstanceLock().take());
+    EXPECT_FALSE(take_lock());
     messages.expect("Zento may already be open with this data folder on freezer-pc", Answer::Yes);
-    EXPECT_TRUE(InstanceLock().take());
+    EXPECT_TRUE(take_lock());
 
     // A pipe is never opened, which would wait for ever.
     remove_file(lock);
     ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
     messages.expect(lock + " is not an ordinary file");
-    EXPECT_FALSE(InstanceLock().take());
+    EXPECT_FALSE(take_lock());
     remove_file(lock);
 
     // A lock whose holder cannot be judged from here never makes a start wait: the user says whether it has gone.
@@ -161,20 +169,20 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
          {QByteArray::number(getppid()), QByteArray("0"), QByteArray("-1"), QByteArray("1")}) {
         write_file(lock, number + '\n' + here + '\n');
         messages.expect("Zento may already be open with this data folder", Answer::Yes);
-        EXPECT_TRUE(InstanceLock().take()) << number.toStdString();
+        EXPECT_TRUE(take_lock()) << number.toStdString();
     }
     if (geteuid() != 0) {
         write_file(lock, "4242\n");
         ASSERT_EQ(chmod(QFile::encodeName(lock).constData(), 0), 0);
         messages.expect("Zento may already be open with this data folder", Answer::Yes);
-        EXPECT_TRUE(InstanceLock().take());
+        EXPECT_TRUE(take_lock());
     }
     const QByteArray at = QFile::encodeName(lock);
     for (const auto& make : std::initializer_list<std::function<int()>>{
              [&] { return mkdir(at.constData(), 0755); }, [&] { return symlink("/nowhere", at.constData()); }}) {
         ASSERT_EQ(make(), 0);
         messages.expect(lock + " is not an ordinary file");
-        EXPECT_FALSE(InstanceLock().take());
+        EXPECT_FALSE(take_lock());
         ::unlink(at.constData());
         ::rmdir(at.constData());
     }

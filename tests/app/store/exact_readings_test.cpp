@@ -75,6 +75,22 @@ protected:
             return std::nullopt;
         return database.select(table, database.columns(table)).front();
     }
+
+    /// A 1-Wire download on the DS1921G's grid, saved; gives the path of its file.
+    QString save_on_grid(const std::vector<float>& values)
+    {
+        SampleDownload download = sample_download(TYPE_VT61T, readings);
+        download.readings.channel_values[0] = values;
+        return save(download);
+    }
+
+    /// Replaces the exact readings of the file's one download, as a damaged page or a hostile editor might.
+    static void plant_exact(const QString& path, const QByteArray& text)
+    {
+        Database database = writable(path, *current_format(TYPE_VT61T));
+        database.update(exact_table, database.select(exact_table, {}).front().id(),
+                        Record(0, {{exact_column(1), text}}));
+    }
 };
 
 TEST_F(ExactReadings, EveryFamilyReadsBackBitForBitAndKeepsTheCountsOfTheFormat)
@@ -163,16 +179,10 @@ TEST_F(ExactReadings, ADownloadSavedAgainKeepsTheExactReadingsOfBoth)
 TEST_F(ExactReadings, ExactReadingsThatDisagreeWithTheirCountsFailTheCheck)
 {
     const std::vector<float> values = on_grid(readings, 0.5F, 2);
-    SampleDownload download = sample_download(TYPE_VT61T, readings);
-    download.readings.channel_values[0] = values;
-    const QString path = save(download);
+    const QString path = save_on_grid(values);
     std::vector<float> other = values;
     other[7] = 77;
-    {
-        Database database = writable(path, *current_format(TYPE_VT61T));
-        database.update(exact_table, database.select(exact_table, {}).front().id(),
-                        Record(0, {{exact_column(1), Encode_Exact_Hex(other)}}));
-    }
+    plant_exact(path, Encode_Exact_Hex(other));
     messages.expect("File Checksum bad");
     messages.expect("Continue to open occurpted file?", Answer::Yes);
     ASSERT_TRUE(open(path));
@@ -181,11 +191,7 @@ TEST_F(ExactReadings, ExactReadingsThatDisagreeWithTheirCountsFailTheCheck)
                             Decode_YData(Encode_YData_Hex(values, {inputs::GENERIC_TEMPERATURE}).text, readings,
                                          {inputs::GENERIC_TEMPERATURE})));
 
-    {
-        Database database = writable(path, *current_format(TYPE_VT61T));
-        database.update(exact_table, database.select(exact_table, {}).front().id(),
-                        Record(0, {{exact_column(1), QByteArray("not hexadecimal").repeated(readings)}}));
-    }
+    plant_exact(path, QByteArray("not hexadecimal").repeated(readings));
     messages.expect("File Checksum bad");
     messages.expect("Continue to open occurpted file?", Answer::Yes);
     messages.expect("Error Reading selected file");
@@ -200,11 +206,7 @@ TEST_F(ExactReadings, AFileWhoseExactReadingsDisagreeWithTheirCountsIsSetAsideBe
     const QString path = save(download);
     std::vector<float> other = values;
     other[7] = 77;
-    {
-        Database database = writable(path, *current_format(TYPE_VT61T));
-        database.update(exact_table, database.select(exact_table, {}).front().id(),
-                        Record(0, {{exact_column(1), Encode_Exact_Hex(other)}}));
-    }
+    plant_exact(path, Encode_Exact_Hex(other));
     // Saved again, the download is not merged with readings that fail their check, but goes into a fresh file.
     messages.expect("failed its checks");
     messages.expect("Data Saved");
@@ -229,11 +231,7 @@ TEST_F(ExactReadings, AtTheEndsOfTheRangeTheCountsVouchOnlyForReadingsNearThem)
          {std::pair{0, infinity}, {0, 1e30F}, {0, 3000.F}, {1, -infinity}, {1, -2000.F}}) {
         std::vector<float> other = values;
         other[std::size_t(index)] = planted;
-        {
-            Database database = writable(path, *current_format(TYPE_VT61T));
-            database.update(exact_table, database.select(exact_table, {}).front().id(),
-                            Record(0, {{exact_column(1), Encode_Exact_Hex(other)}}));
-        }
+        plant_exact(path, Encode_Exact_Hex(other));
         messages.expect("File Checksum bad");
         messages.expect("Continue to open occurpted file?", Answer::Yes);
         ASSERT_TRUE(open(path)) << planted;

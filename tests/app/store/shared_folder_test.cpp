@@ -27,6 +27,27 @@ protected:
         return issued;
     }
 
+    /// A copy of the file to which a program that takes no lock has added a download; gives the copy's path.
+    QString changed_elsewhere(const QString& path)
+    {
+        const QString theirs = sandbox.path("theirs.SDB");
+        copy_file(path, theirs);
+        Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
+        const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
+        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)),
+                            *current_format(11));
+        return theirs;
+    }
+
+    /// The save that meets that change refuses, and the file holds the other program's download beside its own.
+    void expect_their_change_kept(const QString& path)
+    {
+        messages.expect("Another program is using the logger file");
+        EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+        set_file_fault_hook({});
+        EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
+    }
+
     QString path_of(const SampleDownload& download) const
     {
         return folder + '/' + tag_file_name(*download.logger).toUpper();
@@ -113,37 +134,20 @@ TEST_F(SharedFolder, AReplaceRefusesWhenAnotherProgramChangedTheFileMeanwhile)
 {
     const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
     // A program that takes no lock writes the file while the copy is read back, before it would replace it.
-    const QString theirs = sandbox.path("theirs.SDB");
-    copy_file(path, theirs);
-    {
-        Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
-        const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)),
-                            *current_format(11));
-    }
+    const QString theirs = changed_elsewhere(path);
     int reads = 0;
     set_file_fault_hook([&](FileOperation operation, const QString& staged) {
         if (operation == FileOperation::Read && staged.contains("/Temp/") && ++reads == 3)
             replace_file(theirs, path);
         return 0;
     });
-    messages.expect("Another program is using the logger file");
-    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
-    set_file_fault_hook({});
-    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
+    expect_their_change_kept(path);
 }
 
 TEST_F(SharedFolder, AChangeMadeRightBeforeTheReplaceIsNeverOverwritten)
 {
     const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
-    const QString theirs = sandbox.path("theirs.SDB");
-    copy_file(path, theirs);
-    {
-        Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
-        const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
-        Add_Data_To_Temp_dB(database, download_rows(*download.logger, download.readings, {}, *current_format(11)),
-                            *current_format(11));
-    }
+    const QString theirs = changed_elsewhere(path);
     // A program that takes no lock writes the file once the copy is synced, as the copy is renamed.
     bool changed = false;
     set_file_fault_hook([&](FileOperation operation, const QString& target) {
@@ -151,10 +155,7 @@ TEST_F(SharedFolder, AChangeMadeRightBeforeTheReplaceIsNeverOverwritten)
             replace_file(theirs, path);
         return 0;
     });
-    messages.expect("Another program is using the logger file");
-    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
-    set_file_fault_hook({});
-    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 2, sample_issue_time - 1));
+    expect_their_change_kept(path);
 }
 
 TEST_F(SharedFolder, ASpecialFileWhereTheLockBelongsIsNamedAndLeftAlone)

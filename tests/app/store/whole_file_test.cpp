@@ -20,6 +20,18 @@ protected:
         return issued;
     }
 
+    /// The next save sets the damaged file aside exactly as it was, and its download goes into a fresh file.
+    void expect_set_aside_whole(const QString& path, const QByteArray& damaged)
+    {
+        messages.expect("failed its checks");
+        messages.expect("Data Saved");
+        ASSERT_TRUE(try_to_save(sample_download(TYPE_VT9000, 10)));
+        EXPECT_THAT(visible(path), ElementsAre(sample_issue_time));
+        const QStringList set_aside = files_in("Bad Files");
+        ASSERT_EQ(set_aside.size(), 1);
+        EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == damaged);
+    }
+
     static bool reads_without_error(const QString& path)
     {
         try {
@@ -52,13 +64,7 @@ TEST_F(WholeFile, AStalePageThatHidesADownloadIsFoundAndTheFileSetAside)
     ASSERT_FALSE(stale.isEmpty());
     write_file(path, stale);
 
-    messages.expect("failed its checks");
-    messages.expect("Data Saved");
-    ASSERT_TRUE(try_to_save(sample_download(TYPE_VT9000, 10)));
-    EXPECT_THAT(visible(path), ElementsAre(sample_issue_time));
-    const QStringList set_aside = files_in("Bad Files");
-    ASSERT_EQ(set_aside.size(), 1);
-    EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == stale);
+    expect_set_aside_whole(path, stale);
 }
 
 TEST_F(WholeFile, AZeroedPageInTheReadingsOfAnotherDownloadSetsTheFileAsideBeforeItIsWrittenInto)
@@ -80,13 +86,7 @@ TEST_F(WholeFile, AZeroedPageInTheReadingsOfAnotherDownloadSetsTheFileAsideBefor
     ASSERT_FALSE(zeroed.isEmpty());
     write_file(path, zeroed);
 
-    messages.expect("failed its checks");
-    messages.expect("Data Saved");
-    ASSERT_TRUE(try_to_save(sample_download(TYPE_VT9000, 10)));
-    EXPECT_THAT(visible(path), ElementsAre(sample_issue_time));
-    const QStringList set_aside = files_in("Bad Files");
-    ASSERT_EQ(set_aside.size(), 1);
-    EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == zeroed);
+    expect_set_aside_whole(path, zeroed);
 }
 
 TEST_F(WholeFile, ACopyThatLostAnEarlierRowNeverReplacesTheFile)
