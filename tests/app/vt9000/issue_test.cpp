@@ -160,7 +160,7 @@ TEST_F(Vt9000Issuing, AFirstIssueAsksForTheOwnerAndThePasscodeThatTheLoggerKeeps
     EXPECT_EQ(unprotect(user_setting("CONFIG", "PASSCODE")), "12");
     EXPECT_EQ(logger.unit.passcode, 12U);
     const QString kept = user_setting("VT9000_PASSCODES", logger.serial());
-    EXPECT_FALSE(kept.contains("12"));
+    EXPECT_TRUE(is_protected(kept));
     EXPECT_EQ(unprotect(kept), "12");
     EXPECT_EQ(logger.unit.owner_manifest.trimmed(), "Dairy");
     EXPECT_EQ(date_of(logger.unit.battery_date), QDate(2026, 2, 1));
