@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/logger_types.h"
+#include "platform/device_status.h"
 
 #include <QString>
 
@@ -15,15 +16,6 @@ enum class StoreLayout { Vt9000, Mk3, OneWire, LegacyRecord };
 
 /// The layout in which the store keeps a download of `logger_type`; an unknown code is kept as a 1-Wire logger's.
 StoreLayout store_layout_of(int logger_type);
-
-/// How an exchange with a logger ended: done, or why not in the user's words. Nothing has been shown of it.
-struct FamilyOutcome {
-    bool done = false;
-    QString problem;
-
-    static FamilyOutcome success() { return {true, {}}; }
-    static FamilyOutcome failure(QString problem) { return {false, std::move(problem)}; }
-};
 
 /// A mission as the windows collected it, checked whole, before anything is sent. Each family takes its own kind.
 struct MissionPlan {
@@ -49,11 +41,11 @@ public:
     virtual QString problem_text(int code) const = 0;
 
     /// Looks for the logger: `serial` picks one of the loggers on a USB hub; the tags are the one on the reader.
-    virtual FamilyOutcome identify(const QString& serial) const = 0;
+    virtual DeviceStatus identify(const QString& serial) const = 0;
     /// Downloads it, which then is the download on show.
-    virtual FamilyOutcome read(const QString& serial) const = 0;
+    virtual DeviceStatus read(const QString& serial) const = 0;
     /// Programs a mission into it and starts it. A plan of another family is refused unsent.
-    virtual FamilyOutcome issue(const MissionPlan& plan) const = 0;
+    virtual DeviceStatus issue(const MissionPlan& plan) const = 0;
 };
 
 /// The families, each once.

@@ -13,29 +13,29 @@ QString Mk3Family::problem_text(int code) const
     return mk3_problem_text(code);
 }
 
-FamilyOutcome Mk3Family::identify(const QString&) const
+DeviceStatus Mk3Family::identify(const QString&) const
 {
     const Mk3Session session;
     const TAG_COMMAND_STATUS status = Open_Mk3_Port_And_Identify();
-    return status ? FamilyOutcome::success() : FamilyOutcome::failure(status.error_text);
+    return status ? DeviceStatus::success() : DeviceStatus::failure(status.error_text);
 }
 
-FamilyOutcome Mk3Family::read(const QString&) const
+DeviceStatus Mk3Family::read(const QString&) const
 {
     const Mk3Session session;
     if (const TAG_COMMAND_STATUS status = Open_Mk3_Port_And_Identify(); !status)
-        return FamilyOutcome::failure(status.error_text);
+        return DeviceStatus::failure(status.error_text);
     const CommandResult<Mk3Snapshot> read = Read_Mk3_Tag(Mk3ReadMode::Download);
-    return read ? FamilyOutcome::success() : FamilyOutcome::failure(read.status.error_text);
+    return read ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
 }
 
-FamilyOutcome Mk3Family::issue(const MissionPlan& plan) const
+DeviceStatus Mk3Family::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const Mk3MissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
-        return FamilyOutcome::failure(problem_text(mk3::PARAMETER_ERROR));
+        return DeviceStatus::failure(problem_text(mk3::PARAMETER_ERROR));
     const QString problem = Issue_Mk3_Tag(mission->mission, mission->tag, mission->progress).message();
-    return problem.isEmpty() ? FamilyOutcome::success() : FamilyOutcome::failure(problem);
+    return problem.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(problem);
 }
 
 } // namespace zento

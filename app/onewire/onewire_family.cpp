@@ -14,29 +14,29 @@ QString OneWireFamily::problem_text(int code) const
     return onewire_failure_text(static_cast<onewire::DS_ERRORS>(code));
 }
 
-FamilyOutcome OneWireFamily::identify(const QString&) const
+DeviceStatus OneWireFamily::identify(const QString&) const
 {
     const DeviceBusy busy;
     const QString failure = reach_1wire_logger();
-    return failure.isEmpty() ? FamilyOutcome::success() : FamilyOutcome::failure(failure);
+    return failure.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(failure);
 }
 
-FamilyOutcome OneWireFamily::read(const QString&) const
+DeviceStatus OneWireFamily::read(const QString&) const
 {
     const DeviceBusy busy;
     const CommandResult<ButtonSnapshot> read = Read_iButton_Logger(ButtonReadMode::Download);
-    return read ? FamilyOutcome::success() : FamilyOutcome::failure(read.status.error_text);
+    return read ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
 }
 
-FamilyOutcome OneWireFamily::issue(const MissionPlan& plan) const
+DeviceStatus OneWireFamily::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
-        return FamilyOutcome::failure(problem_text(onewire::DS_UNSUPPORTED_LOGGER));
+        return DeviceStatus::failure(problem_text(onewire::DS_UNSUPPORTED_LOGGER));
     // The issue tells the user how it ended itself.
     if (Issue_iButton_Logger(mission->serial, mission->mission, mission->progress))
-        return FamilyOutcome::success();
-    return FamilyOutcome::failure({});
+        return DeviceStatus::success();
+    return DeviceStatus::failure({});
 }
 
 } // namespace zento

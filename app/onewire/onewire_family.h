@@ -10,9 +10,9 @@ public:
     FamilyId id() const override { return FamilyId::OneWire; }
     QString name() const override { return "1-Wire"; }
     QString problem_text(int code) const override;
-    FamilyOutcome identify(const QString& serial) const override;
-    FamilyOutcome read(const QString& serial) const override;
-    FamilyOutcome issue(const MissionPlan& plan) const override;
+    DeviceStatus identify(const QString& serial) const override;
+    DeviceStatus read(const QString& serial) const override;
+    DeviceStatus issue(const MissionPlan& plan) const override;
 };
 
 } // namespace zento

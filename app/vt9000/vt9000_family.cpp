@@ -8,11 +8,11 @@
 namespace zento {
 namespace {
 
-FamilyOutcome outcome_of(vt9000::FT_ERRORS status, const ExchangeReport& report)
+DeviceStatus outcome_of(vt9000::FT_ERRORS status, const ExchangeReport& report)
 {
     if (status == vt9000::FT_OK)
-        return FamilyOutcome::success();
-    return FamilyOutcome::failure(report.empty() ? vt9000_problem(status).text : report.summary());
+        return DeviceStatus::success();
+    return DeviceStatus::failure(report.empty() ? vt9000_problem(status).text : report.summary());
 }
 
 } // namespace
@@ -22,25 +22,25 @@ QString Vt9000Family::problem_text(int code) const
     return vt9000_problem(static_cast<vt9000::FT_ERRORS>(code)).text;
 }
 
-FamilyOutcome Vt9000Family::identify(const QString& serial) const
+DeviceStatus Vt9000Family::identify(const QString& serial) const
 {
     ExchangeReport report;
     const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report);
     return outcome_of(status, report);
 }
 
-FamilyOutcome Vt9000Family::read(const QString& serial) const
+DeviceStatus Vt9000Family::read(const QString& serial) const
 {
     ExchangeReport report;
     const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
     return outcome_of(status, report);
 }
 
-FamilyOutcome Vt9000Family::issue(const MissionPlan& plan) const
+DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const Vt9000MissionPlan*>(&plan);
     if (!mission || !mission->questions)
-        return FamilyOutcome::failure(problem_text(vt9000::VT9000_INVALID_PARAMETER));
+        return DeviceStatus::failure(problem_text(vt9000::VT9000_INVALID_PARAMETER));
     const Vt9000IssueOutcome issued =
         Issue_VT9000_Logger(mission->issue, ctlVT90001(), *mission->questions, mission->progress);
     if (issued.failure)

@@ -14,9 +14,9 @@ public:
     FamilyId id() const override { return FamilyId::OlderTag; }
     QString name() const override { return "older serial tag"; }
     QString problem_text(int code) const override;
-    FamilyOutcome identify(const QString& serial) const override;
-    FamilyOutcome read(const QString& serial) const override;
-    FamilyOutcome issue(const MissionPlan& plan) const override;
+    DeviceStatus identify(const QString& serial) const override;
+    DeviceStatus read(const QString& serial) const override;
+    DeviceStatus issue(const MissionPlan& plan) const override;
 };
 
 } // namespace zento

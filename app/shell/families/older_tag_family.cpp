@@ -14,30 +14,30 @@ QString OlderTagFamily::problem_text(int code) const
     return tag_reply_text(static_cast<TagReply::Kind>(code));
 }
 
-FamilyOutcome OlderTagFamily::identify(const QString&) const
+DeviceStatus OlderTagFamily::identify(const QString&) const
 {
     // What went wrong on the line is in the status too, so the report is not told again here.
     ExchangeReport report;
     const OlderTagRead read = read_older_tag(report);
-    return read.status ? FamilyOutcome::success() : FamilyOutcome::failure(read.status.error_text);
+    return read.status ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
 }
 
-FamilyOutcome OlderTagFamily::read(const QString&) const
+DeviceStatus OlderTagFamily::read(const QString&) const
 {
     // The program ships no link that downloads them, and says so as the read command does on their reader.
-    return FamilyOutcome::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
+    return DeviceStatus::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
 }
 
-FamilyOutcome OlderTagFamily::issue(const MissionPlan& plan) const
+DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
-        return FamilyOutcome::failure(problem_text(TagReply::Refused));
+        return DeviceStatus::failure(problem_text(TagReply::Refused));
     // The issue tells the user how it ended itself.
     const bool issued = mission->mission.logger_type == TYPE_VT450_MK1
                             ? Issue_VT450_Mk1_Tag(mission->mission, mission->progress)
                             : Issue_Mk2_Family_Tag(mission->mission, mission->progress);
-    return issued ? FamilyOutcome::success() : FamilyOutcome::failure({});
+    return issued ? DeviceStatus::success() : DeviceStatus::failure({});
 }
 
 } // namespace zento

@@ -106,7 +106,7 @@ TEST(LoggerFamilies, APlanOfAnotherFamilyIsRefusedUnsent)
         {FamilyId::OlderTag, &mk3_plan},
     };
     for (const auto& [family, plan] : refused)
-        EXPECT_FALSE(logger_families().of(family).issue(*plan).done)
+        EXPECT_FALSE(logger_families().of(family).issue(*plan).ok())
             << logger_families().of(family).name().toStdString();
     EXPECT_EQ(progress.calls, 0);
 }
