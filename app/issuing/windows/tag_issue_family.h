@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/issuing/mission.h"
+#include "app/loggers/logger.h"
+#include "app/store/stored_readings.h"
+#include "platform/device_status.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zento {
+
+class IssueProgress;
+
+/// What the tag issue window needs of a family whose loggers it issues. The window is shared by the older serial tags
+/// and the 1-Wire loggers, and names neither: each family implements this in its own folder, and the program's
+/// start-up installs them. A family's implementation is window code, so it may speak.
+class TagIssueFamily {
+public:
+    virtual ~TagIssueFamily() = default;
+
+    /// What a read for the window found.
+    struct Found {
+        LoggerOnReader logger;
+        /// What a download would bring, and the logger as a file would hold it, to tell readings that no file holds.
+        HeldReadings held;
+        std::unique_ptr<Logger> file_logger;
+        /// A logger of another family answered and has been handed to its own window; this one closes.
+        bool handed_on = false;
+    };
+
+    /// Whether the family reads the loggers on a reader of `reader_type`.
+    virtual bool owns_reader(int reader_type) const = 0;
+    /// Whether `logger_type` is one of the family's.
+    virtual bool owns(int logger_type) const = 0;
+
+    /// Reads the logger on the reader for the window. Nothing is shown; the status says why not.
+    virtual CommandResult<Found> read() const = 0;
+    /// Tells the user that a read for the window failed, in the family's way.
+    virtual void tell_failed_read(const DeviceStatus& status) const = 0;
+    /// The key under which the logger's pass-code is kept; none where the family has no pass-code.
+    virtual std::optional<QString> passcode_key() const = 0;
+    /// Downloads the logger without a graph, so that its readings can be saved before an issue clears them.
+    virtual bool download_for_save() const = 0;
+    /// Programs and starts `mission`, and tells how it ended.
+    virtual void issue(const Mission& mission, IssueProgress& progress) const = 0;
+};
+
+/// The families installed, in the order in which they were.
+void install_tag_issue_family(const TagIssueFamily& family);
+/// The family that reads the loggers on a reader of `reader_type`, or of `logger_type`; null for none.
+const TagIssueFamily* tag_issue_family_of_reader(int reader_type);
+const TagIssueFamily* tag_issue_family_of(int logger_type);
+
+} // namespace zento
