@@ -91,36 +91,36 @@ std::optional<int> checksum_addend()
 
 } // namespace
 
-FT_ERRORS ctlVT9000::Command_READ_USER_CAL(const QString& dSerial, USER_CALIBRATION& USER_CAL)
+DeviceStatus ctlVT9000::Command_READ_USER_CAL(const QString& dSerial, USER_CALIBRATION& USER_CAL)
 {
     const Reply reply = link_->read(dSerial, cREAD_USER_CAL, user_calibration_size);
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
 
     BlockReader block(reply.data);
     lay_out(block, USER_CAL);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Command_SET_USER_CAL(const QString& dSerial, const USER_CALIBRATION& USER_CAL)
+DeviceStatus ctlVT9000::Command_SET_USER_CAL(const QString& dSerial, const USER_CALIBRATION& USER_CAL)
 {
     BlockWriter block;
     lay_out(block, USER_CAL);
     return link_->write(dSerial, cSET_USER_CAL, block.data());
 }
 
-FT_ERRORS ctlVT9000::Command_READ_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL)
+DeviceStatus ctlVT9000::Command_READ_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL)
 {
     QString version;
-    if (const FT_ERRORS status = read_version_text(dSerial, version))
+    if (DeviceStatus status = read_version_text(dSerial, version); !status)
         return link_->fail(
             FT_OTHER_ERROR,
-            QString("the factory calibration cannot be read without the version (error %1)").arg(status));
+            QString("the factory calibration cannot be read without the version (error %1)").arg(status.code));
     const FactoryLayout layout = layout_of(version).value_or(CAL.HasRTDnarrow ? WithNarrowRtd : WithShunts);
     CAL.HasRTDnarrow = layout == WithNarrowRtd;
 
     const Reply reply = link_->read(dSerial, cREAD_UNIV_CAL, layout);
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
 
     BlockReader block(reply.data);
@@ -131,20 +131,20 @@ FT_ERRORS ctlVT9000::Command_READ_UNIVERSAL_CAL(const QString& dSerial, UNIVERSA
     CAL.GAIN_RTD_NARROW = CAL.OFFSET_RTD_NARROW = {};
     if (layout == WithNarrowRtd)
         lay_out(block, CAL, narrow_rtd_section, version);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Command_SET_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL)
+DeviceStatus ctlVT9000::Command_SET_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL)
 {
     // A guessed checksum would leave the logger without a valid calibration.
     const std::optional<int> addend = checksum_addend();
     if (!addend)
         return link_->fail(FT_OTHER_ERROR, "no checksum addend is configured for the factory calibration");
     QString version;
-    if (const FT_ERRORS status = read_version_text(dSerial, version))
+    if (DeviceStatus status = read_version_text(dSerial, version); !status)
         return link_->fail(
             FT_OTHER_ERROR,
-            QString("the factory calibration cannot be written without the version (error %1)").arg(status));
+            QString("the factory calibration cannot be written without the version (error %1)").arg(status.code));
     const FactoryLayout layout = layout_of(version).value_or(WithNarrowRtd);
 
     BlockWriter block;

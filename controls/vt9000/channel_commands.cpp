@@ -120,31 +120,31 @@ std::uint8_t* axis_count(GRAPH_PROFILES_INFO& profiles, All_Input_Types type)
 
 } // namespace
 
-FT_ERRORS ctlVT9000::Read_Scaled_Units(const QString& dSerial, SCALED_UNITS_TEMP& units)
+DeviceStatus ctlVT9000::Read_Scaled_Units(const QString& dSerial, SCALED_UNITS_TEMP& units)
 {
     const Reply reply = link_->read(dSerial, cREAD_SCALED_UNITS, scaled_units_size);
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
 
     BlockReader block(reply.data);
     lay_out(block, units);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Command_SET_SCALED_UNITS(const QString& dSerial, SCALED_UNITS_TEMP& Scaled)
+DeviceStatus ctlVT9000::Command_SET_SCALED_UNITS(const QString& dSerial, SCALED_UNITS_TEMP& Scaled)
 {
     BlockWriter block;
     lay_out(block, Scaled);
     return link_->write(dSerial, cSET_SCALED_UNITS, block.data());
 }
 
-FT_ERRORS ctlVT9000::Command_READ_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup)
+DeviceStatus ctlVT9000::Command_READ_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup)
 {
     SCALED_UNITS_TEMP units;
-    if (const FT_ERRORS status = Read_Scaled_Units(dSerial, units))
+    if (DeviceStatus status = Read_Scaled_Units(dSerial, units); !status)
         return status;
     const Reply reply = link_->read(dSerial, cREAD_CHANNEL_SETUP, setup_size);
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
 
     BlockReader block(reply.data);
@@ -156,10 +156,10 @@ FT_ERRORS ctlVT9000::Command_READ_CHANNEL_SETUP(const QString& dSerial, CHANNEL_
     cSetup.UNIV_3_SCALED_UNITS = units.UNIV_3;
     cSetup.UNIV_4_SCALED_UNITS = units.UNIV_4;
     cSetup.FREQ_SCALED_UNITS = units.FREQ;
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Command_SET_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup)
+DeviceStatus ctlVT9000::Command_SET_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup)
 {
     BlockWriter block;
     lay_out(block, cSetup);
@@ -168,19 +168,19 @@ FT_ERRORS ctlVT9000::Command_SET_CHANNEL_SETUP(const QString& dSerial, CHANNEL_S
 
     // Reading first proves that the firmware knows unit texts, before anything is changed.
     SCALED_UNITS_TEMP units;
-    if (const FT_ERRORS status = Read_Scaled_Units(dSerial, units))
+    if (DeviceStatus status = Read_Scaled_Units(dSerial, units); !status)
         return status;
     units = {cSetup.UNIV_1_SCALED_UNITS, cSetup.UNIV_2_SCALED_UNITS, cSetup.UNIV_3_SCALED_UNITS,
              cSetup.UNIV_4_SCALED_UNITS, cSetup.FREQ_SCALED_UNITS};
-    if (const FT_ERRORS status = Command_SET_SCALED_UNITS(dSerial, units))
+    if (DeviceStatus status = Command_SET_SCALED_UNITS(dSerial, units); !status)
         return status;
     return link_->write(dSerial, cSET_CHANNEL_SETUP, block.data());
 }
 
-FT_ERRORS ctlVT9000::GetNumberOfProfilesandScales(const QString& dSerial, GRAPH_PROFILES_INFO& PROFILES)
+DeviceStatus ctlVT9000::GetNumberOfProfilesandScales(const QString& dSerial, GRAPH_PROFILES_INFO& PROFILES)
 {
     CHANNEL_SETUP setup;
-    if (const FT_ERRORS status = Command_READ_CHANNEL_SETUP(dSerial, setup))
+    if (DeviceStatus status = Command_READ_CHANNEL_SETUP(dSerial, setup); !status)
         return status;
 
     PROFILES.nProfiles_Required = 0;
@@ -202,7 +202,7 @@ FT_ERRORS ctlVT9000::GetNumberOfProfilesandScales(const QString& dSerial, GRAPH_
         if (count != 0)
             ++PROFILES.nScales_Required;
     }
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 } // namespace zento::vt9000

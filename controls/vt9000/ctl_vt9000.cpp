@@ -138,16 +138,6 @@ int ctlVT9000::RetryCount() const
     return link_->retry_count;
 }
 
-QString ctlVT9000::last_failure() const
-{
-    return link_->last_failure();
-}
-
-QString ctlVT9000::take_last_failure()
-{
-    return link_->take_last_failure();
-}
-
 void ctlVT9000::Reset_RetryCount()
 {
     link_->retry_count = 0;
@@ -196,11 +186,6 @@ std::vector<FT_Device_Class> ctlVT9000::Get_FT_Map()
     }
     debug.Write_Debug_Line(QString("Scan Network, Device Class Count =  %1").arg(loggers.size()));
     return loggers;
-}
-
-void ctlVT9000::show_message(const QString& text, MessageIcon icon)
-{
-    link_->call_host([&] { emit message(text, icon); });
 }
 
 void ctlVT9000::report_firmware_progress(double done, double estimated_days)

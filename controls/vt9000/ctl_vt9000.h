@@ -4,6 +4,7 @@
 #include "controls/vt9000/errors.h"
 #include "controls/vt9000/link_settings.h"
 #include "controls/vt9000/records.h"
+#include "platform/device_status.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -19,16 +20,15 @@ class Link;
 ///
 /// Every command opens the logger with the USB serial number `dSerial`, exchanges its frames and closes it again.
 /// The event loop runs while a command waits; a second command started from there is refused with `VT9000_BUSY`.
-/// Unless a member says otherwise, its out-arguments are written only when it returns `FT_OK`.
+/// Each command returns its status: on failure a code of `FT_ERRORS` and, for the log, the check that failed, in the
+/// words of the debug log; the few that have words for the user put them in its `error_text`. Unless a member says
+/// otherwise, its out-arguments are written only when it succeeds.
 ///
 /// What needs no logger is offered as free functions: see scaled_value.h, battery_life.h, field_codecs.h, frame.h.
 class ctlVT9000 : public QObject {
     Q_OBJECT
 
 public:
-    enum class MessageIcon { None, Exclamation };
-    Q_ENUM(MessageIcon)
-
     explicit ctlVT9000(QObject* parent = nullptr);
     ~ctlVT9000() override;
 
@@ -52,10 +52,6 @@ public:
     /// While set, the running command and every later one end with `VT9000_STOPPED`.
     void set_Stop_Process(bool stop);
     int RetryCount() const;
-    /// Why the last command that failed did so, in the words of the debug log; empty before any failure.
-    QString last_failure() const;
-    /// `last_failure()`, which is then forgotten.
-    QString take_last_failure();
     void Reset_RetryCount();
     /// @}
 
@@ -76,84 +72,85 @@ public:
     /// @name Identity, clock and texts
     /// The members that give a text clear it first.
     /// @{
-    FT_ERRORS Command_IDENTIFY(const QString& dSerial, QByteArray& BYTEBUFF);
-    FT_ERRORS Get_Device_ID_as_string(const QString& dSerial, QString& dType);
-    FT_ERRORS Command_Software_Version(const QString& dSerial, QByteArray& BYTEBUFF);
+    DeviceStatus Command_IDENTIFY(const QString& dSerial, QByteArray& BYTEBUFF);
+    DeviceStatus Get_Device_ID_as_string(const QString& dSerial, QString& dType);
+    DeviceStatus Command_Software_Version(const QString& dSerial, QByteArray& BYTEBUFF);
     /// The digits of the version text; see `firmware_revision`.
-    FT_ERRORS getFirmwareReferenceCode(const QString& dSerial, QString& FirmwareRef);
-    FT_ERRORS Command_READ_RTC(const QString& dSerial, int& RTC);
-    FT_ERRORS Command_READ_SECONDS_SINCE_LAST_SLEEP(const QString& dSerial, int& LAST_SLEEP);
-    FT_ERRORS Command_READ_DATE_OF_FIRST_USE(const QString& dSerial, DayNumber& FirstUse);
-    FT_ERRORS Command_READ_USER_MANIFEST_TEXT(const QString& dSerial, QString& USER_MANIFEST);
-    FT_ERRORS Command_READ_OWNER_MANIFEST_TEXT(const QString& dSerial, QString& OWNER_MANIFEST);
+    DeviceStatus getFirmwareReferenceCode(const QString& dSerial, QString& FirmwareRef);
+    DeviceStatus Command_READ_RTC(const QString& dSerial, int& RTC);
+    DeviceStatus Command_READ_SECONDS_SINCE_LAST_SLEEP(const QString& dSerial, int& LAST_SLEEP);
+    DeviceStatus Command_READ_DATE_OF_FIRST_USE(const QString& dSerial, DayNumber& FirstUse);
+    DeviceStatus Command_READ_USER_MANIFEST_TEXT(const QString& dSerial, QString& USER_MANIFEST);
+    DeviceStatus Command_READ_OWNER_MANIFEST_TEXT(const QString& dSerial, QString& OWNER_MANIFEST);
     /// Leaves the text as it was sent: trimmed, then padded or cut to 256 characters.
-    FT_ERRORS Command_SET_USER_MANIFEST_TEXT(const QString& dSerial, QString& USER_MANIFEST);
-    FT_ERRORS Command_SET_OWNER_MANIFEST_TEXT(const QString& dSerial, QString& OWNER_MANIFEST);
-    FT_ERRORS command_SET_BATTERY_DATE(const QString& dSerial, DayNumber BatDate);
+    DeviceStatus Command_SET_USER_MANIFEST_TEXT(const QString& dSerial, QString& USER_MANIFEST);
+    DeviceStatus Command_SET_OWNER_MANIFEST_TEXT(const QString& dSerial, QString& OWNER_MANIFEST);
+    DeviceStatus command_SET_BATTERY_DATE(const QString& dSerial, DayNumber BatDate);
     /// @}
 
     /// @name State
     /// An engineering password is left as the four characters that were sent.
     /// @{
-    FT_ERRORS Command_START_LOGGING(const QString& dSerial, DayNumber STARTTIME, int Passcode);
-    FT_ERRORS Command_STOP_LOGGING(const QString& dSerial, int Passcode);
-    FT_ERRORS command_CHANGE_MODE(const QString& dSerial, VT9000_SYSTEM_STATES newMODE);
-    FT_ERRORS command_NEW(const QString& dSerial, QString& EngineeringPassword);
-    FT_ERRORS command_SET_LCD_FITTED(const QString& dSerial, bool fitted, QString& EngineeringPassword);
-    FT_ERRORS command_SET_ADC_1_2_FITTED(const QString& dSerial, bool fitted, QString& EngineeringPassword);
+    DeviceStatus Command_START_LOGGING(const QString& dSerial, DayNumber STARTTIME, int Passcode);
+    DeviceStatus Command_STOP_LOGGING(const QString& dSerial, int Passcode);
+    DeviceStatus command_CHANGE_MODE(const QString& dSerial, VT9000_SYSTEM_STATES newMODE);
+    DeviceStatus command_NEW(const QString& dSerial, QString& EngineeringPassword);
+    DeviceStatus command_SET_LCD_FITTED(const QString& dSerial, bool fitted, QString& EngineeringPassword);
+    DeviceStatus command_SET_ADC_1_2_FITTED(const QString& dSerial, bool fitted, QString& EngineeringPassword);
     /// Changes the logger's rate, not the control's. Throws `Failure` for a rate other than 9600 and 76800.
-    FT_ERRORS command_SET_BAUD_RATE(const QString& dSerial, FT_BaudRate rate);
-    FT_ERRORS Command_MASTER_RESET(const QString& dSerial);
+    DeviceStatus command_SET_BAUD_RATE(const QString& dSerial, FT_BaudRate rate);
+    DeviceStatus Command_MASTER_RESET(const QString& dSerial);
     /// @}
 
     /// @name Live values and status
     /// @{
     /// A caller that polls saves an exchange by passing the firmware reference that it already holds.
-    FT_ERRORS Command_READ_RUNTIME_PARAMETERS(const QString& dSerial, RUNTIME_PARAMETERS_TYPE& runtime,
-                                              QString FirmwareRef = {});
-    /// The live value of CH1 to CH9; 0 after a failure.
-    FT_ERRORS Command_Read_Channel_using_Index(const QString& dSerial, int nIndex, double& nValue);
-    FT_ERRORS Command_READ_SYS_TIME_INFO(const QString& dSerial, SYS_TIME_INFORMATION& SysTime);
-    FT_ERRORS Command_READ_AVERAGES(const QString& dSerial, AVERAGES& Ave);
-    FT_ERRORS Command_READ_ALARM_STATUS(const QString& dSerial, ALARM_STATUS& Alarm);
-    FT_ERRORS Command_READ_SYS_INFO(const QString& dSerial, VT9000_SYS_INFORMATION& sysInfo);
+    DeviceStatus Command_READ_RUNTIME_PARAMETERS(const QString& dSerial, RUNTIME_PARAMETERS_TYPE& runtime,
+                                                 QString FirmwareRef = {});
+    /// The live value of CH1 to CH9; 0 after a failure. Another channel number fails in the user's words.
+    DeviceStatus Command_Read_Channel_using_Index(const QString& dSerial, int nIndex, double& nValue);
+    DeviceStatus Command_READ_SYS_TIME_INFO(const QString& dSerial, SYS_TIME_INFORMATION& SysTime);
+    DeviceStatus Command_READ_AVERAGES(const QString& dSerial, AVERAGES& Ave);
+    DeviceStatus Command_READ_ALARM_STATUS(const QString& dSerial, ALARM_STATUS& Alarm);
+    DeviceStatus Command_READ_SYS_INFO(const QString& dSerial, VT9000_SYS_INFORMATION& sysInfo);
     /// @}
 
     /// @name Set-up
     /// The writing members leave texts and corrected values in the caller's record as they were sent.
     /// @{
-    FT_ERRORS Command_READ_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup);
-    FT_ERRORS Command_SET_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup);
-    FT_ERRORS Command_SET_SCALED_UNITS(const QString& dSerial, SCALED_UNITS_TEMP& Scaled);
+    DeviceStatus Command_READ_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup);
+    DeviceStatus Command_SET_CHANNEL_SETUP(const QString& dSerial, CHANNEL_SETUP& cSetup);
+    DeviceStatus Command_SET_SCALED_UNITS(const QString& dSerial, SCALED_UNITS_TEMP& Scaled);
     /// Adds to the counts per kind of axis, so pass a cleared record.
-    FT_ERRORS GetNumberOfProfilesandScales(const QString& dSerial, GRAPH_PROFILES_INFO& PROFILES);
+    DeviceStatus GetNumberOfProfilesandScales(const QString& dSerial, GRAPH_PROFILES_INFO& PROFILES);
     /// A failed read leaves default rates in the record.
-    FT_ERRORS Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& LOG_PARAMS);
-    FT_ERRORS Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& cLOG_PARAMS);
-    FT_ERRORS Command_READ_USER_CAL(const QString& dSerial, USER_CALIBRATION& USER_CAL);
-    FT_ERRORS Command_SET_USER_CAL(const QString& dSerial, const USER_CALIBRATION& USER_CAL);
-    FT_ERRORS Command_READ_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL);
+    DeviceStatus Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& LOG_PARAMS);
+    DeviceStatus Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& cLOG_PARAMS);
+    DeviceStatus Command_READ_USER_CAL(const QString& dSerial, USER_CALIBRATION& USER_CAL);
+    DeviceStatus Command_SET_USER_CAL(const QString& dSerial, const USER_CALIBRATION& USER_CAL);
+    DeviceStatus Command_READ_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL);
     /// Refused while the setting `[VT9000] CAL_CHECKSUM_ADDEND` of keys.ini is unset.
-    FT_ERRORS Command_SET_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL);
+    DeviceStatus Command_SET_UNIVERSAL_CAL(const QString& dSerial, UNIVERSAL_CALIBRATION& CAL);
     /// @}
 
     /// @name The log
     /// @{
-    FT_ERRORS Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG& ThisLogInfo, bool LeavePortOpen = false);
+    DeviceStatus Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG& ThisLogInfo, bool LeavePortOpen = false);
     /// Downloads the whole log. An empty log or a failure leaves a single 0 in each array of `Dump`.
-    FT_ERRORS Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& Dump, DUMP_DATA_INFORMATION& Dump_Info);
+    DeviceStatus Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& Dump, DUMP_DATA_INFORMATION& Dump_Info);
     /// @}
 
     /// @name Firmware
     /// An update calls the first four in this order.
     /// @{
-    FT_ERRORS Command_INITIATE_BOOTLOADER(const QString& dSerial, const QString& PASSWORD);
-    FT_ERRORS command_LOADER_ERASE(const QString& dSerial, const QString& PASSWORD);
-    /// Leaves the file's full path in `fSource`.
-    FT_ERRORS command_LOADER_WRITE(const QString& dSerial, QString& fSource);
-    FT_ERRORS command_LOADER_RESET(const QString& dSerial);
-    FT_ERRORS SaveFirmWaretoTxt(const QString& dSerial, const QString& SaveFirmwarePath, const QString& PW,
-                                bool ReadAll);
+    DeviceStatus Command_INITIATE_BOOTLOADER(const QString& dSerial, const QString& PASSWORD);
+    DeviceStatus command_LOADER_ERASE(const QString& dSerial, const QString& PASSWORD);
+    /// Leaves the file's full path in `fSource`. A file that is missing or damaged fails in the user's words.
+    DeviceStatus command_LOADER_WRITE(const QString& dSerial, QString& fSource);
+    DeviceStatus command_LOADER_RESET(const QString& dSerial);
+    /// A file that cannot be written fails in the user's words.
+    DeviceStatus SaveFirmWaretoTxt(const QString& dSerial, const QString& SaveFirmwarePath, const QString& PW,
+                                   bool ReadAll);
     /// @}
 
 signals:
@@ -163,19 +160,16 @@ signals:
     void UpdatedFTDeviceClass();
     /// The part done, from 0 to 1, and the estimated total time in days.
     void UpdateFirmwareBar(double fdone, double EstimatedDownloadTime);
-    /// Something that the host is to show in a message box.
-    void message(const QString& text, zento::vt9000::ctlVT9000::MessageIcon icon);
     /// A reply came with a bad CRC and was rejected. The logger may be waiting on the wire, so the host notes it and
     /// tells the user once the exchange is over.
     void ReplyRejected(zento::vt9000::FT_ERRORS status);
     void settings_changed();
 
 private:
-    FT_ERRORS Read_Scaled_Units(const QString& dSerial, SCALED_UNITS_TEMP& units);
-    FT_ERRORS Loader_Read_Block(const QString& dSerial, QByteArray& block, int address);
-    FT_ERRORS read_version_text(const QString& dSerial, QString& version);
+    DeviceStatus Read_Scaled_Units(const QString& dSerial, SCALED_UNITS_TEMP& units);
+    DeviceStatus Loader_Read_Block(const QString& dSerial, QByteArray& block, int address);
+    DeviceStatus read_version_text(const QString& dSerial, QString& version);
     int revision_or_zero(const QString& dSerial);
-    void show_message(const QString& text, MessageIcon icon);
     void report_firmware_progress(double done, double estimated_days);
 
     std::unique_ptr<Link> link_;

@@ -51,24 +51,26 @@ Reply take_frame(QByteArray& received)
 {
     const qsizetype start = received.indexOf(start_byte);
     if (start < 0 || received.size() < start + header_size)
-        return {FT_TIMEOUT};
+        return {DeviceStatus::fault(FT_TIMEOUT)};
 
     const int data_size = read_u8(received, start + 2) + 1;
     const int frame_size = header_size + data_size + trailer_size;
     const QByteArray frame = received.mid(start, frame_size);
     if (frame.size() < frame_size || frame.back() != end_byte)
-        return {FT_TIMEOUT};
+        return {DeviceStatus::fault(FT_TIMEOUT)};
 
     received.remove(0, start + frame_size);
     if (!Check_Reply_CRC(frame))
-        return {FT_RECEIVED_BAD_CRC};
-    return {FT_OK, VT9000_COMMANDS{read_u8(frame, 1)}, frame.mid(header_size, data_size)};
+        return {DeviceStatus::fault(FT_RECEIVED_BAD_CRC)};
+    return {DeviceStatus::success(), VT9000_COMMANDS{read_u8(frame, 1)}, frame.mid(header_size, data_size)};
 }
 
 FT_ERRORS Get_Device_Error(const Reply& reply)
 {
-    if (reply.status != FT_OK || reply.code != cERROR)
-        return reply.status;
+    if (!reply.status)
+        return static_cast<FT_ERRORS>(reply.status.code);
+    if (reply.code != cERROR)
+        return FT_OK;
 
     switch (read_u8(reply.data)) {
     case 1:

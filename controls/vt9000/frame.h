@@ -2,6 +2,7 @@
 
 #include "controls/vt9000/command_codes.h"
 #include "controls/vt9000/errors.h"
+#include "platform/device_status.h"
 
 #include <QByteArray>
 
@@ -9,9 +10,9 @@ namespace zento::vt9000 {
 
 // Both directions use one frame: 0x55, code, data length less one, data, CRC low, CRC high, 0xAA.
 
-/// The outcome of one exchange. `code` and `data` mean something only when `status` is `FT_OK`.
+/// The outcome of one exchange. `code` and `data` mean something only when `status` is a success.
 struct Reply {
-    FT_ERRORS status = FT_OK;
+    DeviceStatus status;
     VT9000_COMMANDS code{};
     QByteArray data{};
 };

@@ -63,7 +63,7 @@ Link::Link(std::function<void()> on_bad_crc) : on_bad_crc_(std::move(on_bad_crc)
 
 Link::~Link() = default;
 
-FT_ERRORS Link::Open_Device(const QString& serial)
+DeviceStatus Link::Open_Device(const QString& serial)
 {
     if (in_host_)
         return fail(VT9000_BUSY, "another command is waiting for its reply");
@@ -73,14 +73,14 @@ FT_ERRORS Link::Open_Device(const QString& serial)
         return fail(VT9000_STOPPED, "the process was stopped");
     }
 
-    FT_ERRORS status = open_once(serial);
-    if (status != FT_OK)
+    DeviceStatus status = open_once(serial);
+    if (!status)
         status = open_once(serial);
-    debug.Write_Debug_Line((status == FT_OK ? "Port Open, Handle = " : "Port closed, Handle = ") + handle_text());
+    debug.Write_Debug_Line((status ? "Port Open, Handle = " : "Port closed, Handle = ") + handle_text());
     return status;
 }
 
-FT_ERRORS Link::open_once(const QString& serial)
+DeviceStatus Link::open_once(const QString& serial)
 {
     Close_Device();
     const std::optional<UsbDevice> logger = find_usb_device(serial);
@@ -97,7 +97,7 @@ FT_ERRORS Link::open_once(const QString& serial)
     }
     port_->request_low_latency();
     ++openings_;
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 void Link::Close_Device()
@@ -124,16 +124,16 @@ Reply Link::Send_Command(VT9000_COMMANDS command, QByteArray payload, ExchangeOp
     for (int number = 1;; ++number) {
         const bool last = number >= options.attempts;
         Reply reply = attempt(payload, options, last);
-        if (reply.status != FT_TIMEOUT && number > 1) {
+        if (reply.status.code != FT_TIMEOUT && number > 1) {
             // This may be the late answer to the first attempt. Its twin must not pass for the next command's reply.
             await_stragglers();
         }
-        if (reply.status == FT_TIMEOUT && last && rejected_frames_ > 0)
+        if (reply.status.code == FT_TIMEOUT && last && rejected_frames_ > 0)
             return {fail(FT_RECEIVED_BAD_CRC,
                          QString("command %1 got no reply with a right CRC in %2 attempts").arg(command).arg(number))};
-        if (reply.status == FT_TIMEOUT && last)
+        if (reply.status.code == FT_TIMEOUT && last)
             return {fail(FT_TIMEOUT, QString("no reply to command %1 in %2 attempts").arg(command).arg(number))};
-        if (reply.status != FT_TIMEOUT)
+        if (reply.status.code != FT_TIMEOUT)
             return reply;
         ++retry_count;
         pause(pause_before_retry);
@@ -151,7 +151,7 @@ Reply Link::attempt(const QByteArray& frame, ExchangeOptions options, bool last)
 
     const QString start = seconds_since_midnight();
     Reply reply = receive(timing.reply, options.report_bad_crc);
-    if (reply.status == FT_TIMEOUT) {
+    if (reply.status.code == FT_TIMEOUT) {
         const QString outcome = last ? "TimeOUT - Give UP" : "TimeOUT try again";
         debug.Write_Debug_Line(outcome + ":  Timer = " + seconds_since_midnight() + ", tStart =" + start);
     }
@@ -170,14 +170,14 @@ Reply Link::receive(Clock::Duration timeout, bool report_bad_crc)
             return {fail(VT9000_STOPPED, "the process was stopped while waiting for a reply")};
 
         Reply reply = take_frame(received);
-        for (; reply.status == FT_RECEIVED_BAD_CRC; reply = take_frame(received)) {
+        for (; reply.status.code == FT_RECEIVED_BAD_CRC; reply = take_frame(received)) {
             call_host(on_bad_crc_);
             debug.Write_Debug_Line("A reply with a wrong CRC was rejected");
             ++rejected_frames_;
             if (report_bad_crc)
                 return reply;
         }
-        if (reply.status == FT_OK || !is_open() || the_clock().elapsed() >= deadline)
+        if (reply.status.ok() || !is_open() || the_clock().elapsed() >= deadline)
             return reply;
     }
 }
@@ -185,47 +185,50 @@ Reply Link::receive(Clock::Duration timeout, bool report_bad_crc)
 Reply Link::transact(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload, Pace pace)
 {
     const CloseGuard guard(*this);
-    if (const FT_ERRORS status = Open_Device(serial))
-        return {status};
+    if (DeviceStatus status = Open_Device(serial); !status)
+        return {std::move(status)};
     return Send_Command(command, payload, {.pace = pace});
 }
 
 Reply Link::read(const QString& serial, VT9000_COMMANDS command, int size, Pace pace)
 {
     Reply reply = transact(serial, command, no_data(), pace);
-    if (const FT_ERRORS status = refusal(reply); status != reply.status)
-        return {status};
-    if (reply.status == FT_OK && reply.data.size() != size)
+    if (!reply.status)
+        return reply;
+    if (DeviceStatus refused = refusal(reply); !refused)
+        return {std::move(refused)};
+    if (reply.data.size() != size)
         return {fail(
             VT9000_UNEXPECTED_REPLY,
             QString("the reply to command %1 holds %2 bytes, not %3").arg(command).arg(reply.data.size()).arg(size))};
     return reply;
 }
 
-FT_ERRORS Link::write(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload, Pace pace)
+DeviceStatus Link::write(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload, Pace pace)
 {
     const Reply reply = transact(serial, command, payload, pace);
-    if (const FT_ERRORS status = refusal(reply))
+    if (DeviceStatus status = refusal(reply); !status)
         return status;
     if (reply.code != cACK)
         return fail(
             VT9000_UNEXPECTED_REPLY,
             QString("command %1 was answered with code %2, not an acknowledgement").arg(command).arg(reply.code));
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS Link::fail(FT_ERRORS code, const QString& reason) const
+DeviceStatus Link::fail(FT_ERRORS code, const QString& reason) const
 {
-    last_failure_ = reason;
     debug.Write_Debug_Line(QString("Failed (%1): ").arg(code) + reason);
-    return code;
+    return DeviceStatus::fault(code, reason);
 }
 
-FT_ERRORS Link::refusal(const Reply& reply) const
+DeviceStatus Link::refusal(const Reply& reply) const
 {
+    if (!reply.status)
+        return reply.status;
     const FT_ERRORS status = Get_Device_Error(reply);
-    if (status == FT_OK || reply.status != FT_OK)
-        return status;
+    if (status == FT_OK)
+        return DeviceStatus::success();
     static constexpr std::pair<FT_ERRORS, const char*> refusals[] = {
         {VT9000_INVALID_PARAMETER, "a parameter is out of range"},
         {VT9000_COMMAND_SEQUENCE_ERROR, "the command is out of sequence"},

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
 
 namespace zento {
 class SerialLink;
@@ -46,7 +45,7 @@ public:
     int retry_count = 0;
     const DebugLog debug;
 
-    FT_ERRORS Open_Device(const QString& serial);
+    DeviceStatus Open_Device(const QString& serial);
     void Close_Device();
     bool is_open() const;
     /// Tells one opening from another in the debug log.
@@ -60,16 +59,14 @@ public:
     /// A transaction without data, whose reply must hold `size` bytes.
     Reply read(const QString& serial, VT9000_COMMANDS command, int size, Pace pace = Pace::Normal);
     /// A transaction that the logger must acknowledge.
-    FT_ERRORS write(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload,
-                    Pace pace = Pace::Normal);
+    DeviceStatus write(const QString& serial, VT9000_COMMANDS command, const QByteArray& payload,
+                       Pace pace = Pace::Normal);
 
-    /// Notes in the debug log why a command fails, and gives its code.
-    FT_ERRORS fail(FT_ERRORS code, const QString& reason) const;
-    /// `Get_Device_Error`, with the reason of a refusal noted in the debug log.
-    FT_ERRORS refusal(const Reply& reply) const;
-    /// The last reason noted by `fail`.
-    const QString& last_failure() const { return last_failure_; }
-    QString take_last_failure() { return std::exchange(last_failure_, {}); }
+    /// Notes in the debug log why a command fails, and gives its code with that reason.
+    DeviceStatus fail(FT_ERRORS code, const QString& reason) const;
+    /// The failure of the exchange, or else the logger's refusal, which is noted in the debug log; a success for
+    /// every other reply.
+    DeviceStatus refusal(const Reply& reply) const;
 
     void pause(Clock::Duration length);
     /// Waits until what the logger may still be sending has arrived, so that the next request can discard it.
@@ -80,7 +77,7 @@ public:
     bool is_in_host() const { return in_host_; }
 
 private:
-    FT_ERRORS open_once(const QString& serial);
+    DeviceStatus open_once(const QString& serial);
     Reply attempt(const QByteArray& frame, ExchangeOptions options, bool last);
     Reply receive(Clock::Duration timeout, bool report_bad_crc);
 
@@ -88,7 +85,6 @@ private:
     std::unique_ptr<SerialLink> port_;
     unsigned openings_ = 0;
     bool in_host_ = false;
-    mutable QString last_failure_;
     int rejected_frames_ = 0; ///< in the running exchange
 };
 

@@ -105,34 +105,34 @@ private:
 
 } // namespace
 
-FT_ERRORS ctlVT9000::Command_INITIATE_BOOTLOADER(const QString& dSerial, const QString& PASSWORD)
+DeviceStatus ctlVT9000::Command_INITIATE_BOOTLOADER(const QString& dSerial, const QString& PASSWORD)
 {
     const QByteArray password = to_windows_1252(PASSWORD).leftJustified(boot_password_size, '\0', true);
     const Reply reply = link_->transact(dSerial, cINITIATE_BOOTLOADER, password);
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
     if (reply.data.size() != boot_password_size)
         return link_->fail(VT9000_UNEXPECTED_REPLY, QString("the boot loader echoed %1 bytes of the password, not %2")
                                                         .arg(reply.data.size())
                                                         .arg(boot_password_size));
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::command_LOADER_ERASE(const QString& dSerial, const QString& PASSWORD)
+DeviceStatus ctlVT9000::command_LOADER_ERASE(const QString& dSerial, const QString& PASSWORD)
 {
     if (PASSWORD.compare(built_in_key("VT9000", "ERASE_CODE"), Qt::CaseInsensitive) != 0)
         return link_->fail(FT_OTHER_ERROR, "the code to erase the firmware is wrong");
 
     const Reply reply = link_->transact(dSerial, cLOADER_ERASE, no_data(), Pace::Slow);
     link_->pause(loader_rest);
-    if (const FT_ERRORS status = link_->refusal(reply))
+    if (DeviceStatus status = link_->refusal(reply); !status)
         return status;
     if (reply.code != cACK)
         return link_->fail(VT9000_UNEXPECTED_REPLY, QString("the erase was answered with code %1").arg(reply.code));
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::command_LOADER_WRITE(const QString& dSerial, QString& fSource)
+DeviceStatus ctlVT9000::command_LOADER_WRITE(const QString& dSerial, QString& fSource)
 {
     if (link_->is_in_host())
         return link_->fail(VT9000_BUSY, "another command is waiting for its reply");
@@ -145,10 +145,8 @@ FT_ERRORS ctlVT9000::command_LOADER_WRITE(const QString& dSerial, QString& fSour
     } catch (const Failure& failure) {
         firmware.problem = failure.description();
     }
-    if (!firmware.problem.isEmpty()) {
-        show_message(firmware.problem, MessageIcon::Exclamation);
-        return link_->fail(FT_OTHER_ERROR, "the firmware file is unfit: " + firmware.problem);
-    }
+    if (!firmware.problem.isEmpty())
+        return link_->fail(FT_OTHER_ERROR, "the firmware file is unfit: " + firmware.problem).worded(firmware.problem);
 
     StatusFile status_file;
     report_firmware_progress(0, days(272s));
@@ -157,30 +155,30 @@ FT_ERRORS ctlVT9000::command_LOADER_WRITE(const QString& dSerial, QString& fSour
     for (const FirmwareBlock& block : firmware.blocks) {
         status_file.note_sending(block);
         const QByteArray request = Long_To_Bytes(block.address) + block.bytes;
-        if (const FT_ERRORS status = link_->write(dSerial, cLOADER_WRITE, request, Pace::Slow))
+        if (DeviceStatus status = link_->write(dSerial, cLOADER_WRITE, request, Pace::Slow); !status)
             return status;
         link_->pause(loader_rest);
         const double done = ++blocks_sent / static_cast<double>(firmware.blocks.size());
         report_firmware_progress(done, estimate.update(done));
     }
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::command_LOADER_RESET(const QString& dSerial)
+DeviceStatus ctlVT9000::command_LOADER_RESET(const QString& dSerial)
 {
     const CloseGuard guard(*link_);
-    if (const FT_ERRORS status = link_->Open_Device(dSerial))
+    if (DeviceStatus status = link_->Open_Device(dSerial); !status)
         return status;
     // A boot loader that restarts need not answer.
     link_->Send_Command(cLOADER_RESET, no_data(), {.pace = Pace::Slow});
     link_->pause(loader_rest);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Loader_Read_Block(const QString& dSerial, QByteArray& block, int address)
+DeviceStatus ctlVT9000::Loader_Read_Block(const QString& dSerial, QByteArray& block, int address)
 {
     const Reply reply = link_->transact(dSerial, cLOADER_READ, Long_To_Bytes(address), Pace::Slow);
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
     if (reply.data.size() != address_size + firmware_block_size || Bytes_To_Long(0, reply.data) != address)
         return link_->fail(VT9000_UNEXPECTED_REPLY,
@@ -189,11 +187,11 @@ FT_ERRORS ctlVT9000::Loader_Read_Block(const QString& dSerial, QByteArray& block
                                .arg(reply.data.size()));
 
     block = reply.data.mid(address_size);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::SaveFirmWaretoTxt(const QString& dSerial, const QString& SaveFirmwarePath, const QString& PW,
-                                       bool ReadAll)
+DeviceStatus ctlVT9000::SaveFirmWaretoTxt(const QString& dSerial, const QString& SaveFirmwarePath, const QString& PW,
+                                          bool ReadAll)
 {
     TimeEstimate estimate(days(180s));
     report_firmware_progress(0, estimate.value());
@@ -205,7 +203,8 @@ FT_ERRORS ctlVT9000::SaveFirmWaretoTxt(const QString& dSerial, const QString& Sa
     int failed_reads = 0;
     for (int address = first_program_address; address <= last_address; address += firmware_block_size) {
         FirmwareBlock& block = blocks.emplace_back(FirmwareBlock{.address = address});
-        while (const FT_ERRORS status = Loader_Read_Block(dSerial, block.bytes, address)) {
+        for (DeviceStatus status = Loader_Read_Block(dSerial, block.bytes, address); !status;
+             status = Loader_Read_Block(dSerial, block.bytes, address)) {
             if (++failed_reads == most_failed_reads)
                 return status;
         }
@@ -217,10 +216,10 @@ FT_ERRORS ctlVT9000::SaveFirmWaretoTxt(const QString& dSerial, const QString& Sa
     try {
         write_file(SaveFirmwarePath, firmware_text(blocks, ReadAll));
     } catch (const Failure& failure) {
-        show_message(failure.description(), MessageIcon::None);
-        return link_->fail(FT_OTHER_ERROR, "the firmware file cannot be written: " + failure.description());
+        return link_->fail(FT_OTHER_ERROR, "the firmware file cannot be written: " + failure.description())
+            .worded(failure.description());
     }
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 } // namespace zento::vt9000

@@ -70,13 +70,15 @@ THIS_LOG decode_log_state(BlockReader block)
 /// Opens the logger and sends a request without data, under a heading in the debug log. Leaves the logger open.
 Reply request(Link& link, const QString& serial, VT9000_COMMANDS command, const QString& heading)
 {
-    if (const FT_ERRORS status = link.Open_Device(serial))
-        return {status};
+    if (DeviceStatus status = link.Open_Device(serial); !status)
+        return {std::move(status)};
     link.debug.write_rule();
     link.debug.Write_Debug_Line(heading + ", Serial =  " + serial + ", Handle = " + link.handle_text());
     Reply reply = link.Send_Command(command, no_data());
-    if (const FT_ERRORS status = link.refusal(reply); status != reply.status)
-        return {status};
+    if (!reply.status)
+        return reply;
+    if (DeviceStatus refused = link.refusal(reply); !refused)
+        return {std::move(refused)};
     return reply;
 }
 
@@ -110,7 +112,7 @@ void write_debug_lines(const DebugLog& debug, const THIS_LOG& s)
 
 } // namespace
 
-FT_ERRORS ctlVT9000::Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& LOG_PARAMS)
+DeviceStatus ctlVT9000::Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& LOG_PARAMS)
 {
     set_defaults(LOG_PARAMS);
     const bool mk2 = revision_or_zero(dSerial) >= first_mk2_revision;
@@ -118,7 +120,7 @@ FT_ERRORS ctlVT9000::Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PAR
     const CloseGuard guard(*link_);
     const Reply reply =
         request(*link_, dSerial, mk2 ? cREAD_LOG_PARAMETERS_MK2 : cREAD_LOG_PARAMETERS, "Read Log Parameters");
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
     if (reply.data.size() != log_parameters_size)
         return link_->fail(
@@ -131,13 +133,13 @@ FT_ERRORS ctlVT9000::Command_READ_LOG_PARAMETERS(const QString& dSerial, LOG_PAR
     LOG_PARAMS.WHEN_FULL_STOP_READING &= mk2;
     LOG_PARAMS.LOCATION_STRING = LOG_PARAMS.LOCATION_STRING.trimmed();
     write_debug_lines(link_->debug, LOG_PARAMS);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& cLOG_PARAMS)
+DeviceStatus ctlVT9000::Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_PARAMETERS_MK2& cLOG_PARAMS)
 {
     QString reference;
-    if (const FT_ERRORS status = getFirmwareReferenceCode(dSerial, reference))
+    if (DeviceStatus status = getFirmwareReferenceCode(dSerial, reference); !status)
         return status;
     const bool mk2 = firmware_revision(reference) >= first_mk2_revision;
 
@@ -150,14 +152,14 @@ FT_ERRORS ctlVT9000::Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_PARA
     return link_->write(dSerial, mk2 ? cSET_LOG_PARAMETERS_MK2 : cSET_LOG_PARAMETERS, block.data());
 }
 
-FT_ERRORS ctlVT9000::Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG& ThisLogInfo, bool LeavePortOpen)
+DeviceStatus ctlVT9000::Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG& ThisLogInfo, bool LeavePortOpen)
 {
     LOG_PARAMETERS_MK2 parameters;
-    const FT_ERRORS parameters_status = Command_READ_LOG_PARAMETERS(dSerial, parameters);
+    const DeviceStatus parameters_status = Command_READ_LOG_PARAMETERS(dSerial, parameters);
 
     CloseGuard guard(*link_);
     const Reply reply = request(*link_, dSerial, cTHIS_LOG_INFO, "Read This Log Information");
-    if (reply.status != FT_OK)
+    if (!reply.status)
         return reply.status;
     if (reply.data.size() != log_state_size)
         return link_->fail(
@@ -167,7 +169,7 @@ FT_ERRORS ctlVT9000::Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG
     THIS_LOG state = decode_log_state(BlockReader(reply.data));
     if (state.LOGGERFULL && state.Readings > state.MaxReadings) {
         // A log that fills once has dropped the surplus; one that wraps has kept it. Only the parameters tell which.
-        if (parameters_status != FT_OK)
+        if (!parameters_status)
             return parameters_status;
         if (!parameters.FIFO_MEMORY)
             state.Readings = state.MaxReadings;
@@ -176,7 +178,7 @@ FT_ERRORS ctlVT9000::Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG
     write_debug_lines(link_->debug, state);
     if (LeavePortOpen)
         guard.leave_open();
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 } // namespace zento::vt9000

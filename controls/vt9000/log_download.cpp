@@ -87,7 +87,8 @@ void split(const MemoryDump::Words& words, int size, int words_per_reading, Wind
 
 } // namespace
 
-FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& Dump, DUMP_DATA_INFORMATION& Dump_Info)
+DeviceStatus ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& Dump,
+                                             DUMP_DATA_INFORMATION& Dump_Info)
 {
     for (const LogArray array : log_arrays)
         Dump.*array = {0};
@@ -98,16 +99,16 @@ FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& D
     VT9000_SYS_INFORMATION system;
     LOG_PARAMETERS_MK2 parameters;
     THIS_LOG before;
-    if (const FT_ERRORS status = Command_READ_CHANNEL_SETUP(dSerial, setup))
+    if (DeviceStatus status = Command_READ_CHANNEL_SETUP(dSerial, setup); !status)
         return status;
-    if (const FT_ERRORS status = Command_READ_SYS_INFO(dSerial, system))
+    if (DeviceStatus status = Command_READ_SYS_INFO(dSerial, system); !status)
         return status;
-    if (const FT_ERRORS status = Command_READ_LOG_PARAMETERS(dSerial, parameters))
+    if (DeviceStatus status = Command_READ_LOG_PARAMETERS(dSerial, parameters); !status)
         return status;
-    if (const FT_ERRORS status = Command_READ_THIS_LOG_INFO(dSerial, before, true))
+    if (DeviceStatus status = Command_READ_THIS_LOG_INFO(dSerial, before, true); !status)
         return status;
     if (before.Readings == 0)
-        return FT_OK;
+        return DeviceStatus::success();
 
     const std::vector<LogArray> arrays = logged_arrays(setup);
     const bool rolled_over = has_rolled_over(parameters, before);
@@ -129,12 +130,12 @@ FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& D
     const auto maximum = static_cast<int>(round_half_even(128.0 / words_per_reading + word_count));
     MemoryDump dump(*link_, dSerial, {system.LOG_MEM_RANGE_LO, system.LOG_MEM_RANGE_HI}, dump_size_, progress);
     MemoryDump::Words words;
-    if (const FT_ERRORS status = dump.read(word_count, maximum, words))
+    if (DeviceStatus status = dump.read(word_count, maximum, words); !status)
         return status;
 
     THIS_LOG after;
     // Only this second look tells what a FIFO log has overwritten meanwhile.
-    if (const FT_ERRORS status = Command_READ_THIS_LOG_INFO(dSerial, after); status != FT_OK && parameters.FIFO_MEMORY)
+    if (DeviceStatus status = Command_READ_THIS_LOG_INFO(dSerial, after); !status && parameters.FIFO_MEMORY)
         return status;
     const std::optional<Window> window = surviving_readings(parameters, before, after);
     if (!window)
@@ -150,7 +151,7 @@ FT_ERRORS ctlVT9000::Command_DUMPDATA_MK2(const QString& dSerial, VT9000_LOGS& D
     split(words, size, words_per_reading, *window, arrays, Dump);
     link_->debug.Write_Debug_Line("Dump Data, Loop complete ");
     describe(parameters, before, window->count, Dump_Info);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 } // namespace zento::vt9000

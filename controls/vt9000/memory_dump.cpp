@@ -37,7 +37,7 @@ MemoryDump::MemoryDump(Link& link, QString serial, Range memory, int block_size,
 {
 }
 
-FT_ERRORS MemoryDump::read(int count, int progress_maximum, Words& words)
+DeviceStatus MemoryDump::read(int count, int progress_maximum, Words& words)
 {
     const CloseGuard guard(link_);
     const qint64 end = memory_.first + 2 * qint64{count};
@@ -45,15 +45,15 @@ FT_ERRORS MemoryDump::read(int count, int progress_maximum, Words& words)
         return link_.fail(VT9000_IMPOSSIBLE_LOG,
                           QString("a log of %1 words would end beyond the last address").arg(count));
 
-    FT_ERRORS status = FT_OK;
-    if (Dump_By_Address(probe_range(), words) == FT_OK) {
+    DeviceStatus status;
+    if (Dump_By_Address(probe_range(), words)) {
         const int last = static_cast<int>(end) - 1;
         status = Dump_By_Address({memory_.first, last > memory_.last ? last + 2 : last}, words);
         progress_(progress_maximum, 0, progress_maximum);
     } else {
         status = dump_stream(progress_maximum, words);
     }
-    if (status == FT_OK && std::ssize(words) < count)
+    if (status && std::ssize(words) < count)
         return link_.fail(VT9000_UNEXPECTED_REPLY,
                           QString("the logger sent %1 words of a log of %2").arg(words.size()).arg(count));
     return status;
@@ -64,26 +64,26 @@ MemoryDump::Range MemoryDump::probe_range() const
     return {memory_.first, memory_.first + 1};
 }
 
-FT_ERRORS MemoryDump::Dump_By_Address(Range range, Words& words)
+DeviceStatus MemoryDump::Dump_By_Address(Range range, Words& words)
 {
     words.clear();
     last_report_.reset();
-    if (const FT_ERRORS status = link_.is_open() ? FT_OK : link_.Open_Device(serial_))
+    if (DeviceStatus status = link_.is_open() ? DeviceStatus::success() : link_.Open_Device(serial_); !status)
         return status;
 
     for (int first = range.first; first <= range.last; first += block_size_) {
         const Range block{first, std::min(range.last, first + block_size_ - 1)};
-        if (const FT_ERRORS status = read_block(block, words))
+        if (DeviceStatus status = read_block(block, words); !status)
             return status;
         report_once_a_second(range.last, range.first, first);
         // The memory has ended inside this block. Words from a later one would land in the wrong place.
         if (2 * std::ssize(words) <= block.last - range.first)
             break;
     }
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS MemoryDump::read_block(Range block, Words& words)
+DeviceStatus MemoryDump::read_block(Range block, Words& words)
 {
     const QByteArray addresses = addresses_of(block);
     const int size = block.last - block.first + 1;
@@ -94,14 +94,14 @@ FT_ERRORS MemoryDump::read_block(Range block, Words& words)
     for (int attempt = 0; attempt < attempts_per_block; ++attempt) {
         note(QString("low  ptr= %1, high ptr= %2 , bytes= %3").arg(block.first).arg(block.last).arg(size));
         const Reply reply = link_.Send_Command(cDUMP_LOG_USING_ADDRESS, addresses);
-        if (reply.status == VT9000_STOPPED)
+        if (reply.status.code == VT9000_STOPPED)
             return reply.status;
-        if (reply.status != FT_OK) {
+        if (!reply.status) {
             note("timeout");
-            last_problem = reply.status;
+            last_problem = static_cast<FT_ERRORS>(reply.status.code);
             continue;
         }
-        if (const FT_ERRORS refusal = link_.refusal(reply))
+        if (DeviceStatus refusal = link_.refusal(reply); !refusal)
             return refusal;
         if (reply.code != cDATA)
             return link_.fail(
@@ -124,7 +124,7 @@ FT_ERRORS MemoryDump::read_block(Range block, Words& words)
                                                            .arg(size));
         }
         append_words(contents, words);
-        return FT_OK;
+        return DeviceStatus::success();
     }
     const bool silent = last_problem == FT_TIMEOUT;
     return link_.fail(last_problem, QString("the block from address %1 %2 in %3 attempts")
@@ -134,11 +134,11 @@ FT_ERRORS MemoryDump::read_block(Range block, Words& words)
 }
 
 /// Packets carry no number, so nothing is ever sent twice: a repeated request could skip or double a packet.
-FT_ERRORS MemoryDump::dump_stream(int progress_maximum, Words& words)
+DeviceStatus MemoryDump::dump_stream(int progress_maximum, Words& words)
 {
     words.clear();
     last_report_.reset();
-    if (const FT_ERRORS status = link_.Open_Device(serial_))
+    if (DeviceStatus status = link_.Open_Device(serial_); !status)
         return status;
     progress_(progress_maximum, 0, 0);
     const auto note = [this](const QString& text) { link_.debug.Write_Debug_Line("Dump Data, " + text); };
@@ -147,17 +147,17 @@ FT_ERRORS MemoryDump::dump_stream(int progress_maximum, Words& words)
     VT9000_COMMANDS request = cDUMP_LOG;
     for (int packets = 0, bad_packets = 0;;) {
         const Reply reply = link_.Send_Command(request, no_data(), {.attempts = 1, .report_bad_crc = true});
-        if (reply.status == FT_RECEIVED_BAD_CRC && ++bad_packets < most_bad_packets_in_a_row) {
+        if (reply.status.code == FT_RECEIVED_BAD_CRC && ++bad_packets < most_bad_packets_in_a_row) {
             note("received bad crc from device ");
             link_.await_stragglers();
             progress_(progress_maximum, 0, static_cast<int>(words.size()));
             request = cNAK;
             continue;
         }
-        if (reply.status == FT_RECEIVED_BAD_CRC)
+        if (reply.status.code == FT_RECEIVED_BAD_CRC)
             return link_.fail(FT_RECEIVED_BAD_CRC,
                               QString("%1 packets in a row arrived with a wrong CRC").arg(most_bad_packets_in_a_row));
-        if (const FT_ERRORS status = link_.refusal(reply))
+        if (DeviceStatus status = link_.refusal(reply); !status)
             return status;
         if (reply.code == cDONE)
             break;
@@ -182,7 +182,7 @@ FT_ERRORS MemoryDump::dump_stream(int progress_maximum, Words& words)
     }
     note("USB dump complete");
     progress_(progress_maximum, 0, progress_maximum);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 void MemoryDump::report_once_a_second(int max, int min, int value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/vt9000/errors.h"
+#include "platform/device_status.h"
 
 #include <QString>
 
@@ -28,12 +28,12 @@ public:
     MemoryDump(Link& link, QString serial, Range memory, int block_size, Progress progress);
 
     /// Reads at least `count` words from the start of the memory, or fails. Closes the logger.
-    FT_ERRORS read(int count, int progress_maximum, Words& words);
+    DeviceStatus read(int count, int progress_maximum, Words& words);
 
 private:
-    FT_ERRORS Dump_By_Address(Range range, Words& words);
-    FT_ERRORS read_block(Range block, Words& words);
-    FT_ERRORS dump_stream(int progress_maximum, Words& words);
+    DeviceStatus Dump_By_Address(Range range, Words& words);
+    DeviceStatus read_block(Range block, Words& words);
+    DeviceStatus dump_stream(int progress_maximum, Words& words);
     Range probe_range() const;
     void report_once_a_second(int max, int min, int value);
 

@@ -93,9 +93,9 @@ void decode(BlockReader block, VT9000_SYS_INFORMATION& s)
 }
 
 template <typename Record, typename... Layout>
-FT_ERRORS take(const Reply& reply, Record& record, Layout... layout)
+DeviceStatus take(const Reply& reply, Record& record, Layout... layout)
 {
-    if (reply.status == FT_OK)
+    if (reply.status.ok())
         decode(BlockReader(reply.data), record, layout...);
     return reply.status;
 }
@@ -114,11 +114,11 @@ double channel_value(const RUNTIME_PARAMETERS_TYPE& runtime, int number)
 
 } // namespace
 
-FT_ERRORS ctlVT9000::Command_READ_RUNTIME_PARAMETERS(const QString& dSerial, RUNTIME_PARAMETERS_TYPE& runtime,
-                                                     QString FirmwareRef)
+DeviceStatus ctlVT9000::Command_READ_RUNTIME_PARAMETERS(const QString& dSerial, RUNTIME_PARAMETERS_TYPE& runtime,
+                                                        QString FirmwareRef)
 {
     if (FirmwareRef.isEmpty() || FirmwareRef == "NOT_SET") {
-        if (const FT_ERRORS status = getFirmwareReferenceCode(dSerial, FirmwareRef))
+        if (DeviceStatus status = getFirmwareReferenceCode(dSerial, FirmwareRef); !status)
             return status;
     }
     const bool third_counts = firmware_revision(FirmwareRef) >= first_revision_with_third_counts;
@@ -126,41 +126,39 @@ FT_ERRORS ctlVT9000::Command_READ_RUNTIME_PARAMETERS(const QString& dSerial, RUN
     return take(link_->read(dSerial, cREAD_UNFILTERED_RUNTIME_PARAMETERS, size), runtime, third_counts);
 }
 
-FT_ERRORS ctlVT9000::Command_Read_Channel_using_Index(const QString& dSerial, int nIndex, double& nValue)
+DeviceStatus ctlVT9000::Command_Read_Channel_using_Index(const QString& dSerial, int nIndex, double& nValue)
 {
     nValue = 0;
-    if (nIndex < 1 || nIndex > frequency_channel) {
-        show_message("index out of range", MessageIcon::Exclamation);
-        return link_->fail(FT_OTHER_ERROR, QString("there is no channel %1").arg(nIndex));
-    }
+    if (nIndex < 1 || nIndex > frequency_channel)
+        return link_->fail(FT_OTHER_ERROR, QString("there is no channel %1").arg(nIndex)).worded("index out of range");
     RUNTIME_PARAMETERS_TYPE runtime;
-    if (const FT_ERRORS status = Command_READ_RUNTIME_PARAMETERS(dSerial, runtime))
+    if (DeviceStatus status = Command_READ_RUNTIME_PARAMETERS(dSerial, runtime); !status)
         return status;
     nValue = channel_value(runtime, nIndex);
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
-FT_ERRORS ctlVT9000::Command_READ_SYS_TIME_INFO(const QString& dSerial, SYS_TIME_INFORMATION& SysTime)
+DeviceStatus ctlVT9000::Command_READ_SYS_TIME_INFO(const QString& dSerial, SYS_TIME_INFORMATION& SysTime)
 {
     QString reference;
-    if (getFirmwareReferenceCode(dSerial, reference) == FT_OK && reference.isEmpty())
+    if (getFirmwareReferenceCode(dSerial, reference) && reference.isEmpty())
         return link_->fail(VT9000_UNEXPECTED_REPLY, "the logger's version text holds no firmware reference");
     const bool power_up_times = firmware_revision(reference) >= first_revision_with_power_up_times;
     const int size = power_up_times ? time_info_size_with_power_up : time_info_size;
     return take(link_->read(dSerial, cREAD_SYS_TIME_INFO, size, Pace::Quick), SysTime, power_up_times);
 }
 
-FT_ERRORS ctlVT9000::Command_READ_AVERAGES(const QString& dSerial, AVERAGES& Ave)
+DeviceStatus ctlVT9000::Command_READ_AVERAGES(const QString& dSerial, AVERAGES& Ave)
 {
     return take(link_->read(dSerial, cREAD_AVERAGES, averages_size), Ave);
 }
 
-FT_ERRORS ctlVT9000::Command_READ_ALARM_STATUS(const QString& dSerial, ALARM_STATUS& Alarm)
+DeviceStatus ctlVT9000::Command_READ_ALARM_STATUS(const QString& dSerial, ALARM_STATUS& Alarm)
 {
     return take(link_->read(dSerial, cREAD_ALARM_STATUS, alarm_status_size), Alarm);
 }
 
-FT_ERRORS ctlVT9000::Command_READ_SYS_INFO(const QString& dSerial, VT9000_SYS_INFORMATION& sysInfo)
+DeviceStatus ctlVT9000::Command_READ_SYS_INFO(const QString& dSerial, VT9000_SYS_INFORMATION& sysInfo)
 {
     return take(link_->read(dSerial, cREAD_SYS_INFO, system_information_size), sysInfo);
 }

@@ -29,14 +29,14 @@ TEST(Vt9000Frames, AreFoundAfterNoiseAndMayHoldTheFramingBytes)
     Build_Frame(cDATA, frame);
 
     QByteArray received = hex("00 AA") + frame.chopped(1);
-    EXPECT_EQ(take_frame(received).status, FT_TIMEOUT);
+    EXPECT_EQ(take_frame(received).status.code, FT_TIMEOUT);
     QByteArray wrong_end = received + 'x';
-    EXPECT_EQ(take_frame(wrong_end).status, FT_TIMEOUT);
+    EXPECT_EQ(take_frame(wrong_end).status.code, FT_TIMEOUT);
     received += frame.back();
     EXPECT_EQ(take_frame(received).data, hex("AA 55 AA"));
 
     frame[4] = 0;
-    EXPECT_EQ(take_frame(frame).status, FT_RECEIVED_BAD_CRC);
+    EXPECT_EQ(take_frame(frame).status.code, FT_RECEIVED_BAD_CRC);
 }
 
 TEST(Vt9000Scaling, MapsCountsOntoEachRange)

@@ -3,6 +3,7 @@
 #include "controls/vt9000/command_codes.h"
 #include "controls/vt9000/ctl_vt9000.h"
 #include "sim/vt9000/logger.h"
+#include "tests/support/device_status_matchers.h"
 #include "tests/support/sandbox.h"
 
 namespace zento::test {
@@ -12,7 +13,6 @@ class Vt9000ControlTest : public SandboxTest {
 protected:
     Vt9000ControlTest()
     {
-        QObject::connect(&control, &vt9000::ctlVT9000::message, [this](const QString& text) { messages += text; });
         QObject::connect(&control, &vt9000::ctlVT9000::ReplyRejected,
                          [this](vt9000::FT_ERRORS status) { rejected.push_back(status); });
     }
@@ -31,7 +31,6 @@ protected:
     const QString serial = "QM100001";
     sim::Vt9000Logger logger{serial};
     vt9000::ctlVT9000 control;
-    QStringList messages;
     std::vector<vt9000::FT_ERRORS> rejected;
 };
 

@@ -11,6 +11,7 @@ using namespace vt9000;
 using sim::Fault;
 using sim::Vt9000Frame;
 using testing::ElementsAre;
+using testing::Matcher;
 
 /// The parameter says whether the logger dumps by address or streams.
 class Vt9000Download : public Vt9000ControlTest, public testing::WithParamInterface<bool> {
@@ -31,7 +32,7 @@ protected:
                            readings);
     }
 
-    FT_ERRORS download() { return control.Command_DUMPDATA_MK2(serial, logs, info); }
+    DeviceStatus download() { return control.Command_DUMPDATA_MK2(serial, logs, info); }
 
     void expect_readings(int first, int count)
     {
@@ -64,12 +65,12 @@ INSTANTIATE_TEST_SUITE_P(, Vt9000Download, testing::Bool(),
 
 TEST_P(Vt9000Download, SplitsTheLogByChannel)
 {
-    ASSERT_EQ(download(), FT_OK);
+    ASSERT_THAT(download(), Succeeds());
     EXPECT_EQ(info.DOWNLOADED_LOG_SIZE, 0);
 
     run_mission(300);
     QSignalSpy progress(&control, &ctlVT9000::UpgradeProgressBar);
-    ASSERT_EQ(download(), FT_OK);
+    ASSERT_THAT(download(), Succeeds());
     expect_readings(0, 300);
     EXPECT_THAT(logs.INT_RH, ElementsAre(0));
     EXPECT_EQ(info.PERIOD_BETWEEN_READINGS_SECS, 3600);
@@ -81,7 +82,7 @@ TEST_P(Vt9000Download, ReadsALogThatFillsTheWholeMemory)
 {
     logger.recorder.memory_words = 300;
     run_mission(150);
-    ASSERT_EQ(download(), FT_OK);
+    ASSERT_THAT(download(), Succeeds());
     expect_readings(0, 100);
     EXPECT_TRUE(info.LOGGER_FULL);
 }
@@ -90,7 +91,7 @@ TEST_P(Vt9000Download, PutsARolledOverLogInOrder)
 {
     for (const int readings : {101, 199, 200, 240}) {
         run_mission(readings, 100, true);
-        ASSERT_EQ(download(), FT_OK) << readings;
+        ASSERT_THAT(download(), Succeeds()) << readings;
         expect_readings(readings - 99, 99);
         EXPECT_EQ(info.ROLLOVER_COUNT, readings / 100);
     }
@@ -100,30 +101,33 @@ TEST_P(Vt9000Download, DeliversNoReadingThatWasOverwrittenMeanwhile)
 {
     run_mission(240, 100, true);
     take_readings_during_dump(3);
-    ASSERT_EQ(download(), FT_OK);
+    ASSERT_THAT(download(), Succeeds());
     expect_readings(143, 97);
 
     run_mission(240, 100, true);
     take_readings_during_dump(25);
-    ASSERT_EQ(download(), FT_OK);
+    ASSERT_THAT(download(), Succeeds());
     expect_readings(165, 75);
 
     for (const int readings : {26, 100, 130}) {
         run_mission(240, 100, true);
         take_readings_during_dump(readings);
-        EXPECT_EQ(download(), VT9000_LOG_OVERWRITTEN) << "the dump stalled for " << readings << " readings";
-        EXPECT_THAT(control.last_failure().toStdString(),
+        const DeviceStatus overwritten = download();
+        EXPECT_THAT(overwritten, FailsWith(VT9000_LOG_OVERWRITTEN))
+            << "the dump stalled for " << readings << " readings";
+        EXPECT_THAT(overwritten.reason.toStdString(),
                     testing::HasSubstr(QString("from 240 to %1 readings").arg(240 + readings).toStdString()));
     }
 
     run_mission(99, 100, true);
     take_readings_during_dump(3);
-    EXPECT_EQ(download(), VT9000_LOG_OVERWRITTEN) << "the log came round during the dump";
+    EXPECT_THAT(download(), FailsWith(VT9000_LOG_OVERWRITTEN)) << "the log came round during the dump";
 
     for (const auto& [readings, wraps] : {std::pair{240, true}, {99, true}, {99, false}}) {
         run_mission(readings, 100, wraps);
         tamper_with(cTHIS_LOG_INFO, [count = 0](Vt9000Frame& reply) mutable { reply.data.chop(count++); });
-        EXPECT_EQ(download(), wraps ? VT9000_UNEXPECTED_REPLY : FT_OK) << "the second look at the state failed";
+        EXPECT_THAT(download(), wraps ? Matcher<const DeviceStatus&>(FailsWith(VT9000_UNEXPECTED_REPLY)) : Succeeds())
+            << "the second look at the state failed";
     }
 }
 
@@ -146,7 +150,7 @@ TEST_P(Vt9000Download, RefusesCountsThatCannotBeTrue)
             reply.data[13] = 0;
             reply.data.replace(change.at, change.value.size(), change.value);
         });
-        EXPECT_EQ(download(), change.result) << change.value.toHex().toStdString();
+        EXPECT_THAT(download(), FailsWith(change.result)) << change.value.toHex().toStdString();
         EXPECT_THAT(logs.INT_TEMP, ElementsAre(0));
     }
 }
@@ -155,7 +159,7 @@ TEST_P(Vt9000Download, NeverFillsInForAShortBlock)
 {
     run_mission(100);
     tamper_with(dump_command(), [count = 0](Vt9000Frame& reply) mutable { reply.data.chop(++count == 2 ? 2 : 0); });
-    ASSERT_EQ(download(), GetParam() ? FT_OK : VT9000_UNEXPECTED_REPLY);
+    ASSERT_THAT(download(), GetParam() ? Succeeds() : Matcher<const DeviceStatus&>(FailsWith(VT9000_UNEXPECTED_REPLY)));
     if (GetParam())
         expect_readings(0, 100);
 }
@@ -167,9 +171,8 @@ TEST_P(Vt9000Download, GivesUpOnALineThatStaysNoisy)
         const bool dumping = logger.requests.size() > 11;
         return dumping ? Fault::Corrupt : Fault::None;
     });
-    EXPECT_EQ(download(), FT_RECEIVED_BAD_CRC);
+    EXPECT_THAT(download(), FailsWith(FT_RECEIVED_BAD_CRC));
     EXPECT_EQ(rejected.size(), GetParam() ? 10U : 5U);
-    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_P(Vt9000Download, AFaultAtAnyReplyGivesTheExactLogOrAnError)
@@ -178,7 +181,7 @@ TEST_P(Vt9000Download, AFaultAtAnyReplyGivesTheExactLogOrAnError)
     logger.set_fault_delay(150ms);
     logger.pace(76800);
     run_mission(130, 100, true);
-    ASSERT_EQ(download(), FT_OK);
+    ASSERT_THAT(download(), Succeeds());
     const int replies = logger.reply_count();
 
     for (const Fault fault : {Fault::Drop, Fault::Corrupt, Fault::Truncate, Fault::Delay, Fault::Unplug}) {
@@ -187,7 +190,7 @@ TEST_P(Vt9000Download, AFaultAtAnyReplyGivesTheExactLogOrAnError)
             SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at reply " << reply);
             logger.plug_in();
             logger.fail_reply(reply, fault);
-            if (download() != FT_OK) {
+            if (!download()) {
                 EXPECT_THAT(logs.INT_TEMP, ElementsAre(0));
                 continue;
             }
@@ -210,7 +213,7 @@ TEST_P(Vt9000Download, RandomDamageOnTheWireGivesTheExactLogOrAnError)
                 reply = mutator.mutated(reply);
             return Fault::None;
         });
-        if (download() != FT_OK)
+        if (!download())
             continue;
         ++successes;
         expect_readings(31, 99);
@@ -228,7 +231,7 @@ TEST_P(Vt9000Download, SoundFramesOfNonsenseGiveAConsistentLogOrAnError)
                 reply.data = mutator.mutated(reply.data).left(256).leftJustified(1);
         };
         info = {};
-        if (download() != FT_OK)
+        if (!download())
             continue;
         for (const auto array : log_arrays)
             EXPECT_THAT(std::ssize(logs.*array), testing::AnyOf(0, 1, info.DOWNLOADED_LOG_SIZE)) << seed;

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 class Vt9000Firmware : public Vt9000ControlTest {
 protected:
-    FT_ERRORS save()
+    DeviceStatus save()
     {
         return control.SaveFirmWaretoTxt(serial, path, built_in_key("VT9000", "FIRMWARE_FILE_CODE"), false);
     }
@@ -27,7 +27,7 @@ protected:
         return lines;
     }
 
-    FT_ERRORS load(const QByteArrayList& lines, int checksum_error = 0)
+    DeviceStatus load(const QByteArrayList& lines, int checksum_error = 0)
     {
         const int checksum = Checksum_Firmware_File(lines) + checksum_error;
         write_file(path, lines.join("\r\n") + "\r\n#chk(dec)=" + QByteArray::number(checksum));
@@ -41,17 +41,17 @@ TEST_F(Vt9000Firmware, ASavedProgramCanBeLoadedAgain)
 {
     logger.unit.program.replace(0x1100, 3, hex("00 55 AA")).replace(0xF47F, 1, hex("01"));
     const QByteArray program = logger.unit.program;
-    EXPECT_EQ(control.SaveFirmWaretoTxt(serial, path, "guess", false), FT_OTHER_ERROR);
-    ASSERT_EQ(save(), FT_OK);
+    EXPECT_THAT(control.SaveFirmWaretoTxt(serial, path, "guess", false), FailsWith(FT_OTHER_ERROR));
+    ASSERT_THAT(save(), Succeeds());
     EXPECT_EQ(logger.requests.size(), 455U);
     EXPECT_TRUE(read_file(path).contains("#Model= VT9000 Series\r\n@1100\r\n00 55 AA FF "));
 
-    ASSERT_EQ(control.Command_INITIATE_BOOTLOADER(serial, "9000"), FT_OK);
-    EXPECT_EQ(control.command_LOADER_ERASE(serial, "guess"), FT_OTHER_ERROR);
-    ASSERT_EQ(control.command_LOADER_ERASE(serial, built_in_key("VT9000", "ERASE_CODE").toLower()), FT_OK);
+    ASSERT_THAT(control.Command_INITIATE_BOOTLOADER(serial, "9000"), Succeeds());
+    EXPECT_THAT(control.command_LOADER_ERASE(serial, "guess"), FailsWith(FT_OTHER_ERROR));
+    ASSERT_THAT(control.command_LOADER_ERASE(serial, built_in_key("VT9000", "ERASE_CODE").toLower()), Succeeds());
     ASSERT_FALSE(logger.unit.program == program);
-    ASSERT_EQ(control.command_LOADER_WRITE(serial, path), FT_OK);
-    EXPECT_EQ(control.command_LOADER_RESET(serial), FT_OK);
+    ASSERT_THAT(control.command_LOADER_WRITE(serial, path), Succeeds());
+    EXPECT_THAT(control.command_LOADER_RESET(serial), Succeeds());
     EXPECT_TRUE(logger.unit.program == program);
     EXPECT_TRUE(read_file(desktop_folder() + "/firmware_status.txt").contains("Address = F400\n"));
 }
@@ -60,22 +60,35 @@ TEST_F(Vt9000Firmware, AFailedSaveKeepsTheEarlierFile)
 {
     write_file(path, "earlier");
     logger.fail_from_reply(2, sim::Fault::Unplug);
-    EXPECT_EQ(save(), FT_DEVICE_NOT_FOUND);
+    EXPECT_THAT(save(), FailsWith(FT_DEVICE_NOT_FOUND));
     EXPECT_EQ(read_file(path), "earlier");
 }
 
-TEST_F(Vt9000Firmware, NothingIsSentFromAFaultyFile)
+TEST_F(Vt9000Firmware, AFileThatCannotBeWrittenIsNamedInTheUsersWords)
 {
-    EXPECT_EQ(control.command_LOADER_WRITE(serial, path), FT_OTHER_ERROR);
-    EXPECT_EQ(load(three_blocks(), 1), FT_OTHER_ERROR);
-    EXPECT_THAT(messages, ElementsAre("File Missing after extracting data", "Firmware corrupted!\n\nCRC Bad"));
+    path = sandbox.path("absent/firmware.txt");
+    const DeviceStatus unwritten = save();
+    EXPECT_THAT(unwritten, FailsWith(FT_OTHER_ERROR));
+    EXPECT_THAT(unwritten.error_text.toStdString(), testing::HasSubstr("absent/firmware.txt"));
+    EXPECT_EQ(unwritten.reason, "the firmware file cannot be written: " + unwritten.error_text);
+}
+
+TEST_F(Vt9000Firmware, NothingIsSentFromAFaultyFileWhoseFaultIsReturnedInTheUsersWords)
+{
+    const DeviceStatus missing = control.command_LOADER_WRITE(serial, path);
+    EXPECT_THAT(missing, FailsWith(FT_OTHER_ERROR));
+    EXPECT_EQ(missing.error_text, "File Missing after extracting data");
+    const DeviceStatus damaged = load(three_blocks(), 1);
+    EXPECT_THAT(damaged, FailsWith(FT_OTHER_ERROR));
+    EXPECT_EQ(damaged.error_text, "Firmware corrupted!\n\nCRC Bad");
+    EXPECT_EQ(damaged.reason, "the firmware file is unfit: Firmware corrupted!\n\nCRC Bad");
 
     const QByteArrayList short_block = three_blocks().mid(0, 28);
     for (const QByteArrayList& lines : {short_block, short_block + QByteArrayList{"00 01 ", "00 1 2"},
                                         three_blocks() + QByteArrayList{"00 01 "}, QByteArrayList(12, "#Comment")}) {
-        messages.clear();
-        EXPECT_EQ(load(lines), FT_OTHER_ERROR);
-        EXPECT_THAT(messages, ElementsAre("Firmware data missing"));
+        const DeviceStatus unfit = load(lines);
+        EXPECT_THAT(unfit, FailsWith(FT_OTHER_ERROR));
+        EXPECT_EQ(unfit.error_text, "Firmware data missing");
     }
     EXPECT_TRUE(logger.requests.empty());
 }
@@ -104,7 +117,7 @@ TEST_F(Vt9000Firmware, TheFirstFailedBlockEndsTheWrite)
         if (++count == 2)
             reply = {cERROR, hex("02")};
     });
-    EXPECT_EQ(load(three_blocks()), VT9000_COMMAND_SEQUENCE_ERROR);
+    EXPECT_THAT(load(three_blocks()), FailsWith(VT9000_COMMAND_SEQUENCE_ERROR));
     EXPECT_THAT(logger.request_codes(), ElementsAre(cINITIATE_BOOTLOADER, cLOADER_WRITE, cLOADER_WRITE));
 }
 

@@ -20,10 +20,11 @@ TEST(Vt9000Frame, DamagedBytesNeverPassForAnotherFrame)
         QByteArray received = mutator.mutated(frame);
         for (qsizetype before = received.size();; before = received.size()) {
             const Reply reply = take_frame(received);
-            if (reply.status == FT_TIMEOUT)
+            if (reply.status.code == FT_TIMEOUT)
                 break;
             ASSERT_LT(received.size(), before) << round;
-            EXPECT_TRUE(reply.status == FT_RECEIVED_BAD_CRC || (reply.code == cDATA && reply.data == data)) << round;
+            EXPECT_TRUE(reply.status.code == FT_RECEIVED_BAD_CRC || (reply.code == cDATA && reply.data == data))
+                << round;
         }
     }
 }

@@ -32,7 +32,7 @@ TEST_F(Vt9000Link, AScanListsTheAttachedLoggersOfTheChosenBrand)
     EXPECT_THAT(serials(VT9000_AND_QMX), ElementsAre("QM100001", "QM100003"));
     EXPECT_THAT(serials(MAP_DEVICES{5}), ElementsAre("QM100001", "QM100003", "QM100004"));
     QString identity;
-    EXPECT_EQ(control.Get_Device_ID_as_string("QM100002", identity), FT_DEVICE_NOT_FOUND);
+    EXPECT_THAT(control.Get_Device_ID_as_string("QM100002", identity), FailsWith(FT_DEVICE_NOT_FOUND));
 }
 
 TEST_F(Vt9000Link, ALostReplyIsAskedForOnceMore)
@@ -40,15 +40,14 @@ TEST_F(Vt9000Link, ALostReplyIsAskedForOnceMore)
     QString identity;
     for (const Fault fault : {Fault::Drop, Fault::Truncate, Fault::Corrupt}) {
         logger.fail_reply(0, fault);
-        EXPECT_EQ(control.Get_Device_ID_as_string(serial, identity), FT_OK);
+        EXPECT_THAT(control.Get_Device_ID_as_string(serial, identity), Succeeds());
         EXPECT_EQ(identity, "VT9104");
     }
     EXPECT_EQ(control.RetryCount(), 3);
-    EXPECT_TRUE(messages.isEmpty());
     EXPECT_THAT(rejected, ElementsAre(FT_RECEIVED_BAD_CRC));
 
     logger.fail_from_reply(0, Fault::Drop);
-    EXPECT_EQ(control.Get_Device_ID_as_string(serial, identity), FT_TIMEOUT);
+    EXPECT_THAT(control.Get_Device_ID_as_string(serial, identity), FailsWith(FT_TIMEOUT));
     EXPECT_EQ(logger.reply_count(), 2);
 }
 
@@ -60,8 +59,8 @@ TEST_F(Vt9000Link, TheTwinOfALateReplyDoesNotAnswerTheNextCommand)
     logger.fail_reply(0, Fault::Delay);
 
     QString user, owner;
-    EXPECT_EQ(control.Command_READ_USER_MANIFEST_TEXT(serial, user), FT_OK);
-    EXPECT_EQ(control.Command_READ_OWNER_MANIFEST_TEXT(serial, owner), FT_OK);
+    EXPECT_THAT(control.Command_READ_USER_MANIFEST_TEXT(serial, user), Succeeds());
+    EXPECT_THAT(control.Command_READ_OWNER_MANIFEST_TEXT(serial, owner), Succeeds());
     EXPECT_EQ(user + ' ' + owner, "user owner");
 }
 
@@ -69,12 +68,12 @@ TEST_F(Vt9000Link, ANestedCommandIsRefusedAndDisturbsNothing)
 {
     logger.pace(9600);
     THIS_LOG state;
-    FT_ERRORS nested = FT_OK;
+    DeviceStatus nested;
     clock.after(20ms, &control, [&] { nested = control.Command_READ_THIS_LOG_INFO(serial, state); });
 
     QString text;
-    EXPECT_EQ(control.Command_READ_USER_MANIFEST_TEXT(serial, text), FT_OK);
-    EXPECT_EQ(nested, VT9000_BUSY);
+    EXPECT_THAT(control.Command_READ_USER_MANIFEST_TEXT(serial, text), Succeeds());
+    EXPECT_THAT(nested, FailsWith(VT9000_BUSY));
     EXPECT_THAT(logger.request_codes(), ElementsAre(cREAD_USER_MANIFEST_TEXT));
 }
 
@@ -83,12 +82,12 @@ TEST_F(Vt9000Link, StoppingEndsTheRunningCommandAndAllLaterOnes)
     logger.fail_reply(0, Fault::Drop);
     clock.after(100ms, &control, [this] { control.set_Stop_Process(true); });
     int rtc = 0;
-    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), VT9000_STOPPED);
-    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), VT9000_STOPPED);
+    EXPECT_THAT(control.Command_READ_RTC(serial, rtc), FailsWith(VT9000_STOPPED));
+    EXPECT_THAT(control.Command_READ_RTC(serial, rtc), FailsWith(VT9000_STOPPED));
     EXPECT_EQ(logger.requests.size(), 1U);
 
     control.set_Stop_Process(false);
-    EXPECT_EQ(control.Command_READ_RTC(serial, rtc), FT_OK);
+    EXPECT_THAT(control.Command_READ_RTC(serial, rtc), Succeeds());
 }
 
 TEST_F(Vt9000Link, SettingsOutOfRangeAreRefused)
@@ -100,7 +99,7 @@ TEST_F(Vt9000Link, SettingsOutOfRangeAreRefused)
     control.set_DumpSize(VT9000_DUMP_DATA_SIZE{10});
     EXPECT_EQ(control.DumpSize(), DUMP_SIZE_32);
     control.set_FlowControl(FT_FLOW_DTR_DSR);
-    EXPECT_EQ(control.Command_MASTER_RESET(serial), FT_NOT_SUPPORTED);
+    EXPECT_THAT(control.Command_MASTER_RESET(serial), FailsWith(FT_NOT_SUPPORTED));
 }
 
 TEST_F(Vt9000Link, TheDebugLogIsWrittenOnlyWhenSwitchedOn)
@@ -153,15 +152,14 @@ TEST_F(Vt9000Link, EachFailureLogsItsReasonAndHasItsOwnCode)
         logger.tamper = {};
         fault.inject();
         QString identity;
-        EXPECT_EQ(traced.Get_Device_ID_as_string(serial, identity), fault.code) << fault.fault;
-        EXPECT_THAT(traced.last_failure().toStdString(), testing::HasSubstr(fault.reason)) << fault.fault;
+        const DeviceStatus status = traced.Get_Device_ID_as_string(serial, identity);
+        EXPECT_THAT(status, FailsWith(fault.code)) << fault.fault;
+        EXPECT_THAT(status.reason.toStdString(), testing::HasSubstr(fault.reason)) << fault.fault;
         const QStringList failures = QString::fromUtf8(read_file(path)).split('\n').filter("Failed (");
         ASSERT_FALSE(failures.isEmpty()) << fault.fault;
-        EXPECT_TRUE(
-            failures.back().trimmed().endsWith(QString("Failed (%1): %2").arg(fault.code).arg(traced.last_failure())))
+        EXPECT_TRUE(failures.back().trimmed().endsWith(QString("Failed (%1): %2").arg(fault.code).arg(status.reason)))
             << fault.fault << ": " << failures.back().toStdString();
     }
-    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(Vt9000Link, ReportsTheVersionsOfWhatIsLoaded)
