@@ -23,8 +23,8 @@ double download_time_over_wire_time(bool by_address)
     const double seconds = best_seconds(runs, [&] {
         vt9000::VT9000_LOGS logs;
         vt9000::DUMP_DATA_INFORMATION info;
-        if (const vt9000::FT_ERRORS status = control.Command_DUMPDATA_MK2(logger.serial(), logs, info))
-            throw Failure(status, "zento-bench", "The download failed");
+        if (const DeviceStatus status = control.Command_DUMPDATA_MK2(logger.serial(), logs, info); !status)
+            throw Failure(status.code, "zento-bench", "The download failed: " + status.reason);
     });
     const double wire = std::chrono::duration<double>(logger.wire_time()).count();
     return seconds / ((wire + logger.reply_count() * pause_per_exchange) / runs);

@@ -1,14 +1,15 @@
 #include "app/vt9000/exchange_problems.h"
 
 #include "app/core/texts.h"
+#include "controls/vt9000/errors.h"
 
 namespace zento {
 namespace {
 
-const char* words_for(vt9000::FT_ERRORS status)
+const char* words_for(int code)
 {
     using namespace vt9000;
-    switch (status) {
+    switch (code) {
     case FT_TIMEOUT:
         return "NO_ANSWER";
     case FT_INVALID_HANDLE:
@@ -40,12 +41,14 @@ const char* words_for(vt9000::FT_ERRORS status)
 
 } // namespace
 
-ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status, const QString& reason)
+ExchangeReport::Problem vt9000_problem(const DeviceStatus& status)
 {
-    const QString link_text = vt9000::FT_Status_Text(status);
-    return {language_text("EXCHANGE_PROBLEMS", words_for(status)), status,
-            "FT Error = " + QString::number(status) + (link_text.isEmpty() ? "" : ", " + link_text) +
-                (reason.isEmpty() ? "" : ": " + reason)};
+    const QString link_text = vt9000::FT_Status_Text(status.code);
+    const QString words =
+        status.error_text.isEmpty() ? language_text("EXCHANGE_PROBLEMS", words_for(status.code)) : status.error_text;
+    return {words, status.code,
+            "FT Error = " + QString::number(status.code) + (link_text.isEmpty() ? "" : ", " + link_text) +
+                (status.reason.isEmpty() ? "" : ": " + status.reason)};
 }
 
 } // namespace zento

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/core/exchange_report.h"
-#include "controls/vt9000/errors.h"
+#include "platform/device_status.h"
 
 namespace zento {
 
-/// A failed exchange with a USB logger, in the user's words, with its code and the control's own `reason` for the log.
-ExchangeReport::Problem vt9000_problem(vt9000::FT_ERRORS status, const QString& reason = {});
+/// A failed exchange with a USB logger, in the user's words, with its code and the control's own reason for the log.
+/// Words that the control gave itself are kept.
+ExchangeReport::Problem vt9000_problem(const DeviceStatus& status);
 
 } // namespace zento

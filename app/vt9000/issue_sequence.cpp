@@ -34,10 +34,10 @@ public:
     {
     }
 
-    FT_ERRORS run(const std::function<void(int)>& progress)
+    DeviceStatus run(const std::function<void(int)>& progress)
     {
         struct Step {
-            FT_ERRORS (Sequence::*send)();
+            DeviceStatus (Sequence::*send)();
             Clock::Duration pause_after{};
         };
         static constexpr std::array steps{
@@ -57,70 +57,70 @@ public:
 
         int done = 0;
         for (const Step& step : steps) {
-            if (const FT_ERRORS status = (this->*step.send)())
+            if (DeviceStatus status = (this->*step.send)(); !status)
                 return status;
             if (step.pause_after > 0ms)
                 the_clock().pause(step.pause_after);
             progress(100 * ++done / static_cast<int>(steps.size()));
         }
-        return FT_OK;
+        return DeviceStatus::success();
     }
 
 private:
-    FT_ERRORS read_clock()
+    DeviceStatus read_clock()
     {
         int seconds = 0;
         return control_.Command_READ_RTC(serial_, seconds);
     }
 
-    FT_ERRORS read_firmware_reference() { return control_.getFirmwareReferenceCode(serial_, reference_); }
+    DeviceStatus read_firmware_reference() { return control_.getFirmwareReferenceCode(serial_, reference_); }
 
     /// Sends `command` with the logger's pass-code. A logger issued elsewhere since may refuse the one kept for it
     /// here and take the configuration's, which is then the one kept.
     template <typename Command>
-    FT_ERRORS with_passcode(Command command)
+    DeviceStatus with_passcode(Command command)
     {
-        FT_ERRORS status = command(passcode_);
-        if (status != VT9000_INCORRECT_PASSWORD || passcode_ == issue_.passcode)
+        DeviceStatus status = command(passcode_);
+        if (status.code != VT9000_INCORRECT_PASSWORD || passcode_ == issue_.passcode)
             return status;
         status = command(issue_.passcode);
-        if (status == FT_OK) {
+        if (status) {
             passcode_ = issue_.passcode;
             keep_logger_passcode(serial_, passcode_);
         }
         return status;
     }
 
-    FT_ERRORS stop_logging()
+    DeviceStatus stop_logging()
     {
-        const FT_ERRORS status =
+        DeviceStatus status =
             with_passcode([this](int passcode) { return control_.Command_STOP_LOGGING(serial_, passcode); });
-        if (status == FT_OK)
+        if (status)
             the_clock().pause(time_to_stop);
-        const bool was_not_logging = status == VT9000_COMMAND_SEQUENCE_ERROR;
-        return was_not_logging ? FT_OK : status;
+        const bool was_not_logging = status.code == VT9000_COMMAND_SEQUENCE_ERROR;
+        return was_not_logging ? DeviceStatus::success() : status;
     }
 
-    FT_ERRORS check_stopped()
+    DeviceStatus check_stopped()
     {
-        if (const FT_ERRORS status = control_.Command_READ_THIS_LOG_INFO(serial_, log_))
+        if (DeviceStatus status = control_.Command_READ_THIS_LOG_INFO(serial_, log_); !status)
             return status;
         if (log_.System_State != sLOGGING)
-            return FT_OK;
+            return DeviceStatus::success();
         warnings_ << message_text("STOP_FAILED");
-        return FT_OTHER_ERROR;
+        return DeviceStatus::fault(FT_OTHER_ERROR, "the logger is still logging after it was stopped");
     }
 
-    FT_ERRORS settle_owner_and_passcode()
+    DeviceStatus settle_owner_and_passcode()
     {
         // Older firmware has no state for a new logger, and naps instead.
         const VT9000_SYSTEM_STATES unused = firmware_revision(reference_) >= first_mk2_revision ? sNEW : sNAP;
         if (log_.System_State != unused) {
             record_chosen_passcode(0);
-            return FT_OK;
+            return DeviceStatus::success();
         }
         QString owner = questions_.owner_name();
-        const FT_ERRORS status = control_.Command_SET_OWNER_MANIFEST_TEXT(serial_, owner);
+        DeviceStatus status = control_.Command_SET_OWNER_MANIFEST_TEXT(serial_, owner);
         // A new logger takes the pass-code that it is started with; one kept from an earlier life is forgotten.
         passcode_ = issue_.prompt_for_passcode ? questions_.passcode(issue_.passcode) : issue_.passcode;
         record_chosen_passcode(passcode_);
@@ -129,48 +129,52 @@ private:
         return status;
     }
 
-    FT_ERRORS Send_VT9000_Channel_Setup()
+    DeviceStatus Send_VT9000_Channel_Setup()
     {
         CHANNEL_SETUP setup = issue_.setup;
         return control_.Command_SET_CHANNEL_SETUP(serial_, setup);
     }
 
-    FT_ERRORS Send_VT9000_Log_Parameters()
+    DeviceStatus Send_VT9000_Log_Parameters()
     {
         LOG_PARAMETERS_MK2 parameters = issue_.parameters;
         parameters.DELAYED_START = start_delay(issue_.delayed_start);
         return control_.Command_SET_LOG_PARAMETERS(serial_, parameters);
     }
 
-    FT_ERRORS Send_VT9000_User_Calibration() { return control_.Command_SET_USER_CAL(serial_, issue_.calibration); }
+    DeviceStatus Send_VT9000_User_Calibration() { return control_.Command_SET_USER_CAL(serial_, issue_.calibration); }
 
-    FT_ERRORS send_user_manifest()
+    DeviceStatus send_user_manifest()
     {
         QString manifest = issue_.user_manifest;
         return control_.Command_SET_USER_MANIFEST_TEXT(serial_, manifest);
     }
 
-    FT_ERRORS send_battery_date()
+    DeviceStatus send_battery_date()
     {
-        return issue_.new_battery_date ? control_.command_SET_BATTERY_DATE(serial_, *issue_.new_battery_date) : FT_OK;
+        return issue_.new_battery_date ? control_.command_SET_BATTERY_DATE(serial_, *issue_.new_battery_date)
+                                       : DeviceStatus::success();
     }
 
-    FT_ERRORS start_or_nap()
+    DeviceStatus start_or_nap()
     {
-        const FT_ERRORS status =
+        DeviceStatus status =
             issue_.logging_disabled ? control_.command_CHANGE_MODE(serial_, sNAP) : with_passcode([this](int passcode) {
                 return control_.Command_START_LOGGING(serial_, the_clock().now(), passcode);
             });
-        if (status == FT_OK || !issue_.logging_disabled)
+        if (status || !issue_.logging_disabled)
             the_clock().pause(time_to_change_state);
         return status;
     }
 
-    FT_ERRORS check_final_state()
+    DeviceStatus check_final_state()
     {
-        if (const FT_ERRORS status = control_.Command_READ_THIS_LOG_INFO(serial_, log_))
+        if (DeviceStatus status = control_.Command_READ_THIS_LOG_INFO(serial_, log_); !status)
             return status;
-        return log_.System_State == (issue_.logging_disabled ? sNAP : sLOGGING) ? FT_OK : FT_OTHER_ERROR;
+        if (log_.System_State == (issue_.logging_disabled ? sNAP : sLOGGING))
+            return DeviceStatus::success();
+        return DeviceStatus::fault(FT_OTHER_ERROR,
+                                   QString("the logger is in state %1 after its issue").arg(int{log_.System_State}));
     }
 
     const Vt9000Issue& issue_;
@@ -192,7 +196,7 @@ Vt9000IssueOutcome Issue_VT9000_Logger(const Vt9000Issue& issue, ctlVT9000& cont
     try {
         outcome.status = Sequence(issue, control, questions, outcome.warnings).run(progress);
     } catch (const std::exception&) {
-        outcome.status = FT_OTHER_ERROR;
+        outcome.status = DeviceStatus::fault(FT_OTHER_ERROR);
         outcome.failure = std::current_exception();
     }
     return outcome;

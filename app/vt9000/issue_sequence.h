@@ -3,6 +3,7 @@
 #include "controls/vt9000/channel_setup.h"
 #include "controls/vt9000/errors.h"
 #include "controls/vt9000/records.h"
+#include "platform/device_status.h"
 
 #include <QStringList>
 
@@ -36,9 +37,10 @@ struct Vt9000Issue {
 
 /// How an issue went. The window tells the warnings, then the failure, once the exchange is over.
 struct Vt9000IssueOutcome {
-    vt9000::FT_ERRORS status = vt9000::FT_OTHER_ERROR; ///< The code of the first failure, after which nothing was sent.
-    QStringList warnings;                              ///< In the order they arose.
-    std::exception_ptr failure; ///< What cut the sequence short; the status is then FT_OTHER_ERROR.
+    /// The first failure, after which nothing was sent.
+    DeviceStatus status = DeviceStatus::fault(vt9000::FT_OTHER_ERROR);
+    QStringList warnings;       ///< In the order they arose.
+    std::exception_ptr failure; ///< What cut the sequence short; the status's code is then `FT_OTHER_ERROR`.
 };
 
 /// Stops the logger, programs it, and starts it or puts it to nap, with the pass-code kept for it. A logger that was

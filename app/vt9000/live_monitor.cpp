@@ -139,35 +139,35 @@ QString type_text(int channel, const CHANNEL_SETUP& setup)
 
 } // namespace
 
-FT_ERRORS LiveMonitor::Poll_RealTime_Values(ctlVT9000& control)
+DeviceStatus LiveMonitor::Poll_RealTime_Values(ctlVT9000& control)
 {
     RUNTIME_PARAMETERS_TYPE live;
     ALARM_STATUS alarms;
-    const FT_ERRORS status = read(control, live, alarms);
+    DeviceStatus status = read(control, live, alarms);
 
     rows_.clear();
     for (int channel = 1; channel <= frequency_channel; ++channel) {
-        rows_.push_back(make_row(channel, status == FT_OK ? &live : nullptr));
+        rows_.push_back(make_row(channel, status ? &live : nullptr));
         rows_.back().alarm = channel != frequency_channel && alarms.status[channel - 1] == aSET;
     }
     return status;
 }
 
-FT_ERRORS LiveMonitor::read(ctlVT9000& control, RUNTIME_PARAMETERS_TYPE& live, ALARM_STATUS& alarms)
+DeviceStatus LiveMonitor::read(ctlVT9000& control, RUNTIME_PARAMETERS_TYPE& live, ALARM_STATUS& alarms)
 {
     THIS_LOG presence_test;
-    if (const FT_ERRORS status = control.Command_READ_THIS_LOG_INFO(Logger_Serial, presence_test))
+    if (DeviceStatus status = control.Command_READ_THIS_LOG_INFO(Logger_Serial, presence_test); !status)
         return status;
     if (First_Poll) {
-        if (const FT_ERRORS status = control.Command_READ_CHANNEL_SETUP(Logger_Serial, Logger_Channel_Setup))
+        if (DeviceStatus status = control.Command_READ_CHANNEL_SETUP(Logger_Serial, Logger_Channel_Setup); !status)
             return status;
         LOG_PARAMETERS_MK2 parameters;
-        if (const FT_ERRORS status = control.Command_READ_LOG_PARAMETERS(Logger_Serial, parameters))
+        if (DeviceStatus status = control.Command_READ_LOG_PARAMETERS(Logger_Serial, parameters); !status)
             return status;
         Logger_Log_Parameters = parameters;
         First_Poll = false;
     }
-    if (const FT_ERRORS status = control.Command_READ_RUNTIME_PARAMETERS(Logger_Serial, live))
+    if (DeviceStatus status = control.Command_READ_RUNTIME_PARAMETERS(Logger_Serial, live); !status)
         return status;
     return control.Command_READ_ALARM_STATUS(Logger_Serial, alarms);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/vt9000/channel_setup.h"
-#include "controls/vt9000/errors.h"
 #include "controls/vt9000/records.h"
+#include "platform/device_status.h"
 
 #include <chrono>
 
@@ -30,7 +30,7 @@ public:
     explicit LiveMonitor(QString serial) : Logger_Serial(std::move(serial)) {}
 
     /// Renews `rows()`. After a failure no row shows a value.
-    vt9000::FT_ERRORS Poll_RealTime_Values(vt9000::ctlVT9000& control);
+    DeviceStatus Poll_RealTime_Values(vt9000::ctlVT9000& control);
 
     /// CH1 to CH9.
     const std::vector<LiveRow>& rows() const { return rows_; }
@@ -40,8 +40,7 @@ public:
     std::chrono::seconds interval() const;
 
 private:
-    vt9000::FT_ERRORS read(vt9000::ctlVT9000& control, vt9000::RUNTIME_PARAMETERS_TYPE& live,
-                           vt9000::ALARM_STATUS& alarms);
+    DeviceStatus read(vt9000::ctlVT9000& control, vt9000::RUNTIME_PARAMETERS_TYPE& live, vt9000::ALARM_STATUS& alarms);
     LiveRow make_row(int channel, const vt9000::RUNTIME_PARAMETERS_TYPE* live);
     Trend note_value(int channel, float value);
 

@@ -11,7 +11,6 @@ namespace zento {
 namespace {
 
 using vt9000::ChannelFields;
-using vt9000::FT_ERRORS;
 
 const QString no_units = QStringLiteral("?");
 
@@ -195,21 +194,21 @@ std::vector<float> channel_values(const Vt9000Records& records, const VT9000_Cla
 
 } // namespace
 
-FT_ERRORS read_configuration(vt9000::ctlVT9000& control, Vt9000Records& r, const std::function<void(int)>& progress)
+DeviceStatus read_configuration(vt9000::ctlVT9000& control, Vt9000Records& r, const std::function<void(int)>& progress)
 {
     using Control = vt9000::ctlVT9000;
-    FT_ERRORS status = vt9000::FT_OK;
+    DeviceStatus status;
     const auto read_text = [&](auto command, QString& text) {
         QByteArray bytes;
         status = (control.*command)(r.serial, bytes);
-        if (status == vt9000::FT_OK)
+        if (status)
             text = from_windows_1252(bytes);
-        return status == vt9000::FT_OK;
+        return status.ok();
     };
-    const auto step = [&](FT_ERRORS result, int percent) {
-        status = result;
+    const auto step = [&](DeviceStatus result, int percent) {
+        status = std::move(result);
         progress(percent);
-        return status == vt9000::FT_OK;
+        return status.ok();
     };
 
     const bool described = read_text(&Control::Command_IDENTIFY, r.identity) &&

@@ -3,8 +3,8 @@
 #include "app/loggers/device_collection.h"
 #include "app/loggers/vt9000_logger.h"
 #include "controls/vt9000/channel_setup.h"
-#include "controls/vt9000/errors.h"
 #include "controls/vt9000/records.h"
+#include "platform/device_status.h"
 
 #include <functional>
 
@@ -35,8 +35,8 @@ struct Vt9000Records {
 };
 
 /// Reads all but the log of the logger `records.serial`, up to the first command that fails.
-vt9000::FT_ERRORS read_configuration(vt9000::ctlVT9000& control, Vt9000Records& records,
-                                     const std::function<void(int percent)>& progress);
+DeviceStatus read_configuration(vt9000::ctlVT9000& control, Vt9000Records& records,
+                                const std::function<void(int percent)>& progress);
 
 /// The logger object, with its graph settings but without horizontal lines. A logger that has never been issued
 /// carries no valid set-up and gets defaults in its place.

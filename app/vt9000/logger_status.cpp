@@ -100,22 +100,22 @@ bool Vt9000Activity::has_live_values() const
     return state.System_State != sNAP && state.System_State != sFULL && state.System_State != sNEW;
 }
 
-FT_ERRORS read_listing(ctlVT9000& control, const QString& serial, Vt9000Listing& listing)
+DeviceStatus read_listing(ctlVT9000& control, const QString& serial, Vt9000Listing& listing)
 {
-    if (const FT_ERRORS status = control.Get_Device_ID_as_string(serial, listing.identity))
+    if (DeviceStatus status = control.Get_Device_ID_as_string(serial, listing.identity); !status)
         return status;
-    if (const FT_ERRORS status = read_activity(control, serial, listing.activity))
+    if (DeviceStatus status = read_activity(control, serial, listing.activity); !status)
         return status;
-    if (const FT_ERRORS status = control.Command_READ_SYS_INFO(serial, listing.system))
+    if (DeviceStatus status = control.Command_READ_SYS_INFO(serial, listing.system); !status)
         return status;
     return control.Command_READ_UNIVERSAL_CAL(serial, listing.calibration);
 }
 
-FT_ERRORS read_activity(ctlVT9000& control, const QString& serial, Vt9000Activity& activity)
+DeviceStatus read_activity(ctlVT9000& control, const QString& serial, Vt9000Activity& activity)
 {
-    if (const FT_ERRORS status = control.Command_READ_THIS_LOG_INFO(serial, activity.state))
+    if (DeviceStatus status = control.Command_READ_THIS_LOG_INFO(serial, activity.state); !status)
         return status;
-    if (const FT_ERRORS status = control.Command_READ_LOG_PARAMETERS(serial, activity.parameters))
+    if (DeviceStatus status = control.Command_READ_LOG_PARAMETERS(serial, activity.parameters); !status)
         return status;
     return control.Command_READ_ALARM_STATUS(serial, activity.alarms);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/vt9000/errors.h"
 #include "controls/vt9000/records.h"
+#include "platform/device_status.h"
 
 namespace zento {
 
@@ -37,8 +37,8 @@ struct Vt9000Listing {
 };
 
 /// Both stop at the first command that fails.
-vt9000::FT_ERRORS read_listing(vt9000::ctlVT9000& control, const QString& serial, Vt9000Listing& listing);
-vt9000::FT_ERRORS read_activity(vt9000::ctlVT9000& control, const QString& serial, Vt9000Activity& activity);
+DeviceStatus read_listing(vt9000::ctlVT9000& control, const QString& serial, Vt9000Listing& listing);
+DeviceStatus read_activity(vt9000::ctlVT9000& control, const QString& serial, Vt9000Activity& activity);
 
 /// Whether a logger in this state, whose first reading falls at `first_reading`, is waiting for its delayed start.
 bool waits_for_delayed_start(vt9000::VT9000_SYSTEM_STATES state, DayNumber first_reading, DayNumber now);

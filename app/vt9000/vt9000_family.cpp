@@ -8,32 +8,31 @@
 namespace zento {
 namespace {
 
-DeviceStatus outcome_of(vt9000::FT_ERRORS status, const ExchangeReport& report)
+/// A failure in the words of the report that the exchange gathered, or else in those of its own status.
+DeviceStatus outcome_of(const DeviceStatus& status, const ExchangeReport& report)
 {
-    if (status == vt9000::FT_OK)
+    if (status)
         return DeviceStatus::success();
-    return DeviceStatus::failure(report.empty() ? vt9000_problem(status).text : report.summary());
+    return status.worded(report.empty() ? vt9000_problem(status).text : report.summary());
 }
 
 } // namespace
 
 QString Vt9000Family::problem_text(int code) const
 {
-    return vt9000_problem(static_cast<vt9000::FT_ERRORS>(code)).text;
+    return vt9000_problem(DeviceStatus::fault(code)).text;
 }
 
 DeviceStatus Vt9000Family::identify(const QString& serial) const
 {
     ExchangeReport report;
-    const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report);
-    return outcome_of(status, report);
+    return outcome_of(Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report), report);
 }
 
 DeviceStatus Vt9000Family::read(const QString& serial) const
 {
     ExchangeReport report;
-    const vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
-    return outcome_of(status, report);
+    return outcome_of(Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report), report);
 }
 
 DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const

@@ -215,7 +215,7 @@ CalibrationState frmUSB_MAP::List_USB_Loggers()
     const std::vector<vt9000::FT_Device_Class> USB_Device_Map = ctlVT90001().Get_FT_Map();
     for (const vt9000::FT_Device_Class& device : USB_Device_Map) {
         Vt9000Listing listing;
-        if (read_listing(ctlVT90001(), device.Serial, listing) == vt9000::FT_OK)
+        if (read_listing(ctlVT90001(), device.Serial, listing))
             most_urgent = std::max(most_urgent, add_row(device.Serial, listing));
         else
             silent += device.Serial;
@@ -258,7 +258,7 @@ std::optional<Vt9000Activity> frmUSB_MAP::refresh_row(QTreeWidgetItem& row)
     USBListView->setCurrentItem(&row);
 
     Vt9000Activity activity;
-    if (read_activity(ctlVT90001(), serial_of(row), activity) != vt9000::FT_OK) {
+    if (!read_activity(ctlVT90001(), serial_of(row), activity)) {
         show_problem(text("NO_ANSWER").arg(serial_of(row)));
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "app/vt9000/windows/hosted_control.h"
 
 #include "app/core/device_service.h"
-#include "app/core/messages.h"
 #include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/read_progress.h"
 
@@ -17,9 +16,6 @@ struct ConnectedControl {
         QObject::connect(&control, &ctlVT9000::UpdatedFTDeviceClass, [] {
             if (auto* explorer = find_form<frmUSB_MAP>())
                 explorer->Get_Map();
-        });
-        QObject::connect(&control, &ctlVT9000::message, [](const QString& text, ctlVT9000::MessageIcon icon) {
-            show_message(text, icon == ctlVT9000::MessageIcon::Exclamation ? Icon::Warning : Icon::None);
         });
     }
 

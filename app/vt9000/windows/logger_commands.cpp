@@ -35,11 +35,11 @@ void show_download()
 void download_logger(frmUSB_MAP& explorer, const QString& serial)
 {
     ExchangeReport report;
-    vt9000::FT_ERRORS status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
-    if (status != vt9000::FT_OK)
+    DeviceStatus status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
+    if (!status)
         status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
 
-    if (status == vt9000::FT_OK) {
+    if (status) {
         explorer.hide();
         show_download();
         return;
@@ -56,7 +56,7 @@ void configure_logger(frmUSB_MAP& explorer, const QString& serial)
     if (!pass_security(SECURITY_CONFIGURATION))
         return;
     ExchangeReport report;
-    if (Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report) != vt9000::FT_OK) {
+    if (!Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report)) {
         explorer.resume();
         show_message(language_text("EXCHANGE_PROBLEMS", "READ_FAILED") + "\n\n" + report.summary());
         return;
@@ -72,16 +72,15 @@ void configure_logger(frmUSB_MAP& explorer, const QString& serial)
 void show_manifest_text(const QString& serial)
 {
     QString manifest;
-    vt9000::FT_ERRORS status = vt9000::FT_OK;
+    DeviceStatus status;
     {
         const DeviceBusy busy;
-        ctlVT90001().take_last_failure();
         status = ctlVT90001().Command_READ_USER_MANIFEST_TEXT(serial, manifest);
     }
     const QString title = language_text("GRAPH_TREE", "USER_MANIFEST") + ' ' + serial;
-    if (status != vt9000::FT_OK) {
+    if (!status) {
         ExchangeReport report;
-        report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
+        report.add(vt9000_problem(status));
         show_warning(message_text("MANIFEST_READ_FAILED") + "\n\n" + report.summary(), title);
     } else
         show_information(manifest.isEmpty() ? resource_text(not_set_text) : manifest, title);

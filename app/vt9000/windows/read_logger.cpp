@@ -20,53 +20,49 @@
 namespace zento {
 namespace {
 
-using vt9000::FT_ERRORS;
-using vt9000::FT_OK;
-
 void log_outcome(const QString& outcome, const Vt9000Records& records)
 {
     Append_Log_Line(outcome + ". Device = " + records.identity + ". Version = " + records.version);
 }
 
-FT_ERRORS dump_log(Vt9000Records& records)
+DeviceStatus dump_log(Vt9000Records& records)
 {
     const LogDumpTiming timing;
     return ctlVT90001().Command_DUMPDATA_MK2(records.serial, records.logs, records.dump);
 }
 
-FT_ERRORS read_records(Vt9000Records& records, Vt9000ReadMode mode)
+DeviceStatus read_records(Vt9000Records& records, Vt9000ReadMode mode)
 {
     const auto progress = [](int percent) { Show_VT9000_Progress(100, 0, percent); };
     progress(0);
-    FT_ERRORS status = read_configuration(ctlVT90001(), records, progress);
-    log_outcome(status == FT_OK ? "Read all VT9000 Configuration OK" : "failed to read all VT9000 Configuration",
-                records);
+    DeviceStatus status = read_configuration(ctlVT90001(), records, progress);
+    log_outcome(status ? "Read all VT9000 Configuration OK" : "failed to read all VT9000 Configuration", records);
     if (mode == Vt9000ReadMode::Configuration)
         return status;
 
-    if (status == FT_OK)
+    if (status)
         status = dump_log(records);
-    log_outcome(status == FT_OK ? "Dumped VT9000 Log sucessfully" : "Failed to download VT9000 Log", records);
+    log_outcome(status ? "Dumped VT9000 Log sucessfully" : "Failed to download VT9000 Log", records);
     if (records.parameters.FIFO_MEMORY && records.state.Readings > records.parameters.LOG_SIZE_IN_READINGS)
         Append_Log_Line("FIFO: Memory Wrap occured");
     return status;
 }
 
-FT_ERRORS read_into_collection(const QString& serial, Vt9000ReadMode mode)
+DeviceStatus read_into_collection(const QString& serial, Vt9000ReadMode mode)
 {
     const DeviceBusy busy;
     const WaitCursor hourglass;
     Vt9000Records records{.serial = serial};
-    const FT_ERRORS status = read_records(records, mode);
+    DeviceStatus status = read_records(records, mode);
     show_read_stage(language_text("USB_MAP_FORM", "DOWNLOAD_PROCESSING"));
-    if (status != FT_OK)
+    if (!status)
         return status;
 
     auto logger = std::make_unique<VT9000_Class>(make_logger(records, the_clock().now()));
     logger->HorzLine_Info = default_horizontal_lines(*logger, configured_line_defaults());
     DEVICE_READINGS readings = make_readings(records, *logger);
     add_logger(std::move(logger), std::move(readings));
-    return FT_OK;
+    return DeviceStatus::success();
 }
 
 void warn_of_overdue_calibration(DayNumber calibrated)
@@ -81,17 +77,17 @@ void warn_of_overdue_calibration(DayNumber calibrated)
 
 } // namespace
 
-FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
+DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
 {
     ExchangeReport unused;
     return Read_VT9000_Logger(serial, mode, unused);
 }
 
-FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report)
+DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report)
 {
     const QMetaObject::Connection noting =
         QObject::connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
-                         [&](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+                         [&](vt9000::FT_ERRORS code) { report.add(vt9000_problem(DeviceStatus::fault(code))); });
     const auto stop_noting = qScopeGuard([&] { QObject::disconnect(noting); });
 
     forget_shown_data();
@@ -101,30 +97,28 @@ FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exchang
     else
         set_up_link(ctlVT90001());
 
-    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
-    ctlVT90001().take_last_failure();
+    DeviceStatus status = DeviceStatus::fault(vt9000::FT_OTHER_ERROR);
     run_guarded([&] { status = read_into_collection(serial, mode); });
-    if (status != FT_OK)
-        report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
-    if (status == FT_OK)
+    if (!status)
+        report.add(vt9000_problem(status));
+    if (status)
         warn_of_overdue_calibration(shown_logger()->Date_Of_Calibration);
     return status;
 }
 
-FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& report)
+DeviceStatus download_configured_logger(const QString& serial, ExchangeReport& report)
 {
     const QMetaObject::Connection noting =
         QObject::connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
-                         [&](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+                         [&](vt9000::FT_ERRORS code) { report.add(vt9000_problem(DeviceStatus::fault(code))); });
     const auto stop_noting = qScopeGuard([&] { QObject::disconnect(noting); });
 
-    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
-    for (int attempt = 0; attempt < 2 && status != FT_OK; ++attempt) {
+    DeviceStatus status = DeviceStatus::fault(vt9000::FT_OTHER_ERROR);
+    for (int attempt = 0; attempt < 2 && !status; ++attempt) {
         forget_shown_data();
-        ctlVT90001().take_last_failure();
         run_guarded([&] { status = read_into_collection(serial, Vt9000ReadMode::Download); });
-        if (status != FT_OK)
-            report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
+        if (!status)
+            report.add(vt9000_problem(status));
     }
     unload_form("frmNewGraphLoading");
     return status;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/exchange_report.h"
-#include "controls/vt9000/errors.h"
+#include "platform/device_status.h"
 
 #include <QString>
 
@@ -12,14 +12,14 @@ enum class Vt9000ReadMode { Configuration, Download };
 /// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
 /// It needs no explorer. When the explorer is loaded, it leaves it disabled and the loading window loaded: the caller
 /// hands them on to the window that it opens, or calls `frmUSB_MAP::resume`.
-vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
+DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
 
 /// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.
-vt9000::FT_ERRORS Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report);
+DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report);
 
 /// Downloads a logger from its configuration window, where the explorer is closed, into `Device_Collection` and
 /// `Device_Readings`, trying twice as the explorer's download does, and noting problems in `report`. The loading
 /// window is closed again afterwards.
-vt9000::FT_ERRORS download_configured_logger(const QString& serial, ExchangeReport& report);
+DeviceStatus download_configured_logger(const QString& serial, ExchangeReport& report);
 
 } // namespace zento

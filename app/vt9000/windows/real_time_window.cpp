@@ -108,7 +108,7 @@ void frmRealTime::tick()
 {
     if (!is_loaded())
         return;
-    if (Poll_Result != vt9000::FT_OK && !ask_yes_no(text("RETRY_COMMS"))) {
+    if (!Poll_Result && !ask_yes_no(text("RETRY_COMMS"))) {
         unload();
         return;
     }
@@ -119,7 +119,7 @@ void frmRealTime::tick()
         return;
     }
     show_rows();
-    if (Poll_Result != vt9000::FT_OK)
+    if (!Poll_Result)
         show_warning(text("REALTIME_ERROR") + "\n\n" + poll_problems_.summary());
     if (isMinimized())
         showNormal();
@@ -134,12 +134,11 @@ void frmRealTime::poll()
     poll_problems_ = {};
     const QMetaObject::Connection noting =
         connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
-                [this](vt9000::FT_ERRORS status) { poll_problems_.add(vt9000_problem(status)); });
+                [this](vt9000::FT_ERRORS code) { poll_problems_.add(vt9000_problem(DeviceStatus::fault(code))); });
     const auto stop_noting = qScopeGuard([&] { disconnect(noting); });
-    ctlVT90001().take_last_failure();
     Poll_Result = monitor_.Poll_RealTime_Values(ctlVT90001());
-    if (Poll_Result != vt9000::FT_OK)
-        poll_problems_.add(vt9000_problem(Poll_Result, ctlVT90001().take_last_failure()));
+    if (!Poll_Result)
+        poll_problems_.add(vt9000_problem(Poll_Result));
 }
 
 void frmRealTime::show_rows()

@@ -33,7 +33,7 @@ private:
     void show_rows();
 
     LiveMonitor monitor_;
-    vt9000::FT_ERRORS Poll_Result = vt9000::FT_OK;
+    DeviceStatus Poll_Result;
     /// What went wrong in the last poll, told once it is over.
     ExchangeReport poll_problems_;
     bool Close_Requested = false;

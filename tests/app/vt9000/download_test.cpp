@@ -27,7 +27,7 @@ protected:
 
     const VT9000_Class& read(const sim::Vt9000Logger& device)
     {
-        EXPECT_EQ(Read_VT9000_Logger(device.serial(), Vt9000ReadMode::Configuration), vt9000::FT_OK);
+        EXPECT_THAT(Read_VT9000_Logger(device.serial(), Vt9000ReadMode::Configuration), Succeeds());
         return dynamic_cast<VT9000_Class&>(*Device_Collection.at(0));
     }
 };
@@ -96,7 +96,7 @@ TEST_F(Vt9000Read, AFailedAttemptIsRepeatedOnceWithoutAWord)
 TEST_F(Vt9000Read, ALoggerIsReadWithoutTheExplorer)
 {
     logger.run_mission({}, 200);
-    EXPECT_EQ(Read_VT9000_Logger(logger.serial(), Vt9000ReadMode::Download), vt9000::FT_OK);
+    EXPECT_THAT(Read_VT9000_Logger(logger.serial(), Vt9000ReadMode::Download), Succeeds());
     EXPECT_EQ(Device_Readings.at(0).reading_dates.size(), 200U);
     EXPECT_EQ(ctlVT90001().Read_TimeOUT(), 50) << "the link is set up as the explorer sets it";
 }
@@ -210,7 +210,7 @@ TEST_F(Vt9000Read, SoundFramesOfNonsenseCanBeListedPolledAndRead)
     };
     for (int round = 0; round < 60; ++round) {
         Vt9000Records records{.serial = logger.serial()};
-        if (read_configuration(ctlVT90001(), records, [](int) {}) == vt9000::FT_OK) {
+        if (read_configuration(ctlVT90001(), records, [](int) {})) {
             EXPECT_EQ(make_logger(records, clock.now()).Graph_Info.size(), 9U) << round;
         }
 

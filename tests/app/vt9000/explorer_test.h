@@ -4,6 +4,7 @@
 #include "sim/vt9000/logger.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
+#include "tests/support/device_status_matchers.h"
 #include "tests/support/loggers/sample_loggers.h"
 #include "tests/support/right_click.h"
 #include "tests/support/sandbox.h"

@@ -40,7 +40,7 @@ protected:
     LOG_PARAMETERS_MK2 stored_parameters(const QString& serial)
     {
         LOG_PARAMETERS_MK2 parameters;
-        EXPECT_EQ(ctlVT90001().Command_READ_LOG_PARAMETERS(serial, parameters), FT_OK);
+        EXPECT_THAT(ctlVT90001().Command_READ_LOG_PARAMETERS(serial, parameters), Succeeds());
         return parameters;
     }
 };
@@ -103,7 +103,7 @@ TEST_P(Vt9000RoundTrip, WhatIsIssuedReadsBackAndIsIssuedAgainUnchanged)
     EXPECT_EQ(unit.recorder.state, Recorder::Logging);
 
     CHANNEL_SETUP setup;
-    ASSERT_EQ(ctlVT90001().Command_READ_CHANNEL_SETUP(unit.serial(), setup), FT_OK);
+    ASSERT_THAT(ctlVT90001().Command_READ_CHANNEL_SETUP(unit.serial(), setup), Succeeds());
     EXPECT_NEAR(setup.UNIV_1_ALARM_HI, scale == SCALE_FAHRENHEIT ? 121 : 249.8, 0.03);
     EXPECT_NEAR(setup.UNIV_2_ALARM_HI, 12, 0.001);
     EXPECT_EQ(setup.UNIV_1_LIN, TC_T);
@@ -290,7 +290,7 @@ TEST_F(Vt9000Issuing, LevelsThatTheLoggerCannotTakeAsChosenAreRefusedOrConfirmed
     messages.expect(beyond, Answer::Yes);
     issue();
     CHANNEL_SETUP setup;
-    ASSERT_EQ(ctlVT90001().Command_READ_CHANNEL_SETUP(logger.serial(), setup), FT_OK);
+    ASSERT_THAT(ctlVT90001().Command_READ_CHANNEL_SETUP(logger.serial(), setup), Succeeds());
     EXPECT_NEAR(setup.UNIV_1_ALARM_HI, 260, 0.01);
 }
 

@@ -53,13 +53,13 @@ TEST_F(Vt9000RealTime, EachChannelShowsItsValueAndTrend)
                                      {.number = 9}}},
                        1);
     LiveMonitor monitor(logger.serial());
-    ASSERT_EQ(monitor.Poll_RealTime_Values(ctlVT90001()), vt9000::FT_OK);
+    ASSERT_THAT(monitor.Poll_RealTime_Values(ctlVT90001()), Succeeds());
     EXPECT_THAT(column(monitor, &LiveRow::value),
                 ElementsAre("21.5°C", "45.0%RH", "Error", "Off", "12.346mA", "2.5 bar", "1.500 mV", "-3.0°C", "60 Hz"));
     EXPECT_EQ(monitor.interval(), 30s);
 
     logger.unplug();
-    EXPECT_NE(monitor.Poll_RealTime_Values(ctlVT90001()), vt9000::FT_OK);
+    EXPECT_THAT(monitor.Poll_RealTime_Values(ctlVT90001()), testing::Not(Succeeds()));
     EXPECT_THAT(column(monitor, &LiveRow::value), testing::Each(testing::AnyOf("Error", "Off")));
 
     logger.plug_in();
@@ -67,7 +67,7 @@ TEST_F(Vt9000RealTime, EachChannelShowsItsValueAndTrend)
     inputs[1] = 45.01;
     inputs[8] = 61;
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
-    ASSERT_EQ(monitor.Poll_RealTime_Values(ctlVT90001()), vt9000::FT_OK);
+    ASSERT_THAT(monitor.Poll_RealTime_Values(ctlVT90001()), Succeeds());
     EXPECT_EQ(monitor.rows()[0].value, "68.0°F");
     using enum Trend;
     EXPECT_THAT(column(monitor, &LiveRow::trend),
@@ -99,7 +99,7 @@ TEST_F(Vt9000RealTime, AValueThatIsNoNumberIsAnError)
               std::nan(""),
               60};
     LiveMonitor monitor(logger.serial());
-    ASSERT_EQ(monitor.Poll_RealTime_Values(ctlVT90001()), vt9000::FT_OK);
+    ASSERT_THAT(monitor.Poll_RealTime_Values(ctlVT90001()), Succeeds());
     EXPECT_THAT(column(monitor, &LiveRow::value),
                 ElementsAre("Error", "Error", "Off", "Off", "Error", "Error", "Error", "Error", "Off"));
 }

@@ -40,7 +40,7 @@ protected:
     DEVICE_READINGS read()
     {
         clear_loggers();
-        EXPECT_EQ(Read_VT9000_Logger(logger.serial(), Vt9000ReadMode::Download), vt9000::FT_OK);
+        EXPECT_THAT(Read_VT9000_Logger(logger.serial(), Vt9000ReadMode::Download), Succeeds());
         return Device_Readings.at(0);
     }
 

@@ -51,7 +51,6 @@ namespace zento {
 namespace {
 
 using namespace vt9000_config;
-using vt9000::FT_ERRORS;
 
 constexpr auto summary_interval = 1s;
 
@@ -100,14 +99,15 @@ bool check_levels(const vt9000::CHANNEL_SETUP& setup)
 }
 
 /// What went wrong, with the damaged replies that came before it.
-void show_issue_error(FT_ERRORS status, ExchangeReport report = {})
+void show_issue_error(const DeviceStatus& status, ExchangeReport report = {})
 {
-    const QString text = status == vt9000::VT9000_INCORRECT_PASSWORD ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
-                                                                     : config_text("ErrorIssuingLogger");
+    const QString text = status.code == vt9000::VT9000_INCORRECT_PASSWORD
+                             ? language_text("ISSUE_ERRORS", "INVALID_PASSCODE")
+                             : config_text("ErrorIssuingLogger");
     // A refused entry or a logger that would not stop has been named already.
-    if (status != vt9000::FT_OTHER_ERROR)
-        report.add(vt9000_problem(status, ctlVT90001().take_last_failure()));
-    show_warning(report.empty() ? text + QString(" (%1)").arg(status) : text + "\n\n" + report.summary());
+    if (status.code != vt9000::FT_OTHER_ERROR)
+        report.add(vt9000_problem(status));
+    show_warning(report.empty() ? text + QString(" (%1)").arg(status.code) : text + "\n\n" + report.summary());
 }
 
 } // namespace
@@ -307,7 +307,6 @@ void frmNew_Config::on_issue()
         return;
     tmrUpdate->stop();
     Issue_In_Progress = true;
-    ctlVT90001().take_last_failure();
     // The settings are checked before anything is asked of the logger or downloaded from it, and one that will not do
     // has been named, so nothing more is said.
     std::optional<Vt9000Issue> issue = checked_issue();
@@ -317,8 +316,8 @@ void frmNew_Config::on_issue()
         const bool saved = *readings == Readings::SavedFirst && save_readings();
         if (*readings == Readings::Erased || (saved && start_->read(*issue))) {
             ExchangeReport report;
-            const FT_ERRORS status = send(*issue, report);
-            if (status == vt9000::FT_OK) {
+            const DeviceStatus status = send(*issue, report);
+            if (status) {
                 show_information(issue->logging_disabled ? language_text("READ_BUTTON", "LOGGER_DISABLE")
                                                          : config_text("LoggerIssued"));
                 unload();
@@ -362,12 +361,12 @@ std::optional<UnsavedReadings> frmNew_Config::unsaved_readings()
         return UnsavedReadings{};
     Vt9000Activity activity;
     activity.parameters.FIFO_MEMORY = logger_->Log_Params.FIFO_Memory;
-    FT_ERRORS status = vt9000::FT_OK;
+    DeviceStatus status;
     {
         const DeviceBusy busy;
         status = ctlVT90001().Command_READ_THIS_LOG_INFO(logger_->Serial_No, activity.state);
     }
-    if (status != vt9000::FT_OK) {
+    if (!status) {
         show_issue_error(status);
         return std::nullopt;
     }
@@ -382,7 +381,7 @@ std::optional<UnsavedReadings> frmNew_Config::unsaved_readings()
 bool frmNew_Config::save_readings()
 {
     ExchangeReport report;
-    FT_ERRORS status = vt9000::FT_OTHER_ERROR;
+    DeviceStatus status;
     {
         const DeviceBusy busy;
         const WaitCursor hourglass;
@@ -390,10 +389,10 @@ bool frmNew_Config::save_readings()
         status = download_configured_logger(logger_->Serial_No, report);
         setEnabled(true);
     }
-    const bool saved = status == vt9000::FT_OK && Save_Tag_File_Command(shown_download());
+    const bool saved = status && Save_Tag_File_Command(shown_download());
     // The save frees the commands that it frees under a graph; this window still locks them.
     shell().Set_Main_Menu_State(name(), false);
-    if (status != vt9000::FT_OK)
+    if (!status)
         show_message(language_text("USB_MAP_FORM", "DOWNLOAD_FAILED").arg(logger_->Serial_No) + "\n\n" +
                          report.summary(),
                      Icon::None, Buttons::Ok, "Download");
@@ -419,12 +418,12 @@ std::optional<Vt9000Issue> frmNew_Config::checked_issue()
     return issue;
 }
 
-FT_ERRORS frmNew_Config::send(const Vt9000Issue& issue, ExchangeReport& report)
+DeviceStatus frmNew_Config::send(const Vt9000Issue& issue, ExchangeReport& report)
 {
-    const QMetaObject::Connection noting = connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
-                                                   [&report](FT_ERRORS status) { report.add(vt9000_problem(status)); });
+    const QMetaObject::Connection noting =
+        connect(&ctlVT90001(), &vt9000::ctlVT9000::ReplyRejected,
+                [&report](vt9000::FT_ERRORS code) { report.add(vt9000_problem(DeviceStatus::fault(code))); });
     const auto stop_noting = qScopeGuard([&] { disconnect(noting); });
-    ctlVT90001().take_last_failure();
     const DeviceBusy busy;
     const WaitCursor hourglass;
     setEnabled(false);

@@ -3,7 +3,7 @@
 #include "app/core/windows/form.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/stored_readings.h"
-#include "controls/vt9000/errors.h"
+#include "platform/device_status.h"
 
 #include <memory>
 #include <optional>
@@ -72,7 +72,7 @@ private:
     bool save_readings();
     std::optional<Vt9000Issue> checked_issue();
     /// Damaged replies on the way go into `report`.
-    vt9000::FT_ERRORS send(const Vt9000Issue& issue, ExchangeReport& report);
+    DeviceStatus send(const Vt9000Issue& issue, ExchangeReport& report);
 
     ButtonBar* ButtonBar1;
     QStackedWidget* fraConfig;
