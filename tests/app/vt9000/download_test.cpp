@@ -172,6 +172,9 @@ TEST_F(Vt9000Read, WhatWentWrongIsToldOnceAfterTheLastAttempt)
     messages.expect("A reply arrived damaged. (25)\nThe logger did not answer. (19) (2 times)");
     download();
     EXPECT_TRUE(shell.graphs.empty() && Device_Collection.empty());
+    EXPECT_THAT(read_file(log_file_path()).toStdString(),
+                testing::HasSubstr("The logger did not answer. (19): FT Error = 19: no reply to command"))
+        << "with the control's reason";
 }
 
 TEST_F(Vt9000Read, ALoggerWithoutASetUpGetsTheDefaults)
