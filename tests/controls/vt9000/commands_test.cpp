@@ -38,7 +38,8 @@ TEST_F(Vt9000Commands, ARefusalIsNeverTakenForSuccess)
         logger.tamper = [code = refusal](auto&, Vt9000Frame& reply) { reply = {cERROR, QByteArray(1, char(code))}; };
         EXPECT_THAT(control.command_SET_BATTERY_DATE(serial, epoch_2000), FailsWith(result));
         EXPECT_THAT(control.Command_MASTER_RESET(serial), FailsWith(result));
-        EXPECT_THAT(control.GetNumberOfProfilesandScales(serial, profiles), FailsWith(result)) << "a read that is refused";
+        EXPECT_THAT(control.GetNumberOfProfilesandScales(serial, profiles), FailsWith(result))
+            << "a read that is refused";
         EXPECT_THAT(control.Command_READ_LOG_PARAMETERS(serial, parameters), FailsWith(result));
         EXPECT_THAT(control.command_SET_BAUD_RATE(serial, BAUD_9600), FailsWith(result));
     }
