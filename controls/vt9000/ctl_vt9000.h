@@ -20,9 +20,9 @@ class Link;
 ///
 /// Every command opens the logger with the USB serial number `dSerial`, exchanges its frames and closes it again.
 /// The event loop runs while a command waits; a second command started from there is refused with `VT9000_BUSY`.
-/// Each command returns its status: on failure a code of `FT_ERRORS` and, for the log, the check that failed, in the
-/// words of the debug log; the few that have words for the user put them in its `error_text`. Unless a member says
-/// otherwise, its out-arguments are written only when it succeeds.
+/// Each command returns its status. A failure carries a code of `FT_ERRORS` and, in its `reason`, the check that
+/// failed as the debug log gives it; the few commands that have words for the user put them in its `error_text`.
+/// Unless a member says otherwise, its out-arguments are written only when it succeeds.
 ///
 /// What needs no logger is offered as free functions: see scaled_value.h, battery_life.h, field_codecs.h, frame.h.
 class ctlVT9000 : public QObject {
