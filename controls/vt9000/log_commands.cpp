@@ -155,7 +155,7 @@ DeviceStatus ctlVT9000::Command_SET_LOG_PARAMETERS(const QString& dSerial, LOG_P
 DeviceStatus ctlVT9000::Command_READ_THIS_LOG_INFO(const QString& dSerial, THIS_LOG& ThisLogInfo, bool LeavePortOpen)
 {
     LOG_PARAMETERS_MK2 parameters;
-    const DeviceStatus parameters_status = Command_READ_LOG_PARAMETERS(dSerial, parameters);
+    DeviceStatus parameters_status = Command_READ_LOG_PARAMETERS(dSerial, parameters);
 
     CloseGuard guard(*link_);
     const Reply reply = request(*link_, dSerial, cTHIS_LOG_INFO, "Read This Log Information");
