@@ -1,4 +1,4 @@
-#include "app/reading/older_tag_read.h"
+#include "app/older_tag/older_tag_read.h"
 
 #include "app/core/exchange_report.h"
 #include "app/core/log.h"
@@ -6,10 +6,10 @@
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
+#include "app/older_tag/tag_blocks.h"
+#include "app/older_tag/tag_commands.h"
+#include "app/older_tag/tag_link.h"
 #include "app/output/tag_texts.h"
-#include "app/reading/tag_blocks.h"
-#include "app/reading/tag_commands.h"
-#include "app/reading/tag_link.h"
 #include "platform/failure_numbers.h"
 
 namespace zento {

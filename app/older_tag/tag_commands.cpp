@@ -1,12 +1,12 @@
-#include "app/reading/tag_commands.h"
+#include "app/older_tag/tag_commands.h"
 
 #include "app/core/device_service.h"
 #include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/reading/tag_blocks.h"
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_blocks.h"
+#include "app/older_tag/tag_link.h"
 #include "platform/failure.h"
 
 #include <algorithm>

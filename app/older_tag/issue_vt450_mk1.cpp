@@ -1,11 +1,11 @@
-#include "app/issuing/older_tag_issue.h"
+#include "app/older_tag/older_tag_issue.h"
 
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/issuing/tag_sequence.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/tag_sequence.h"
 #include "app/reading/reader_port.h"
 
 namespace zento {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/command_status.h"
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_link.h"
 
 #include <QByteArray>
 #include <QString>

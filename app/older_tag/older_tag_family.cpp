@@ -1,11 +1,12 @@
+#include "app/older_tag/older_tag_family.h"
+
 #include "app/core/command_status.h"
 #include "app/core/exchange_report.h"
 #include "app/core/texts.h"
-#include "app/issuing/older_tag_issue.h"
-#include "app/reading/older_tag_read.h"
-#include "app/reading/tag_commands.h"
-#include "app/shell/families/family_kinds.h"
-#include "app/shell/families/mission_plans.h"
+#include "app/issuing/tag_mission_plan.h"
+#include "app/older_tag/older_tag_issue.h"
+#include "app/older_tag/older_tag_read.h"
+#include "app/older_tag/tag_commands.h"
 
 namespace zento {
 
