@@ -19,8 +19,7 @@ DeviceStatus OlderTagFamily::identify(const QString&) const
 {
     // What went wrong on the line is in the status too, so the report is not told again here.
     ExchangeReport report;
-    const OlderTagRead read = read_older_tag(report);
-    return read.status ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
+    return read_older_tag(report).status;
 }
 
 DeviceStatus OlderTagFamily::read(const QString&) const

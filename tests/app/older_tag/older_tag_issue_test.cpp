@@ -2,6 +2,8 @@
 
 #include "app/core/exchange_report.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/loggers/legacy_tag.h"
@@ -111,6 +113,20 @@ TEST_F(OlderTagIssue, EveryFamilyIsStoppedConfiguredAndStartedAndReadsBack)
         if (is_process_type(type)) {
             EXPECT_EQ(held.engineering.descriptor, "Pressure");
         }
+    }
+}
+
+TEST_F(OlderTagIssue, ATagWithNothingToStopIsIssued)
+{
+    // A tag that is not logging answers a stop out of sequence, which is not the stop failing.
+    for (const int type : {TYPE_VT450_MK2, TYPE_VT451_V1, TYPE_VT451_V2, TYPE_VT411}) {
+        SCOPED_TRACE(type);
+        put_on_reader(type).logging = false;
+        progress.lines.clear();
+        messages.expect("Logger Issued and Logging");
+        EXPECT_TRUE(read_and_issue());
+        EXPECT_TRUE(tag->logging);
+        EXPECT_THAT(progress.lines, Contains(resource_text(issue_text::log_stopped)));
     }
 }
 
