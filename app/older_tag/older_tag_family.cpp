@@ -33,11 +33,9 @@ DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
         return DeviceStatus::failure(problem_text(TagReply::Refused));
-    // The issue tells the user how it ended itself.
-    const bool issued = mission->mission.logger_type == TYPE_VT450_MK1
-                            ? Issue_VT450_Mk1_Tag(mission->mission, mission->progress)
-                            : Issue_Mk2_Family_Tag(mission->mission, mission->progress);
-    return issued ? DeviceStatus::success() : DeviceStatus::failure({});
+    // A failure's closing words are the status's; the steps have gone to the plan's progress.
+    const OlderTagIssued issued = issue_older_tag(mission->mission, mission->progress);
+    return issued.issued ? DeviceStatus::success() : DeviceStatus::failure(issued.closing);
 }
 
 } // namespace zento

@@ -71,14 +71,17 @@ public:
 
     void issue(const Mission& mission, IssueProgress& progress) const override
     {
-        if (mission.logger_type == TYPE_VT450_MK1)
-            Issue_VT450_Mk1_Tag(mission, progress);
-        else
-            Issue_Mk2_Family_Tag(mission, progress);
+        tell_closing(issue_older_tag(mission, progress), progress);
     }
 };
 
 } // namespace
+
+void tell_closing(const OlderTagIssued& issued, IssueProgress& progress)
+{
+    if (!issued.closing.isEmpty())
+        progress.tell(issued.closing, issued.notice);
+}
 
 void install_older_tag_commands()
 {

@@ -9,6 +9,7 @@
 #include "app/loggers/legacy_tag.h"
 #include "app/older_tag/older_tag_read.h"
 #include "app/older_tag/tag_sequence.h"
+#include "app/older_tag/windows/older_tag_commands.h"
 #include "tests/app/older_tag/fake_tag.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
@@ -65,7 +66,9 @@ protected:
 
     bool issue()
     {
-        return (mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag : Issue_Mk2_Family_Tag)(mission, progress);
+        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        tell_closing(issued, progress);
+        return issued.issued;
     }
 
     bool read_and_issue()
@@ -146,6 +149,28 @@ TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOn
     EXPECT_EQ(after.Current_Tag_Info, shown.Current_Tag_Info);
     EXPECT_EQ(after.Raw_Log_Bytes, shown.Raw_Log_Bytes);
     EXPECT_EQ(after.Raw_Reader_Log_Bytes, shown.Raw_Reader_Log_Bytes);
+}
+
+TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
+{
+    // No box is expected: one would fail the test.
+    for (const int type : {TYPE_VT450_MK1, TYPE_VT451_V2}) {
+        SCOPED_TRACE(type);
+        put_on_reader(type);
+        read();
+        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        EXPECT_TRUE(issued.issued);
+        EXPECT_TRUE(issued.closing.contains("Issued and Logging")) << issued.closing.toStdString();
+        EXPECT_EQ(issued.notice, Notice::Information);
+    }
+
+    lose('X');
+    read();
+    const OlderTagIssued failed = issue_older_tag(mission, progress);
+    EXPECT_FALSE(failed.issued);
+    EXPECT_EQ(failed.closing, resource_text(issue_text::issue_failed));
+    EXPECT_EQ(failed.notice, Notice::Warning);
+    EXPECT_THAT(messages.panels, ElementsAre("Tag message time out."));
 }
 
 TEST_F(OlderTagIssue, LogSizeLedAndBleeperBytesFollowTheFamily)
