@@ -1,13 +1,13 @@
 #include "app/older_tag/windows/older_tag_commands.h"
 
 #include "app/core/exchange_report.h"
-#include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/tag_issue_family.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/older_tag_family.h"
 #include "app/older_tag/older_tag_issue.h"
 #include "app/older_tag/older_tag_read.h"
 #include "app/older_tag/tag_commands.h"
@@ -21,7 +21,7 @@ namespace {
 
 bool is_older_tag(int type)
 {
-    return family_of_code(type) == FamilyId::OlderTag;
+    return OlderTagFamily().owns(type);
 }
 
 /// The older tags share their readers with the newer serial tags, which are looked for first.
