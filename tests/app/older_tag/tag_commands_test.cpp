@@ -19,7 +19,7 @@ protected:
     TagCommands() { tag_on_reader().logger_type = TYPE_VT451_V2; }
 
     /// Sends `command` to a tag that answers its code with `reply`.
-    TagAnswer send(TagCommand command, std::optional<TagReply> reply, const QByteArray& block = {})
+    TagAnswer send(TagCommand command, const std::optional<TagReply>& reply, const QByteArray& block = {})
     {
         tag.interfere = [reply](char) { return reply; };
         return Send_Tag_Command(command, report, block);
