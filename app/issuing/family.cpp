@@ -3,7 +3,6 @@
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
-#include "app/reading/tag_blocks.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct Family {
     bool owner_manifest = false;
     bool bleeper = false;
 };
+
+/// The fields of the older serial tags' blocks that the issue window edits.
+inline constexpr int vt450_log_size = 1948;
+inline constexpr std::array<int, 2> short_manifest_widths{35, 32};
+inline constexpr std::array<int, 4> long_manifest_widths{64, 64, 64, 258};
+inline constexpr int eng_units_length = 5;
+inline constexpr int eng_descriptor_length = 18;
 
 /// An unknown type is taken for a VT450.
 const Family& family_of(int type);

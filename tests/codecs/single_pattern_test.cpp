@@ -1,7 +1,7 @@
 #include "app/core/packed_values.h"
 #include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/reading/tag_blocks.h"
+#include "app/older_tag/tag_blocks.h"
 #include "codecs/single_pattern.h"
 #include "controls/mk3_tag/encodings.h"
 #include "controls/vt9000/field_codecs.h"

@@ -6,7 +6,6 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
-#include "app/reading/tag_blocks.h"
 #include "platform/numbers.h"
 
 #include <QFormLayout>

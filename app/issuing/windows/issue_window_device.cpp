@@ -9,9 +9,8 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/issuing/older_tag_issue.h"
 #include "app/issuing/onewire_issue.h"
-#include "app/issuing/tag_sequence.h"
+#include "app/issuing/windows/tag_issue_family.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/tag_loggers.h"
@@ -26,12 +25,14 @@
 namespace zento {
 namespace {
 
-void report_failed_read(const QString& reason)
+void report_failed_read(const TAG_COMMAND_STATUS& status)
 {
     if (is_onewire_type(Software_Settings.reader_type))
-        show_1wire_failure(reason);
-    else if (reason != resource_text(issue_text::no_comms))
-        show_warning(reason);
+        show_1wire_failure(status.error_text);
+    else if (const TagIssueFamily* family = tag_issue_family_of_reader(Software_Settings.reader_type))
+        family->tell_failed_read(status);
+    else
+        show_warning(status.error_text);
 }
 
 void report_1wire_issue(bool issued, IssueProgress& progress)
@@ -78,13 +79,15 @@ std::optional<QString> frmIssue_Tag::passcode_key() const
 {
     if (is_onewire_type(type()))
         return std::nullopt;
-    return tag_on_reader_key();
+    const TagIssueFamily* family = tag_issue_family_of(type());
+    return family ? family->passcode_key() : std::nullopt;
 }
 
 void frmIssue_Tag::on_load()
 {
     IssueWindow::on_load();
-    Reset_Logger_Record(tag_on_reader());
+    if (const TagIssueFamily* family = tag_issue_family_of_reader(Software_Settings.reader_type))
+        family->forget_read();
     Append_Log_Line("Issue Tag Form Loaded");
     Reader_Power_On();
 }
@@ -101,11 +104,10 @@ void frmIssue_Tag::cmdUpdate_Data_Click()
         Icon::Error);
     unload_form("frmRead_Tag");
 
-    const QString& reason = read.error_text;
     if (!is_filled())
         unload();
-    if (!reason.isEmpty())
-        report_failed_read(reason);
+    if (!read.error_text.isEmpty())
+        report_failed_read(read);
 }
 
 TAG_COMMAND_STATUS frmIssue_Tag::read_logger()
@@ -121,22 +123,26 @@ TAG_COMMAND_STATUS frmIssue_Tag::read_logger()
         return TAG_COMMAND_STATUS::success();
     }
 
-    const SerialTagFound found = Read_Tag_Configuration();
-    if (found.newer_tag)
-        return newer_serial_tags().open_issue_window();
-    if (found.status)
-        fill(describe_older_tag());
-    return found.status;
+    const TagIssueFamily* family = tag_issue_family_of_reader(Software_Settings.reader_type);
+    if (!family)
+        return TAG_COMMAND_STATUS::failure(resource_text(issue_text::unknown_logger_type));
+    CommandResult<TagIssueFamily::Found> found = family->read();
+    if (!found)
+        return found.status;
+    if (!found->handed_on) {
+        held_ = found->held;
+        file_logger_ = std::move(found->file_logger);
+        fill(found->logger);
+    }
+    return TAG_COMMAND_STATUS::success();
 }
 
 void frmIssue_Tag::issue(const Mission& mission, IssueProgress& progress)
 {
     if (is_onewire_type(type()))
         report_1wire_issue(Issue_iButton_Logger(logger_.serial_no, mission, progress), progress);
-    else if (type() == TYPE_VT450_MK1)
-        Issue_VT450_Mk1_Tag(mission, progress);
-    else if (is_inductive_type(type()) || is_infrared_type(type()))
-        Issue_Mk2_Family_Tag(mission, progress);
+    else if (const TagIssueFamily* family = tag_issue_family_of(type()))
+        family->issue(mission, progress);
     else
         show_warning(two_paragraphs(issue_text::unknown_logger_type, issue_text::issue_aborted));
     tell_exchange_problems(progress.take_report());

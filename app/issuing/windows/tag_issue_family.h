@@ -37,7 +37,10 @@ public:
     /// Whether `logger_type` is one of the family's.
     virtual bool owns(int logger_type) const = 0;
 
-    /// Reads the logger on the reader for the window. Nothing is shown; the status says why not.
+    /// Forgets what an earlier read for the window found, as the window loads.
+    virtual void forget_read() const {}
+    /// Reads the logger on the reader for the window, under the read window; the status says why not. No box opens
+    /// while the logger waits: what went wrong on the way has been told once the reading was over.
     virtual CommandResult<Found> read() const = 0;
     /// Tells the user that a read for the window failed, in the family's way.
     virtual void tell_failed_read(const DeviceStatus& status) const = 0;

@@ -1,15 +1,12 @@
 #include "app/reading/windows/read_command.h"
 
 #include "app/core/device_busy.h"
-#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/reading/older_tag_read.h"
 #include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
-#include "app/reading/windows/exchange_problems.h"
 #include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/onewire_read.h"
 #include "app/reading/windows/read_window.h"
@@ -136,23 +133,6 @@ bool Download_Tag_Without_Graph()
     if (!tag.status)
         show_warning(tag.status.error_text);
     return bool(tag.status);
-}
-
-SerialTagFound Read_Tag_Configuration()
-{
-    show_read_window();
-    const TAG_COMMAND_STATUS found = newer_serial_tags().find();
-    if (found)
-        return {true, found};
-    if (newer_serial_tags().owns_reader(Software_Settings.reader_type))
-        return {false, found};
-
-    ExchangeReport report;
-    const OlderTagRead read = read_older_tag(report);
-    tell_exchange_problems(report);
-    if (read.panel_time > std::chrono::seconds::zero())
-        show_status_panel(read.status.error_text, read.panel_time);
-    return {false, read.status};
 }
 
 } // namespace zento

@@ -33,16 +33,6 @@ const NewerSerialTags& newer_serial_tags();
 /// there is none.
 void Read_Tag();
 
-/// What Read_Tag_Configuration() found on the reader.
-struct SerialTagFound {
-    bool newer_tag = false;    ///< A newer tag answered, whose issue window then opens.
-    TAG_COMMAND_STATUS status; ///< Otherwise, whether an older tag has been read into `tag_on_reader()`.
-};
-
-/// Finds the serial tag that is to be issued, under the read window, which stays loaded. What went wrong unexpectedly
-/// while an older tag was read has been told once the reading was over.
-SerialTagFound Read_Tag_Configuration();
-
 /// Downloads the logger on the reader as Read_Tag() does, but shows no graph: the download is then the one on show.
 /// False when that failed, which the user has been told.
 bool Download_Tag_Without_Graph();

@@ -1,11 +1,11 @@
-#include "app/issuing/older_tag_issue.h"
+#include "app/older_tag/older_tag_issue.h"
 
 #include "app/core/factory_dates.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/reading/tag_blocks.h"
-#include "app/reading/tag_commands.h"
+#include "app/older_tag/tag_blocks.h"
+#include "app/older_tag/tag_commands.h"
 #include "platform/numbers.h"
 
 namespace zento {

@@ -1,4 +1,4 @@
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_link.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/issuing/windows/manifest_label_print.h"
+#include "app/older_tag/windows/manifest_label_print.h"
 
 #include "app/core/settings.h"
 #include "app/loggers/legacy_tag.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_link.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "app/issuing/windows/manifest_label_print.h"
+#include "app/older_tag/windows/manifest_label_print.h"
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
-#include "app/issuing/manifest_label.h"
+#include "app/older_tag/manifest_label.h"
 
 namespace zento {
 

@@ -1,11 +1,12 @@
+#include "app/older_tag/older_tag_family.h"
+
 #include "app/core/command_status.h"
 #include "app/core/exchange_report.h"
 #include "app/core/texts.h"
-#include "app/issuing/older_tag_issue.h"
-#include "app/reading/older_tag_read.h"
-#include "app/reading/tag_commands.h"
-#include "app/shell/families/family_kinds.h"
-#include "app/shell/families/mission_plans.h"
+#include "app/issuing/tag_mission_plan.h"
+#include "app/older_tag/older_tag_issue.h"
+#include "app/older_tag/older_tag_read.h"
+#include "app/older_tag/tag_commands.h"
 
 namespace zento {
 
@@ -18,8 +19,7 @@ DeviceStatus OlderTagFamily::identify(const QString&) const
 {
     // What went wrong on the line is in the status too, so the report is not told again here.
     ExchangeReport report;
-    const OlderTagRead read = read_older_tag(report);
-    return read.status ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
+    return read_older_tag(report).status;
 }
 
 DeviceStatus OlderTagFamily::read(const QString&) const
@@ -33,11 +33,9 @@ DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
         return DeviceStatus::failure(problem_text(TagReply::Refused));
-    // The issue tells the user how it ended itself.
-    const bool issued = mission->mission.logger_type == TYPE_VT450_MK1
-                            ? Issue_VT450_Mk1_Tag(mission->mission, mission->progress)
-                            : Issue_Mk2_Family_Tag(mission->mission, mission->progress);
-    return issued ? DeviceStatus::success() : DeviceStatus::failure({});
+    // A failure's closing words are the status's; the steps have gone to the plan's progress.
+    const OlderTagIssued issued = issue_older_tag(mission->mission, mission->progress);
+    return issued.issued ? DeviceStatus::success() : DeviceStatus::failure(issued.closing);
 }
 
 } // namespace zento

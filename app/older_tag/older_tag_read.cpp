@@ -1,4 +1,4 @@
-#include "app/reading/older_tag_read.h"
+#include "app/older_tag/older_tag_read.h"
 
 #include "app/core/exchange_report.h"
 #include "app/core/log.h"
@@ -6,10 +6,10 @@
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
+#include "app/older_tag/tag_blocks.h"
+#include "app/older_tag/tag_commands.h"
+#include "app/older_tag/tag_link.h"
 #include "app/output/tag_texts.h"
-#include "app/reading/tag_blocks.h"
-#include "app/reading/tag_commands.h"
-#include "app/reading/tag_link.h"
 #include "platform/failure_numbers.h"
 
 namespace zento {
@@ -45,6 +45,15 @@ void adopt(const TagIdentity& identity)
     shown_download().legacy.temperature_readings = !is_process_type(tag.logger_type);
 }
 
+/// Why a reply that was to bring a block of `size` bytes did not: the command failed, or the block has another size.
+TAG_COMMAND_STATUS unread_block(const TagAnswer& reply, int size)
+{
+    if (!reply)
+        return reply;
+    return TAG_COMMAND_STATUS::fault(reply.code,
+                                     QString("a block of %1 bytes, not %2").arg(reply.data.size()).arg(size));
+}
+
 TAG_COMMAND_STATUS read_mk1_flags(ExchangeReport& report)
 {
     TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA, report);
@@ -61,7 +70,8 @@ OlderTagRead read_older_tag(ExchangeReport& report)
         return {identified};
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        return {TAG_COMMAND_STATUS::failure(resource_text(bad_reply))};
+        return {TAG_COMMAND_STATUS::fault(TagReply::Done, "the tag answered, but the link gave no identity")
+                    .worded(resource_text(bad_reply))};
     adopt(*identity);
 
     const int type = identity->logger_type;
@@ -90,12 +100,15 @@ CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
     if (!is_short && !has_long_block(tag_on_reader().logger_type))
         return TAG_COMMAND_STATUS::failure("Unknown Logger");
 
+    const int size = is_short ? short_config_size : long_config_size;
+    TAG_COMMAND_STATUS last;
     for (int attempt = 0; attempt < config_tries; ++attempt) {
         const TagAnswer block = Send_Tag_Command(is_short ? READ_CONFIG_DATA : READ_CONFIG_BLOCK, report);
-        if (block && block.data.size() == (is_short ? short_config_size : long_config_size))
+        if (block && block.data.size() == size)
             return block.data;
+        last = unread_block(block, size);
     }
-    return TAG_COMMAND_STATUS::failure(resource_text(block_unread));
+    return last.worded(resource_text(block_unread));
 }
 
 TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
@@ -127,7 +140,7 @@ TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
         if (!manifest)
             continue;
         if (manifest.data.size() != owner_manifest_size)
-            return TAG_COMMAND_STATUS::failure(resource_text(owner_manifest_unread));
+            return unread_block(manifest, owner_manifest_size).worded(resource_text(owner_manifest_unread));
         tag_on_reader().owner_manifest_text = decode_owner_manifest(manifest.data);
         break;
     }
@@ -138,7 +151,7 @@ TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report)
 {
     const TagAnswer block = Send_Tag_Command(READ_ENGINEERING_BLOCK, report);
     if (!block || block.data.size() != engineering_block_size)
-        return TAG_COMMAND_STATUS::failure(resource_text(download_failed));
+        return unread_block(block, engineering_block_size).worded(resource_text(download_failed));
     try {
         // The tags have always reported an end of the scale that overflows a single, and read on.
         for (int overflows = decode_engineering_block(block.data, tag_on_reader()); overflows > 0; --overflows)

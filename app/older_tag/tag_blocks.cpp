@@ -1,4 +1,4 @@
-#include "app/reading/tag_blocks.h"
+#include "app/older_tag/tag_blocks.h"
 
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"

@@ -1,12 +1,12 @@
-#include "app/reading/tag_commands.h"
+#include "app/older_tag/tag_commands.h"
 
 #include "app/core/device_service.h"
 #include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/reading/tag_blocks.h"
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_blocks.h"
+#include "app/older_tag/tag_link.h"
 #include "platform/failure.h"
 
 #include <algorithm>
@@ -68,8 +68,14 @@ std::chrono::milliseconds reply_time_out(TagCommand command, bool mk1)
     return is_stop(command) && !mk1 ? 2500ms : 750ms;
 }
 
-/// Empty for a reply that counts as success.
-QString reply_error(TagCommand command, TagReply::Kind kind)
+/// Whether the tag carried `command` out; a tag that is not logging answers a stop out of sequence.
+bool went_through(TagCommand command, TagReply::Kind kind)
+{
+    return kind == TagReply::Done || (kind == TagReply::OutOfSequence && is_stop(command));
+}
+
+/// Empty for a reply that went through.
+QString reply_error(TagReply::Kind kind)
 {
     switch (kind) {
     case TagReply::Done:
@@ -77,10 +83,6 @@ QString reply_error(TagCommand command, TagReply::Kind kind)
     case TagReply::PasscodeRefused:
         return resource_text(passcode_incorrect);
     case TagReply::OutOfSequence:
-        // A tag that is not logging answers a stop so.
-        if (is_stop(command))
-            return {};
-        [[fallthrough]];
     case TagReply::Refused:
         return language_text("READ_TAG", "COMMAND_REFUSED");
     case TagReply::Unsupported:
@@ -91,10 +93,21 @@ QString reply_error(TagCommand command, TagReply::Kind kind)
     return resource_text(timed_out);
 }
 
-/// `code` is the kind of the tag's reply.
-TagAnswer failed(QString text, int code)
+/// What each kind of reply says, for the log; in the order of TagReply::Kind.
+constexpr const char* reply_accounts[] = {"done",    "pass-code refused", "out of sequence",
+                                          "refused", "no answer in time", "no link to the older tags"};
+
+QString command_name(std::uint8_t code)
 {
-    return {TAG_COMMAND_STATUS::failure(std::move(text), code), {}};
+    return QString("command 0x%1").arg(code, 2, 16, QChar('0'));
+}
+
+/// The tag's reply of `kind` to the command `code`; its code is the kind.
+TagAnswer replied(std::uint8_t code, TagReply::Kind kind)
+{
+    const QString reason = command_name(code) + ": " + reply_accounts[kind];
+    TAG_COMMAND_STATUS status = TAG_COMMAND_STATUS::fault(kind, reason).worded(reply_error(kind));
+    return {std::move(status), {}};
 }
 
 TagAnswer transact(TagCommand command, const QByteArray& block)
@@ -102,17 +115,30 @@ TagAnswer transact(TagCommand command, const QByteArray& block)
     const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
     const bool mk1 = tag_on_reader().logger_type == TYPE_VT450_MK1;
     const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
-    if (code == absent || (form.block_size != any_size && block.size() != form.block_size))
-        return failed(reply_error(command, TagReply::Refused), TagReply::Refused);
+    if (code == absent || (form.block_size != any_size && block.size() != form.block_size)) {
+        const QString reason = code == absent ? QString("the tag has no such command")
+                                              : QString("%1 with a block of %2 bytes, not %3")
+                                                    .arg(command_name(code))
+                                                    .arg(block.size())
+                                                    .arg(form.block_size);
+        return {TAG_COMMAND_STATUS::fault(TagReply::Refused, reason).worded(reply_error(TagReply::Refused)), {}};
+    }
 
+    qsizetype longest = 0;
     for (int attempt = 0; attempt < tries_for_a_whole_reply; ++attempt) {
         const TagReply reply = tag_link().exchange(code, block, reply_time_out(command, mk1));
-        if (reply.kind != TagReply::Done)
-            return failed(reply_error(command, reply.kind), reply.kind);
+        if (!went_through(command, reply.kind))
+            return replied(code, reply.kind);
         if (reply.data.size() >= form.reply_size)
-            return {{}, reply.data};
+            return {TAG_COMMAND_STATUS::success(reply.kind), reply.data};
+        longest = std::max(longest, reply.data.size());
     }
-    return failed(resource_text(bad_reply), 0);
+    const QString reason = QString("%1: %2 replies of at most %3 bytes, not %4")
+                               .arg(command_name(code))
+                               .arg(tries_for_a_whole_reply)
+                               .arg(longest)
+                               .arg(form.reply_size);
+    return {TAG_COMMAND_STATUS::fault(TagReply::Done, reason).worded(resource_text(bad_reply)), {}};
 }
 
 /// What the device service keeps of the tag on the reader.
@@ -133,17 +159,19 @@ TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QBy
         return transact(command, block);
     } catch (const Failure& failure) {
         report.add({failure.description(), failure.number(), failure.source()});
-        return failed(failure.description(), failure.number());
+        return {TAG_COMMAND_STATUS::fault(failure.number(), failure.source() + ": " + failure.description())
+                    .worded(failure.description()),
+                {}};
     } catch (const std::exception& failure) {
         const QString description = QString::fromUtf8(failure.what());
         report.add({description, 0, {}});
-        return failed(description, 0);
+        return {TAG_COMMAND_STATUS::fault(0, description).worded(description), {}};
     }
 }
 
 QString tag_reply_text(TagReply::Kind kind)
 {
-    return reply_error(IDENTIFY, kind);
+    return reply_error(kind);
 }
 
 bool passcode_was_refused(const TAG_COMMAND_STATUS& status)

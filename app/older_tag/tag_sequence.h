@@ -2,8 +2,8 @@
 
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/mission.h"
-#include "app/reading/tag_blocks.h"
-#include "app/reading/tag_commands.h"
+#include "app/older_tag/tag_blocks.h"
+#include "app/older_tag/tag_commands.h"
 
 #include <functional>
 #include <optional>

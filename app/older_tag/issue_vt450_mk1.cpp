@@ -1,11 +1,11 @@
-#include "app/issuing/older_tag_issue.h"
+#include "app/older_tag/older_tag_issue.h"
 
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/issuing/tag_sequence.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/tag_sequence.h"
 #include "app/reading/reader_port.h"
 
 namespace zento {
@@ -101,7 +101,7 @@ bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
     });
 }
 
-bool Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
+OlderTagIssued Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
 {
     check_battery_age(most_battery_weeks, resource_text(issue_text::mk1_battery_age_passed),
                       issue_text::mk1_tag_too_old, progress);
@@ -113,16 +113,14 @@ bool Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
     if (!run_sequence(progress, [&progress] {
             require_same_tag_awake(first_wake_tries, issue_text::no_response, progress.report());
         }))
-        return false;
-    if (!Program_VT450_Mk1_Tag(mission, progress)) {
-        progress.tell(resource_text(issue_text::mk1_issue_failed), Notice::Warning);
-        return false;
-    }
+        return {};
+    if (!Program_VT450_Mk1_Tag(mission, progress))
+        return {.closing = resource_text(issue_text::mk1_issue_failed), .notice = Notice::Warning};
 
     progress.complete();
     progress.print(resource_text(issue_text::mk1_issued_and_logging));
-    progress.tell(resource_text(issue_text::mk1_issued_and_logging), Notice::Information);
-    return true;
+    return {
+        .issued = true, .closing = resource_text(issue_text::mk1_issued_and_logging), .notice = Notice::Information};
 }
 
 } // namespace zento

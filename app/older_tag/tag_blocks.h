@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/issuing/family.h"
 #include "platform/dates.h"
 
 #include <QByteArray>
@@ -20,12 +21,6 @@ inline constexpr int number_block_size = 4;
 inline constexpr int owner_manifest_size = 64;
 inline constexpr int engineering_block_size = 32;
 inline constexpr int factory_data_size = 12;
-
-inline constexpr int vt450_log_size = 1948;
-inline constexpr std::array<int, 2> short_manifest_widths{35, 32};
-inline constexpr std::array<int, 4> long_manifest_widths{64, 64, 64, 258};
-inline constexpr int eng_units_length = 5;
-inline constexpr int eng_descriptor_length = 18;
 
 /// A VT450 Mk1 or Mk2, the tags with the 81-byte block.
 bool is_older_vt450(int type);

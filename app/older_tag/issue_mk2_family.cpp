@@ -1,13 +1,13 @@
-#include "app/issuing/older_tag_issue.h"
+#include "app/older_tag/older_tag_issue.h"
 
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/issuing/tag_sequence.h"
 #include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/tag_sequence.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/service_dates.h"
 #include "platform/clock.h"
@@ -98,13 +98,13 @@ bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
     });
 }
 
-bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
+OlderTagIssued Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
 {
     const int type = mission.logger_type;
     check_battery_age(most_battery_weeks(type), " " + resource_text(issue_text::battery_age_passed),
                       issue_text::tag_too_old, progress);
     if (!check_calibration(progress))
-        return false;
+        return {};
     progress.step(4, security_line(type));
 
     Reader_Power_On();
@@ -112,20 +112,17 @@ bool Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
     if (!run_sequence(progress, [type, &progress] {
             require_same_tag_awake(first_wake_tries(type), issue_text::no_response, progress.report());
         }))
-        return false;
+        return {};
 
     const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;
-    if (!check_clock(progress) || !program(mission, progress)) {
-        progress.tell(resource_text(issue_text::issue_failed), Notice::Warning);
-        return false;
-    }
+    if (!check_clock(progress) || !program(mission, progress))
+        return {.closing = resource_text(issue_text::issue_failed), .notice = Notice::Warning};
 
     const bool sleeping = mission.sample_seconds == sampling_disabled;
     const QString outcome = resource_text(sleeping ? issue_text::issued_and_sleeping : issue_text::issued_and_logging);
     progress.complete();
     progress.print(" " + outcome);
-    progress.tell(outcome, sleeping ? Notice::Plain : Notice::Information);
-    return true;
+    return {.issued = true, .closing = outcome, .notice = sleeping ? Notice::Plain : Notice::Information};
 }
 
 } // namespace zento

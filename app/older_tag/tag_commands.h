@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/command_status.h"
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_link.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,7 +57,7 @@ TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QBy
 /// Whether a command failed because the tag refused its pass-code.
 bool passcode_was_refused(const TAG_COMMAND_STATUS& status);
 
-/// What a reply of `kind` to a command other than a stop tells the user; empty for one that went through.
+/// What a reply of `kind` tells the user: the words of a command that failed so; empty for `Done`.
 QString tag_reply_text(TagReply::Kind kind);
 
 /// Sends IDENTIFY until the tag answers, `tries` times at most.

@@ -1,4 +1,4 @@
-#include "app/issuing/manifest_label.h"
+#include "app/older_tag/manifest_label.h"
 
 #include "app/core/conversions.h"
 #include "app/core/settings.h"
@@ -8,8 +8,8 @@
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
+#include "app/older_tag/tag_blocks.h"
 #include "app/output/output_texts.h"
-#include "app/reading/tag_blocks.h"
 #include "platform/emf.h"
 #include "platform/failure.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "app/issuing/tag_sequence.h"
+#include "app/older_tag/tag_sequence.h"
 
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
@@ -7,7 +7,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/reading/tag_link.h"
+#include "app/older_tag/tag_link.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"
 

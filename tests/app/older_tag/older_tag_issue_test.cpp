@@ -1,13 +1,16 @@
-#include "app/issuing/older_tag_issue.h"
+#include "app/older_tag/older_tag_issue.h"
 
 #include "app/core/exchange_report.h"
 #include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/issuing/tag_sequence.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/reading/older_tag_read.h"
-#include "tests/app/issuing/fake_tag.h"
+#include "app/older_tag/older_tag_read.h"
+#include "app/older_tag/tag_sequence.h"
+#include "app/older_tag/windows/older_tag_commands.h"
+#include "tests/app/older_tag/fake_tag.h"
 #include "tests/support/core/fake_shell.h"
 #include "tests/support/core/scripted_messages.h"
 #include "tests/support/loggers/sample_loggers.h"
@@ -63,7 +66,9 @@ protected:
 
     bool issue()
     {
-        return (mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag : Issue_Mk2_Family_Tag)(mission, progress);
+        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        tell_closing(issued, progress);
+        return issued.issued;
     }
 
     bool read_and_issue()
@@ -114,6 +119,20 @@ TEST_F(OlderTagIssue, EveryFamilyIsStoppedConfiguredAndStartedAndReadsBack)
     }
 }
 
+TEST_F(OlderTagIssue, ATagWithNothingToStopIsIssued)
+{
+    // A tag that is not logging answers a stop out of sequence, which is not the stop failing.
+    for (const int type : {TYPE_VT450_MK2, TYPE_VT451_V1, TYPE_VT451_V2, TYPE_VT411}) {
+        SCOPED_TRACE(type);
+        put_on_reader(type).logging = false;
+        progress.lines.clear();
+        messages.expect("Logger Issued and Logging");
+        EXPECT_TRUE(read_and_issue());
+        EXPECT_TRUE(tag->logging);
+        EXPECT_THAT(progress.lines, Contains(resource_text(issue_text::log_stopped)));
+    }
+}
+
 TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOnShow)
 {
     const NoLoggersInMemory no_loggers;
@@ -130,6 +149,28 @@ TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOn
     EXPECT_EQ(after.Current_Tag_Info, shown.Current_Tag_Info);
     EXPECT_EQ(after.Raw_Log_Bytes, shown.Raw_Log_Bytes);
     EXPECT_EQ(after.Raw_Reader_Log_Bytes, shown.Raw_Reader_Log_Bytes);
+}
+
+TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
+{
+    // No box is expected: one would fail the test.
+    for (const int type : {TYPE_VT450_MK1, TYPE_VT451_V2}) {
+        SCOPED_TRACE(type);
+        put_on_reader(type);
+        read();
+        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        EXPECT_TRUE(issued.issued);
+        EXPECT_TRUE(issued.closing.contains("Issued and Logging")) << issued.closing.toStdString();
+        EXPECT_EQ(issued.notice, Notice::Information);
+    }
+
+    lose('X');
+    read();
+    const OlderTagIssued failed = issue_older_tag(mission, progress);
+    EXPECT_FALSE(failed.issued);
+    EXPECT_EQ(failed.closing, resource_text(issue_text::issue_failed));
+    EXPECT_EQ(failed.notice, Notice::Warning);
+    EXPECT_THAT(messages.panels, ElementsAre("Tag message time out."));
 }
 
 TEST_F(OlderTagIssue, LogSizeLedAndBleeperBytesFollowTheFamily)

@@ -1,4 +1,4 @@
-#include "tests/app/issuing/fake_tag.h"
+#include "tests/app/older_tag/fake_tag.h"
 
 #include "platform/clock.h"
 

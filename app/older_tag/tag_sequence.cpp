@@ -1,4 +1,4 @@
-#include "app/issuing/tag_sequence.h"
+#include "app/older_tag/tag_sequence.h"
 
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -6,8 +6,8 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/tag_link.h"
 #include "app/reading/service_dates.h"
-#include "app/reading/tag_link.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

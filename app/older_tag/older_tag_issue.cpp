@@ -1,0 +1,13 @@
+#include "app/older_tag/older_tag_issue.h"
+
+#include "app/core/logger_types.h"
+
+namespace zento {
+
+OlderTagIssued issue_older_tag(const Mission& mission, IssueProgress& progress)
+{
+    return mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag(mission, progress)
+                                                 : Issue_Mk2_Family_Tag(mission, progress);
+}
+
+} // namespace zento

@@ -1,0 +1,92 @@
+#include "app/older_tag/windows/older_tag_commands.h"
+
+#include "app/core/exchange_report.h"
+#include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
+#include "app/issuing/windows/tag_issue_family.h"
+#include "app/loggers/legacy_tag.h"
+#include "app/older_tag/older_tag_family.h"
+#include "app/older_tag/older_tag_issue.h"
+#include "app/older_tag/older_tag_read.h"
+#include "app/older_tag/tag_commands.h"
+#include "app/older_tag/tag_sequence.h"
+#include "app/reading/windows/exchange_problems.h"
+#include "app/reading/windows/read_command.h"
+#include "app/reading/windows/read_window.h"
+
+namespace zento {
+namespace {
+
+bool is_older_tag(int type)
+{
+    return OlderTagFamily().owns(type);
+}
+
+/// The older tags share their readers with the newer serial tags, which are looked for first.
+class OlderTagIssue final : public TagIssueFamily {
+public:
+    bool owns_reader(int reader_type) const override
+    {
+        return is_older_tag(reader_type) || newer_serial_tags().owns_reader(reader_type);
+    }
+
+    bool owns(int logger_type) const override { return is_older_tag(logger_type); }
+
+    void forget_read() const override { Reset_Logger_Record(tag_on_reader()); }
+
+    CommandResult<Found> read() const override
+    {
+        show_read_window();
+        const TAG_COMMAND_STATUS newer = newer_serial_tags().find();
+        if (newer) {
+            const TAG_COMMAND_STATUS opened = newer_serial_tags().open_issue_window();
+            if (!opened)
+                return opened;
+            return Found{.handed_on = true};
+        }
+        if (newer_serial_tags().owns_reader(Software_Settings.reader_type))
+            return newer;
+
+        ExchangeReport report;
+        const OlderTagRead read = read_older_tag(report);
+        tell_exchange_problems(report);
+        if (read.panel_time > std::chrono::seconds::zero())
+            show_status_panel(read.status.error_text, read.panel_time);
+        if (!read.status)
+            return read.status;
+        return Found{.logger = describe_older_tag()};
+    }
+
+    void tell_failed_read(const DeviceStatus& status) const override
+    {
+        if (status.error_text != resource_text(issue_text::no_comms))
+            show_warning(status.error_text);
+    }
+
+    std::optional<QString> passcode_key() const override { return tag_on_reader_key(); }
+
+    bool download_for_save() const override { return Download_Tag_Without_Graph(); }
+
+    void issue(const Mission& mission, IssueProgress& progress) const override
+    {
+        tell_closing(issue_older_tag(mission, progress), progress);
+    }
+};
+
+} // namespace
+
+void tell_closing(const OlderTagIssued& issued, IssueProgress& progress)
+{
+    if (!issued.closing.isEmpty())
+        progress.tell(issued.closing, issued.notice);
+}
+
+void install_older_tag_commands()
+{
+    static const OlderTagIssue older_tags;
+    install_tag_issue_family(older_tags);
+}
+
+} // namespace zento
