@@ -1,4 +1,4 @@
-#include "app/reading/onewire_logger.h"
+#include "app/onewire/onewire_logger.h"
 #include "bench/bench.h"
 #include "controls/onewire/vt61t.h"
 #include "platform/failure.h"

@@ -2,10 +2,10 @@
 
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
-#include "app/issuing/onewire_issue.h"
 #include "app/issuing/tag_mission_plan.h"
-#include "app/reading/onewire_port.h"
-#include "app/reading/windows/onewire_read.h"
+#include "app/onewire/onewire_issue.h"
+#include "app/onewire/onewire_port.h"
+#include "app/onewire/windows/onewire_read.h"
 
 namespace zento {
 

@@ -1,4 +1,5 @@
 #include "app/mk3/windows/mk3_read_command.h"
+#include "app/onewire/windows/onewire_commands.h"
 #include "app/shell/families/families.h"
 #include "app/shell/families/family_kinds.h"
 
@@ -17,6 +18,7 @@ const LoggerFamilies& logger_families()
 void install_family_commands()
 {
     install_mk3_tag_commands();
+    install_onewire_commands();
 }
 
 } // namespace zento

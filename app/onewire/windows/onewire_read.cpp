@@ -1,4 +1,4 @@
-#include "app/reading/windows/onewire_read.h"
+#include "app/onewire/windows/onewire_read.h"
 
 #include "app/core/command_status.h"
 #include "app/core/conversions.h"
@@ -8,7 +8,7 @@
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_port.h"
 #include "app/reading/windows/read_window.h"
 #include "platform/clock.h"
 

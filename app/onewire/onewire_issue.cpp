@@ -1,4 +1,4 @@
-#include "app/issuing/onewire_issue.h"
+#include "app/onewire/onewire_issue.h"
 
 #include "app/core/factory_dates.h"
 #include "app/core/log.h"
@@ -8,9 +8,9 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/reading/onewire_logger.h"
-#include "app/reading/onewire_pages.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_logger.h"
+#include "app/onewire/onewire_pages.h"
+#include "app/onewire/onewire_port.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

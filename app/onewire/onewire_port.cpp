@@ -1,4 +1,4 @@
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_port.h"
 
 #include "app/core/device_service.h"
 #include "app/core/log.h"

@@ -1,4 +1,4 @@
-#include "app/reading/onewire_logger.h"
+#include "app/onewire/onewire_logger.h"
 
 #include "app/core/conversions.h"
 #include "app/core/log.h"
@@ -6,7 +6,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
-#include "app/reading/onewire_pages.h"
+#include "app/onewire/onewire_pages.h"
 #include "controls/onewire/vt61t.h"
 #include "platform/input_types.h"
 #include "platform/numbers.h"
