@@ -11,7 +11,7 @@ namespace zento {
 
 QString OneWireFamily::problem_text(int code) const
 {
-    return onewire_failure_text(static_cast<onewire::DS_ERRORS>(code));
+    return onewire_failure_text(DeviceStatus::fault(code));
 }
 
 DeviceStatus OneWireFamily::identify(const QString&) const

@@ -118,11 +118,11 @@ public:
     }
 
 private:
-    void require(DS_ERRORS result, Text failure) const
+    void require(const DeviceStatus& result, Text failure) const
     {
-        if (result == DS_OK)
+        if (result)
             return;
-        record_1wire_error();
+        record_1wire_error(result);
         throw Stopped{resource_text(failure)};
     }
 
@@ -138,11 +138,11 @@ private:
         require_same_logger();
     }
 
-    DS_ERRORS persistently(DS_ERRORS (VT61T::*command)())
+    DeviceStatus persistently(DeviceStatus (VT61T::*command)())
     {
         const int attempts = control_.ButtonType() == DS1921G_F5 ? 3 : 1;
-        DS_ERRORS result = (control_.*command)();
-        for (int attempt = 1; result != DS_OK && attempt < attempts; ++attempt) {
+        DeviceStatus result = (control_.*command)();
+        for (int attempt = 1; !result && attempt < attempts; ++attempt) {
             the_clock().pause(25ms);
             result = (control_.*command)();
         }
@@ -221,7 +221,7 @@ private:
     DayNumber date_page(SRAM_PAGES page)
     {
         QByteArray bytes;
-        return control_.ReadSRAM(page, bytes) == DS_OK ? SRAM_Bytes_To_Date(bytes) : 0;
+        return control_.ReadSRAM(page, bytes) ? SRAM_Bytes_To_Date(bytes) : 0;
     }
 
     void record_issue()

@@ -7,8 +7,8 @@ namespace zento {
 
 onewire::VT61T& onewire_control();
 
-/// Why the control's latest command failed with this code, in the user's language where there is a text for it.
-QString onewire_failure_text(onewire::DS_ERRORS code);
+/// Why a command of the control failed, in the user's language where there is a text for its code.
+QString onewire_failure_text(const DeviceStatus& status);
 
 /// The name of a `OneWireAdapter`; "?" for another code.
 QString onewire_adapter_name(int adapter);
@@ -25,7 +25,7 @@ QString reach_1wire_logger();
 /// The text of the control's error file when it is at most 30 s old, else empty.
 QString Read_1Wire_Error_File();
 
-/// Logs the control's latest failure, and enters it in the logger's return record.
-void record_1wire_error();
+/// Logs a failure of the control, and enters it in the return record of the logger that the control has found.
+void record_1wire_error(const DeviceStatus& failure);
 
 } // namespace zento
