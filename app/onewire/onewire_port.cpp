@@ -69,6 +69,26 @@ QString onewire_adapter_name(int adapter)
     return texts.contains(adapter) ? resource_text(texts.at(adapter)) : "?";
 }
 
+void close_onewire_port()
+{
+    onewire_control().ClosePort();
+}
+
+void allow_ds1923_loggers()
+{
+    onewire_control().AllowDS1923 = true;
+}
+
+QString onewire_adapter_interface_version()
+{
+    return VT61T::Get_TMEX_Version();
+}
+
+QString onewire_library_version()
+{
+    return VT61T::Version();
+}
+
 QString Search_1Wire_Adapter()
 {
     Append_Log_Line("Search for Adapter and Device");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/onewire/onewire_adapter.h"
 #include "controls/onewire/vt61t.h"
 
 /// The way to a 1-Wire logger. A function that returns a text returns an empty one on success.
@@ -9,12 +10,6 @@ onewire::VT61T& onewire_control();
 
 /// Why a command of the control failed, in the user's language where there is a text for its code.
 QString onewire_failure_text(const DeviceStatus& status);
-
-/// The name of a `OneWireAdapter`; "?" for another code.
-QString onewire_adapter_name(int adapter);
-
-/// Sets the configured adapter up, shows it in the status bar, and tests that it answers and has a logger on it.
-QString Search_1Wire_Adapter();
 
 /// Reads the logger's status, and requires a supported kind. Its ROM id becomes the serial number of the tag on hand.
 QString Check_1Wire_Logger();

@@ -79,7 +79,7 @@ void install_onewire_commands()
     static const OneWireIssueFamily issue_family;
     install_adapter_family(
         {.owns_reader = is_onewire_type, .read = read_logger, .download_without_graph = download_without_graph});
-    install_adapter_release([] { onewire_control().ClosePort(); });
+    install_adapter_release(close_onewire_port);
     install_tag_issue_family(issue_family);
 }
 
