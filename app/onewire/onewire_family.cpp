@@ -33,10 +33,7 @@ DeviceStatus OneWireFamily::issue(const MissionPlan& plan) const
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
         return DeviceStatus::failure(problem_text(onewire::DS_UNSUPPORTED_LOGGER));
-    // The issue tells the user how it ended itself.
-    if (Issue_iButton_Logger(mission->serial, mission->mission, mission->progress))
-        return DeviceStatus::success();
-    return DeviceStatus::failure({});
+    return Issue_iButton_Logger(mission->serial, mission->mission, mission->progress);
 }
 
 } // namespace zento

@@ -22,7 +22,6 @@ namespace {
 using namespace onewire;
 
 enum Text {
-    initialising_memory = 1071,
     other_logger = 1425,
     no_communication = 1459,
     is_logging = 1460,
@@ -281,7 +280,7 @@ LoggerOnReader describe_button(const ButtonSnapshot& button)
             .mission = mission};
 }
 
-bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
+DeviceStatus Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
 {
     clear_loggers();
     QString failure = reach_1wire_logger();
@@ -294,12 +293,7 @@ bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, 
         failure = QString::fromUtf8(unexpected.what());
     }
 
-    if (!failure.isEmpty()) {
-        progress.fail(failure);
-        return false;
-    }
-    progress.print(resource_text(initialising_memory));
-    return true;
+    return failure.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(std::move(failure));
 }
 
 } // namespace zento

@@ -17,10 +17,13 @@
 namespace zento {
 namespace {
 
-void report_issue(bool issued, IssueProgress& progress)
+void report_issue(const DeviceStatus& issued, IssueProgress& progress)
 {
-    if (!issued)
+    if (!issued) {
+        progress.fail(issued.error_text);
         return show_warning(resource_text(issue_text::issue_failed));
+    }
+    progress.print(resource_text(memory_initialising_text));
 
     // A delayed start counts down, and a start on alarm waits for it, with the clock running in both cases.
     const onewire::ButtonStatus& status = onewire_control().status();
@@ -100,7 +103,11 @@ TagIssueFamily::Offers OneWireIssueFamily::offers(int logger_type) const
 
 std::optional<int> OneWireIssueFamily::log_size(const Mission& mission) const
 {
-    return onewire_log_size(mission.logger_type, mission.high_resolution, mission.humidity_enabled);
+    // The memory holds a number of bytes, of which a reading at the finer resolution takes two, on each channel.
+    const int type = mission.logger_type;
+    const int bytes_per_value = mission.high_resolution && is_later_onewire_type(type) ? 2 : 1;
+    const int channels = mission.humidity_enabled && type == TYPE_VT64TH ? 2 : 1;
+    return family_of(type).log_size / (bytes_per_value * channels);
 }
 
 std::function<float(const QString&)> OneWireIssueFamily::set_point_rounding() const
