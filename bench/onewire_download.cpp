@@ -1,4 +1,4 @@
-#include "app/reading/onewire_logger.h"
+#include "app/onewire/onewire_logger.h"
 #include "bench/bench.h"
 #include "controls/onewire/vt61t.h"
 #include "platform/failure.h"
@@ -20,11 +20,13 @@ constexpr std::chrono::milliseconds pauses_per_opening{34};
 /// What a read asks of the logger, from Download to the graph: its status, its pages and its log.
 void download(onewire::VT61T& control)
 {
-    std::optional<ButtonSnapshot> button;
-    if (control.GetStatus() == onewire::DS_OK)
-        button = read_button_snapshot(control);
-    if (!button || control.download(button->log) != onewire::DS_OK)
-        throw Failure(control.error_code(), "zento-bench", "The 1-Wire download failed");
+    DeviceStatus status = control.GetStatus();
+    if (status) {
+        CommandResult<ButtonSnapshot> button = read_button_snapshot(control);
+        status = button ? control.download(button->log) : button.status;
+    }
+    if (!status)
+        throw Failure(status.code, "zento-bench", "The 1-Wire download failed");
 }
 
 template <typename Chip, typename... Arguments>

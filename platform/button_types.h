@@ -19,4 +19,7 @@ enum BUTTON_TYPES {
     UNKNOWN = 99,
 };
 
+/// The size of a page of a logger's memory, which is also the length of a manifest line.
+inline constexpr int page_size = 32;
+
 } // namespace zento::onewire

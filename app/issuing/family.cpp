@@ -107,13 +107,6 @@ bool is_later_onewire_type(int type)
     return is_onewire_type(type) && type != TYPE_VT61T;
 }
 
-int onewire_log_size(int type, bool high_resolution, bool humidity_enabled)
-{
-    const int bytes_per_value = high_resolution && is_later_onewire_type(type) ? 2 : 1;
-    const int channels = humidity_enabled && type == TYPE_VT64TH ? 2 : 1;
-    return family_of(type).log_size / (bytes_per_value * channels);
-}
-
 DayNumber latest_start_day(int type)
 {
     const QDate today = date_of(the_clock().now());

@@ -43,9 +43,6 @@ bool is_thermistor_type(int type);
 /// A 1-Wire logger other than the VT61T: it has two resolutions, rates in seconds and a start on alarm.
 bool is_later_onewire_type(int type);
 
-/// How many readings a 1-Wire logger holds.
-int onewire_log_size(int type, bool high_resolution, bool humidity_enabled);
-
 /// The last day on which a delayed start may lie.
 DayNumber latest_start_day(int type);
 /// Whether `start` lies by that day, and no further ahead than the logger can count.

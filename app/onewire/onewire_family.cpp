@@ -2,16 +2,16 @@
 
 #include "app/core/command_status.h"
 #include "app/core/device_busy.h"
-#include "app/issuing/onewire_issue.h"
 #include "app/issuing/tag_mission_plan.h"
-#include "app/reading/onewire_port.h"
-#include "app/reading/windows/onewire_read.h"
+#include "app/onewire/onewire_issue.h"
+#include "app/onewire/onewire_port.h"
+#include "app/onewire/windows/onewire_read.h"
 
 namespace zento {
 
 QString OneWireFamily::problem_text(int code) const
 {
-    return onewire_failure_text(static_cast<onewire::DS_ERRORS>(code));
+    return onewire_failure_text(DeviceStatus::fault(code));
 }
 
 DeviceStatus OneWireFamily::identify(const QString&) const
@@ -33,10 +33,7 @@ DeviceStatus OneWireFamily::issue(const MissionPlan& plan) const
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
         return DeviceStatus::failure(problem_text(onewire::DS_UNSUPPORTED_LOGGER));
-    // The issue tells the user how it ended itself.
-    if (Issue_iButton_Logger(mission->serial, mission->mission, mission->progress))
-        return DeviceStatus::success();
-    return DeviceStatus::failure({});
+    return Issue_iButton_Logger(mission->serial, mission->mission, mission->progress);
 }
 
 } // namespace zento

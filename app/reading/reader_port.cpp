@@ -5,7 +5,6 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/reading/onewire_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/ports.h"
 #include "platform/serial_link.h"
@@ -32,6 +31,9 @@ struct ReaderLink {
 
     std::unique_ptr<SerialLink> link = make_serial_link();
 };
+
+/// Nothing to let go until a family installs it.
+void (*adapter_release)() = [] {};
 
 bool uses_inductive_reader(int type)
 {
@@ -134,6 +136,11 @@ void Reader_Power_On()
     Append_Log_Line("Reader switched ON");
 }
 
+void install_adapter_release(void (*release)())
+{
+    adapter_release = release;
+}
+
 void Reader_Power_Off()
 {
     const int type = Software_Settings.reader_type;
@@ -151,7 +158,7 @@ void Reader_Power_Off()
         devices().show_status(StatusPanel::ReaderState, {});
     } else if (is_onewire_type(type)) {
         Close_Reader_Port();
-        onewire_control().ClosePort();
+        adapter_release();
         devices().show_status(StatusPanel::ReaderState, {});
         devices().show_reader({}, PortPicture::Port_Closed);
     } else if (type == TYPE_VT9000) {

@@ -31,4 +31,8 @@ void show_port_closed();
 void Reader_Power_On();
 void Reader_Power_Off();
 
+/// What switching off an adapter of its own does with the port of a family whose loggers lie on one: the family lets
+/// it go. The program's start-up installs it.
+void install_adapter_release(void (*release)());
+
 } // namespace zento

@@ -6,7 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
-#include "controls/onewire/vt61t.h"
+#include "app/onewire/onewire_adapter.h"
 #include "controls/vt9000/ctl_vt9000.h"
 #include "platform/folders.h"
 #include "platform/version.h"
@@ -40,12 +40,11 @@ void log_installation()
 
 void log_driver_versions()
 {
-    using onewire::VT61T;
     using vt9000::ctlVT9000;
-    log_block({"1-Wire driver " + VT61T::Get_TMEX_Version()});
+    log_block({"1-Wire driver " + onewire_adapter_interface_version()});
     log_block({"Company: " + ctlVT9000::Company(), "VT9000 " + ctlVT9000::OCX_Version(),
                ctlVT9000::DLL_Version("libQt6SerialPort"), ctlVT9000::Driver_Version("ftdi_sio")});
-    log_block({"VT6x library: " + VT61T::Version()});
+    log_block({"VT6x library: " + onewire_library_version()});
 }
 
 void log_locale_and_system()

@@ -46,8 +46,6 @@ enum SRAM_PAGES {
     REGISTER_PAGE = 16,
 };
 
-inline constexpr int page_size = 32;
-
 /// The user's calibration: a reading is gain x value + offset.
 struct BUTTON_CAL {
     float Temperature_Offset = 0;

@@ -104,14 +104,14 @@ void VT61T::set_port(int adapter, int port)
     port_ = port;
 }
 
-DS_ERRORS VT61T::ClosePort()
+DeviceStatus VT61T::ClosePort()
 {
     // A command waits in the event loop, from where this can be called.
     if (busy_)
         close_when_done_ = true;
     else
         adapter_.reset();
-    return DS_OK;
+    return DeviceStatus::success(DS_OK);
 }
 
 Adapter& VT61T::adapter()
@@ -128,12 +128,12 @@ Adapter& VT61T::adapter()
     return *adapter_;
 }
 
-DS_ERRORS VT61T::attempt(const std::function<void()>& operation)
+DeviceStatus VT61T::attempt(const std::function<void()>& operation)
 {
     if (std::exchange(busy_, true)) {
-        // The running command's own outcome stays as it is.
+        // The running command's own outcome stays as it is, and so it has no reason of its own yet.
         write_error_file("Another command is still waiting for the logger");
-        return DS_BUSY;
+        return DeviceStatus::fault(DS_BUSY);
     }
     const auto done = qScopeGuard([this] {
         busy_ = false;
@@ -143,17 +143,16 @@ DS_ERRORS VT61T::attempt(const std::function<void()>& operation)
 
     try {
         error_code_ = DS_OK;
-        error_text_.clear();
         operation();
     } catch (const BusFault& fault) {
         error_code_ = fault.code;
-        error_text_ = fault.text;
         write_error_file(fault.text);
+        return DeviceStatus::fault(fault.code, fault.text);
     }
-    return error_code_;
+    return DeviceStatus::success(DS_OK);
 }
 
-DS_ERRORS VT61T::with_logger(const std::function<void(Session&)>& operation)
+DeviceStatus VT61T::with_logger(const std::function<void(Session&)>& operation)
 {
     return attempt([&] {
         if (!is_supported())
@@ -186,12 +185,12 @@ bool VT61T::is_supported() const
            type_ == DS1922F_F5 || (type_ == DS1923 && AllowDS1923);
 }
 
-DS_ERRORS VT61T::adapter_state()
+DeviceStatus VT61T::adapter_state()
 {
     return attempt([this] { find_logger(rom_); });
 }
 
-DS_ERRORS VT61T::GetStatus()
+DeviceStatus VT61T::GetStatus()
 {
     return attempt([this] {
         type_ = UNKNOWN;
@@ -222,7 +221,7 @@ void VT61T::confirm(Session& logger, bool ButtonStatus::*flag, bool expected, co
         throw BusFault{DS_COMMAND_FAILED, failure};
 }
 
-DS_ERRORS VT61T::StopMission()
+DeviceStatus VT61T::StopMission()
 {
     return with_logger([this](Session& logger) {
         // A logger that is taking a reading ignores the command.
@@ -233,7 +232,7 @@ DS_ERRORS VT61T::StopMission()
     });
 }
 
-DS_ERRORS VT61T::Clear()
+DeviceStatus VT61T::Clear()
 {
     return with_logger([this](Session& logger) {
         confirm(logger, &ButtonStatus::mission_runs, false, "The logger is still logging");
@@ -242,7 +241,7 @@ DS_ERRORS VT61T::Clear()
     });
 }
 
-DS_ERRORS VT61T::Mission()
+DeviceStatus VT61T::Mission()
 {
     return with_logger([this](Session& logger) {
         if (!logger.chip->accepts_sample_rate(next_mission.SampleRate))
@@ -264,7 +263,7 @@ DS_ERRORS VT61T::Mission()
     });
 }
 
-DS_ERRORS VT61T::download(ButtonLog& log)
+DeviceStatus VT61T::download(ButtonLog& log)
 {
     log = {};
     return with_logger([&](Session& logger) {
@@ -276,18 +275,18 @@ DS_ERRORS VT61T::download(ButtonLog& log)
     });
 }
 
-DS_ERRORS VT61T::ReadSRAM(int page, QByteArray& data)
+DeviceStatus VT61T::ReadSRAM(int page, QByteArray& data)
 {
     data.clear();
-    const DS_ERRORS result = with_logger([&](Session& logger) {
+    const DeviceStatus result = with_logger([&](Session& logger) {
         if (page < DEVICE_TYPE_PAGE || page > REGISTER_PAGE)
             throw BusFault{DS_PAGE_REFUSED, QString("There is no page %1").arg(page)};
         data = logger.read_page(page);
     });
-    return result == DS_OK ? DS_OK : DS_PAGE_READ_FAILED;
+    return result ? result : DeviceStatus::fault(DS_PAGE_READ_FAILED, result.reason);
 }
 
-DS_ERRORS VT61T::Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data)
+DeviceStatus VT61T::Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data)
 {
     check_password(PASSWORD);
     return with_logger([&](Session& logger) {
@@ -297,12 +296,12 @@ DS_ERRORS VT61T::Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteA
     });
 }
 
-DS_ERRORS VT61T::read_calibration(BUTTON_CAL& calibration, CalibrationPage& found)
+DeviceStatus VT61T::read_calibration(BUTTON_CAL& calibration, CalibrationPage& found)
 {
     return with_logger([&](Session& logger) { found = decode_calibration(logger.read_page(ZYNTRA_CAL), calibration); });
 }
 
-DS_ERRORS VT61T::Write_Button_Calibration(const QString& PASSWORD, const BUTTON_CAL& nCal)
+DeviceStatus VT61T::Write_Button_Calibration(const QString& PASSWORD, const BUTTON_CAL& nCal)
 {
     check_password(PASSWORD);
     return with_logger([&](Session& logger) {

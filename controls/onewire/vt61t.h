@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/onewire/types.h"
+#include "platform/device_status.h"
 
 #include <QObject>
 
@@ -12,8 +13,8 @@ namespace zento::onewire {
 class Adapter;
 
 /// The 1-Wire logger control. GetStatus() finds a logger; the other commands address that logger by its ROM id, and
-/// fail rather than reach another. A failure returns its code, and leaves its reason in error_text() and the error
-/// file.
+/// fail rather than reach another. Each command returns its status: on success the code DS_OK, on a failure its
+/// `DS_ERRORS` code and its reason, which the error file also holds.
 class VT61T : public QObject {
     Q_OBJECT
 
@@ -39,14 +40,14 @@ public:
     /// `adapter` is the code of the settings: 5 a DS9097U on COM `port`, 6 a DS9490R. Others have no driver here.
     /// The port opens when it is first needed.
     void set_port(int adapter, int port);
-    DS_ERRORS ClosePort();
+    DeviceStatus ClosePort();
 
-    /// DS_OK when the adapter works and has a logger of a known family on it.
-    DS_ERRORS adapter_state();
+    /// Succeeds when the adapter works and has a logger of a known family on it.
+    DeviceStatus adapter_state();
 
     /// Finds the logger, preferring the one found last, and reads its registers. A caller that must not meet another
     /// logger compares romID() afterwards.
-    DS_ERRORS GetStatus();
+    DeviceStatus GetStatus();
 
     QString romID() const;
     BUTTON_TYPES ButtonType() const { return type_; }
@@ -54,28 +55,29 @@ public:
     bool OnGoingMission() const { return status_.mission_runs; }
     bool RTCenabled() const { return status_.oscillator_runs; }
     int Get_Total_Samples_Since_New() const { return status_.readings_since_new; }
+    /// The code of the latest command's own fault, or DS_OK; unlike the status that ReadSRAM returns, which is
+    /// DS_PAGE_READ_FAILED for any fault.
     DS_ERRORS error_code() const { return error_code_; }
-    QString error_text() const { return error_text_; }
 
-    DS_ERRORS StopMission();
-    DS_ERRORS Clear();
+    DeviceStatus StopMission();
+    DeviceStatus Clear();
 
     /// Blanks the reader log and starts next_mission on a cleared logger. Raises "Invalid Sample Rate" before anything
     /// is sent.
-    DS_ERRORS Mission();
+    DeviceStatus Mission();
 
     /// Gives the exact log, with status() to match, or an error and an empty log.
-    DS_ERRORS download(ButtonLog& log);
+    DeviceStatus download(ButtonLog& log);
 
-    DS_ERRORS ReadSRAM(int page, QByteArray& data);
+    DeviceStatus ReadSRAM(int page, QByteArray& data);
 
     /// Refuses the maker's pages 0, 6 and 7, the calibration page and the registers.
-    DS_ERRORS Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data);
+    DeviceStatus Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data);
 
-    DS_ERRORS read_calibration(BUTTON_CAL& calibration, CalibrationPage& found);
+    DeviceStatus read_calibration(BUTTON_CAL& calibration, CalibrationPage& found);
 
     /// A page with foreign content is left alone: gain 1 and offset 0 then succeed, anything else is refused.
-    DS_ERRORS Write_Button_Calibration(const QString& PASSWORD, const BUTTON_CAL& nCal);
+    DeviceStatus Write_Button_Calibration(const QString& PASSWORD, const BUTTON_CAL& nCal);
 
 signals:
     /// Pages of a download.
@@ -84,8 +86,8 @@ signals:
 private:
     struct Session;
 
-    DS_ERRORS attempt(const std::function<void()>& operation);
-    DS_ERRORS with_logger(const std::function<void(Session&)>& operation);
+    DeviceStatus attempt(const std::function<void()>& operation);
+    DeviceStatus with_logger(const std::function<void(Session&)>& operation);
     Adapter& adapter();
     QByteArray find_logger(const QByteArray& preferred);
     bool is_supported() const;
@@ -101,7 +103,6 @@ private:
     BUTTON_TYPES type_ = UNKNOWN;
     ButtonStatus status_;
     DS_ERRORS error_code_ = DS_OK;
-    QString error_text_;
 };
 
 } // namespace zento::onewire

@@ -10,7 +10,6 @@
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/rate_options.h"
 #include "app/loggers/legacy_tag.h"
-#include "controls/onewire/vt61t.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -35,9 +34,11 @@ float default_limit(const AlarmBox::Side& side, int logger_type)
 
 } // namespace
 
-AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChecks& checks)
+AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChecks& checks,
+                     std::function<float(const QString&)> round_set_point)
     : type_(logger.mission.logger_type),
       range_(alarm_range(type_, logger.thermistor_name, Software_Settings.fahrenheit())),
+      round_set_point_(std::move(round_set_point)),
       alarms_(new AlarmBox(!is_process_type(type_), checks)), chkStartonAlarm{start_on_alarm_box()},
       optLED_FLASH(new RateOptions(RateOptions::Signal::Led, {4, 6, 8, 10})),
       optBLEEP_RATE(new RateOptions(RateOptions::Signal::Bleep, {0, 6, 12, 30, 60}))
@@ -124,8 +125,8 @@ bool AlarmPage::check_set_point(const Side& side)
     if (!check_is_number(*side.set_point))
         return false;
 
-    if (is_onewire_type(type_))
-        side.set_value(onewire::VT61T::Convert_to_Half_DegC_Resolution(side.set_point->text()));
+    if (round_set_point_)
+        side.set_value(round_set_point_(side.set_point->text()));
     const QString unit = is_process_type(type_) ? QString() : Get_Temperature_Unit_Text();
     if (!check_in_range(*side.set_point, range_, unit))
         return false;

@@ -3,6 +3,8 @@
 #include "app/issuing/family.h"
 #include "app/issuing/windows/alarm_box.h"
 
+#include <functional>
+
 class QCheckBox;
 
 namespace zento {
@@ -12,7 +14,9 @@ class RateOptions;
 /// The alarms, the LED and the bleeper of an older tag or a 1-Wire logger.
 class AlarmPage : public QWidget {
 public:
-    AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChecks& checks);
+    /// `round_set_point`, where given, turns a typed set-point into the level that the logger holds.
+    AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChecks& checks,
+              std::function<float(const QString&)> round_set_point = {});
 
     AlarmBox& alarms() { return *alarms_; }
     /// A second box for "Start logging on alarm" that follows the one on this page.
@@ -36,6 +40,7 @@ private:
 
     int type_;
     Range range_;
+    std::function<float(const QString&)> round_set_point_;
     AlarmBox* alarms_;
     QList<QCheckBox*> chkStartonAlarm;
     RateOptions* optLED_FLASH;

@@ -56,6 +56,9 @@ frmIssue_Tag::frmIssue_Tag() : IssueWindow("frmIssue_Tag")
 void frmIssue_Tag::fill(const LoggerOnReader& logger)
 {
     logger_ = logger;
+    family_ = tag_issue_family_of(type());
+    if (family_)
+        offers_ = family_->offers(type());
     setWindowTitle(resource_text(405) + Get_Branded_Model_Name(logger.model));
 
     add_general_tab();
@@ -64,11 +67,11 @@ void frmIssue_Tag::fill(const LoggerOnReader& logger)
     add_manifest_tab();
     if (is_process_type(type()))
         add_engineering_tab();
-    if (type() == TYPE_VT64TH) {
+    if (offers_.humidity) {
         humidity_ = new HumidityPage(logger.mission, checks());
         tabs().addTab(humidity_, language_text("ISSUE_BUTTON", "HUMIDITY_TAB"));
     }
-    if (is_onewire_type(type()))
+    if (offers_.calibration)
         add_calibration_tab();
     begin_editing(caption_interval);
 }
@@ -101,13 +104,13 @@ void frmIssue_Tag::add_memory_options()
     wrap_when_full_ =
         add_option_pair(form, resource_text(1397), "optMemoryMode", resource_text(issue_text::stop_when_full),
                         resource_text(issue_text::wrap_when_full));
-    wrap_when_full_->setEnabled(is_onewire_type(type()));
+    wrap_when_full_->setEnabled(offers_.wrap_when_full);
     wrap_when_full_->setChecked(logger_.mission.wrap_when_full);
     connect(wrap_when_full_, &QRadioButton::toggled, this, &frmIssue_Tag::memory_mode_changed);
 
     high_resolution_ = add_option_pair(form, resource_text(1398), "optSampleRes", resolution_text(type(), false),
                                        resolution_text(type(), true));
-    high_resolution_->setEnabled(is_later_onewire_type(type()));
+    high_resolution_->setEnabled(offers_.high_resolution);
     high_resolution_->setChecked(logger_.mission.high_resolution);
 }
 
@@ -127,7 +130,8 @@ void frmIssue_Tag::add_sensor_lists()
 
 void frmIssue_Tag::add_alarm_tab()
 {
-    alarm_page_ = new AlarmPage(logger_, *general_->sample_seconds(), checks());
+    alarm_page_ = new AlarmPage(logger_, *general_->sample_seconds(), checks(),
+                                family_ ? family_->set_point_rounding() : std::function<float(const QString&)>());
     tabs().addTab(alarm_page_, resource_text(432));
     connect(general_, &GeneralPage::sample_rate_changed, this, [this] {
         if (const std::optional<int> seconds = general_->sample_seconds())
@@ -168,7 +172,7 @@ void frmIssue_Tag::add_engineering_tab()
 
 void frmIssue_Tag::add_calibration_tab()
 {
-    calibration_ = new CalibrationPage(logger_.calibration, type() == TYPE_VT64TH, checks());
+    calibration_ = new CalibrationPage(logger_.calibration, offers_.humidity, checks());
     tabs().addTab(calibration_, language_text("ISSUE_BUTTON", "CALIBRATION_TAB"));
     connect(&tabs(), &QTabWidget::currentChanged, this, &frmIssue_Tag::guard_calibration);
 }
@@ -224,10 +228,13 @@ Mission frmIssue_Tag::mission() const
         humidity_->add_to(mission);
     if (calibration_)
         mission.new_calibration = calibration_->new_calibration();
-    mission.log_size = is_onewire_type(type())
-                           ? onewire_log_size(type(), mission.high_resolution, mission.humidity_enabled)
-                           : general_->log_size();
+    mission.log_size = fixed_log_size(mission).value_or(general_->log_size());
     return mission;
+}
+
+std::optional<int> frmIssue_Tag::fixed_log_size(const Mission& mission) const
+{
+    return family_ ? family_->log_size(mission) : std::nullopt;
 }
 
 void frmIssue_Tag::update_captions()
@@ -246,7 +253,7 @@ void frmIssue_Tag::update_captions()
         general_->show_end(mission_date_text(end), mission_time_text(end));
     general_->show_duration(log_duration_text(type(), planned.sample_seconds, planned.log_size));
 
-    if (is_onewire_type(type()))
+    if (fixed_log_size(planned))
         general_->set_log_size(planned.log_size);
     if (humidity_)
         humidity_->show_resolution(planned.high_resolution);

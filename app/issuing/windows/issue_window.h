@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/issuing/windows/issue_window_base.h"
+#include "app/issuing/windows/tag_issue_family.h"
 #include "app/loggers/logger.h"
 #include "app/store/stored_readings.h"
 
@@ -66,9 +67,14 @@ private:
     void guard_calibration();
 
     TAG_COMMAND_STATUS read_logger();
+    /// The log size that the family fixes by the mission's choices; none where the user chooses it.
+    std::optional<int> fixed_log_size(const Mission& mission) const;
 
     LoggerOnReader logger_;
-    // A 1-Wire logger as it was read, and the readings that it holds.
+    // The family of the logger on show where it has been installed, and what the window offers for it.
+    const TagIssueFamily* family_ = nullptr;
+    TagIssueFamily::Offers offers_;
+    // The logger as a file would hold it, where its family gives one, and the readings that it holds.
     std::unique_ptr<Logger> file_logger_;
     HeldReadings held_;
     GeneralPage* general_ = nullptr;

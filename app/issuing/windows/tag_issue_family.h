@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,8 +49,22 @@ public:
     virtual std::optional<QString> passcode_key() const = 0;
     /// Downloads the logger without a graph, so that its readings can be saved before an issue clears them.
     virtual bool download_for_save() const = 0;
-    /// Programs and starts `mission`, and tells how it ended.
-    virtual void issue(const Mission& mission, IssueProgress& progress) const = 0;
+    /// Programs and starts `mission` on `logger`, the logger that read() found, and on no other; tells how it ended.
+    virtual void issue(const LoggerOnReader& logger, const Mission& mission, IssueProgress& progress) const = 0;
+
+    /// What the window offers for a logger of the family besides what every tag has.
+    struct Offers {
+        bool calibration = false;     ///< A tab of the user's calibration, behind the software password.
+        bool humidity = false;        ///< A humidity tab, and a humidity calibration.
+        bool wrap_when_full = false;  ///< The choice to wrap round when the log is full.
+        bool high_resolution = false; ///< The choice of the finer resolution.
+    };
+    virtual Offers offers(int /*logger_type*/) const { return {}; }
+    /// How many readings `mission` leaves room for, where the family fixes that by the mission's choices; none where
+    /// the user chooses the log size.
+    virtual std::optional<int> log_size(const Mission& /*mission*/) const { return std::nullopt; }
+    /// Turns a typed set-point into the level that the logger holds; empty where it holds what was typed.
+    virtual std::function<float(const QString&)> set_point_rounding() const { return {}; }
 };
 
 /// The families installed, in the order in which they were.

@@ -69,7 +69,7 @@ public:
 
     bool download_for_save() const override { return Download_Tag_Without_Graph(); }
 
-    void issue(const Mission& mission, IssueProgress& progress) const override
+    void issue(const LoggerOnReader& /*logger*/, const Mission& mission, IssueProgress& progress) const override
     {
         tell_closing(issue_older_tag(mission, progress), progress);
     }

@@ -1,19 +1,18 @@
 #include "app/reading/windows/read_command.h"
 
 #include "app/core/device_busy.h"
+#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/reading/onewire_port.h"
 #include "app/reading/reader_port.h"
-#include "app/reading/windows/onewire_failure.h"
-#include "app/reading/windows/onewire_read.h"
+#include "app/reading/windows/exchange_problems.h"
 #include "app/reading/windows/read_window.h"
-#include "app/reading/windows/service_warnings.h"
-#include "app/reading/windows/tag_info_window.h"
 
 #include <QScopeGuard>
+
+#include <optional>
 
 namespace zento {
 namespace {
@@ -35,11 +34,17 @@ NewerSerialTags& installed_newer_tags()
     return tags;
 }
 
-void end_reading()
+/// None until the start-up installs one.
+std::optional<AdapterFamily>& installed_adapter_family()
 {
-    Reader_Power_Off();
-    if (auto* window = find_form<frmRead_Tag>())
-        window->hide();
+    static std::optional<AdapterFamily> family;
+    return family;
+}
+
+const AdapterFamily* adapter_family_of_reader()
+{
+    const std::optional<AdapterFamily>& family = installed_adapter_family();
+    return family && family->owns_reader(Software_Settings.reader_type) ? &*family : nullptr;
 }
 
 void download_serial_tag()
@@ -54,43 +59,6 @@ void download_serial_tag()
         tag.explain_missing_graph();
 }
 
-void explain_missing_graph(const ButtonSnapshot& button)
-{
-    const onewire::ButtonStatus& status = button.status;
-    if (!status.mission_runs)
-        return show_information(read_text(button.reading_count() == 0 ? "SLEEPING" : "ONE_READING"));
-
-    PendingMission mission;
-    mission.reason = read_text(status.waits_for_alarm        ? "WAITING_FOR_TRIGGER"
-                               : button.reading_count() == 0 ? "NO_READINGS"
-                                                             : "ONE_READING");
-    mission.issued = status.mission_stamp;
-    mission.sample_seconds = status.mission.SampleRate;
-    if (status.mission.Delay > 0)
-        mission.delayed_start = add_seconds(status.clock, double(status.mission.Delay) * seconds_per_minute);
-    if (button.reading_count() > 0)
-        mission.next_reading = button.date_of_reading(button.reading_count());
-    show_form<frmTag_Info>(*shown_logger(), mission);
-}
-
-void download_1wire_logger()
-{
-    const CommandResult<ButtonSnapshot> button = [] {
-        const DeviceBusy busy;
-        return Read_iButton_Logger(ButtonReadMode::Download);
-    }();
-    end_reading();
-    if (!button)
-        return show_1wire_failure(button.status.error_text);
-
-    if (button->calibrated != 0)
-        warn_of_calibration(*shown_logger());
-    if (button->reading_count() > 1)
-        shell().show_graph(GraphWindow::MultiTrace);
-    else
-        explain_missing_graph(*button);
-}
-
 } // namespace
 
 void install_newer_serial_tags(const NewerSerialTags& tags)
@@ -103,12 +71,24 @@ const NewerSerialTags& newer_serial_tags()
     return installed_newer_tags();
 }
 
+void install_adapter_family(const AdapterFamily& family)
+{
+    installed_adapter_family() = family;
+}
+
+void end_reading()
+{
+    Reader_Power_Off();
+    if (auto* window = find_form<frmRead_Tag>())
+        window->hide();
+}
+
 void Read_Tag()
 {
     show_read_window();
     const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
-    if (is_onewire_type(Software_Settings.reader_type))
-        download_1wire_logger();
+    if (const AdapterFamily* family = adapter_family_of_reader())
+        family->read();
     else
         download_serial_tag();
 }
@@ -117,16 +97,8 @@ bool Download_Tag_Without_Graph()
 {
     show_read_window();
     const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
-    if (is_onewire_type(Software_Settings.reader_type)) {
-        const CommandResult<ButtonSnapshot> button = [] {
-            const DeviceBusy busy;
-            return Read_iButton_Logger(ButtonReadMode::Download);
-        }();
-        end_reading();
-        if (!button)
-            show_1wire_failure(button.status.error_text);
-        return bool(button);
-    }
+    if (const AdapterFamily* family = adapter_family_of_reader())
+        return family->download_without_graph();
 
     const NewerSerialTags::Download tag = newer_serial_tags().download();
     end_reading();

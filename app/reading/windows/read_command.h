@@ -29,6 +29,23 @@ struct NewerSerialTags {
 void install_newer_serial_tags(const NewerSerialTags& tags);
 const NewerSerialTags& newer_serial_tags();
 
+/// What a family whose loggers lie on an adapter of their own gives the read commands; the program's start-up installs
+/// it. Both commands run under the read window and end the reading themselves, with end_reading().
+struct AdapterFamily {
+    /// Whether the reader in the settings is the family's adapter.
+    bool (*owns_reader)(int reader_type) = nullptr;
+    /// Downloads the logger, then shows its graph or says why there is none, or why the download failed.
+    void (*read)() = nullptr;
+    /// Downloads the logger without a graph: it is then the download on show. False when that failed, which the user
+    /// has been told.
+    bool (*download_without_graph)() = nullptr;
+};
+
+void install_adapter_family(const AdapterFamily& family);
+
+/// Switches the reader off and hides the read window, as a command does once it has the logger's answer.
+void end_reading();
+
 /// The "Read Tag" command: downloads the logger on the reader under the read window, and shows its graph or says why
 /// there is none.
 void Read_Tag();

@@ -7,7 +7,7 @@
 #include "app/loggers/logger.h"
 #include "app/reading/windows/fact_sheet.h"
 #include "controls/mk3_tag/records.h"
-#include "controls/onewire/types.h"
+#include "platform/button_types.h"
 #include "platform/numbers.h"
 
 #include <QIcon>

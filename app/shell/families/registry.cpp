@@ -1,5 +1,6 @@
 #include "app/mk3/windows/mk3_read_command.h"
 #include "app/older_tag/windows/older_tag_commands.h"
+#include "app/onewire/windows/onewire_commands.h"
 #include "app/shell/families/families.h"
 #include "app/shell/families/family_kinds.h"
 
@@ -19,6 +20,7 @@ void install_family_commands()
 {
     install_mk3_tag_commands();
     install_older_tag_commands();
+    install_onewire_commands();
 }
 
 } // namespace zento

@@ -8,9 +8,9 @@
 #include "app/issuing/windows/issue_window.h"
 #include "app/loggers/shown_download.h"
 #include "app/older_tag/windows/manifest_label_print.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_adapter.h"
+#include "app/onewire/windows/onewire_failure.h"
 #include "app/reading/reader_port.h"
-#include "app/reading/windows/onewire_failure.h"
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/reader_port_commands.h"
 #include "app/shell/windows/main_window.h"
@@ -101,7 +101,7 @@ void network_command()
 
 void start_reader()
 {
-    onewire_control().AllowDS1923 = true;
+    allow_ds1923_loggers();
     ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
 
     if (is_onewire_type(Software_Settings.reader_type))
@@ -116,7 +116,7 @@ void stop_devices()
 {
     Reader_Power_Off();
     Close_Reader_Port();
-    onewire_control().ClosePort();
+    close_onewire_port();
 }
 
 } // namespace zento

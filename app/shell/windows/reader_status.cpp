@@ -1,7 +1,7 @@
 #include "app/shell/windows/reader_status.h"
 
 #include "app/core/settings.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_adapter.h"
 
 #include <QAction>
 

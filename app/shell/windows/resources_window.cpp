@@ -9,7 +9,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/text_viewer.h"
-#include "controls/onewire/vt61t.h"
+#include "app/onewire/onewire_adapter.h"
 #include "controls/vt9000/ctl_vt9000.h"
 #include "platform/printer.h"
 #include "platform/version.h"
@@ -46,12 +46,12 @@ QList<std::pair<QString, QString>> resources()
         {caption("COUNTRY"), QLocale().nativeTerritoryName()},
         {caption("LANGUAGENAME"), QLocale().nativeLanguageName()},
         {caption("DECIMALPOINT"), QString("Char%1 [ %2]").arg(decimal).arg(QChar(decimal))},
-        {"WNT/" + caption("VT6xDRIVER"), onewire::VT61T::Get_TMEX_Version()},
+        {"WNT/" + caption("VT6xDRIVER"), onewire_adapter_interface_version()},
         {caption("VT9000OCX"), vt9000::ctlVT9000::OCX_Version()},
         {caption("SERIAL_LIBRARY"), vt9000::ctlVT9000::DLL_Version("libQt6SerialPort")},
         {"QMX/" + caption("VT9000DRIVER"), vt9000::ctlVT9000::Driver_Version("ftdi_sio")},
         {caption("WINDOWS"), operating_system_line()},
-        {caption("WNT_LIBRARY"), onewire::VT61T::Version()},
+        {caption("WNT_LIBRARY"), onewire_library_version()},
         {caption("CHART_LIBRARY"), version_of_library("libQCustomPlotQt6")},
         {caption("DRAWING_LIBRARY"), version_of_library("libQt6Gui")},
         {caption("LANGUAGE_FILE"), language_text("LANG", "VERSION").trimmed()},

@@ -53,8 +53,8 @@ protected:
     ButtonLog download()
     {
         ButtonLog log;
-        EXPECT_EQ(control.GetStatus(), DS_OK);
-        EXPECT_EQ(control.download(log), DS_OK);
+        EXPECT_TRUE(control.GetStatus());
+        EXPECT_TRUE(control.download(log));
         return log;
     }
 
@@ -143,9 +143,12 @@ TEST_F(OneWire, AFaultAtAnyReplyGivesTheExactLogOrAnError)
                 return unplug && number == reply ? sim::Fault::Unplug : sim::Fault::None;
             });
             ButtonLog log;
-            const bool succeeded = control.GetStatus() == DS_OK && control.download(log) == DS_OK;
+            DeviceStatus status = control.GetStatus();
+            if (status)
+                status = control.download(log);
+            const bool succeeded = status.ok();
             EXPECT_EQ(log.temperature, succeeded ? readings(0, 70) : std::vector<float>());
-            EXPECT_EQ(control.error_text().isEmpty(), succeeded);
+            EXPECT_EQ(status.reason.isEmpty(), succeeded);
             adapter.plug_in();
             chip.set_present(true);
         }
@@ -163,7 +166,7 @@ TEST_F(OneWire, RandomDamageToTheAdaptersRepliesGivesTheExactLogOrAnError)
             return sim::Fault::None;
         });
         ButtonLog log;
-        const bool succeeded = control.GetStatus() == DS_OK && control.download(log) == DS_OK;
+        const bool succeeded = control.GetStatus() && control.download(log);
         EXPECT_EQ(log.temperature, succeeded ? readings(0, 70) : std::vector<float>()) << seed;
         successes += succeeded;
     }
@@ -178,14 +181,14 @@ TEST_F(OneWire, RandomRegistersGiveNoMoreReadingsThanTheLogHolds)
     for (sim::Button* chip : chips) {
         for (sim::Button* other : chips)
             other->set_present(other == chip);
-        ASSERT_EQ(control.GetStatus(), DS_OK);
-        ASSERT_EQ(control.StopMission(), DS_OK);
+        ASSERT_TRUE(control.GetStatus());
+        ASSERT_TRUE(control.StopMission());
 
         const QByteArray sound = chip->peek(registers, registers_size);
         for (int round = 0; round < 40; ++round) {
             chip->poke(registers, mutator.scrambled(mutator.scrambled(sound)));
             ButtonLog log;
-            if (control.GetStatus() == DS_OK)
+            if (control.GetStatus())
                 control.download(log);
             EXPECT_LE(std::ssize(log.temperature), control.status().log_capacity) << round;
             EXPECT_LE(std::ssize(log.humidity), control.status().log_capacity) << round;
@@ -207,14 +210,14 @@ TEST_F(OneWire, WhatIsProgrammedIsReadBackAndRuns)
                                 .AlarmLow = -2.5,
                                 .AlarmHigh = 73.5};
 
-        ASSERT_EQ(control.GetStatus(), DS_OK);
+        ASSERT_TRUE(control.GetStatus());
         if (control.OnGoingMission()) {
-            EXPECT_EQ(control.Clear(), DS_COMMAND_FAILED);
-            EXPECT_EQ(control.Mission(), DS_COMMAND_FAILED);
-            ASSERT_EQ(control.StopMission(), DS_OK);
+            EXPECT_EQ(control.Clear().code, DS_COMMAND_FAILED);
+            EXPECT_EQ(control.Mission().code, DS_COMMAND_FAILED);
+            ASSERT_TRUE(control.StopMission());
         }
-        ASSERT_EQ(control.Clear(), DS_OK);
-        ASSERT_EQ(control.Mission(), DS_OK);
+        ASSERT_TRUE(control.Clear());
+        ASSERT_TRUE(control.Mission());
         const DayNumber started = clock.now();
 
         const MissionSettings& mission = control.status().mission;
@@ -237,13 +240,13 @@ TEST_F(OneWire, WhatIsProgrammedIsReadBackAndRuns)
 TEST_F(OneWire, HumidityLimitsReadBackAsTheyWereSet)
 {
     adapter.attach<Ds1922>(Ds1922::DS1923);
-    ASSERT_EQ(control.GetStatus(), DS_OK);
+    ASSERT_TRUE(control.GetStatus());
     for (const auto& limits : {std::pair{0.F, 100.F}, {35.F, 80.F}}) {
         control.next_mission = {
             .DS1923HumLogEnabled = true, .HumAlarmLow = limits.first, .HumAlarmHigh = limits.second};
         control.StopMission();
         control.Clear();
-        ASSERT_EQ(control.Mission(), DS_OK);
+        ASSERT_TRUE(control.Mission());
         EXPECT_EQ(std::pair(control.status().mission.HumAlarmLow, control.status().mission.HumAlarmHigh), limits);
     }
 }
@@ -256,7 +259,7 @@ TEST_F(OneWire, FactoryCorrectionComesBeforeTheUserCalibration)
     chip.poke(0x240, QByteArray::fromHex("7A00 7C00 A200 A200"));
     EXPECT_FLOAT_EQ(download().temperature.at(0), 29.75F);
 
-    ASSERT_EQ(control.Write_Button_Calibration(password, {.Temperature_Offset = -9, .Temperature_Gain = 2}), DS_OK);
+    ASSERT_TRUE(control.Write_Button_Calibration(password, {.Temperature_Offset = -9, .Temperature_Gain = 2}));
     EXPECT_FLOAT_EQ(download().temperature.at(0), 2 * 29.75F - 5);
 }
 
@@ -265,41 +268,47 @@ TEST_F(OneWire, PagesThatAreNotOursAreLeftAlone)
     auto& chip = logging<Ds1921>({});
     const QByteArray text = QByteArray("\xE3 is the adapter's escape").rightJustified(page_size);
     chip.poke(ZYNTRA_CAL * page_size, text);
-    ASSERT_EQ(control.GetStatus(), DS_OK);
+    ASSERT_TRUE(control.GetStatus());
 
-    EXPECT_EQ(control.Write_Button_Calibration(password, {}), DS_OK);
-    EXPECT_EQ(control.Write_Button_Calibration(password, {.Temperature_Offset = 1}), DS_PAGE_REFUSED);
+    EXPECT_TRUE(control.Write_Button_Calibration(password, {}));
+    EXPECT_EQ(control.Write_Button_Calibration(password, {.Temperature_Offset = 1}).code, DS_PAGE_REFUSED);
     EXPECT_EQ(chip.peek(ZYNTRA_CAL * page_size, page_size), text);
     for (const int page : {-1, 0, 6, 7, 8, 16})
-        EXPECT_EQ(control.Write_SRAM_Page(password, page, text), DS_PAGE_REFUSED);
+        EXPECT_EQ(control.Write_SRAM_Page(password, page, text).code, DS_PAGE_REFUSED);
     EXPECT_THROW(control.Write_SRAM_Page("1", MANIFEST_A, text), Failure);
 
     QByteArray page;
-    EXPECT_EQ(control.Write_SRAM_Page(password, MANIFEST_A, text), DS_OK);
-    EXPECT_EQ(control.ReadSRAM(MANIFEST_A, page), DS_OK);
+    EXPECT_TRUE(control.Write_SRAM_Page(password, MANIFEST_A, text));
+    EXPECT_TRUE(control.ReadSRAM(MANIFEST_A, page));
     EXPECT_EQ(page, text);
 
     chip.set_present(false);
     const auto& other = logging<Ds1921>({}, 0x99);
-    EXPECT_NE(control.Write_SRAM_Page(password, MANIFEST_A, text), DS_OK);
+    EXPECT_FALSE(control.Write_SRAM_Page(password, MANIFEST_A, text));
     EXPECT_NE(other.peek(MANIFEST_A * page_size, page_size), text);
 }
 
 TEST_F(OneWire, EachStateOfTheAdapterHasItsCode)
 {
-    EXPECT_EQ(control.adapter_state(), DS_NO_LOGGER);
+    EXPECT_EQ(control.adapter_state().code, DS_NO_LOGGER);
     adapter.attach<sim::BusDevice>(0x28, 1);
-    EXPECT_EQ(control.adapter_state(), DS_UNSUPPORTED_LOGGER);
+    EXPECT_EQ(control.adapter_state().code, DS_UNSUPPORTED_LOGGER);
     adapter.attach<Ds1921>(0x4F2'000000001);
-    EXPECT_EQ(control.GetStatus(), DS_UNSUPPORTED_LOGGER);
+    EXPECT_EQ(control.GetStatus().code, DS_UNSUPPORTED_LOGGER);
     EXPECT_EQ(control.ButtonType(), DS1921H_F5);
-    EXPECT_EQ(control.StopMission(), DS_INVALID_SESSION);
+    EXPECT_EQ(control.StopMission().code, DS_INVALID_SESSION);
+    // A page that cannot be read is a failed page read, whatever the cause, which the control keeps.
+    QByteArray page;
+    const DeviceStatus read = control.ReadSRAM(MANIFEST_A, page);
+    EXPECT_EQ(read.code, DS_PAGE_READ_FAILED);
+    EXPECT_EQ(read.reason, "Invalid Session");
+    EXPECT_EQ(control.error_code(), DS_INVALID_SESSION);
     adapter.set_shorted(true);
-    EXPECT_EQ(control.adapter_state(), DS_BUS_SHORTED);
+    EXPECT_EQ(control.adapter_state().code, DS_BUS_SHORTED);
     adapter.unplug();
-    EXPECT_EQ(control.adapter_state(), DS_ADAPTER_NOT_CONNECTED);
+    EXPECT_EQ(control.adapter_state().code, DS_ADAPTER_NOT_CONNECTED);
     control.set_port(2, 1);
-    EXPECT_EQ(control.adapter_state(), DS_DRIVER_NOT_FOUND);
+    EXPECT_EQ(control.adapter_state().code, DS_DRIVER_NOT_FOUND);
     EXPECT_EQ(read_file(VT61T::error_file()), "Hardware driver not found");
 }
 
@@ -313,7 +322,7 @@ TEST_F(OneWire, EachFailureLeavesItsReasonAndItsOwnCode)
     const struct {
         const char* fault;
         std::function<void()> inject;
-        DS_ERRORS code;
+        std::optional<DS_ERRORS> code; ///< None where the download succeeds.
         const char* reason;
     } cases[] = {
         {"no adapter answers", [&] { adapter.fail_from_reply(0, sim::Fault::Drop); }, DS_ADAPTER_NOT_CONNECTED,
@@ -328,8 +337,8 @@ TEST_F(OneWire, EachFailureLeavesItsReasonAndItsOwnCode)
          [&] { while_downloading([&] { chip.run_mission({.interval_seconds = 600, .readings = 2}); }); },
          DS_MISSION_CHANGED, "The logger was cleared during the download"},
         {"another command waits",
-         [&] { while_downloading([&] { EXPECT_EQ(control.StopMission(), DS_BUSY) << "while a download runs"; }); },
-         DS_OK, "Another command is still waiting for the logger"},
+         [&] { while_downloading([&] { EXPECT_EQ(control.StopMission().code, DS_BUSY) << "while a download runs"; }); },
+         std::nullopt, "Another command is still waiting for the logger"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.fault);
@@ -342,15 +351,15 @@ TEST_F(OneWire, EachFailureLeavesItsReasonAndItsOwnCode)
         fault.inject();
 
         ButtonLog log;
-        DS_ERRORS code = control.GetStatus();
-        if (code == DS_OK)
-            code = control.download(log);
-        EXPECT_EQ(code, fault.code);
-        if (code != DS_OK) {
-            EXPECT_THAT(control.error_text().toStdString(), testing::HasSubstr(fault.reason));
+        DeviceStatus status = control.GetStatus();
+        if (status)
+            status = control.download(log);
+        EXPECT_EQ(status ? std::nullopt : std::optional(DS_ERRORS(status.code)), fault.code);
+        if (!status) {
+            EXPECT_THAT(status.reason.toStdString(), testing::HasSubstr(fault.reason));
         }
         EXPECT_THAT(read_file(VT61T::error_file()).toStdString(), testing::HasSubstr(fault.reason));
-        EXPECT_TRUE(code == DS_OK || log.temperature.empty());
+        EXPECT_TRUE(status || log.temperature.empty());
     }
 }
 

@@ -9,8 +9,8 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/settings_warning.h"
+#include "app/onewire/onewire_adapter.h"
 #include "app/output/windows/archive_window.h"
-#include "app/reading/onewire_port.h"
 #include "app/shell/windows/config/calibration_interval_page.h"
 #include "app/shell/windows/config/device_page.h"
 #include "app/shell/windows/config/file_page.h"
@@ -58,7 +58,7 @@ void frmConfig::on_load()
     Append_Log_Line("Open Config Form");
     unload_form("frmGraph_Info");
     if (is_onewire_type(Software_Settings.reader_type))
-        onewire_control().ClosePort();
+        close_onewire_port();
     shell().Set_Main_Menu_State(name(), false);
     add_pages();
     build_layout();

@@ -1,4 +1,4 @@
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_port.h"
 
 #include "app/core/device_service.h"
 #include "app/core/log.h"
@@ -47,8 +47,9 @@ VT61T& onewire_control()
     return devices().device<VT61T>();
 }
 
-QString onewire_failure_text(DS_ERRORS code)
+QString onewire_failure_text(const DeviceStatus& status)
 {
+    const int code = status.code;
     for (const auto& [known, text] : state_texts) {
         if (known == code)
             return resource_text(text);
@@ -56,9 +57,9 @@ QString onewire_failure_text(DS_ERRORS code)
     // The control's own account follows, which also tells whether a flat battery may be to blame.
     for (const auto& [known, key] : failure_words) {
         if (known == code)
-            return language_text("EXCHANGE_PROBLEMS", key) + "\n\n" + onewire_control().error_text();
+            return language_text("EXCHANGE_PROBLEMS", key) + "\n\n" + status.reason;
     }
-    return onewire_control().error_text();
+    return status.reason;
 }
 
 QString onewire_adapter_name(int adapter)
@@ -66,6 +67,26 @@ QString onewire_adapter_name(int adapter)
     static const std::map<int, int> texts = {
         {ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}, {ADAPTER_DS9490R, 1445}};
     return texts.contains(adapter) ? resource_text(texts.at(adapter)) : "?";
+}
+
+void close_onewire_port()
+{
+    onewire_control().ClosePort();
+}
+
+void allow_ds1923_loggers()
+{
+    onewire_control().AllowDS1923 = true;
+}
+
+QString onewire_adapter_interface_version()
+{
+    return VT61T::Get_TMEX_Version();
+}
+
+QString onewire_library_version()
+{
+    return VT61T::Version();
 }
 
 QString Search_1Wire_Adapter()
@@ -79,9 +100,9 @@ QString Search_1Wire_Adapter()
     VT61T& control = onewire_control();
     control.set_port(Software_Settings.onewire_adapter, Software_Settings.onewire_port);
     devices().show_status(StatusPanel::Reader, onewire_adapter_name(Software_Settings.onewire_adapter));
-    const DS_ERRORS state = control.adapter_state();
-    if (state != DS_OK) {
-        Append_Log_Line(control.error_text());
+    const DeviceStatus state = control.adapter_state();
+    if (!state) {
+        Append_Log_Line(state.reason);
         control.ClosePort();
         return onewire_failure_text(state);
     }
@@ -92,9 +113,9 @@ QString Search_1Wire_Adapter()
 QString Check_1Wire_Logger()
 {
     VT61T& control = onewire_control();
-    const DS_ERRORS state = control.GetStatus();
-    if (state != DS_OK) {
-        record_1wire_error();
+    const DeviceStatus state = control.GetStatus();
+    if (!state) {
+        record_1wire_error(state);
         control.ClosePort();
         return onewire_failure_text(state);
     }
@@ -115,11 +136,10 @@ QString Read_1Wire_Error_File()
     return fresh && file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void record_1wire_error()
+void record_1wire_error(const DeviceStatus& failure)
 {
-    const VT61T& control = onewire_control();
-    Append_Log_Line("1-Wire error: " + control.error_text());
-    Add_RMA_Error_History(control.romID(), control.error_text(), the_clock().now());
+    Append_Log_Line("1-Wire error: " + failure.reason);
+    Add_RMA_Error_History(onewire_control().romID(), failure.reason, the_clock().now());
 }
 
 } // namespace zento

@@ -1,4 +1,4 @@
-#include "app/reading/windows/onewire_read.h"
+#include "app/onewire/windows/onewire_read.h"
 
 #include "app/core/command_status.h"
 #include "app/core/conversions.h"
@@ -8,7 +8,7 @@
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_port.h"
 #include "app/reading/windows/read_window.h"
 #include "platform/clock.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using namespace onewire;
 
-bool download(VT61T& control, frmRead_Tag& window, ButtonSnapshot& button)
+DeviceStatus download(VT61T& control, frmRead_Tag& window, ButtonSnapshot& button)
 {
     const int readings = std::min(button.status.readings_taken, button.status.log_capacity);
     const DayNumber began = the_clock().precise_now();
@@ -28,10 +28,10 @@ bool download(VT61T& control, frmRead_Tag& window, ButtonSnapshot& button)
                                       days_per_page * (page_count - pages_read));
     });
 
-    if (control.download(button.log) != DS_OK)
-        return false;
-    button.status = control.status();
-    return true;
+    DeviceStatus downloaded = control.download(button.log);
+    if (downloaded)
+        button.status = control.status();
+    return downloaded;
 }
 
 } // namespace
@@ -45,12 +45,16 @@ CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
 
     window.setWindowTitle(language_text("READ_TAG", "READING"));
     VT61T& control = onewire_control();
-    std::optional<ButtonSnapshot> button = read_button_snapshot(control);
-    if (!button || (mode == ButtonReadMode::Download && !download(control, window, *button))) {
-        record_1wire_error();
+    CommandResult<ButtonSnapshot> button = read_button_snapshot(control);
+    if (button && mode == ButtonReadMode::Download) {
+        if (DeviceStatus downloaded = download(control, window, *button); !downloaded)
+            button = std::move(downloaded);
+    }
+    if (!button) {
+        record_1wire_error(button.status);
         return TAG_COMMAND_STATUS::failure(language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" +
-                                               onewire_failure_text(control.error_code()),
-                                           control.error_code());
+                                               onewire_failure_text(button.status),
+                                           button.status.code);
     }
 
     ButtonReadings readings = button_readings(*button);

@@ -1,4 +1,4 @@
-#include "app/reading/onewire_pages.h"
+#include "app/onewire/onewire_pages.h"
 
 #include "controls/onewire/blank_page.h"
 #include "controls/onewire/types.h"

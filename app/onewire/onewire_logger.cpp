@@ -1,4 +1,4 @@
-#include "app/reading/onewire_logger.h"
+#include "app/onewire/onewire_logger.h"
 
 #include "app/core/conversions.h"
 #include "app/core/log.h"
@@ -6,7 +6,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
-#include "app/reading/onewire_pages.h"
+#include "app/onewire/onewire_pages.h"
 #include "controls/onewire/vt61t.h"
 #include "platform/input_types.h"
 #include "platform/numbers.h"
@@ -137,18 +137,19 @@ void summarise(const std::vector<float>& values, float& lowest, float& mean, flo
 
 } // namespace
 
-std::optional<ButtonSnapshot> read_button_snapshot(VT61T& control)
+CommandResult<ButtonSnapshot> read_button_snapshot(VT61T& control)
 {
     std::array<QByteArray, MANIFEST_B + 1> pages;
     for (int page = DATE_OF_MANUFACTURE; page <= MANIFEST_B; ++page) {
-        if (control.ReadSRAM(page, pages[page]) != DS_OK)
-            return std::nullopt;
+        // A page that cannot be read has the code of what kept it from being read.
+        if (const DeviceStatus read = control.ReadSRAM(page, pages[page]); !read)
+            return DeviceStatus::fault(control.error_code(), read.reason);
     }
 
     BUTTON_CAL calibration;
     CalibrationPage found = CalibrationPage::Blank;
-    if (control.read_calibration(calibration, found) != DS_OK)
-        return std::nullopt;
+    if (DeviceStatus read = control.read_calibration(calibration, found); !read)
+        return read;
     if (found == CalibrationPage::Foreign || found == CalibrationPage::Damaged)
         Append_Log_Line("The calibration page of " + control.romID() +
                         " holds no calibration of Zento's; using gain 1, offset 0");

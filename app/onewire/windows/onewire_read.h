@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/command_status.h"
-#include "app/reading/onewire_logger.h"
+#include "app/onewire/onewire_logger.h"
 
 namespace zento {
 

@@ -1,4 +1,4 @@
-#include "app/issuing/onewire_issue.h"
+#include "app/onewire/onewire_issue.h"
 
 #include "app/core/factory_dates.h"
 #include "app/core/log.h"
@@ -8,9 +8,9 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
-#include "app/reading/onewire_logger.h"
-#include "app/reading/onewire_pages.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_logger.h"
+#include "app/onewire/onewire_pages.h"
+#include "app/onewire/onewire_port.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -22,7 +22,6 @@ namespace {
 using namespace onewire;
 
 enum Text {
-    initialising_memory = 1071,
     other_logger = 1425,
     no_communication = 1459,
     is_logging = 1460,
@@ -118,11 +117,11 @@ public:
     }
 
 private:
-    void require(DS_ERRORS result, Text failure) const
+    void require(const DeviceStatus& result, Text failure) const
     {
-        if (result == DS_OK)
+        if (result)
             return;
-        record_1wire_error();
+        record_1wire_error(result);
         throw Stopped{resource_text(failure)};
     }
 
@@ -138,11 +137,11 @@ private:
         require_same_logger();
     }
 
-    DS_ERRORS persistently(DS_ERRORS (VT61T::*command)())
+    DeviceStatus persistently(DeviceStatus (VT61T::*command)())
     {
         const int attempts = control_.ButtonType() == DS1921G_F5 ? 3 : 1;
-        DS_ERRORS result = (control_.*command)();
-        for (int attempt = 1; result != DS_OK && attempt < attempts; ++attempt) {
+        DeviceStatus result = (control_.*command)();
+        for (int attempt = 1; !result && attempt < attempts; ++attempt) {
             the_clock().pause(25ms);
             result = (control_.*command)();
         }
@@ -221,7 +220,7 @@ private:
     DayNumber date_page(SRAM_PAGES page)
     {
         QByteArray bytes;
-        return control_.ReadSRAM(page, bytes) == DS_OK ? SRAM_Bytes_To_Date(bytes) : 0;
+        return control_.ReadSRAM(page, bytes) ? SRAM_Bytes_To_Date(bytes) : 0;
     }
 
     void record_issue()
@@ -281,7 +280,7 @@ LoggerOnReader describe_button(const ButtonSnapshot& button)
             .mission = mission};
 }
 
-bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
+DeviceStatus Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
 {
     clear_loggers();
     QString failure = reach_1wire_logger();
@@ -294,12 +293,7 @@ bool Issue_iButton_Logger(const QString& serial_number, const Mission& mission, 
         failure = QString::fromUtf8(unexpected.what());
     }
 
-    if (!failure.isEmpty()) {
-        progress.fail(failure);
-        return false;
-    }
-    progress.print(resource_text(initialising_memory));
-    return true;
+    return failure.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(std::move(failure));
 }
 
 } // namespace zento

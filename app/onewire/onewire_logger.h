@@ -4,6 +4,7 @@
 #include "app/loggers/tag_loggers.h"
 #include "app/output/return_records.h"
 #include "controls/onewire/types.h"
+#include "platform/device_status.h"
 
 #include <optional>
 
@@ -33,8 +34,9 @@ struct ButtonSnapshot {
     }
 };
 
-/// The pages of the logger whose status the control has just read. Nothing when one of them could not be read.
-std::optional<ButtonSnapshot> read_button_snapshot(onewire::VT61T& control);
+/// The pages of the logger whose status the control has just read. Nothing when one of them could not be read, with
+/// the status of the failed command and the code of its own fault.
+CommandResult<ButtonSnapshot> read_button_snapshot(onewire::VT61T& control);
 
 struct ButtonReadings {
     DEVICE_READINGS readings;

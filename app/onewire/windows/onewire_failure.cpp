@@ -1,8 +1,8 @@
-#include "app/reading/windows/onewire_failure.h"
+#include "app/onewire/windows/onewire_failure.h"
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
-#include "app/reading/onewire_port.h"
+#include "app/onewire/onewire_port.h"
 
 namespace zento {
 
