@@ -2,6 +2,7 @@
 
 #include "app/core/logger_types.h"
 #include "controls/mk3_tag/records.h"
+#include "platform/device_status.h"
 #include "platform/failure.h"
 
 #include <functional>

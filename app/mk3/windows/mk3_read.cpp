@@ -12,7 +12,11 @@
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/read_window.h"
 #include "app/reading/windows/service_warnings.h"
+#include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
+
+#include <QProgressBar>
+#include <QScopeGuard>
 
 namespace zento {
 namespace {
@@ -26,7 +30,10 @@ constexpr int sound_clock_seconds = 180;
 
 void show_percent(int percent)
 {
-    Step_Mk3_Progress(100, 0, percent);
+    if (auto* window = find_form<frmRead_Tag>()) {
+        window->prgRead_Progress->setRange(0, 100);
+        window->prgRead_Progress->setValue(percent);
+    }
 }
 
 ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
@@ -84,8 +91,16 @@ void warn_of_ailments(const mk3::TAG_SYSTEM& system, const VT45xMk3TagClass& tag
 CommandResult<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode)
 {
     auto* window = find_form<frmRead_Tag>();
-    if (window)
+    QMetaObject::Connection download_progress;
+    const auto forget_progress = qScopeGuard([&] { QObject::disconnect(download_progress); });
+    if (window) {
         window->setWindowTitle(language_text("READ_TAG", "READING"));
+        download_progress =
+            QObject::connect(&mk3_control(), &mk3::VT45xMk3Tag::UpgradeProgressBar, window,
+                             [window](float, float, float, int total, int current, double, double remaining) {
+                                 window->show_download_progress(current, total, remaining);
+                             });
+    }
 
     ExchangeReport report;
     std::optional<Mk3Snapshot> tag = try_read(mode, report);

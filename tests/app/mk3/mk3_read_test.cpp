@@ -45,6 +45,17 @@ protected:
     }
 };
 
+TEST_F(Mk3Read, ReaderSwitchedOffStaysOnWhileTheControlHoldsThePort)
+{
+    open_mk3_port(0ms);
+    // The reader's own link is closed meanwhile, so only the control can power the reader.
+    mk3_control().set_Reader_On(false);
+    Reader_Power_Off();
+    EXPECT_TRUE(mk3_control().Reader_On());
+    close_mk3_port();
+    Reopen_Reader_Port();
+}
+
 TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
 {
     Software_Settings.company_name = "Depot";
