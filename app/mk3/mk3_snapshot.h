@@ -2,7 +2,6 @@
 
 #include "app/core/logger_types.h"
 #include "controls/mk3_tag/records.h"
-#include "platform/device_status.h"
 #include "platform/failure.h"
 
 #include <functional>
