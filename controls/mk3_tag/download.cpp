@@ -29,14 +29,12 @@ DeviceStatus VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& b
                                            DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize)
 {
     bool built = true;
-    const DeviceStatus first =
-        read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
+    DeviceStatus first = read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
     if (built)
         return first;
     // The whole download starts again, in smaller blocks.
     MaxDownloadBlockSize = second_pass_block;
-    const DeviceStatus second =
-        read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
+    DeviceStatus second = read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
     if (built)
         return second;
     return settle(
@@ -113,7 +111,7 @@ DeviceStatus VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayN
         emit UpgradeProgressBar(all_done, 0, done, count, index, elapsed, remaining);
         if (!built)
             return fail(TagError, QString("the block at address %1 cannot be asked for").arg(first_address + offset));
-        if (const DeviceStatus status = send_read(DUMP_LOG_USING_ADDRESS, length, range); !status)
+        if (DeviceStatus status = send_read(DUMP_LOG_USING_ADDRESS, length, range); !status)
             return status;
         for (int at = 0; at < length; at += bytes_per_reading)
             readings[std::size_t(index) + std::size_t(at / bytes_per_reading)] = read_u16_le(reply(), at);

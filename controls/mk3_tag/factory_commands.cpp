@@ -91,7 +91,7 @@ DeviceStatus VT45xMk3Tag::Command_Force_Reading(float& DegC)
 {
     DegC = 0;
     const DeviceStatus sent = send(START_MANUAL_TEMPERATURE_READING);
-    const DeviceStatus status = settle(sent ? judge(TAG_DATA, single_length) : sent);
+    DeviceStatus status = settle(sent ? judge(TAG_DATA, single_length) : sent);
     if (status)
         DegC = Convert_Reply_Bytes_To_Single(0, reply());
     return status;

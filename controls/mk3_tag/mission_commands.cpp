@@ -146,7 +146,7 @@ QByteArray encode(const TAG_START& start)
 template <typename Record>
 DeviceStatus VT45xMk3Tag::read_record(VT45x_MK3_Commands command, Record& record)
 {
-    const DeviceStatus status = send_read(command, block_length<Record>);
+    DeviceStatus status = send_read(command, block_length<Record>);
     if (status)
         decode(reply(), record);
     return status;
@@ -159,7 +159,7 @@ DeviceStatus VT45xMk3Tag::read_into_buffer(VT45x_MK3_Commands command, int lengt
     buf = data;
     if (Build_Mk3_Command_Frame(command, buf) != ALL_OK)
         buf = QByteArray(1, '\0');
-    const DeviceStatus status = send_read(command, length, data, expected);
+    DeviceStatus status = send_read(command, length, data, expected);
     if (status)
         buf = reply();
     return status;
@@ -203,7 +203,7 @@ DeviceStatus VT45xMk3Tag::Command_Read_System_Data(TAG_SYSTEM& nSys)
 
 DeviceStatus VT45xMk3Tag::Command_Read_Date_Of_First_Use(DayNumber& nFirst)
 {
-    const DeviceStatus status = send_read(READ_DATE_OF_FIRST_USE, date_length);
+    DeviceStatus status = send_read(READ_DATE_OF_FIRST_USE, date_length);
     if (status)
         nFirst = Convert_Reply_Bytes_To_Date(0, reply());
     return status;

@@ -99,7 +99,7 @@ DeviceStatus VT45xMk3Tag::Command_Set_Owner(QString& nOwner)
 DeviceStatus VT45xMk3Tag::Command_Read_Owner(QString& nOwner)
 {
     nOwner.clear();
-    const DeviceStatus status = send_read(READ_OWNER_MANIFEST, owner_length);
+    DeviceStatus status = send_read(READ_OWNER_MANIFEST, owner_length);
     if (status)
         nOwner = from_windows_1252(QByteArray(reply()).removeIf(std::not_fn(is_printable)));
     return status;
@@ -117,7 +117,7 @@ DeviceStatus VT45xMk3Tag::Command_Read_Reader_Log_BY_INDEX(QString& nReader, Day
     if (Rindex < 0 || Rindex >= reader_log_capacity)
         return settle(fail(PARAMETER_ERROR, QString("the reader log has no entry %1").arg(Rindex)));
     const int entry_length = reader_name_offset + reader_name_length;
-    const DeviceStatus status = send_read(READ_READER_LOG_WITH_INDEX, entry_length, QByteArray(1, char(Rindex)));
+    DeviceStatus status = send_read(READ_READER_LOG_WITH_INDEX, entry_length, QByteArray(1, char(Rindex)));
     if (status) {
         nDate = Convert_Reply_Bytes_To_Date(0, reply());
         nReader = Convert_Reply_Bytes_To_Text(reader_name_offset, reply());
