@@ -21,9 +21,9 @@ void download(mk3::VT45xMk3Tag& control)
     DayNumber first_reading = 0;
     double rate = 0;
     int block_size = mk3::largest_download_block;
-    const int result = control.Command_Read_Log(name, log, issued, first_reading, rate, block_size);
-    if (result != mk3::ALL_OK)
-        throw Failure(result, "mk3", mk3::VT45xMk3Tag::Get_Error_String(result));
+    const DeviceStatus result = control.Command_Read_Log(name, log, issued, first_reading, rate, block_size);
+    if (!result)
+        throw Failure(result.code, "mk3", mk3::VT45xMk3Tag::Get_Error_String(result.code));
 }
 
 void measure()

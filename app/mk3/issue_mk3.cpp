@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zento {
 namespace {
@@ -39,10 +40,10 @@ public:
     IssueFailure(int code, const QString& text) : Failure(code, "Issue", text) {}
 };
 
-void require(mk3::TAG_ERRORS result, const QString& text = {})
+void require(const DeviceStatus& status, const QString& text = {})
 {
-    if (result != mk3::ALL_OK)
-        throw IssueFailure(result, text);
+    if (!status)
+        throw IssueFailure(status.code, text);
 }
 
 float set_point(float celsius)
@@ -85,15 +86,15 @@ mk3::TAG_START start_conditions(const Mission& mission)
     return start;
 }
 
-void announce(mk3::VT45x_Mk3_SYSTEM_STATES state, IssueProgress& progress)
+/// How the tag was left.
+IssueNotice announcement(mk3::VT45x_Mk3_SYSTEM_STATES state)
 {
     const QString issued = language_text("VT9000_ISSUE_FORM", "LoggerIssued");
     if (state == mk3::LSS_LOGGING)
-        progress.tell(issued, Notice::Information);
-    else if (state == mk3::LSS_TRIGGER)
-        progress.tell(issued + "\n" + language_text("READ_TAG", "WAITING_FOR_TRIGGER"), Notice::Information);
-    else
-        progress.tell(language_text("READ_BUTTON", "LOGGER_DISABLE"), Notice::Information);
+        return {issued, Notice::Information};
+    if (state == mk3::LSS_TRIGGER)
+        return {issued + "\n" + language_text("READ_TAG", "WAITING_FOR_TRIGGER"), Notice::Information};
+    return {language_text("READ_BUTTON", "LOGGER_DISABLE"), Notice::Information};
 }
 
 class Sequence {
@@ -105,7 +106,8 @@ public:
     {
     }
 
-    void run()
+    /// Nothing to tell when the user gave no pass-code, as they have been told.
+    std::optional<IssueNotice> run()
     {
         find_tag();
         check_identity();
@@ -119,18 +121,18 @@ public:
 
         stop_logging(system.system_state);
         if (mission_.sample_seconds == sampling_disabled)
-            return announce(mk3::LSS_SLEEP, progress_);
+            return announcement(mk3::LSS_SLEEP);
         if (runtime.passcode_set)
             report(issue_text::passcode_already_set);
         else if (!prepare_first_issue())
-            return;
+            return std::nullopt;
 
         require(control_.Command_Set_Config(config_), "Communication Error [set CONFIG]");
         for (const int text :
              {issue_text::setting_sample_rate, issue_text::setting_log_size, issue_text::setting_alarms})
             report(text);
         write_user_manifest();
-        announce(start_logging(), progress_);
+        return announcement(start_logging());
     }
 
 private:
@@ -160,8 +162,8 @@ private:
     {
         if (state == mk3::LSS_SLEEP)
             return report(issue_text::not_logging);
-        mk3::TAG_ERRORS result = mk3::NO_REPLY;
-        for (int attempt = 0; attempt < tries && result != mk3::ALL_OK; ++attempt) {
+        DeviceStatus result = DeviceStatus::fault(mk3::NO_REPLY);
+        for (int attempt = 0; attempt < tries && !result; ++attempt) {
             the_clock().pause(command_pause);
             result = control_.Command_Stop_Logging(issuing_passcode(key_));
             the_clock().pause(command_pause);
@@ -234,12 +236,13 @@ private:
 
 QString Mk3IssueResult::message() const
 {
-    if (code == 0 && text.isEmpty())
+    if (status)
         return {};
     // A reason alone, such as "Parameter Error" for a tag that has been taken away, does not say what became of the
     // issue.
+    const QString& text = status.error_text;
     const QString reason =
-        text.isEmpty() ? mk3::VT45xMk3Tag::Get_Error_String(code) : Mk3_Error_Text(code) + "\n\n" + text;
+        text.isEmpty() ? mk3::VT45xMk3Tag::Get_Error_String(status.code) : Mk3_Error_Text(status.code) + "\n\n" + text;
     return (resource_text(issue_text::issue_failed) + "\n\n" + reason.trimmed()).trimmed();
 }
 
@@ -247,13 +250,14 @@ Mk3IssueResult Issue_Mk3_Tag(const Mission& mission, const VT45xMk3TagClass& tag
 {
     const Mk3Session session;
     try {
-        Sequence(mission, tag, progress).run();
-        return {};
+        Mk3IssueResult result;
+        if (const std::optional<IssueNotice> left = Sequence(mission, tag, progress).run())
+            result.notices.push_back(*left);
+        return result;
     } catch (const IssueFailure& failure) {
-        return {failure.number(), failure.description()};
+        return {DeviceStatus::failure(failure.description(), failure.number())};
     } catch (const Failure& failure) {
-        progress.tell(failure.description(), Notice::Warning);
-        return {other_failure};
+        return {DeviceStatus::failure({}, other_failure), {{failure.description(), Notice::Warning}}};
     }
 }
 

@@ -34,8 +34,12 @@ DeviceStatus Mk3Family::issue(const MissionPlan& plan) const
     const auto* mission = dynamic_cast<const Mk3MissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
         return DeviceStatus::failure(problem_text(mk3::PARAMETER_ERROR));
-    const QString problem = Issue_Mk3_Tag(mission->mission, mission->tag, mission->progress).message();
-    return problem.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(problem);
+    const Mk3IssueResult result = Issue_Mk3_Tag(mission->mission, mission->tag, mission->progress);
+    // The family's status has no room for them, and the plan's progress is the window's.
+    for (const IssueNotice& notice : result.notices)
+        mission->progress.tell(notice.text, notice.notice);
+    const QString problem = result.message();
+    return problem.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(problem, result.status.code);
 }
 
 } // namespace zento

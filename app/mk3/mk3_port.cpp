@@ -19,7 +19,30 @@ constexpr auto probe_settling_time = 100ms;
 constexpr auto tag_power_up_time = 2500ms;
 constexpr int port_open_text = 395;
 
+/// The control shares the reader's port with the reader's link, and says on the status bar whether a tag is there.
+struct HostedMk3Control {
+    HostedMk3Control()
+    {
+        QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
+                         [](bool present) { devices().show_status(StatusPanel::ReaderState, present ? "H" : "L"); });
+        QObject::connect(&control, &mk3::VT45xMk3Tag::failure_noted, &control,
+                         [](const QString& reason) { Append_Log_Line("Mk3 control: " + reason); });
+        // While the control has the port, it is still talking to its tag.
+        after_reader_power_off([this] {
+            if (control.Port_Open())
+                control.set_Reader_On(true);
+        });
+    }
+
+    mk3::VT45xMk3Tag control;
+};
+
 } // namespace
+
+mk3::VT45xMk3Tag& mk3_control()
+{
+    return devices().device<HostedMk3Control>().control;
+}
 
 void open_mk3_port(std::chrono::milliseconds settling_time)
 {
@@ -89,10 +112,10 @@ QString Mk3_Error_Text(int code)
         {mk3::NO_REPLY, "NO_REPLY"},
         {mk3::UNSPECIFIED_ERROR, "UNSPECIFIED_ERROR"},
         {mk3::UNEXPECTED_REPLY, "UNEXPECTED_REPLY"},
+        {mk3::ALL_OK, nullptr},
     };
-    if (code == mk3::ALL_OK)
-        return {};
-    return language_text("MK3_ERRORS", keys.value(code, "UNKNOWN_ERROR"));
+    const char* key = keys.value(code, "UNKNOWN_ERROR");
+    return key ? language_text("MK3_ERRORS", key) : QString();
 }
 
 QString mk3_problem_text(int code)

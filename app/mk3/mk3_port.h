@@ -10,6 +10,13 @@
 
 namespace zento {
 
+namespace mk3 {
+class VT45xMk3Tag;
+}
+
+/// The VT45x Mk3 control of the device service, which takes the reader's port over while it talks to a tag.
+mk3::VT45xMk3Tag& mk3_control();
+
 /// Hands the reader's port over to the control, lets it settle and switches the reader on. Raises a Failure when the
 /// port cannot be opened.
 void open_mk3_port(std::chrono::milliseconds settling_time);
@@ -30,7 +37,8 @@ private:
 /// says why.
 TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify();
 
-/// The program's wording of a result code of the control.
+/// The program's wording of a result code of the control; none for ALL_OK, which a failure without a code of the
+/// control's also carries.
 QString Mk3_Error_Text(int code);
 
 /// What a failed command means to the user, in a sentence of their own language.

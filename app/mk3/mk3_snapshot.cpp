@@ -19,10 +19,10 @@ constexpr int other_logger_text = 1425;
     throw Mk3ReadFailure(code, "VT45x Mk3", text);
 }
 
-void require(mk3::TAG_ERRORS result)
+void require(const DeviceStatus& status)
 {
-    if (result != mk3::ALL_OK)
-        fail(result, Mk3_Error_Text(result));
+    if (!status)
+        fail(status.code, Mk3_Error_Text(status.code));
 }
 
 QString read_user_manifest(mk3::VT45xMk3Tag& control, const QString& firmware)
@@ -106,13 +106,13 @@ void download_mk3_log(mk3::VT45xMk3Tag& control, QString reader_name, Mk3Snapsho
 
     Mk3Download log;
     int block_size = mk3::largest_download_block;
-    const mk3::TAG_ERRORS result = control.Command_Read_Log(reader_name, log.readings, log.issued, log.first_reading,
-                                                            log.interval_days, block_size);
-    log.reader_log_updated = result != mk3::READER_LOG_NOT_UPDATED;
+    const DeviceStatus result = control.Command_Read_Log(reader_name, log.readings, log.issued, log.first_reading,
+                                                         log.interval_days, block_size);
+    log.reader_log_updated = result.code != mk3::READER_LOG_NOT_UPDATED;
     if (!log.reader_log_updated)
         Append_Log_Line("Command Read Log, reader log not updated: " + Mk3_Error_Text(control.TagError));
-    else if (result != mk3::ALL_OK)
-        Append_Log_Line("Command Read Log, Error=" + Mk3_Error_Text(result));
+    else if (!result)
+        Append_Log_Line("Command Read Log, Error=" + Mk3_Error_Text(result.code));
     if (log.reader_log_updated)
         require(result);
 

@@ -5,9 +5,11 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "controls/mk3_tag/mk3_tag.h"
 #include "platform/ports.h"
 #include "platform/serial_link.h"
+
+#include <functional>
+#include <vector>
 
 namespace zento {
 namespace {
@@ -66,24 +68,16 @@ bool open_configured_port()
     return true;
 }
 
-/// The Mk3 control shares the reader's port with the link, and says on the status bar whether a tag is there.
-struct HostedMk3Control {
-    HostedMk3Control()
-    {
-        QObject::connect(&control, &mk3::VT45xMk3Tag::TagPresent, &control,
-                         [](bool present) { devices().show_status(StatusPanel::ReaderState, present ? "H" : "L"); });
-        QObject::connect(&control, &mk3::VT45xMk3Tag::failure_noted, &control,
-                         [](const QString& reason) { Append_Log_Line("Mk3 control: " + reason); });
-    }
-
-    mk3::VT45xMk3Tag control;
+/// What is to happen once the reader has been switched off.
+struct PowerOffActions {
+    std::vector<std::function<void()>> actions;
 };
 
 } // namespace
 
-mk3::VT45xMk3Tag& mk3_control()
+void after_reader_power_off(std::function<void()> action)
 {
-    return devices().device<HostedMk3Control>().control;
+    devices().device<PowerOffActions>().actions.push_back(std::move(action));
 }
 
 SerialLink& MSComm1()
@@ -148,9 +142,8 @@ void Reader_Power_Off()
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
         devices().show_status(StatusPanel::ReaderState, "L");
-        // While the Mk3 control has the port, it is still talking to its tag.
-        if (mk3_control().Port_Open())
-            mk3_control().set_Reader_On(true);
+        for (const std::function<void()>& action : devices().device<PowerOffActions>().actions)
+            action();
     } else if (is_infrared_type(type)) {
         hold(pause_before_power_off);
         MSComm1().set_rts(false);

@@ -1,18 +1,14 @@
 #pragma once
 
+#include <functional>
+
 // The serial port of the tag reader. It stays open while the program runs, except while a control uses the port.
 
 namespace zento {
 
-namespace mk3 {
-class VT45xMk3Tag;
-}
-
 class SerialLink;
 
 SerialLink& MSComm1();
-/// The VT45x Mk3 control of the device service, which takes the reader's port over while it talks to a tag.
-mk3::VT45xMk3Tag& mk3_control();
 bool Is_Reader_Port_Open();
 
 /// Opens the configured port afresh, unless the reader is a 1-Wire adapter. False when it could not be opened; the
@@ -34,5 +30,9 @@ void Reader_Power_Off();
 /// What switching off an adapter of its own does with the port of a family whose loggers lie on one: the family lets
 /// it go. The program's start-up installs it.
 void install_adapter_release(void (*release)());
+
+/// Has Reader_Power_Off() call `action` once it has switched an inductive reader off, for as long as the device
+/// service lasts: a control that has taken the port over, and is still talking to its tag, powers the reader again.
+void after_reader_power_off(std::function<void()> action);
 
 } // namespace zento

@@ -25,27 +25,26 @@ DayNumber first_reading_time(const TAG_RUNTIME_DATA& run, const TAG_CONFIG& conf
     return run.start_type == IMMEDIATE ? add_seconds(started, config.sample_period) : started;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
-                                         DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize)
+DeviceStatus VT45xMk3Tag::Command_Read_Log(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
+                                           DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize)
 {
     bool built = true;
-    const TAG_ERRORS first =
-        read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
+    DeviceStatus first = read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
     if (built)
         return first;
     // The whole download starts again, in smaller blocks.
     MaxDownloadBlockSize = second_pass_block;
-    const TAG_ERRORS second =
-        read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
+    DeviceStatus second = read_log_pass(nReader, bLog, IssueTime, RealStart, SampleRate, MaxDownloadBlockSize, built);
     if (built)
         return second;
-    return TagError = fail(
-               UNSPECIFIED_ERROR,
-               QString("a block of the log cannot be asked for, even in blocks of %1 bytes").arg(second_pass_block));
+    return settle(
+        fail(UNSPECIFIED_ERROR,
+             QString("a block of the log cannot be asked for, even in blocks of %1 bytes").arg(second_pass_block)));
 }
 
-TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
-                                      DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize, bool& built)
+DeviceStatus VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, DayNumber& IssueTime,
+                                        DayNumber& RealStart, double& SampleRate, int& MaxDownloadBlockSize,
+                                        bool& built)
 {
     bLog.assign(1, 0);
     nReader = nReader.leftJustified(reader_name_length, ' ', true);
@@ -55,17 +54,22 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
     MaxDownloadBlockSize -= MaxDownloadBlockSize % bytes_per_reading;
 
     TAG_SYSTEM system;
-    if (Command_Read_System_Data(system) != ALL_OK)
-        return TagError;
+    DeviceStatus status = Command_Read_System_Data(system);
+    if (!status)
+        return status;
     if (system.system_state == LSS_SLEEP)
         return fail(COMMAND_SEQUENCE_ERROR, "the tag sleeps, so it holds no log");
 
     TAG_RUNTIME_DATA run;
     TAG_START start;
     TAG_CONFIG config;
-    if (Command_Read_Runtime_Data(run) != ALL_OK || Command_Read_Back_Start(start) != ALL_OK ||
-        Command_Read_Config(config) != ALL_OK)
-        return TagError;
+    status = Command_Read_Runtime_Data(run);
+    if (status)
+        status = Command_Read_Back_Start(start);
+    if (status)
+        status = Command_Read_Config(config);
+    if (!status)
+        return status;
     SampleRate = double(config.sample_period) / seconds_per_day;
     IssueTime = start.start_time;
     if (run.number_of_readings_taken == 0)
@@ -73,17 +77,17 @@ TAG_ERRORS VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog, 
 
     RealStart = first_reading_time(run, config);
     bLog.assign(std::size_t(run.number_of_readings_taken), 0);
-    if (read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog, built) != ALL_OK)
-        return TagError;
+    if (status = read_blocks(run.address_of_first_sample, MaxDownloadBlockSize, began, bLog, built); !status)
+        return status;
     // Every reading is in by now; a failed note in the reader log must not cost them.
-    if (Command_Set_Reader_Log(nReader) != ALL_OK)
+    if (const DeviceStatus noted = Command_Set_Reader_Log(nReader); !noted)
         return fail(READER_LOG_NOT_UPDATED,
-                    "every reading came, but the reader log could not be written: " + last_failure_);
-    return ALL_OK;
+                    "every reading came, but the reader log could not be written: " + noted.reason);
+    return DeviceStatus::success(ALL_OK);
 }
 
-TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings,
-                                    bool& built)
+DeviceStatus VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNumber began, std::vector<int>& readings,
+                                      bool& built)
 {
     const int count = int(readings.size());
     const int log_bytes = count * bytes_per_reading;
@@ -107,13 +111,13 @@ TAG_ERRORS VT45xMk3Tag::read_blocks(std::int32_t first_address, int step, DayNum
         emit UpgradeProgressBar(all_done, 0, done, count, index, elapsed, remaining);
         if (!built)
             return fail(TagError, QString("the block at address %1 cannot be asked for").arg(first_address + offset));
-        if (send_read(DUMP_LOG_USING_ADDRESS, length, range) != ALL_OK)
-            return TagError;
+        if (DeviceStatus status = send_read(DUMP_LOG_USING_ADDRESS, length, range); !status)
+            return status;
         for (int at = 0; at < length; at += bytes_per_reading)
             readings[std::size_t(index) + std::size_t(at / bytes_per_reading)] = read_u16_le(reply(), at);
     }
     emit UpgradeProgressBar(all_done, 0, all_done, count, count, elapsed, 0);
-    return ALL_OK;
+    return DeviceStatus::success(ALL_OK);
 }
 
 } // namespace zento::mk3

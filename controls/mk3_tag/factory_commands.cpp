@@ -56,7 +56,7 @@ int Build_Mk3_Factory_Password(DayNumber day)
     return crc16(date_of(day).toString(Qt::ISODate).toLatin1());
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Set_Calibration(float nLow, float nHigh, int password)
+DeviceStatus VT45xMk3Tag::Command_Set_Calibration(float nLow, float nHigh, int password)
 {
     if (!Check_Mk3_Factory_Password(password))
         return fail(BAD_FACTORY_PASSWORD_ACTIVEX, "the factory access code is not today's");
@@ -68,7 +68,7 @@ TAG_ERRORS VT45xMk3Tag::Command_Set_Calibration(float nLow, float nHigh, int pas
     return send_set(SET_CALIBRATION, block);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Set_Factory(TAG_DEVICE_TYPE nDevice, bool HS, int password)
+DeviceStatus VT45xMk3Tag::Command_Set_Factory(TAG_DEVICE_TYPE nDevice, bool HS, int password)
 {
     if (!Check_Mk3_Factory_Password(password))
         return fail(BAD_FACTORY_PASSWORD_ACTIVEX, "the factory access code is not today's");
@@ -77,27 +77,27 @@ TAG_ERRORS VT45xMk3Tag::Command_Set_Factory(TAG_DEVICE_TYPE nDevice, bool HS, in
     return send_set(SET_FACTORY_DATA, Convert_Date_To_Frame_Bytes(the_clock().now()) + char(nDevice) + char(HS));
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Factory_Reset(const QString& password)
+DeviceStatus VT45xMk3Tag::Command_Factory_Reset(const QString& password)
 {
     const QString source = "Factory Reset";
     if (password.isEmpty() || password != built_in_key(keys_section, "FACTORY_RESET_CODE"))
         throw Failure(-1, source, "Incorrect Password");
     const QByteArray guard = firmware_bytes("RESET_GUARD", guard_length, source);
-    const TAG_ERRORS sent = send(FACTORY_RESET, guard + Convert_Date_To_Frame_Bytes(the_clock().now()));
-    return TagError = sent != ALL_OK ? sent : judge(ACK, std::nullopt);
+    const DeviceStatus sent = send(FACTORY_RESET, guard + Convert_Date_To_Frame_Bytes(the_clock().now()));
+    return settle(sent ? judge(ACK, std::nullopt) : sent);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Force_Reading(float& DegC)
+DeviceStatus VT45xMk3Tag::Command_Force_Reading(float& DegC)
 {
     DegC = 0;
-    const TAG_ERRORS sent = send(START_MANUAL_TEMPERATURE_READING);
-    TagError = sent != ALL_OK ? sent : judge(TAG_DATA, single_length);
-    if (TagError == ALL_OK)
+    const DeviceStatus sent = send(START_MANUAL_TEMPERATURE_READING);
+    DeviceStatus status = settle(sent ? judge(TAG_DATA, single_length) : sent);
+    if (status)
         DegC = Convert_Reply_Bytes_To_Single(0, reply());
-    return TagError;
+    return status;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_TestComms(std::uint8_t TestLength, TEST_COMMS_DATA nType)
+DeviceStatus VT45xMk3Tag::Command_TestComms(std::uint8_t TestLength, TEST_COMMS_DATA nType)
 {
     if (TestLength == highest_byte)
         raise_overflow("Command TestComms");
@@ -107,12 +107,12 @@ TAG_ERRORS VT45xMk3Tag::Command_TestComms(std::uint8_t TestLength, TEST_COMMS_DA
         pattern.append(pattern_byte(nType, position));
         counting.append(char(position));
     }
-    TagError = send(TEST_COMMS, pattern);
-    if (TagError == ALL_OK && reply() != counting)
-        TagError = fail(
+    DeviceStatus status = send(TEST_COMMS, pattern);
+    if (status && reply() != counting)
+        status = fail(
             UNEXPECTED_REPLY,
             QString("the test pattern of %1 bytes came back as %2 other bytes").arg(TestLength).arg(reply().size()));
-    return TagError;
+    return settle(status);
 }
 
 } // namespace zento::mk3

@@ -144,36 +144,38 @@ QByteArray encode(const TAG_START& start)
 } // namespace
 
 template <typename Record>
-TAG_ERRORS VT45xMk3Tag::read_record(VT45x_MK3_Commands command, Record& record)
+DeviceStatus VT45xMk3Tag::read_record(VT45x_MK3_Commands command, Record& record)
 {
-    if (send_read(command, block_length<Record>) == ALL_OK)
+    DeviceStatus status = send_read(command, block_length<Record>);
+    if (status)
         decode(reply(), record);
-    return TagError;
+    return status;
 }
 
-TAG_ERRORS VT45xMk3Tag::read_into_buffer(VT45x_MK3_Commands command, int length, VT45x_MK3_Commands expected,
-                                         QByteArray& buf)
+DeviceStatus VT45xMk3Tag::read_into_buffer(VT45x_MK3_Commands command, int length, VT45x_MK3_Commands expected,
+                                           QByteArray& buf)
 {
     const QByteArray data = buf.mid(1);
     buf = data;
     if (Build_Mk3_Command_Frame(command, buf) != ALL_OK)
         buf = QByteArray(1, '\0');
-    if (send_read(command, length, data, expected) == ALL_OK)
+    DeviceStatus status = send_read(command, length, data, expected);
+    if (status)
         buf = reply();
-    return TagError;
+    return status;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Stop_Logging(std::int32_t passcode)
+DeviceStatus VT45xMk3Tag::Command_Stop_Logging(std::int32_t passcode)
 {
     return send_set(STOP_LOGGING_WITH_PASSCODE, Convert_Long_To_Frame_Bytes(passcode));
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Start_Logging_with_data(const TAG_START& nStart, std::int32_t passcode)
+DeviceStatus VT45xMk3Tag::Command_Start_Logging_with_data(const TAG_START& nStart, std::int32_t passcode)
 {
     return send_set(START_LOGGING_WITH_DATA, Convert_Long_To_Frame_Bytes(passcode) + encode(nStart));
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Set_Config(TAG_CONFIG& nConfig)
+DeviceStatus VT45xMk3Tag::Command_Set_Config(TAG_CONFIG& nConfig)
 {
     nConfig.LED_flash_rate = std::min(nConfig.LED_flash_rate, slowest_led_rate);
     if (nConfig.sample_period < shortest_sample_period)
@@ -183,60 +185,61 @@ TAG_ERRORS VT45xMk3Tag::Command_Set_Config(TAG_CONFIG& nConfig)
     return send_set(SET_CONFIG_DATA, encode(nConfig));
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Identify(QByteArray& buf)
+DeviceStatus VT45xMk3Tag::Command_Identify(QByteArray& buf)
 {
     return read_into_buffer(IDENTIFY, identity_length, UNIT_ID, buf);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Firmware_Version(QByteArray& buf)
+DeviceStatus VT45xMk3Tag::Command_Read_Firmware_Version(QByteArray& buf)
 {
     return read_into_buffer(READ_FIRMWARE_VERSION, firmware_length, TAG_DATA, buf);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_System_Data(TAG_SYSTEM& nSys)
+DeviceStatus VT45xMk3Tag::Command_Read_System_Data(TAG_SYSTEM& nSys)
 {
     nSys = {};
     return read_record(READ_SYSTEM_DATA, nSys);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Date_Of_First_Use(DayNumber& nFirst)
+DeviceStatus VT45xMk3Tag::Command_Read_Date_Of_First_Use(DayNumber& nFirst)
 {
-    if (send_read(READ_DATE_OF_FIRST_USE, date_length) == ALL_OK)
+    DeviceStatus status = send_read(READ_DATE_OF_FIRST_USE, date_length);
+    if (status)
         nFirst = Convert_Reply_Bytes_To_Date(0, reply());
-    return TagError;
+    return status;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Factory(TAG_FACTORY& nFactory)
+DeviceStatus VT45xMk3Tag::Command_Read_Factory(TAG_FACTORY& nFactory)
 {
     nFactory = {.Serial = nFactory.Serial};
     return read_record(READ_FACTORY_DATA, nFactory);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Runtime_Data(TAG_RUNTIME_DATA& nRun)
+DeviceStatus VT45xMk3Tag::Command_Read_Runtime_Data(TAG_RUNTIME_DATA& nRun)
 {
     nRun = {.address_of_first_sample = nRun.address_of_first_sample};
     return read_record(READ_RUNTIME, nRun);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Back_Start(TAG_START& nStart)
+DeviceStatus VT45xMk3Tag::Command_Read_Back_Start(TAG_START& nStart)
 {
     nStart = {};
     return read_record(READ_BACK_START_DATA, nStart);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Alarms(TAG_ALARM& nAlarm)
+DeviceStatus VT45xMk3Tag::Command_Read_Alarms(TAG_ALARM& nAlarm)
 {
     nAlarm = {};
     return read_record(READ_ALARM_STATUS, nAlarm);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Config(TAG_CONFIG& nConfig)
+DeviceStatus VT45xMk3Tag::Command_Read_Config(TAG_CONFIG& nConfig)
 {
     nConfig = {};
     return read_record(READ_CONFIG_DATA, nConfig);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Calibration(TAG_CALIBRATION& nCal)
+DeviceStatus VT45xMk3Tag::Command_Read_Calibration(TAG_CALIBRATION& nCal)
 {
     nCal = {};
     return read_record(READ_CALIBRATION, nCal);

@@ -199,37 +199,41 @@ void VT45xMk3Tag::report_tag_present(bool only_if_changed)
         emit TagPresent(*line);
 }
 
-TAG_ERRORS VT45xMk3Tag::send(VT45x_MK3_Commands command, const QByteArray& data)
+DeviceStatus VT45xMk3Tag::send(VT45x_MK3_Commands command, const QByteArray& data)
 {
     QByteArray frame = data;
     if (const TAG_ERRORS built = Build_Mk3_Command_Frame(command, frame); built != ALL_OK)
         return fail(built, QString("command %1 with %2 bytes cannot be framed").arg(command).arg(data.size()));
-    const TAG_ERRORS sent = link_->Send_Mk3_Frame_And_Wait(frame);
-    return sent == ALL_OK ? sent : fail(sent, link_->failure);
+    if (const TAG_ERRORS sent = link_->Send_Mk3_Frame_And_Wait(frame); sent != ALL_OK)
+        return fail(sent, link_->failure);
+    return DeviceStatus::success(ALL_OK);
 }
 
 // A tag that does not answer a command that would change it is told apart from one that refuses it.
-TAG_ERRORS VT45xMk3Tag::send_set(VT45x_MK3_Commands command, const QByteArray& data)
+DeviceStatus VT45xMk3Tag::send_set(VT45x_MK3_Commands command, const QByteArray& data)
 {
-    if (const TAG_ERRORS sent = send(command, data); sent != ALL_OK)
-        return TagError = sent;
-    if (link_->received.rx_command == tag_error)
-        return TagError = Map_Mk3_Error_Byte(judge(ACK, std::nullopt));
-    return TagError = judge(ACK, std::nullopt);
+    DeviceStatus status = send(command, data);
+    if (!status)
+        return settle(status);
+    const bool refused = link_->received.rx_command == tag_error;
+    status = judge(ACK, std::nullopt);
+    if (refused)
+        status.code = Map_Mk3_Error_Byte(status.code);
+    return settle(status);
 }
 
-TAG_ERRORS VT45xMk3Tag::send_read(VT45x_MK3_Commands command, int length, const QByteArray& data,
-                                  VT45x_MK3_Commands expected)
+DeviceStatus VT45xMk3Tag::send_read(VT45x_MK3_Commands command, int length, const QByteArray& data,
+                                    VT45x_MK3_Commands expected)
 {
-    const TAG_ERRORS sent = send(command, data);
-    return TagError = sent != ALL_OK ? sent : judge(expected, length);
+    const DeviceStatus sent = send(command, data);
+    return settle(sent ? judge(expected, length) : sent);
 }
 
-TAG_ERRORS VT45xMk3Tag::judge(VT45x_MK3_Commands expected, std::optional<int> length)
+DeviceStatus VT45xMk3Tag::judge(VT45x_MK3_Commands expected, std::optional<int> length)
 {
     const VT45x_MK3_Commands command = link_->received.rx_command;
     if (command == tag_error) {
-        // A refusal that gives no reason must not read as ALL_OK.
+        // A refusal that gives no reason must not read as a success.
         const int reason = reply().isEmpty() ? 0 : read_u8(reply());
         if (reason == 0)
             return fail(UNSPECIFIED_ERROR, "the tag refused the command without a reason");
@@ -243,14 +247,19 @@ TAG_ERRORS VT45xMk3Tag::judge(VT45x_MK3_Commands expected, std::optional<int> le
         return fail(UNEXPECTED_REPLY, QString("the reply has code %1, not %2").arg(command).arg(expected));
     if (length && reply().size() != *length)
         return fail(UNEXPECTED_REPLY, QString("the reply holds %1 bytes, not %2").arg(reply().size()).arg(*length));
-    return ALL_OK;
+    return DeviceStatus::success(ALL_OK);
 }
 
-TAG_ERRORS VT45xMk3Tag::fail(TAG_ERRORS code, const QString& reason)
+DeviceStatus VT45xMk3Tag::fail(TAG_ERRORS code, const QString& reason)
 {
-    last_failure_ = reason;
     emit failure_noted(QString("%1 (%2)").arg(reason).arg(code));
-    return code;
+    return DeviceStatus::fault(code, reason);
+}
+
+DeviceStatus VT45xMk3Tag::settle(DeviceStatus status)
+{
+    TagError = TAG_ERRORS(status.code);
+    return status;
 }
 
 const QByteArray& VT45xMk3Tag::reply() const

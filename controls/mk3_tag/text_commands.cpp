@@ -51,12 +51,12 @@ bool has_block_manifest(const QString& firmware)
 bool VT45xMk3Tag::read_manifest_format(bool& LongRead)
 {
     QByteArray firmware;
-    const bool answered = Command_Read_Firmware_Version(firmware) == ALL_OK;
+    const bool answered = Command_Read_Firmware_Version(firmware).ok();
     LongRead = answered && has_block_manifest(from_windows_1252(firmware));
     return answered;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Set_User_Manifest(const QString& Manifest, std::uint8_t nLine, bool& LongRead)
+DeviceStatus VT45xMk3Tag::Command_Set_User_Manifest(const QString& Manifest, std::uint8_t nLine, bool& LongRead)
 {
     if (!read_manifest_format(LongRead))
         return fail(UNSPECIFIED_ERROR, "the manifest's form is unknown without the firmware version");
@@ -69,57 +69,60 @@ TAG_ERRORS VT45xMk3Tag::Command_Set_User_Manifest(const QString& Manifest, std::
     return send_set(SET_USER_MANIFEST_BLOCK_USING_INDEX, char(nLine) + manifest_bytes(text, manifest_line_length));
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_User_Manifest(QString& Manifest, std::uint8_t& nLine, bool& LongRead)
+DeviceStatus VT45xMk3Tag::Command_Read_User_Manifest(QString& Manifest, std::uint8_t& nLine, bool& LongRead)
 {
     Manifest.clear();
     if (!read_manifest_format(LongRead))
         return fail(UNSPECIFIED_ERROR, "the manifest's form is unknown without the firmware version");
 
+    DeviceStatus status;
     if (LongRead) {
-        send_read(READ_USER_MANIFEST_BLOCK, manifest_block_length);
+        status = send_read(READ_USER_MANIFEST_BLOCK, manifest_block_length);
     } else {
         nLine = std::min(nLine, last_manifest_line);
-        send_read(READ_USER_MANIFEST_BLOCK_USING_INDEX, manifest_line_length, QByteArray(1, char(nLine)));
+        status = send_read(READ_USER_MANIFEST_BLOCK_USING_INDEX, manifest_line_length, QByteArray(1, char(nLine)));
     }
-    if (TagError == ALL_OK) {
+    if (status) {
         QByteArray bytes = reply();
         std::ranges::replace_if(bytes, std::not_fn(is_printable), ' ');
         Manifest = from_windows_1252(bytes);
     }
-    return TagError;
+    return status;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Set_Owner(QString& nOwner)
+DeviceStatus VT45xMk3Tag::Command_Set_Owner(QString& nOwner)
 {
     nOwner = trim_spaces(nOwner).rightJustified(owner_length).right(owner_length);
     return send_set(SET_OWNER_MANIFEST, to_windows_1252(nOwner).rightJustified(owner_length, ' '));
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Owner(QString& nOwner)
+DeviceStatus VT45xMk3Tag::Command_Read_Owner(QString& nOwner)
 {
     nOwner.clear();
-    if (send_read(READ_OWNER_MANIFEST, owner_length) == ALL_OK)
+    DeviceStatus status = send_read(READ_OWNER_MANIFEST, owner_length);
+    if (status)
         nOwner = from_windows_1252(QByteArray(reply()).removeIf(std::not_fn(is_printable)));
-    return TagError;
+    return status;
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Set_Reader_Log(QString& nReader)
+DeviceStatus VT45xMk3Tag::Command_Set_Reader_Log(QString& nReader)
 {
     nReader = nReader.leftJustified(reader_name_length, ' ', true);
     const QByteArray name = to_windows_1252(nReader).leftJustified(reader_name_length, ' ');
     return send_set(SET_READER_LOG, Convert_Date_To_Frame_Bytes(the_clock().now()) + name);
 }
 
-TAG_ERRORS VT45xMk3Tag::Command_Read_Reader_Log_BY_INDEX(QString& nReader, DayNumber& nDate, int Rindex)
+DeviceStatus VT45xMk3Tag::Command_Read_Reader_Log_BY_INDEX(QString& nReader, DayNumber& nDate, int Rindex)
 {
     if (Rindex < 0 || Rindex >= reader_log_capacity)
-        return TagError = fail(PARAMETER_ERROR, QString("the reader log has no entry %1").arg(Rindex));
+        return settle(fail(PARAMETER_ERROR, QString("the reader log has no entry %1").arg(Rindex)));
     const int entry_length = reader_name_offset + reader_name_length;
-    if (send_read(READ_READER_LOG_WITH_INDEX, entry_length, QByteArray(1, char(Rindex))) == ALL_OK) {
+    DeviceStatus status = send_read(READ_READER_LOG_WITH_INDEX, entry_length, QByteArray(1, char(Rindex)));
+    if (status) {
         nDate = Convert_Reply_Bytes_To_Date(0, reply());
         nReader = Convert_Reply_Bytes_To_Text(reader_name_offset, reply());
     }
-    return TagError;
+    return status;
 }
 
 } // namespace zento::mk3

@@ -174,7 +174,10 @@ void frmIssueVT45xMk3Tag::show_end_unknown(const QString& text)
 
 void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
 {
-    const QString failure = Issue_Mk3_Tag(mission, tag_, progress).message();
+    const Mk3IssueResult result = Issue_Mk3_Tag(mission, tag_, progress);
+    for (const IssueNotice& notice : result.notices)
+        progress.tell(notice.text, notice.notice);
+    const QString failure = result.message();
     if (failure.isEmpty())
         return;
     progress.withdraw();

@@ -6,8 +6,8 @@
 
 namespace zento {
 
-/// Reads the Mk3 tag on the reader into `Device_Collection` and `Device_Readings`, in up to three attempts, and warns
-/// of what ails it. On failure the status says why. Call it in a Mk3Session.
+/// Reads the Mk3 tag on the reader as read_mk3_tag() does, with the read window following it, and then warns of what
+/// ails the tag. On failure the status says why. Call it in a Mk3Session.
 CommandResult<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode);
 
 } // namespace zento

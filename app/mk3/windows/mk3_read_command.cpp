@@ -12,6 +12,7 @@
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/tag_info_window.h"
 #include "controls/mk3_tag/codes.h"
+#include "controls/mk3_tag/records.h"
 
 namespace zento {
 namespace {
@@ -51,6 +52,7 @@ void explain_missing_graph(const Mk3Snapshot& tag)
     if (tag.start.delayed_start_period > 0)
         mission.delayed_start = add_seconds(mission.issued, tag.start.delayed_start_period);
     mission.tag_number = tag.config.Tag_Number;
+    mission.manifest_line_length = mk3::manifest_line_length;
     if (tag.system.system_state == mk3::LSS_LOGGING) {
         mission.reason = read_text(tag.download.readings.empty() ? "NO_READINGS" : "ONE_READING");
         mission.next_reading = tag.next_due;

@@ -3,8 +3,6 @@
 #include "app/core/local_dates.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/reading/reader_port.h"
-#include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -45,11 +43,6 @@ frmRead_Tag::frmRead_Tag()
     layout->addWidget(picture, 0, 0, 2, 1);
     layout->addWidget(status_, 0, 1);
     layout->addWidget(prgRead_Progress, 1, 1);
-
-    connect(&mk3_control(), &mk3::VT45xMk3Tag::UpgradeProgressBar, this,
-            [this](float, float, float, int total, int current, double, double remaining) {
-                show_download_progress(current, total, remaining);
-            });
 }
 
 void frmRead_Tag::show_download_progress(int readings_done, int readings_in_all, double days_remaining)
@@ -83,14 +76,6 @@ frmRead_Tag& show_read_window()
 {
     unload_form("frmTag_Info");
     return *show_form<frmRead_Tag>();
-}
-
-void Step_Mk3_Progress(int maximum, int minimum, int value)
-{
-    if (auto* window = find_form<frmRead_Tag>()) {
-        window->prgRead_Progress->setRange(minimum, maximum);
-        window->prgRead_Progress->setValue(value);
-    }
 }
 
 } // namespace zento

@@ -32,7 +32,4 @@ private:
 /// Begins a read: what the last one left on show, and its error, go.
 frmRead_Tag& show_read_window();
 
-/// Sets the bar of the read window, if that is loaded.
-void Step_Mk3_Progress(int maximum, int minimum, int value);
-
 } // namespace zento

@@ -4,10 +4,12 @@
 #include "app/mk3/mk3_port.h"
 #include "app/mk3/windows/life_window.h"
 #include "app/reading/windows/read_command.h"
+#include "app/reading/windows/read_window.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "tests/support/loggers/mk3_reader_test.h"
 
 #include <QLabel>
+#include <QProgressBar>
 
 namespace zento::test {
 namespace {
@@ -44,6 +46,30 @@ protected:
         return std::uint32_t(seconds_between(epoch_2005, day_number(date_of(clock.now()).addMonths(-months))));
     }
 };
+
+TEST_F(Mk3Read, ReadWindowCountsTheReadingsOfTheDownload)
+{
+    QList<int> shown_counts;
+    reader.intercept = [&](const sim::Mk3Message& request) -> std::optional<sim::Mk3Message> {
+        const auto* window = find_form<frmRead_Tag>();
+        if (request.code == mk3::DUMP_LOG_USING_ADDRESS && window)
+            shown_counts << window->prgRead_Progress->maximum();
+        return std::nullopt;
+    };
+    read();
+    EXPECT_EQ(shown_counts, QList<int>(3, 70)) << "one request for each block of 32 readings";
+}
+
+TEST_F(Mk3Read, ReaderSwitchedOffStaysOnWhileTheControlHoldsThePort)
+{
+    open_mk3_port(0ms);
+    // The reader's own link is closed meanwhile, so only the control can power the reader.
+    mk3_control().set_Reader_On(false);
+    Reader_Power_Off();
+    EXPECT_TRUE(mk3_control().Reader_On());
+    close_mk3_port();
+    Reopen_Reader_Port();
+}
 
 TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
 {

@@ -25,14 +25,16 @@ protected:
         mission.manifest = {" Vaccines", "to Lyon"};
     }
 
-    /// The message about its failure, if any.
+    /// The message about its failure, if any, after what the issue window tells first.
     QString issue()
     {
         mission.logger_type = as_read.logger_type;
-        QString message = Issue_Mk3_Tag(mission, as_read, *this).message();
+        const Mk3IssueResult result = Issue_Mk3_Tag(mission, as_read, *this);
         EXPECT_FALSE(mk3_control().Port_Open());
         EXPECT_TRUE(Is_Reader_Port_Open());
-        return message;
+        for (const IssueNotice& notice : result.notices)
+            tell(notice.text, notice.notice);
+        return result.message();
     }
 
     VT45xMk3TagClass read_back() const

@@ -55,14 +55,15 @@ TEST_F(Mk3Commands, RepliesBecomeResultsByTheKindOfCommand)
         always_reply(outcome.reply.value_or(sim::Mk3Message{}));
         TAG_CONFIG config{.Tag_Number = 7};
         float celsius = 1;
-        EXPECT_EQ(control.Command_Stop_Logging(1), outcome.set);
-        EXPECT_EQ(control.Command_Force_Reading(celsius), outcome.force);
+        EXPECT_EQ(control.Command_Stop_Logging(1), TAG_ERRORS(outcome.set));
+        EXPECT_EQ(control.Command_Force_Reading(celsius), TAG_ERRORS(outcome.force));
         noted.clear();
-        EXPECT_EQ(control.Command_Read_Config(config), outcome.read);
+        const DeviceStatus read = control.Command_Read_Config(config);
+        EXPECT_EQ(read, TAG_ERRORS(outcome.read));
         EXPECT_EQ(control.TagError, outcome.read);
         EXPECT_EQ(config, TAG_CONFIG{});
-        EXPECT_THAT(control.last_failure().toStdString(), testing::HasSubstr(outcome.reason));
-        EXPECT_EQ(noted, QStringList(QString("%1 (%2)").arg(control.last_failure()).arg(outcome.read)))
+        EXPECT_THAT(read.reason.toStdString(), testing::HasSubstr(outcome.reason));
+        EXPECT_EQ(noted, QStringList(QString("%1 (%2)").arg(read.reason).arg(outcome.read)))
             << "one reason is noted before the failure";
     }
 }

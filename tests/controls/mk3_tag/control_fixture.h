@@ -6,6 +6,29 @@
 #include "sim/mk3_reader.h"
 #include "tests/support/sandbox.h"
 
+#include <ostream>
+
+namespace zento {
+
+inline void PrintTo(const DeviceStatus& status, std::ostream* stream)
+{
+    *stream << (status.ok() ? "success " : "failure ") << status.code;
+    if (!status.reason.isEmpty())
+        *stream << " (" << status.reason.toStdString() << ")";
+}
+
+} // namespace zento
+
+namespace zento::mk3 {
+
+/// A command's status read as the control's code, as the tests name results: ALL_OK for a success alone.
+inline bool operator==(const DeviceStatus& status, TAG_ERRORS code)
+{
+    return status.ok() ? code == ALL_OK : code != ALL_OK && status.code == code;
+}
+
+} // namespace zento::mk3
+
 namespace zento::test {
 
 /// The control, with its port open to a simulated VT451T.

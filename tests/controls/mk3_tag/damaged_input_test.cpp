@@ -11,7 +11,7 @@ class Mk3DamagedInput : public Mk3ControlTest {
 protected:
     Mk3DamagedInput() { tag.log_since(seconds_per_hour, 100); }
 
-    TAG_ERRORS download()
+    DeviceStatus download()
     {
         QString name = "Depot";
         DayNumber issued = 0;

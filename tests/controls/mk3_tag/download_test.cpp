@@ -19,7 +19,7 @@ protected:
 
     Mk3Download() { tag.log_since(interval, 100); }
 
-    TAG_ERRORS download() { return control.Command_Read_Log(name, log, issued, first_reading, rate, block_size); }
+    DeviceStatus download() { return control.Command_Read_Log(name, log, issued, first_reading, rate, block_size); }
     std::vector<int> true_log() const { return {tag.readings.begin(), tag.readings.end()}; }
     /// The tag logs on while the tests run for hours on the clock, so a download is exact when it holds the log as
     /// it stood when the download began.
@@ -165,7 +165,7 @@ TEST_F(Mk3Download, EveryPairOfLateRepliesGivesTheExactLogOrAnError)
                         reader.set_fault_delay(number == first ? early : late);
                         return number == first || number == second ? Fault::Delay : Fault::None;
                     });
-                    const TAG_ERRORS result = download();
+                    const DeviceStatus result = download();
                     if (result == ALL_OK && holds_the_log_from_its_start())
                         ++exact;
                     else
@@ -189,7 +189,7 @@ TEST_F(Mk3Download, RandomFaultPlansGiveTheExactLogOrAnError)
             constexpr Fault faults[] = {Fault::Delay, Fault::Delay, Fault::Drop, Fault::Corrupt, Fault::Truncate};
             return faults[mutator.below(std::size(faults))];
         });
-        const TAG_ERRORS result = download();
+        const DeviceStatus result = download();
         if (result == ALL_OK && holds_the_log_from_its_start())
             ++exact;
         else

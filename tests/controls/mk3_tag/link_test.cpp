@@ -50,12 +50,13 @@ TEST_F(Mk3Link, EachFaultCostsAnAttemptAndIsCountedAsItsOwnKind)
         control.ResetNoReplyCounter();
         control.ResetSuccessCounter();
         reader.set_fault_plan([&](int, QByteArray& reply) { return fault.damage(reply); });
-        EXPECT_EQ(control.Command_Read_System_Data(system), NO_REPLY);
+        const DeviceStatus status = control.Command_Read_System_Data(system);
+        EXPECT_EQ(status, NO_REPLY);
         EXPECT_EQ(reader.reply_count(), 4);
         EXPECT_EQ(control.BadCRCcounter(), fault.bad_crc);
         EXPECT_EQ(control.NoReplyCounter(), fault.no_reply);
         EXPECT_EQ(control.SuccessCounter(), 0);
-        EXPECT_EQ(control.last_failure(),
+        EXPECT_EQ(status.reason,
                   QString("no sound reply to command 225 in 4 attempts: %1 unanswered, %2 with a bad CRC, %3 NAK")
                       .arg(fault.no_reply)
                       .arg(fault.bad_crc)
@@ -90,8 +91,9 @@ TEST_F(Mk3Link, ClosedOrVanishedPortFailsTheCommand)
     reader.fail_reply(0, Fault::Unplug);
     EXPECT_EQ(control.Command_Read_System_Data(system), UNSPECIFIED_ERROR);
     EXPECT_FALSE(control.Port_Open());
-    EXPECT_EQ(control.Command_Stop_Logging(0), UNSPECIFIED_ERROR);
-    EXPECT_EQ(control.last_failure(), "the test pattern could not be sent: the port is closed");
+    const DeviceStatus stopped = control.Command_Stop_Logging(0);
+    EXPECT_EQ(stopped, UNSPECIFIED_ERROR);
+    EXPECT_EQ(stopped.reason, "the test pattern could not be sent: the port is closed");
 }
 
 TEST_F(Mk3Link, SettingsAreRefusedInTheWrongState)
