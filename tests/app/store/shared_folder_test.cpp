@@ -30,7 +30,7 @@ protected:
     /// A copy of the file to which a program that takes no lock has added a download; gives the copy's path.
     QString changed_elsewhere(const QString& path)
     {
-        const QString theirs = sandbox.path("theirs.SDB");
+        QString theirs = sandbox.path("theirs.SDB");
         copy_file(path, theirs);
         Database database(theirs, current_format(TYPE_VT61T)->password(), Database::Access::Write);
         const SampleDownload download = sample_download(TYPE_VT61T, 30, sample_issue_time - 2);
