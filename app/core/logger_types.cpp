@@ -105,6 +105,11 @@ bool is_process_type(int code)
     return older_tag_kind(code) == OlderTagKind::Process;
 }
 
+bool has_humidity_channel(int code)
+{
+    return code == TYPE_VT64TH;
+}
+
 QString Get_Model_Name(int code, bool high_security)
 {
     const ModelName* model = model_of(code);

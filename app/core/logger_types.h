@@ -61,6 +61,8 @@ bool is_mk3_type(int code);
 bool is_infrared_type(int code);
 /// A tag that records a current or a voltage: 9, 10 and 14 to 17.
 bool is_process_type(int code);
+/// A logger that measures humidity beside the temperature, with channels and axes for it: 19.
+bool has_humidity_channel(int code);
 
 /// The model name of a family; empty for an unknown code. `high_security` matters for the older VT451 tags only.
 QString Get_Model_Name(int code, bool high_security = false);

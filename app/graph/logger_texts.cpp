@@ -112,9 +112,8 @@ QString checksum_remark()
 
 QString graph_title_text(const Logger& logger, const QString& serial_no)
 {
-    const QString model = logger.logger_type == TYPE_VT9000 ? logger.TypeString : Get_Model_Name(logger.logger_type);
-    return Get_Branded_Model_Name(model) + ",  " + language_text("MULTI_GRAPH", "SERIAL") + ' ' + serial_no +
-           checksum_remark();
+    return Get_Branded_Model_Name(logger.model_name()) + ",  " + language_text("MULTI_GRAPH", "SERIAL") + ' ' +
+           serial_no + checksum_remark();
 }
 
 QString location_text(const Logger& logger)

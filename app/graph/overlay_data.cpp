@@ -1,10 +1,8 @@
 #include "app/graph/overlay_data.h"
 
-#include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
-#include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
 #include "platform/failure.h"
@@ -52,9 +50,8 @@ void reset_hidden_channels(Logger& logger)
 
 DayNumber start_of(const Logger& logger)
 {
-    const auto* tag = logger.as<TagLogger>();
-    const int delay = tag && is_onewire_type(logger.logger_type) ? tag->Log_Params.Delayed_Start_Secs : 0;
-    return add_seconds(logger.log_summary().started, delay);
+    const LogSummary log = logger.log_summary();
+    return add_seconds(log.started, log.start_delay_seconds);
 }
 
 OverlayDevice describe_device(const Logger& logger, std::vector<DayNumber> dates)

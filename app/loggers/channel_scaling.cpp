@@ -1,7 +1,6 @@
 #include "app/loggers/channel_scaling.h"
 
 #include "app/core/channel_values.h"
-#include "app/core/logger_types.h"
 #include "app/loggers/vt9000_logger.h"
 #include "codecs/electrical_range.h"
 #include "codecs/scaled_value.h"
@@ -109,8 +108,7 @@ float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value
 
 bool has_known_input_type(const Logger& logger, int channel)
 {
-    // Mk3 temperatures are kept over a range of their own, whatever their channel says.
-    if (is_mk3_type(logger.logger_type) || channel == frequency_channel || channel < 1 ||
+    if (logger.kept_over_own_range() || channel == frequency_channel || channel < 1 ||
         channel > std::ssize(logger.Graph_Info))
         return true;
     const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];

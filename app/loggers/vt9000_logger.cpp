@@ -3,6 +3,8 @@
 #include "app/loggers/channel_scaling.h"
 #include "platform/input_types.h"
 
+#include <algorithm>
+
 namespace zento {
 namespace {
 
@@ -90,6 +92,18 @@ LogSummary VT9000_Class::log_summary() const
     const double seconds = static_cast<double>(Log_Params.Sample_Rate) * Log_Params.StoreMultiplier;
     return {Log_Params.Issued_Time_Stamp, Log_Params.Start_Time_Stamp, Log_Params.Last_reading_Time_Stamp,
             seconds / seconds_per_day, Log_Params.Readings};
+}
+
+bool VT9000_Class::samples_as(const Logger& stored) const
+{
+    const auto* other = stored.as<VT9000_Class>();
+    return !other || (Log_Params.Sample_Rate == other->Log_Params.Sample_Rate &&
+                      Log_Params.StoreMultiplier == other->Log_Params.StoreMultiplier);
+}
+
+void VT9000_Class::limit_readings(std::int32_t held)
+{
+    Log_Params.Readings = std::min(Log_Params.Readings, held);
 }
 
 void build_graph_info(VT9000_Class& logger)
