@@ -118,8 +118,7 @@ QString graph_title_text(const Logger& logger, const QString& serial_no)
 
 QString location_text(const Logger& logger)
 {
-    const auto* vt9000 = logger.as<VT9000_Class>();
-    const QString location = vt9000 ? Remove_Nul_Chars(vt9000->Location) : QString();
+    const QString location = Remove_Nul_Chars(logger.location());
     return location.isEmpty() ? location : language_text("MULTI_GRAPH", "LOCATION") + ' ' + location;
 }
 

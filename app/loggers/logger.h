@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zento {
@@ -47,6 +48,14 @@ struct LogSummary {
     std::int32_t samples_since_new = 0;   ///< where the logger counts every reading of its life
 };
 
+/// How a channel's electrical value becomes an engineering value.
+struct EngineeringScale {
+    int input_type = 0; ///< an `All_Input_Types` code; `FREQUENCY` for channel 9
+    int lin = 0;        ///< an `All_Input_Linearisation` code
+    float eng_lo = 0;
+    float eng_hi = 0;
+};
+
 /// What the multi-channel logger objects of all families share. Channel n is `Graph_Info[n - 1]`, and Y axis n is
 /// `HorzLine_Info[n - 1]`.
 struct Logger {
@@ -71,6 +80,12 @@ struct Logger {
     virtual bool samples_as(const Logger& stored) const = 0;
     /// Holds its count of readings to the `held` ones that a file has.
     virtual void limit_readings(std::int32_t held) = 0;
+    /// The scale of a channel (from 1) whose readings are in engineering units; nothing for any other channel.
+    virtual std::optional<EngineeringScale> engineering_scale(int channel) const = 0;
+    /// Whether it was set to record a channel (from 1) that it has.
+    virtual bool records_channel(int channel) const = 0;
+    /// Where it was placed, as it was told; empty where it keeps none.
+    virtual QString location() const = 0;
 
     /// This logger as the class of its family, or null when it is of another family.
     template <typename Family>

@@ -34,6 +34,9 @@ struct TagLogger : Logger {
     bool keeps_reader_log() const override { return true; }
     bool samples_as(const Logger&) const override { return true; }
     void limit_readings(std::int32_t held) override;
+    std::optional<EngineeringScale> engineering_scale(int) const override { return std::nullopt; }
+    bool records_channel(int) const override { return true; }
+    QString location() const override { return {}; }
 
     iButton_Log_Params_Class Log_Params;
 

@@ -88,6 +88,10 @@ struct VT9000_Class : Logger {
     /// Its sample rate and how many samples make one stored reading.
     bool samples_as(const Logger& stored) const override;
     void limit_readings(std::int32_t held) override;
+    /// Its universal inputs and its frequency input, where they are scaled.
+    std::optional<EngineeringScale> engineering_scale(int channel) const override;
+    bool records_channel(int channel) const override;
+    QString location() const override { return Location; }
 
     QString SoftwareVersion;
     QString Location;
