@@ -105,6 +105,34 @@ bool is_process_type(int code)
     return older_tag_kind(code) == OlderTagKind::Process;
 }
 
+ReaderKind reader_kind_of(int code)
+{
+    const std::optional<FamilyId> family = family_of_code(code);
+    if (!family)
+        return ReaderKind::None;
+    switch (*family) {
+    case FamilyId::Vt9000:
+        return ReaderKind::UsbCable;
+    case FamilyId::Mk3:
+        return ReaderKind::InductiveReader;
+    case FamilyId::OneWire:
+        return ReaderKind::OneWireAdapter;
+    case FamilyId::OlderTag:
+        return is_inductive_type(code) ? ReaderKind::InductiveReader : ReaderKind::InfraRedReader;
+    }
+    return ReaderKind::None;
+}
+
+bool is_serial_reader(ReaderKind reader)
+{
+    return reader != ReaderKind::OneWireAdapter && reader != ReaderKind::UsbCable;
+}
+
+bool has_humidity_channel(int code)
+{
+    return code == TYPE_VT64TH;
+}
+
 QString Get_Model_Name(int code, bool high_security)
 {
     const ModelName* model = model_of(code);

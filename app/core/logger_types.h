@@ -61,6 +61,18 @@ bool is_mk3_type(int code);
 bool is_infrared_type(int code);
 /// A tag that records a current or a voltage: 9, 10 and 14 to 17.
 bool is_process_type(int code);
+/// A logger that measures humidity beside the temperature, with channels and axes for it: 19.
+bool has_humidity_channel(int code);
+
+/// How the program reaches a logger: the reader, adapter or cable that the reader type configures. The Mk3 tags lie on
+/// the inductive reader of the older VT45x tags.
+enum class ReaderKind { None, InductiveReader, InfraRedReader, OneWireAdapter, UsbCable };
+
+/// `None` for `TYPE_UNKNOWN` or a code that no family has.
+ReaderKind reader_kind_of(int code);
+/// A reader on a serial port that the program opens itself: any but the 1-Wire adapter and the USB cable, so an
+/// unknown one too.
+bool is_serial_reader(ReaderKind reader);
 
 /// The model name of a family; empty for an unknown code. `high_security` matters for the older VT451 tags only.
 QString Get_Model_Name(int code, bool high_security = false);

@@ -1,7 +1,6 @@
 #include "app/graph/axes.h"
 
 #include "app/core/conversions.h"
-#include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
@@ -43,9 +42,7 @@ AxisKind kind_of(int scale)
 
 int Count_Graph_Scales(const Logger& logger)
 {
-    const int type = logger.logger_type;
-    const bool one_sensor = is_mk3_type(type) || (is_onewire_type(type) && type != TYPE_VT64TH);
-    return one_sensor ? 1 : Get_Max_YaxisIndex(logger);
+    return logger.has_one_sensor() ? 1 : Get_Max_YaxisIndex(logger);
 }
 
 int Count_Graph_Profiles(const Logger& logger)

@@ -112,15 +112,13 @@ QString checksum_remark()
 
 QString graph_title_text(const Logger& logger, const QString& serial_no)
 {
-    const QString model = logger.logger_type == TYPE_VT9000 ? logger.TypeString : Get_Model_Name(logger.logger_type);
-    return Get_Branded_Model_Name(model) + ",  " + language_text("MULTI_GRAPH", "SERIAL") + ' ' + serial_no +
-           checksum_remark();
+    return Get_Branded_Model_Name(logger.model_name()) + ",  " + language_text("MULTI_GRAPH", "SERIAL") + ' ' +
+           serial_no + checksum_remark();
 }
 
 QString location_text(const Logger& logger)
 {
-    const auto* vt9000 = logger.as<VT9000_Class>();
-    const QString location = vt9000 ? Remove_Nul_Chars(vt9000->Location) : QString();
+    const QString location = Remove_Nul_Chars(logger.location());
     return location.isEmpty() ? location : language_text("MULTI_GRAPH", "LOCATION") + ' ' + location;
 }
 

@@ -1,11 +1,8 @@
 #include "app/graph/overlay_data.h"
 
-#include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
-#include "app/loggers/tag_loggers.h"
-#include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
@@ -32,29 +29,18 @@ int channel_count(const Logger& logger)
     return std::min(int(logger.Graph_Info.size()), max_channels);
 }
 
-bool is_enabled(const VT9000_Class& logger, int channel)
-{
-    if (channel < first_universal_channel)
-        return logger.Temp_Hum_Input[channel - 1].Channel_Enabled;
-    if (channel < frequency_channel)
-        return logger.Universal_Input[channel - first_universal_channel].Channel_Enabled;
-    return logger.Frequency.Channel_Enabled;
-}
-
 void reset_hidden_channels(Logger& logger)
 {
-    const auto* vt9000 = logger.as<VT9000_Class>();
     for (int channel = 1; channel <= channel_count(logger); ++channel) {
         Graph_Information& info = logger.Graph_Info[channel - 1];
-        info.HIDE = (vt9000 && !is_enabled(*vt9000, channel)) || (info.HIDE && !info.ShowOnGraph);
+        info.HIDE = !logger.records_channel(channel) || (info.HIDE && !info.ShowOnGraph);
     }
 }
 
 DayNumber start_of(const Logger& logger)
 {
-    const auto* tag = logger.as<TagLogger>();
-    const int delay = tag && is_onewire_type(logger.logger_type) ? tag->Log_Params.Delayed_Start_Secs : 0;
-    return add_seconds(logger.log_summary().started, delay);
+    const LogSummary log = logger.log_summary();
+    return add_seconds(log.started, log.start_delay_seconds);
 }
 
 OverlayDevice describe_device(const Logger& logger, std::vector<DayNumber> dates)

@@ -32,8 +32,7 @@ int table_decimals(const Logger& logger, const GraphTrace& trace)
     if (trace.channel < first_universal_channel)
         return 2;
     if (trace.channel == frequency_channel) {
-        const auto* vt9000 = logger.as<VT9000_Class>();
-        return vt9000 && vt9000->Frequency.Scaling_Enabled ? 6 : 2;
+        return logger.engineering_scale(frequency_channel) ? 6 : 2;
     }
     const int type = trace.info->InputType;
     return type == RTD || type == RTD_NARROW || type == Thermistor || type == THERMOCOUPLE ? 2 : 6;

@@ -1,7 +1,6 @@
 #include "app/loggers/channel_scaling.h"
 
 #include "app/core/channel_values.h"
-#include "app/core/logger_types.h"
 #include "app/loggers/vt9000_logger.h"
 #include "codecs/electrical_range.h"
 #include "codecs/scaled_value.h"
@@ -35,13 +34,6 @@ std::optional<int> root_power(int lin)
     }
 }
 
-/// These inputs are never scaled, whatever their set-up says.
-bool is_sensor_input(int input_type)
-{
-    return input_type == RTD || input_type == RTD_NARROW || input_type == Thermistor || input_type == THERMOCOUPLE ||
-           input_type == GENERIC_TEMPERATURE;
-}
-
 } // namespace
 
 double Normalise_To_Unit_Range(float lo, float& hi, double value)
@@ -57,27 +49,6 @@ double Denormalise_From_Unit_Range(float lo, float hi, double x)
     if (static_cast<float>(y) < lo)
         return lo;
     return static_cast<float>(y) > hi ? hi : y;
-}
-
-std::optional<EngineeringScale> engineering_scale(const Logger& logger, int channel)
-{
-    const auto* vt9000 = logger.as<VT9000_Class>();
-    if (!vt9000 || channel < first_universal_channel || channel > std::ssize(logger.Graph_Info))
-        return std::nullopt;
-
-    const Graph_Information& info = logger.Graph_Info[static_cast<std::size_t>(channel - 1)];
-    if (channel == frequency_channel) {
-        const VT9000_Frequency_Class& frequency = vt9000->Frequency;
-        if (!frequency.Scaling_Enabled)
-            return std::nullopt;
-        return EngineeringScale{FREQUENCY, info.lin, frequency.Eng_Lo, frequency.Eng_Hi};
-    }
-
-    const UniversalInputClass& input =
-        vt9000->Universal_Input.at(static_cast<std::size_t>(channel - first_universal_channel));
-    if (!input.Scaling_Enabled || is_sensor_input(info.InputType))
-        return std::nullopt;
-    return EngineeringScale{info.InputType, info.lin, input.Eng_Lo, input.Eng_Hi};
 }
 
 float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value)
@@ -109,8 +80,7 @@ float Scale_Engineering_To_Electrical(const EngineeringScale& scale, float value
 
 bool has_known_input_type(const Logger& logger, int channel)
 {
-    // Mk3 temperatures are kept over a range of their own, whatever their channel says.
-    if (is_mk3_type(logger.logger_type) || channel == frequency_channel || channel < 1 ||
+    if (logger.kept_over_own_range() || channel == frequency_channel || channel < 1 ||
         channel > std::ssize(logger.Graph_Info))
         return true;
     const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];

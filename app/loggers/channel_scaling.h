@@ -12,16 +12,11 @@ double Normalise_To_Unit_Range(float lo, float& hi, double value);
 /// The value at the fraction `x` of the way from `lo` to `hi`, limited to them.
 double Denormalise_From_Unit_Range(float lo, float hi, double x);
 
-/// How a VT9000 channel's electrical value becomes an engineering value.
-struct EngineeringScale {
-    int input_type = 0; ///< an `All_Input_Types` code; `FREQUENCY` for channel 9
-    int lin = 0;        ///< an `All_Input_Linearisation` code
-    float eng_lo = 0;
-    float eng_hi = 0;
-};
-
-/// The scale of a channel (from 1) whose readings are in engineering units; nothing for any other channel.
-std::optional<EngineeringScale> engineering_scale(const Logger& logger, int channel);
+/// The scale of a channel (from 1) whose readings are in engineering units, as its logger gives it.
+inline std::optional<EngineeringScale> engineering_scale(const Logger& logger, int channel)
+{
+    return logger.engineering_scale(channel);
+}
 
 float Scale_Electrical_To_Engineering(const EngineeringScale& scale, float value);
 

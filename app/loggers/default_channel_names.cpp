@@ -1,6 +1,5 @@
 #include "app/loggers/default_channel_names.h"
 
-#include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/loggers/logger.h"
 
@@ -10,7 +9,7 @@ namespace zento {
 
 void show_default_channel_names_in_language(Logger& logger)
 {
-    if (!is_onewire_type(logger.logger_type))
+    if (!logger.names_channels_in_language())
         return;
     const auto channels = std::min(logger.Graph_Info.size(), default_channel_name_keys.size());
     for (std::size_t channel = 0; channel < channels; ++channel) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zento {
@@ -43,6 +44,16 @@ struct LogSummary {
     DayNumber last_reading = 0;
     double interval_days = 0; ///< between two stored readings
     std::int32_t readings = 0;
+    std::int32_t start_delay_seconds = 0; ///< after `started`, where the family keeps its start that way
+    std::int32_t samples_since_new = 0;   ///< where the logger counts every reading of its life
+};
+
+/// How a channel's electrical value becomes an engineering value.
+struct EngineeringScale {
+    int input_type = 0; ///< an `All_Input_Types` code; `FREQUENCY` for channel 9
+    int lin = 0;        ///< an `All_Input_Linearisation` code
+    float eng_lo = 0;
+    float eng_hi = 0;
 };
 
 /// What the multi-channel logger objects of all families share. Channel n is `Graph_Info[n - 1]`, and Y axis n is
@@ -51,6 +62,30 @@ struct Logger {
     virtual ~Logger() = default;
 
     virtual LogSummary log_summary() const = 0;
+
+    // What differs between the families, each answered by its class, so that the store, the graph and the reports
+    // need not ask which family a logger is of.
+
+    /// The model as the user knows it.
+    virtual QString model_name() const = 0;
+    /// Whether the readings are kept over one range of their own, whatever the channels' input types say.
+    virtual bool kept_over_own_range() const = 0;
+    /// Whether the logger keeps the log of the readers that read it (`READERLOG`).
+    virtual bool keeps_reader_log() const = 0;
+    /// Whether it measures with one sensor, so that its graph has one scale.
+    virtual bool has_one_sensor() const = 0;
+    /// Whether its channels carry names of the program's own, which follow the language in force.
+    virtual bool names_channels_in_language() const = 0;
+    /// Whether it sampled as `stored` did, a download of the same serial number and issue time.
+    virtual bool samples_as(const Logger& stored) const = 0;
+    /// Holds its count of readings to the `held` ones that a file has.
+    virtual void limit_readings(std::int32_t held) = 0;
+    /// The scale of a channel (from 1) whose readings are in engineering units; nothing for any other channel.
+    virtual std::optional<EngineeringScale> engineering_scale(int channel) const = 0;
+    /// Whether it was set to record a channel (from 1) that it has.
+    virtual bool records_channel(int channel) const = 0;
+    /// Where it was placed, as it was told; empty where it keeps none.
+    virtual QString location() const = 0;
 
     /// This logger as the class of its family, or null when it is of another family.
     template <typename Family>

@@ -30,6 +30,13 @@ struct TagLogger : Logger {
         return {Log_Params.Issued_Time_Stamp, Log_Params.Start_Time_Stamp, Log_Params.Last_Reading,
                 Log_Params.Sample_Rate, Log_Params.Readings};
     }
+    QString model_name() const override;
+    bool keeps_reader_log() const override { return true; }
+    bool samples_as(const Logger&) const override { return true; }
+    void limit_readings(std::int32_t held) override;
+    std::optional<EngineeringScale> engineering_scale(int) const override { return std::nullopt; }
+    bool records_channel(int) const override { return true; }
+    QString location() const override { return {}; }
 
     iButton_Log_Params_Class Log_Params;
 
@@ -48,6 +55,11 @@ struct UserCalibration {
 
 /// A 1-Wire logger. `Serial_No` is its ROM id.
 struct iButton_Class : TagLogger {
+    LogSummary log_summary() const override;
+    bool kept_over_own_range() const override { return false; }
+    bool has_one_sensor() const override;
+    bool names_channels_in_language() const override { return true; }
+
     std::int32_t Total_Samples_Since_New = 0;
     Generic_TempRHClass iButton_Temp_Channel;
     Generic_TempRHClass iButton_RH_Channel; ///< disabled unless the logger measures humidity
@@ -56,6 +68,11 @@ struct iButton_Class : TagLogger {
 
 /// A VT45x Mk3 tag.
 struct VT45xMk3TagClass : TagLogger {
+    /// Its temperatures are kept over the range of -110 to 110.
+    bool kept_over_own_range() const override { return true; }
+    bool has_one_sensor() const override { return true; }
+    bool names_channels_in_language() const override { return false; }
+
     QString Firmware;
     std::int32_t TagNumber = 0;
     bool HighSecurity = false;

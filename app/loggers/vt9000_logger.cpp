@@ -3,6 +3,8 @@
 #include "app/loggers/channel_scaling.h"
 #include "platform/input_types.h"
 
+#include <algorithm>
+
 namespace zento {
 namespace {
 
@@ -10,6 +12,13 @@ using namespace inputs;
 
 constexpr float frequency_alarm_limit = 1000;
 const char* const no_units = "?";
+
+/// These inputs are never scaled, whatever their set-up says.
+bool is_sensor_input(int input_type)
+{
+    return input_type == RTD || input_type == RTD_NARROW || input_type == Thermistor || input_type == THERMOCOUPLE ||
+           input_type == GENERIC_TEMPERATURE;
+}
 
 QString unit_text(const UniversalInputClass& input)
 {
@@ -90,6 +99,45 @@ LogSummary VT9000_Class::log_summary() const
     const double seconds = static_cast<double>(Log_Params.Sample_Rate) * Log_Params.StoreMultiplier;
     return {Log_Params.Issued_Time_Stamp, Log_Params.Start_Time_Stamp, Log_Params.Last_reading_Time_Stamp,
             seconds / seconds_per_day, Log_Params.Readings};
+}
+
+bool VT9000_Class::samples_as(const Logger& stored) const
+{
+    const auto* other = stored.as<VT9000_Class>();
+    return !other || (Log_Params.Sample_Rate == other->Log_Params.Sample_Rate &&
+                      Log_Params.StoreMultiplier == other->Log_Params.StoreMultiplier);
+}
+
+void VT9000_Class::limit_readings(std::int32_t held)
+{
+    Log_Params.Readings = std::min(Log_Params.Readings, held);
+}
+
+std::optional<EngineeringScale> VT9000_Class::engineering_scale(int channel) const
+{
+    if (channel < first_universal_channel || channel > std::ssize(Graph_Info))
+        return std::nullopt;
+
+    const Graph_Information& info = Graph_Info[static_cast<std::size_t>(channel - 1)];
+    if (channel == frequency_channel) {
+        if (!Frequency.Scaling_Enabled)
+            return std::nullopt;
+        return EngineeringScale{FREQUENCY, info.lin, Frequency.Eng_Lo, Frequency.Eng_Hi};
+    }
+
+    const UniversalInputClass& input = Universal_Input.at(static_cast<std::size_t>(channel - first_universal_channel));
+    if (!input.Scaling_Enabled || is_sensor_input(info.InputType))
+        return std::nullopt;
+    return EngineeringScale{info.InputType, info.lin, input.Eng_Lo, input.Eng_Hi};
+}
+
+bool VT9000_Class::records_channel(int channel) const
+{
+    if (channel < first_universal_channel)
+        return Temp_Hum_Input.at(static_cast<std::size_t>(channel - 1)).Channel_Enabled;
+    if (channel < frequency_channel)
+        return Universal_Input.at(static_cast<std::size_t>(channel - first_universal_channel)).Channel_Enabled;
+    return Frequency.Channel_Enabled;
 }
 
 void build_graph_info(VT9000_Class& logger)

@@ -79,6 +79,19 @@ struct VT9000_USER_CAL {
 /// A VT9000 logger.
 struct VT9000_Class : Logger {
     LogSummary log_summary() const override;
+    /// It names its own model, one of a dozen.
+    QString model_name() const override { return TypeString; }
+    bool kept_over_own_range() const override { return false; }
+    bool keeps_reader_log() const override { return false; }
+    bool has_one_sensor() const override { return false; }
+    bool names_channels_in_language() const override { return false; }
+    /// Its sample rate and how many samples make one stored reading.
+    bool samples_as(const Logger& stored) const override;
+    void limit_readings(std::int32_t held) override;
+    /// Its universal inputs and its frequency input, where they are scaled.
+    std::optional<EngineeringScale> engineering_scale(int channel) const override;
+    bool records_channel(int channel) const override;
+    QString location() const override { return Location; }
 
     QString SoftwareVersion;
     QString Location;

@@ -22,7 +22,7 @@ int stored_axes(const TAG_FILE_CANDIDATE& format)
 {
     if (store_layout_of(format.logger_type) == StoreLayout::Vt9000)
         return max_line_axes;
-    return format.logger_type == TYPE_VT64TH ? humidity_logger_axes : 1;
+    return has_humidity_channel(format.logger_type) ? humidity_logger_axes : 1;
 }
 
 template <typename Item>

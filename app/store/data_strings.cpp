@@ -150,8 +150,8 @@ bool passes_check(QByteArrayView text, std::int32_t stored)
 
 ChannelCoding channel_coding(const Logger& logger, int channel)
 {
-    // Mk3 temperatures are stored over this input's range of -110 to 110.
-    if (is_mk3_type(logger.logger_type))
+    // Such readings are stored over this input's range of -110 to 110.
+    if (logger.kept_over_own_range())
         return {inputs::VOLTAGE_0_100mV, inputs::LINEAR};
 
     const Graph_Information& info = logger.Graph_Info.at(static_cast<std::size_t>(channel - 1));

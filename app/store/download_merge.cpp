@@ -1,7 +1,6 @@
 #include "app/store/download_merge.h"
 
 #include "app/core/texts.h"
-#include "app/loggers/vt9000_logger.h"
 #include "app/store/data_strings.h"
 #include "app/store/logger_columns.h"
 #include "platform/failure_numbers.h"
@@ -76,12 +75,7 @@ std::int64_t interval_seconds(const Logger& logger)
 /// back: its readings are then not those of the stored one, however alike.
 void require_same_mission(const Logger& fresh, const Logger& stored)
 {
-    const auto* fresh_vt9000 = dynamic_cast<const VT9000_Class*>(&fresh);
-    const auto* stored_vt9000 = dynamic_cast<const VT9000_Class*>(&stored);
-    const bool same_rates = !fresh_vt9000 || !stored_vt9000 ||
-                            (fresh_vt9000->Log_Params.Sample_Rate == stored_vt9000->Log_Params.Sample_Rate &&
-                             fresh_vt9000->Log_Params.StoreMultiplier == stored_vt9000->Log_Params.StoreMultiplier);
-    if (!same_rates || interval_seconds(fresh) != interval_seconds(stored))
+    if (!fresh.samples_as(stored) || interval_seconds(fresh) != interval_seconds(stored))
         throw Failure(invalid_argument, source, resource_text(other_interval_text));
 }
 

@@ -5,7 +5,6 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
-#include "app/loggers/tag_loggers.h"
 #include "app/store/download_save.h"
 #include "app/store/file_proof.h"
 #include "app/store/row_layout.h"
@@ -31,8 +30,8 @@ LegacyDownload download_in_memory(const ShownDownload& shown)
     download.tag.recordset_creation_date = day_number(date_of(now), time_of(now));
     download.alarm_flags = (shown.legacy.low_alarm_events > 0 ? legacy_low_alarm : 0) |
                            (shown.legacy.high_alarm_events > 0 ? legacy_high_alarm : 0);
-    if (const auto* logger = shown.logger_as<iButton_Class>())
-        download.total_samples = logger->Total_Samples_Since_New;
+    if (const Logger* logger = shown.logger())
+        download.total_samples = logger->log_summary().samples_since_new;
     return download;
 }
 

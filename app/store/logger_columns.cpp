@@ -62,14 +62,14 @@ int stored_channels(const TAG_FILE_CANDIDATE& format)
 {
     if (store_layout_of(format.logger_type) == StoreLayout::Vt9000)
         return max_channels;
-    if (format.logger_type == TYPE_VT64TH)
+    if (has_humidity_channel(format.logger_type))
         return format.file_version >= first_version_with_absolute_humidity ? 4 : 3;
     return 1;
 }
 
 bool has_old_temperature_log(const TAG_FILE_CANDIDATE& format)
 {
-    return is_onewire_type(format.logger_type) && format.logger_type != TYPE_VT64TH && format.file_version <= 2;
+    return is_onewire_type(format.logger_type) && !has_humidity_channel(format.logger_type) && format.file_version <= 2;
 }
 
 void add_graph_block(RowLayout& row, int channel, Graph_Information& info)

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/logger_family.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
@@ -143,7 +144,7 @@ DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const
                 Encode_Exact_Hex(std::span(samples.channel_values.at(channel - 1)).first(times.size()));
     }
     set_data(rows.logger, times_column, times_check_column, Encode_XData_Hex(times));
-    if (format.logger_type != TYPE_VT9000)
+    if (store_layout_of(format.logger_type) != StoreLayout::Vt9000)
         rows.logger.set(reader_log_column, Encode_Reader_Log_Hex(logger.READERLOG));
 
     rows.exact = exact_record(logger, rows.logger, rows.exact_texts, format);

@@ -1,14 +1,12 @@
 #include "app/store/multi_reader.h"
 
 #include "app/core/log.h"
-#include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/logger_family.h"
 #include "app/loggers/shown_download.h"
-#include "app/loggers/tag_loggers.h"
-#include "app/loggers/vt9000_logger.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
 #include "app/store/exact_readings.h"
@@ -93,15 +91,14 @@ void log_unknown_channels(const Logger& logger)
 
 bool has_reader_log(const TAG_FILE_CANDIDATE& format)
 {
-    return is_mk3_type(format.logger_type) ||
-           (is_onewire_type(format.logger_type) && format.file_version >= first_version_with_reader_log);
-}
-
-void limit_reading_count(Logger& logger, std::int32_t held)
-{
-    auto* vt9000 = logger.as<VT9000_Class>();
-    std::int32_t& count = vt9000 ? vt9000->Log_Params.Readings : logger.as<TagLogger>()->Log_Params.Readings;
-    count = std::min(count, held);
+    switch (store_layout_of(format.logger_type)) {
+    case StoreLayout::Mk3:
+        return true;
+    case StoreLayout::OneWire:
+        return format.file_version >= first_version_with_reader_log;
+    default:
+        return false;
+    }
 }
 
 void load_annotations(ShownDownload& into, const RecognisedFile& file, Logger& logger)
@@ -134,7 +131,8 @@ OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, co
     ExactChannels exact = read_exact_channels(record, exact_row_of(file.database, *logger), *logger, format, count);
     into.checksum_failed = !is_intact(record, data_strings(*logger, format), count) || !exact.all_agree;
     // A Mk3 download opens unasked; its graph's title tells of the failure.
-    if (into.checksum_failed && !is_mk3_type(format.logger_type) && !accept_doubtful) {
+    const bool opens_unasked = store_layout_of(format.logger_type) == StoreLayout::Mk3;
+    if (into.checksum_failed && !opens_unasked && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;
         outcome.doubt = OpenOutcome::Doubt::Checksum;
         return outcome;
@@ -147,7 +145,7 @@ OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, co
         Append_Log_Line("Too few readings to be shown = " + QString::number(held));
         return outcome;
     }
-    limit_reading_count(*logger, held);
+    logger->limit_readings(held);
 
     if (has_reader_log(format)) {
         try {

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
+#include "app/loggers/logger_family.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/legacy_record.h"
@@ -43,9 +44,14 @@ RowKind row_kind(const TAG_FILE_CANDIDATE& format)
 {
     if (!is_current_family(format.logger_type) || has_old_temperature_log(format))
         return format.file_version > 1 || Machine_Info.single_byte_code_page ? RowKind::Legacy : RowKind::NotListed;
-    if (format.logger_type == TYPE_VT9000)
+    switch (store_layout_of(format.logger_type)) {
+    case StoreLayout::Vt9000:
         return RowKind::VT9000;
-    return is_mk3_type(format.logger_type) ? RowKind::Mk3 : RowKind::OneWire;
+    case StoreLayout::Mk3:
+        return RowKind::Mk3;
+    default:
+        return RowKind::OneWire;
+    }
 }
 
 /// None of these is a data column, so a listing does not grow slower with the logs.

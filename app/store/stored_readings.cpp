@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/logger.h"
+#include "app/loggers/logger_family.h"
 #include "app/store/download_save.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/clock.h"
@@ -30,8 +31,9 @@ std::optional<DayNumber> last_reading_in(const QString& path, const TAG_FILE_CAN
     const std::optional<RecognisedFile> file = recognise_tag_file(path, {format});
     if (!file)
         throw Failure(database_wrong_password, "Zento", resource_text(not_this_logger_text).arg(path));
-    const QString column =
-        logger.logger_type == TYPE_VT9000 ? QStringLiteral("Last_Time_Stamp") : QStringLiteral("End_DateTime");
+    const QString column = store_layout_of(logger.logger_type) == StoreLayout::Vt9000
+                               ? QStringLiteral("Last_Time_Stamp")
+                               : QStringLiteral("End_DateTime");
     std::optional<DayNumber> latest;
     for (const Record& record : file->database.select(logger_table, {column}))
         latest = std::max(latest.value_or(record.real(column)), record.real(column));

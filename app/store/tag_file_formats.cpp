@@ -3,6 +3,7 @@
 #include "app/core/logger_types.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/logger.h"
+#include "app/loggers/logger_family.h"
 #include "app/loggers/safe_file_name.h"
 #include "app/store/tag_file_screen.h"
 #include "platform/secrets.h"
@@ -69,8 +70,8 @@ bool name_suggests(const QString& name, const TAG_FILE_CANDIDATE& format)
     }
     const QString prefix = version_prefix(format.file_version);
     // The VT9000 family has a dozen designations.
-    return holds(prefix) &&
-           holds(prefix + (format.logger_type == TYPE_VT9000 ? "QMX" : designation(format.logger_type)));
+    const bool vt9000 = store_layout_of(format.logger_type) == StoreLayout::Vt9000;
+    return holds(prefix) && holds(prefix + (vt9000 ? "QMX" : designation(format.logger_type)));
 }
 
 QString TAG_FILE_CANDIDATE::password() const
@@ -114,7 +115,7 @@ TAG_FILE_CANDIDATE legacy_format(int logger_type)
 
 QString tag_file_name(const Logger& logger)
 {
-    return file_name(logger, is_mk3_type(logger.logger_type) ? "MK3_" : "");
+    return file_name(logger, store_layout_of(logger.logger_type) == StoreLayout::Mk3 ? "MK3_" : "");
 }
 
 QString staging_file_name(const Logger& logger)

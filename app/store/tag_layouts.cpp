@@ -144,7 +144,7 @@ void complete_sensor(Generic_TempRHClass& sensor, Graph_Information& info, bool 
 RowLayout family_layout(iButton_Class& logger, const TAG_FILE_CANDIDATE& format)
 {
     RowLayout row;
-    const bool humidity = format.logger_type == TYPE_VT64TH;
+    const bool humidity = has_humidity_channel(format.logger_type);
     if (!humidity) {
         add_model_name(row, logger);
         row.byte("Logger_Type", logger.logger_type);
@@ -173,7 +173,7 @@ void complete(iButton_Class& logger, const TAG_FILE_CANDIDATE& format)
         complete_old_record(logger);
 
     complete_sensor(logger.iButton_Temp_Channel, logger.Graph_Info[0], log.Alarm_Flags & 1);
-    if (format.logger_type != TYPE_VT64TH) {
+    if (!has_humidity_channel(format.logger_type)) {
         logger.iButton_RH_Channel = absent_humidity_channel;
         return;
     }

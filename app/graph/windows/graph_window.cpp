@@ -139,8 +139,7 @@ void frmNewGraph::fill_bar()
     bar().add_separator();
     bar().add({ReaderLog, Manifest, Measure});
 
-    const int type = data_->logger.logger_type;
-    bar().action(ReaderLog).setVisible(is_onewire_type(type) || is_mk3_type(type));
+    bar().action(ReaderLog).setVisible(data_->logger.keeps_reader_log());
     bar().action(Measure).setEnabled(data_->reading_count() > 0);
     bar().set_on(AlarmLevels, true);
 }

@@ -21,10 +21,15 @@
 namespace zento {
 namespace {
 
+ReaderKind configured_reader()
+{
+    return reader_kind_of(Software_Settings.reader_type);
+}
+
 /// Tells the user when the configured reader cannot be reached.
 bool is_reader_ready()
 {
-    if (is_onewire_type(Software_Settings.reader_type)) {
+    if (configured_reader() == ReaderKind::OneWireAdapter) {
         const DeviceBusy busy;
         const QString failure = Search_1Wire_Adapter();
         if (!failure.isEmpty())
@@ -80,8 +85,8 @@ void read_command()
 void issue_command()
 {
     // Looking for a 1-Wire logger is already traffic to it, so there the password comes first.
-    const bool allowed = is_onewire_type(Software_Settings.reader_type) ? pass_issue_security() && is_reader_ready()
-                                                                        : is_reader_ready() && pass_issue_security();
+    const bool allowed = configured_reader() == ReaderKind::OneWireAdapter ? pass_issue_security() && is_reader_ready()
+                                                                           : is_reader_ready() && pass_issue_security();
     if (!allowed)
         return;
     if (auto* window = load_form<frmIssue_Tag>())
@@ -90,7 +95,7 @@ void issue_command()
 
 void network_command()
 {
-    if (Software_Settings.reader_type != TYPE_VT9000) {
+    if (configured_reader() != ReaderKind::UsbCable) {
         shell().action(MenuItem::mnuVT9000_MAP).setEnabled(false);
         return;
     }
@@ -104,12 +109,16 @@ void start_reader()
     allow_ds1923_loggers();
     ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
 
-    if (is_onewire_type(Software_Settings.reader_type))
+    switch (configured_reader()) {
+    case ReaderKind::OneWireAdapter:
         start_onewire_reader();
-    else if (Software_Settings.reader_type == TYPE_VT9000)
+        break;
+    case ReaderKind::UsbCable:
         show_vt9000_reader();
-    else
+        break;
+    default:
         start_serial_reader();
+    }
 }
 
 void stop_devices()

@@ -78,7 +78,7 @@ constexpr Row rows[] = {
 
 bool is_enabled_by(Change change)
 {
-    const int reader = Software_Settings.reader_type;
+    const ReaderKind reader = reader_kind_of(Software_Settings.reader_type);
     switch (change) {
     case on:
     case shown:
@@ -91,9 +91,9 @@ bool is_enabled_by(Change change)
     case show_zoom:
         return is_report_zoomed();
     case if_tag:
-        return is_onewire_type(reader) || (reader != TYPE_VT9000 && Is_Reader_Port_Open());
+        return reader == ReaderKind::OneWireAdapter || (reader != ReaderKind::UsbCable && Is_Reader_Port_Open());
     case if_usb:
-        return reader == TYPE_VT9000;
+        return reader == ReaderKind::UsbCable;
     default:
         return false;
     }

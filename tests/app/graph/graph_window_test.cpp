@@ -330,6 +330,7 @@ TEST_F(GraphTest, ManifestAndReaderLogOfEveryOneWireType)
     messages.expect("Vaccines\nPallet 4");
     press(Manifest);
     messages.expect(" 02)   03/01/2024 08:00:00,       Quality.");
+    EXPECT_TRUE(window->bar().action(ReaderLog).isVisible());
     press(ReaderLog);
 }
 

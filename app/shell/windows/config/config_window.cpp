@@ -9,6 +9,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/settings_warning.h"
+#include "app/loggers/logger_family.h"
 #include "app/onewire/onewire_adapter.h"
 #include "app/output/windows/archive_window.h"
 #include "app/shell/windows/config/calibration_interval_page.h"
@@ -57,7 +58,7 @@ void frmConfig::on_load()
 {
     Append_Log_Line("Open Config Form");
     unload_form("frmGraph_Info");
-    if (is_onewire_type(Software_Settings.reader_type))
+    if (reader_kind_of(Software_Settings.reader_type) == ReaderKind::OneWireAdapter)
         close_onewire_port();
     shell().Set_Main_Menu_State(name(), false);
     add_pages();
@@ -96,8 +97,9 @@ void frmConfig::add_pages()
     SSTab1->addTab(new SecurityPage, QIcon(":/icons/lock.svg"), {});
 
     const auto follow_family = [graph_page] {
-        const LOGGER_TYPE_CODE type = Software_Settings.reader_type;
-        graph_page->Enable_Legacy_Graph_Options(is_inductive_type(type) || is_infrared_type(type));
+        // The single-trace options are those of the graph of a download kept as an older record.
+        const bool older_records = store_layout_of(Software_Settings.reader_type) == StoreLayout::LegacyRecord;
+        graph_page->Enable_Legacy_Graph_Options(older_records);
     };
     follow_family();
     connect(device_page_, &DevicePage::family_changed, this, follow_family);

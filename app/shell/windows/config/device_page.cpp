@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace zento {
@@ -34,6 +35,7 @@ constexpr int picture_size = 100;
 
 enum FamilyButton { inductive_button, infrared_button, onewire_button, vt9000_button, onewire_usb_button };
 
+/// A button stands for a reader, and stores its type code as the reader type.
 struct Family {
     FamilyButton button;
     LOGGER_TYPE_CODE reader_type;
@@ -49,18 +51,18 @@ constexpr Family families[] = {
     {onewire_usb_button, TYPE_VT61T},
 };
 
-/// The button of a reader type's family; nothing for a type that no button stands for.
+/// The button of a reader type's reader, the first of those that share it; nothing for a type without a reader.
 std::optional<FamilyButton> family_of(LOGGER_TYPE_CODE reader_type)
 {
-    if (is_inductive_type(reader_type) || is_mk3_type(reader_type))
-        return inductive_button;
-    if (is_infrared_type(reader_type))
-        return infrared_button;
-    if (is_onewire_type(reader_type))
-        return onewire_button;
-    if (reader_type == TYPE_VT9000)
-        return vt9000_button;
-    return std::nullopt;
+    const ReaderKind reader = reader_kind_of(reader_type);
+    const auto found = std::ranges::find_if(
+        families, [&](const Family& family) { return reader_kind_of(family.reader_type) == reader; });
+    return found != std::end(families) ? std::optional(found->button) : std::nullopt;
+}
+
+bool on_onewire_adapter(LOGGER_TYPE_CODE reader_type)
+{
+    return reader_kind_of(reader_type) == ReaderKind::OneWireAdapter;
 }
 
 std::optional<FamilyButton> button_of(LOGGER_TYPE_CODE reader_type)
@@ -74,13 +76,19 @@ std::optional<FamilyButton> button_of(LOGGER_TYPE_CODE reader_type)
 
 const char* reader_picture(LOGGER_TYPE_CODE reader_type, int adapter)
 {
-    if (is_onewire_type(reader_type))
+    switch (reader_kind_of(reader_type)) {
+    case ReaderKind::OneWireAdapter:
         return adapter == ADAPTER_DS9490R ? ":/icons/adapter_usb.svg" : ":/icons/adapter_serial.svg";
-    if (reader_type == TYPE_VT9000)
+    case ReaderKind::UsbCable:
         return ":/icons/cable_usb.svg";
-    if (is_inductive_type(reader_type) || is_mk3_type(reader_type))
+    case ReaderKind::InductiveReader:
         return ":/icons/reader_inductive.svg";
-    return is_infrared_type(reader_type) ? ":/icons/reader_infrared.svg" : nullptr;
+    case ReaderKind::InfraRedReader:
+        return ":/icons/reader_infrared.svg";
+    case ReaderKind::None:
+        break;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -198,7 +206,7 @@ void DevicePage::choose_family(int button)
 
 void DevicePage::show_family()
 {
-    chkVT60LimitedButtonRates->setVisible(is_onewire_type(Software_Settings.reader_type));
+    chkVT60LimitedButtonRates->setVisible(on_onewire_adapter(Software_Settings.reader_type));
     Show_Reader_Interfaces();
 }
 
@@ -206,16 +214,23 @@ void DevicePage::Show_Reader_Interfaces()
 {
     {
         const QSignalBlocker filling(cmbReaderType);
-        const LOGGER_TYPE_CODE type = Software_Settings.reader_type;
         cmbReaderType->clear();
-        if (is_onewire_type(type))
+        switch (reader_kind_of(Software_Settings.reader_type)) {
+        case ReaderKind::OneWireAdapter:
             Fill_OneWire_Adapter_List();
-        else if (type == TYPE_VT9000)
+            break;
+        case ReaderKind::UsbCable:
             cmbReaderType->addItem(language_text("ZYNTRA_CONFIG", "VT9000_READER_TYPE"));
-        else if (is_inductive_type(type) || is_mk3_type(type))
+            break;
+        case ReaderKind::InductiveReader:
             cmbReaderType->addItem(resource_text(inductive_reader_text));
-        else if (is_infrared_type(type))
+            break;
+        case ReaderKind::InfraRedReader:
             cmbReaderType->addItem("KPX-COM Interface");
+            break;
+        case ReaderKind::None:
+            break;
+        }
     }
     fill_port_list();
 }
@@ -236,18 +251,18 @@ void DevicePage::fill_port_list()
     picReader->setPixmap(QIcon(reader_picture(type, adapter)).pixmap(picture_size));
 
     cmbSerial_Port->clear();
-    if (type == TYPE_VT9000) {
+    if (reader_kind_of(type) == ReaderKind::UsbCable) {
         cmbSerial_Port->addItem("USB", 0);
     } else if (adapter == ADAPTER_DS9490R) {
         for (int port = 0; port < usb_adapter_ports; ++port)
             cmbSerial_Port->addItem(resource_text(usb_port_text) + QString::number(port), port);
     } else {
         Fill_Serial_Port_List(*cmbSerial_Port);
-        if (is_onewire_type(type))
+        if (on_onewire_adapter(type))
             cmbSerial_Port->setItemData(cmbSerial_Port->findData(0), onewire_port_not_set);
     }
 
-    const int stored = is_onewire_type(type) ? Software_Settings.onewire_port : Software_Settings.serial_port;
+    const int stored = on_onewire_adapter(type) ? Software_Settings.onewire_port : Software_Settings.serial_port;
     if (stored == onewire_port_not_set)
         select_value_or_last(*cmbSerial_Port, stored);
     else
@@ -266,7 +281,7 @@ void DevicePage::toggle_rate_limit()
 void DevicePage::store(SOFTWARE_SETTINGS& settings) const
 {
     const int port = cmbSerial_Port->currentData().toInt();
-    if (is_onewire_type(settings.reader_type)) {
+    if (on_onewire_adapter(settings.reader_type)) {
         settings.onewire_adapter = cmbReaderType->currentData().toInt();
         settings.onewire_port = port;
     } else {
@@ -278,7 +293,7 @@ void DevicePage::store(SOFTWARE_SETTINGS& settings) const
 
 bool DevicePage::store_button_type() const
 {
-    return !is_onewire_type(Software_Settings.reader_type) ||
+    return !on_onewire_adapter(Software_Settings.reader_type) ||
            Write_Ini_String(Get_Language_Ini_Path(), "ZYNTRA_CONFIG", "BUTTON_TYPE",
                             optLogger_Type->checkedId() == onewire_usb_button ? "1" : "0");
 }

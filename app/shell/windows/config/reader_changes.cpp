@@ -14,14 +14,19 @@ namespace {
 constexpr int port_not_selected_text = 246;
 constexpr int port_closed_text = 248;
 
+ReaderKind configured_reader()
+{
+    return reader_kind_of(Software_Settings.reader_type);
+}
+
 bool uses_serial_reader()
 {
-    return !is_onewire_type(Software_Settings.reader_type) && Software_Settings.reader_type != TYPE_VT9000;
+    return is_serial_reader(configured_reader());
 }
 
 bool port_not_set()
 {
-    if (is_onewire_type(Software_Settings.reader_type))
+    if (configured_reader() == ReaderKind::OneWireAdapter)
         return Software_Settings.onewire_port == onewire_port_not_set;
     return uses_serial_reader() && Software_Settings.serial_port == 0;
 }
@@ -69,9 +74,9 @@ void restore_reader()
 
 void show_stored_reader()
 {
-    if (is_onewire_type(Software_Settings.reader_type)) {
+    if (configured_reader() == ReaderKind::OneWireAdapter) {
         show_onewire_adapter(Software_Settings.onewire_adapter);
-    } else if (Software_Settings.reader_type == TYPE_VT9000) {
+    } else if (configured_reader() == ReaderKind::UsbCable) {
         show_vt9000_reader();
     } else if (Is_Reader_Port_Open()) {
         Reopen_Reader_Port(); // Only names the port again, after a look at the other readers.
