@@ -75,6 +75,12 @@ QString ModelRules::resolution_text(bool high_resolution) const
     return language_text("ISSUE_BUTTON", high_resolution ? "HIGH_RESOLUTION" : "STANDARD_RESOLUTION");
 }
 
+FirstPasscodeWords ModelRules::first_passcode_words(int /*logger_type*/) const
+{
+    return {.prompt = resource_text(issue_text::enter_tag_passcode) +
+                      "\n\n(note: once set this pass-code cannot be changed!)"};
+}
+
 std::vector<Choice> ModelRules::unit_types(int logger_type, const QString& model) const
 {
     return {{Get_Branded_Model_Name(model), logger_type}};

@@ -9,6 +9,18 @@
 
 namespace zento {
 
+/// How the issue asks for the pass-code that a logger takes at its first issue.
+struct FirstPasscodeWords {
+    /// The logger takes no first issue without one: the user is told, not asked, whatever the settings say.
+    bool required = false;
+    /// Between the notice and the question whether to set one.
+    QString gap = "\n";
+    QString prompt;
+    QString title = "Tag Pass-code";
+    /// Shown when the user gives none.
+    QString refused = "Tag Not Issued";
+};
+
 /// What a family's models allow for a mission: their rates, ranges, sensors, limits and texts. The issue flows and
 /// windows ask these of the family that owns a logger's type, and name no model themselves; each family gives its own
 /// in its folder, and the program's start-up installs them. What a family leaves alone is what a tag has by default.
@@ -55,6 +67,9 @@ public:
     virtual bool measures_humidity(int /*logger_type*/) const { return false; }
     /// How the summary names the resolution.
     virtual QString resolution_text(bool high_resolution) const;
+
+    /// How a first issue asks for the logger's pass-code.
+    virtual FirstPasscodeWords first_passcode_words(int logger_type) const;
 
     /// The electrical input of a process logger; null for one that measures temperature.
     virtual const ElectricalInput* electrical_input(int /*logger_type*/) const { return nullptr; }

@@ -21,6 +21,13 @@ constexpr Family models[] = {
 
 } // namespace
 
+int battery_months(int logger_type)
+{
+    constexpr int vt450_battery_months = 47;
+    constexpr int vt451_battery_months = 41;
+    return logger_type == TYPE_VT450_MK3 ? vt450_battery_months : vt451_battery_months;
+}
+
 bool Mk3Rules::owns(int logger_type) const
 {
     return is_mk3_type(logger_type);

@@ -13,4 +13,7 @@ public:
     std::vector<Choice> sample_rates(int logger_type, const RateConditions& conditions) const override;
 };
 
+/// How many months a Mk3 tag's battery serves from its first use.
+int battery_months(int logger_type);
+
 } // namespace zento

@@ -2,6 +2,8 @@
 
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
+#include "app/issuing/mission_prompts.h"
 #include "app/older_tag/older_tag_family.h"
 
 #include <algorithm>
@@ -123,6 +125,16 @@ Range OlderTagRules::alarm_range(int type, const QString& thermistor_name, bool 
 bool OlderTagRules::tells_buzzer(int type) const
 {
     return type == TYPE_VT411 || type == TYPE_VT411I;
+}
+
+FirstPasscodeWords OlderTagRules::first_passcode_words(int type) const
+{
+    const QString logger_prompt = two_paragraphs(issue_text::enter_logger_passcode, issue_text::passcode_is_final);
+    if (type == TYPE_VT450_MK1)
+        return {.required = true, .prompt = logger_prompt, .refused = resource_text(issue_text::issue_failed)};
+    if (type == TYPE_VT450_MK2)
+        return {.gap = "\n\n", .prompt = logger_prompt, .title = "Passcode"};
+    return ModelRules::first_passcode_words(type);
 }
 
 const ElectricalInput* OlderTagRules::electrical_input(int type) const

@@ -19,6 +19,7 @@ public:
     bool offers_extended_rates(int logger_type, const RateConditions& conditions) const override;
     Range alarm_range(int logger_type, const QString& thermistor_name, bool fahrenheit) const override;
     bool tells_buzzer(int logger_type) const override;
+    FirstPasscodeWords first_passcode_words(int logger_type) const override;
     const ElectricalInput* electrical_input(int logger_type) const override;
     std::vector<Choice> unit_types(int logger_type, const QString& model) const override;
     std::vector<Choice> sensor_types(int logger_type, int unit_type) const override;

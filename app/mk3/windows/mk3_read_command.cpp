@@ -13,6 +13,7 @@
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/tag_info_window.h"
 #include "controls/mk3_tag/codes.h"
+#include "controls/mk3_tag/records.h"
 
 namespace zento {
 namespace {
@@ -58,6 +59,7 @@ void explain_missing_graph(const Mk3Snapshot& tag)
     } else {
         mission.reason = read_text("WAITING_FOR_TRIGGER");
     }
+    mission.manifest_line_length = mk3::manifest_line_length;
     show_form<frmTag_Info>(*shown_logger(), mission);
 }
 

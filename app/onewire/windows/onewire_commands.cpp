@@ -15,6 +15,7 @@
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
+#include "platform/button_types.h"
 
 namespace zento {
 namespace {
@@ -46,6 +47,7 @@ void explain_missing_graph(const ButtonSnapshot& button)
         mission.delayed_start = add_seconds(status.clock, double(status.mission.Delay) * seconds_per_minute);
     if (button.reading_count() > 0)
         mission.next_reading = button.date_of_reading(button.reading_count());
+    mission.manifest_line_length = onewire::page_size;
     show_form<frmTag_Info>(*shown_logger(), mission);
 }
 

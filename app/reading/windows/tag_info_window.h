@@ -17,6 +17,8 @@ struct PendingMission {
     std::optional<DayNumber> delayed_start;
     std::optional<int> tag_number;
     std::optional<DayNumber> next_reading;
+    /// The length of the manifest's first line, which the family's memory fixes; the rest is the second line.
+    int manifest_line_length = 0;
 };
 
 /// Says why a read has brought no graph, and how the logger is set up.
