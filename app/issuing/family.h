@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-/// What the older serial tags and the 1-Wire loggers offer for a mission.
+/// What a logger's model offers for a mission, and what the issue window asks of it.
 namespace zento {
 
 enum class Led { None, SixSeconds, Choice };
@@ -77,9 +77,6 @@ struct Choice {
     QString text;
     int value;
 };
-
-/// The `value` of the unit type VT411TR, a VT411T with a remote probe.
-inline constexpr int remote_probe_unit = 121;
 
 /// By the name of the thermistor that a tag was last issued for.
 bool has_remote_probe(const QString& thermistor_name);

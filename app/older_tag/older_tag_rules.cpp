@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::span<const int> four_lines = long_manifest_widths;
 
+/// The `value` of the unit type VT411TR, a VT411T with a remote probe.
+constexpr int remote_probe_unit = 121;
+
 // clang-format off
 constexpr Family models[] = {
     // type          manifest                 log size        LED              custom delay  owner  bleeper
