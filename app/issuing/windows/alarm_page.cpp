@@ -61,7 +61,7 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
     connect(alarms_, &AlarmBox::alarms_disabled, this, [this] { offer_start_on_alarm(false); });
 
     for (const Side* side : {&alarms_->high, &alarms_->low}) {
-        // A logger that holds both set-points or neither shows one at the end of its range as not set.
+        // Some loggers hold both set-points or neither; one at the end of its range reads as not set.
         if (model_rules(type_).both_set_points(type_) && side->value())
             switch_on(*side);
         checks.add(*side->set_point, [this, side] { return check_set_point(*side); });
