@@ -5,6 +5,7 @@
 #include "app/loggers/shown_download.h"
 #include "app/mk3/mk3_port.h"
 #include "app/mk3/mk3_reading.h"
+#include "app/mk3/mk3_rules.h"
 #include "app/mk3/windows/life_window.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/read_window.h"
@@ -36,7 +37,7 @@ void warn_of_ailments(const mk3::TAG_SYSTEM& system, const VT45xMk3TagClass& tag
         show_warning(clock_fault_text(), resource_text(logger_error_text));
     frmVT451T_Life(tag, true).show_modal();
     warn_of_calibration(tag);
-    warn_of_battery_age(tag);
+    warn_of_battery_age(tag, battery_months(tag.logger_type));
 }
 
 } // namespace

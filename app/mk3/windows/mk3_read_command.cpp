@@ -7,6 +7,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/mk3/mk3_port.h"
+#include "app/mk3/mk3_rules.h"
 #include "app/mk3/windows/mk3_issue_window.h"
 #include "app/mk3/windows/mk3_read.h"
 #include "app/reading/windows/read_command.h"
@@ -90,6 +91,8 @@ TAG_COMMAND_STATUS find_mk3_tag_alone()
 
 void install_mk3_tag_commands()
 {
+    static const Mk3Rules rules;
+    install_model_rules(rules);
     install_newer_serial_tags({
         .find = find_mk3_tag_alone,
         .download = download_mk3_tag,

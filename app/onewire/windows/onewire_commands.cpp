@@ -7,6 +7,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
 #include "app/onewire/onewire_port.h"
+#include "app/onewire/onewire_rules.h"
 #include "app/onewire/windows/onewire_failure.h"
 #include "app/onewire/windows/onewire_issue_family.h"
 #include "app/onewire/windows/onewire_read.h"
@@ -14,6 +15,7 @@
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
+#include "platform/button_types.h"
 
 namespace zento {
 namespace {
@@ -78,10 +80,12 @@ bool download_without_graph()
 void install_onewire_commands()
 {
     static const OneWireIssueFamily issue_family;
+    static const OneWireRules rules;
     install_adapter_family(
         {.owns_reader = is_onewire_type, .read = read_logger, .download_without_graph = download_without_graph});
     install_adapter_release(close_onewire_port);
     install_tag_issue_family(issue_family);
+    install_model_rules(rules);
 }
 
 } // namespace zento

@@ -10,6 +10,7 @@
 #include "app/loggers/tag_loggers.h"
 #include "app/onewire/onewire_issue.h"
 #include "app/onewire/onewire_port.h"
+#include "app/onewire/onewire_rules.h"
 #include "app/onewire/windows/onewire_failure.h"
 #include "app/onewire/windows/onewire_read.h"
 #include "app/reading/windows/read_command.h"
