@@ -111,6 +111,30 @@ private:
     std::function<void(QCPPainter&)> draw_;
 };
 
+/// What the library's own buffer does, on an image: the traces are drawn on its pixels from several threads at once.
+class ImageBuffer : public QCPAbstractPaintBuffer {
+public:
+    ImageBuffer(const QSize& size, double device_pixel_ratio) : QCPAbstractPaintBuffer(size, device_pixel_ratio)
+    {
+        ImageBuffer::reallocateBuffer();
+    }
+
+    QCPPainter* startPainting() override { return new QCPPainter(&image_); }
+    void draw(QCPPainter* painter) const override { painter->drawImage(QPointF(), image_); }
+    void clear(const QColor& colour) override { image_.fill(colour); }
+
+protected:
+    void reallocateBuffer() override
+    {
+        setInvalidated();
+        image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(mDevicePixelRatio);
+    }
+
+private:
+    QImage image_;
+};
+
 class PlotCanvas final : public QCustomPlot, public ChartCanvas {
 public:
     PlotCanvas(const ChartScene& scene, QWidget* parent) : QCustomPlot(parent), scene_(scene)
@@ -124,6 +148,7 @@ public:
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         setLocale(numbers);
         layer("overlay")->setMode(QCPLayer::lmLogical); // One paint buffer is enough.
+        mPaintBuffers = {QSharedPointer<ImageBuffer>::create(viewport().size(), bufferDevicePixelRatio())};
         plotLayout()->clear();
         plotLayout()->setAutoMargins(QCP::msNone);
         left_edges_ = new QCPMarginGroup(this);
