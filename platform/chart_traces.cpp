@@ -1,5 +1,6 @@
 #include "platform/chart_traces.h"
 
+#include "platform/at_once.h"
 #include "platform/chart_style.h"
 
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <numbers>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace zento {
@@ -217,18 +217,18 @@ void paint_traces(QPainter& painter, const ChartScene& scene, const ChartGeometr
     const double pixel_ratio = image->devicePixelRatio();
     const QPainter::RenderHints hints = painter.renderHints();
     const QTransform transform = painter.worldTransform();
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < bands.size(); ++i) {
-        helpers.emplace_back([&, i] {
-            QImage same(pixels, size.width(), size.height(), line_bytes, format);
-            same.setDevicePixelRatio(pixel_ratio);
-            QPainter other(&same);
-            other.setRenderHints(hints);
-            other.setWorldTransform(transform);
-            paint_band(other, scene, geometry, bands[i], detail);
-        });
-    }
-    paint_band(painter, scene, geometry, bands.front(), detail);
+    at_once(bands.size(), [&](std::size_t i) {
+        if (i == 0) {
+            paint_band(painter, scene, geometry, bands[i], detail);
+            return;
+        }
+        QImage same(pixels, size.width(), size.height(), line_bytes, format);
+        same.setDevicePixelRatio(pixel_ratio);
+        QPainter other(&same);
+        other.setRenderHints(hints);
+        other.setWorldTransform(transform);
+        paint_band(other, scene, geometry, bands[i], detail);
+    });
 }
 
 void paint_trace_symbol(QPainter& painter, int trace, QPointF centre)

@@ -68,7 +68,14 @@ public:
     std::vector<GraphTrace> traces; ///< By subset.
 
 private:
-    void add_trace(int channel, int axis, std::vector<float> readings);
+    /// What a trace needs of all its readings.
+    struct Findings {
+        std::optional<ChartRange> stored_extremes;
+        std::vector<float> shown;
+        int decimals = 0;
+    };
+
+    void add_trace(int channel, int axis, std::vector<float> readings, Findings findings);
 };
 
 /// The lethality constants in force; nothing while the calculation is switched off.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace zento {
 namespace {
@@ -149,8 +150,17 @@ void ChannelTree::show_colour(int subset, const QColor& colour)
 void ChannelTree::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
-        fit_columns();
+    // A window that opens resizes its tree several times over, and measuring every cell each time is felt. The columns
+    // are fitted once to the width that it settles on, before the paint that shows it.
+    if (event->size().width() != event->oldSize().width() && !std::exchange(fit_due_, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fit_due_ = false;
+                fit_columns();
+            },
+            Qt::QueuedConnection);
+    }
     scrollToBottom(); // Where not all rows fit, the channels matter most.
 }
 
