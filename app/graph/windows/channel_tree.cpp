@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -176,8 +177,15 @@ void ChannelTree::fit_columns()
         room -= column == Description || column == InputType ? 0 : widths.back();
     }
     const double share = std::clamp(double(room) / (widths[Description] + widths[InputType]), 0.4, 1.6);
-    for (int column = 0; column < columnCount(); ++column)
-        setColumnWidth(column, int(widths[column] * (column == Description || column == InputType ? share : 1)));
+    {
+        // The tree answers each resized column by drawing itself again when its events come round, after the paint
+        // that shows the window already drew the new widths: it hears of them once, here, instead.
+        const QSignalBlocker quiet(header());
+        for (int column = 0; column < columnCount(); ++column)
+            setColumnWidth(column, int(widths[column] * (column == Description || column == InputType ? share : 1)));
+    }
+    updateGeometries();
+    viewport()->update();
 }
 
 void ChannelTree::flash_alarms()
