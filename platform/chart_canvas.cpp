@@ -197,8 +197,18 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override { invalidate(); }
 
+    bool event(QEvent* event) override
+    {
+        // A replot asks for a paint of its own, which the paint that replotted has done already.
+        if (event->type() == QEvent::UpdateLater && std::exchange(painted_replot_, false))
+            return true;
+        return QCustomPlot::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
+        const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
+        painted_replot_ = stale_ && whole && isVisible();
         laid_out();
         QCustomPlot::paintEvent(event);
         QPainter painter(this);
@@ -314,6 +324,7 @@ private:
     ChartGeometry geometry_;
     QRectF rubber_band_;
     bool stale_ = true;
+    bool painted_replot_ = false;
     bool exporting_ = false;
 };
 
