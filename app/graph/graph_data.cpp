@@ -120,8 +120,11 @@ GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
     at_once(whole, [&](std::size_t subset) {
         const Graph_Information& info = logger.Graph_Info[std::size_t(placed[subset].first - 1)];
         const std::vector<float>& values = values_of(subset);
-        findings[subset] = {extremes_of(values), trace_values(info.GraphScale, values),
-                            resolution_of(values, info.GraphScale, statistics_decimals(info.InputType))};
+        Findings& found = findings[subset];
+        found.stored_extremes = extremes_of(values);
+        found.shown = trace_values(info.GraphScale, values);
+        found.shown_extremes = extremes_of(found.shown);
+        found.decimals = resolution_of(values, info.GraphScale, statistics_decimals(info.InputType));
     });
     for (std::size_t subset = 0; subset < whole; ++subset) {
         const auto [channel, axis] = placed[subset];
@@ -148,7 +151,7 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings, Fi
 
     traces.push_back({channel, axis, &info, std::move(readings),
                       std::make_shared<std::vector<float>>(std::move(findings.shown)), Get_Trace_Color(info.SubSet),
-                      findings.decimals, findings.stored_extremes});
+                      findings.decimals, findings.stored_extremes, findings.shown_extremes});
 }
 
 const GraphTrace* GraphData::trace_of(int channel) const
