@@ -1,7 +1,9 @@
 #include "app/core/logger_types.h"
+#include "app/issuing/tag_mission_plan.h"
 #include "app/issuing/windows/mission_questions.h"
+#include "app/mk3/mk3_family.h"
 #include "app/shell/families/families.h"
-#include "app/shell/families/mission_plans.h"
+#include "app/vt9000/vt9000_mission_plan.h"
 
 #include <gtest/gtest.h>
 
