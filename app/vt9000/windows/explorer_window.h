@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 
 namespace zento {
 
-// Declared in logger_status.h with the driver's records, which the shell, which opens this window, does not see.
+// Declared with the driver's records in logger_status.h; the shell opens this window without seeing them.
 enum class CalibrationState;
 struct Vt9000Activity;
 struct Vt9000Listing;
