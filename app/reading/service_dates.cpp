@@ -2,7 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

@@ -1,5 +1,6 @@
 #include "app/vt9000/vt9000_family.h"
 #include "app/vt9000/exchange_problems.h"
+#include "app/vt9000/vt9000_mission_plan.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
 

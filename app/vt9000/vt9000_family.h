@@ -1,20 +1,10 @@
 #pragma once
 
 #include "app/loggers/logger_family.h"
-#include "app/vt9000/issue_sequence.h"
-
-#include <functional>
 
 namespace zento {
 
-/// A VT9000 mission, as the configuration window has checked it.
-struct Vt9000MissionPlan : MissionPlan {
-    Vt9000Issue issue;
-    FirstIssueQuestions* questions = nullptr; ///< What a logger that was never issued asks of its owner on the way.
-    std::function<void(int percent)> progress;
-};
-
-/// The USB loggers. Delegates to the functions that read and issue them.
+/// The USB loggers. Delegates to the functions that read and issue them; `issue` takes a `Vt9000MissionPlan`.
 class Vt9000Family final : public LoggerFamily {
 public:
     FamilyId id() const override { return FamilyId::Vt9000; }

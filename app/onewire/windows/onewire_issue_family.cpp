@@ -7,7 +7,7 @@
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/issue_texts.h"
 #include "app/loggers/device_collection.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/onewire/onewire_issue.h"
 #include "app/onewire/onewire_port.h"
 #include "app/onewire/onewire_rules.h"

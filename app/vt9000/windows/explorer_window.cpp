@@ -1,4 +1,5 @@
 #include "app/vt9000/windows/explorer_window.h"
+#include "app/vt9000/logger_status.h"
 
 #include "app/core/device_busy.h"
 #include "app/core/form_registry.h"

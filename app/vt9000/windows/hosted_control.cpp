@@ -1,4 +1,5 @@
 #include "app/vt9000/windows/hosted_control.h"
+#include "app/vt9000/vt9000_driver.h"
 
 #include "app/core/device_service.h"
 #include "app/vt9000/windows/explorer_window.h"
@@ -39,6 +40,11 @@ void set_up_link(ctlVT9000& control)
 ctlVT9000& ctlVT90001()
 {
     return devices().device<ConnectedControl>().control;
+}
+
+void map_qmx_usb_devices_only()
+{
+    ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
 }
 
 } // namespace zento

@@ -1,6 +1,7 @@
 #include "tests/app/vt9000/explorer_test.h"
 
 #include "app/core/settings.h"
+#include "app/vt9000/logger_status.h"
 
 #include <QLabel>
 #include <QPushButton>
