@@ -142,6 +142,11 @@ void frmUSB_MAP::on_load()
 {
     shown_download().graph_title.clear();
     set_up_link(ctlVT90001());
+    // A change of the device list calls for a new scan, for as long as the list is on show.
+    connect(&ctlVT90001(), &vt9000::ctlVT9000::UpdatedFTDeviceClass, this, [this] {
+        if (is_loaded())
+            Get_Map();
+    });
     shell().Set_Main_Menu_State(name(), false);
     Get_Map();
 }

@@ -1,7 +1,6 @@
 #include "app/vt9000/windows/hosted_control.h"
 
 #include "app/core/device_service.h"
-#include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/read_progress.h"
 
 namespace zento {
@@ -10,14 +9,7 @@ namespace {
 using vt9000::ctlVT9000;
 
 struct ConnectedControl {
-    ConnectedControl()
-    {
-        QObject::connect(&control, &ctlVT9000::UpgradeProgressBar, Show_VT9000_Progress);
-        QObject::connect(&control, &ctlVT9000::UpdatedFTDeviceClass, [] {
-            if (auto* explorer = find_form<frmUSB_MAP>())
-                explorer->Get_Map();
-        });
-    }
+    ConnectedControl() { QObject::connect(&control, &ctlVT9000::UpgradeProgressBar, Show_VT9000_Progress); }
 
     ctlVT9000 control;
 };

@@ -1,8 +1,10 @@
 #include "tests/app/vt9000/explorer_test.h"
 
 #include "app/core/settings.h"
+#include "app/vt9000/windows/hosted_control.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zento::test {
@@ -108,6 +110,22 @@ TEST_F(Vt9000Explorer, IgnoresTheUserWhileItIsBusy)
     EXPECT_TRUE(explorer->is_loaded());
     EXPECT_TRUE(shell.popups.empty());
     EXPECT_EQ(explorer->USBListView->topLevelItemCount(), 2);
+}
+
+TEST_F(Vt9000Explorer, ScansAgainWhenTheDeviceListChangesWhileItIsOpen)
+{
+    open_explorer();
+    sim::Vt9000Logger second("QM100002");
+    emit ctlVT90001().UpdatedFTDeviceClass();
+    EXPECT_EQ(explorer->USBListView->topLevelItemCount(), 2);
+
+    const QPointer<frmUSB_MAP> closed = explorer;
+    explorer->close();
+    second.unplug();
+    emit ctlVT90001().UpdatedFTDeviceClass();
+    if (closed) {
+        EXPECT_EQ(closed->USBListView->topLevelItemCount(), 2);
+    }
 }
 
 } // namespace
