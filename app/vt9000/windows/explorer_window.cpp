@@ -13,6 +13,7 @@
 #include "app/loggers/shown_download.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/logger_commands.h"
+#include "app/vt9000/windows/read_progress.h"
 #include "app/vt9000/windows/real_time_window.h"
 #include "platform/clock.h"
 
@@ -147,6 +148,12 @@ void frmUSB_MAP::on_load()
         if (is_loaded())
             Get_Map();
     });
+    // The bar and the text below the list follow the read that runs from it.
+    connect(&vt9000_read_progress(), &Vt9000ReadProgress::advanced, this, [this](int Max, int Min, int Value) {
+        ProgressBar11->setRange(Min, Max);
+        ProgressBar11->setValue(Value);
+    });
+    connect(&vt9000_read_progress(), &Vt9000ReadProgress::stage_shown, lblDownload_info1, &QLabel::setText);
     shell().Set_Main_Menu_State(name(), false);
     Get_Map();
 }
