@@ -2,7 +2,6 @@
 #include "app/vt9000/vt9000_driver.h"
 
 #include "app/core/device_service.h"
-#include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/read_progress.h"
 
 namespace zento {
@@ -11,14 +10,7 @@ namespace {
 using vt9000::ctlVT9000;
 
 struct ConnectedControl {
-    ConnectedControl()
-    {
-        QObject::connect(&control, &ctlVT9000::UpgradeProgressBar, Show_VT9000_Progress);
-        QObject::connect(&control, &ctlVT9000::UpdatedFTDeviceClass, [] {
-            if (auto* explorer = find_form<frmUSB_MAP>())
-                explorer->Get_Map();
-        });
-    }
+    ConnectedControl() { QObject::connect(&control, &ctlVT9000::UpgradeProgressBar, Show_VT9000_Progress); }
 
     ctlVT9000 control;
 };

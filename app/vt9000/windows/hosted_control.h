@@ -4,7 +4,7 @@
 
 namespace zento {
 
-/// The VT9000 control of the device service, with its progress and device-list event connected.
+/// The VT9000 control of the device service, with its progress event connected.
 vt9000::ctlVT9000& ctlVT90001();
 
 /// The speed, flow control, time-outs and dump size of the USB network, which the explorer sets when it opens.
