@@ -12,7 +12,7 @@ namespace zento {
 
 QString OlderTagFamily::problem_text(int code) const
 {
-    return tag_reply_text(static_cast<TagReply::Kind>(code));
+    return tag_reply_text(code);
 }
 
 DeviceStatus OlderTagFamily::identify(const QString&) const
@@ -32,7 +32,7 @@ DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
-        return DeviceStatus::failure(problem_text(TagReply::Refused));
+        return DeviceStatus::failure(problem_text(tag_reply::Refused));
     // A failure's closing words are the status's; the steps have gone to the plan's progress.
     const OlderTagIssued issued = issue_older_tag(mission->mission, mission->progress);
     return issued.issued ? DeviceStatus::success() : DeviceStatus::failure(issued.closing);

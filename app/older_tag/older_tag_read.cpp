@@ -70,7 +70,7 @@ OlderTagRead read_older_tag(ExchangeReport& report)
         return {identified};
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        return {TAG_COMMAND_STATUS::fault(TagReply::Done, "the tag answered, but the link gave no identity")
+        return {TAG_COMMAND_STATUS::fault(tag_reply::Done, "the tag answered, but the link gave no identity")
                     .worded(resource_text(bad_reply))};
     adopt(*identity);
 

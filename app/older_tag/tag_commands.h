@@ -57,8 +57,8 @@ TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QBy
 /// Whether a command failed because the tag refused its pass-code.
 bool passcode_was_refused(const TAG_COMMAND_STATUS& status);
 
-/// What a reply of `kind` tells the user: the words of a command that failed so; empty for `Done`.
-QString tag_reply_text(TagReply::Kind kind);
+/// What a reply with the link's `code` tells the user: the words of a command that failed so; empty for `Done`.
+QString tag_reply_text(int code);
 
 /// Sends IDENTIFY until the tag answers, `tries` times at most.
 bool wake_tag(int tries, ExchangeReport& report);

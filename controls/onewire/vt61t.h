@@ -69,7 +69,10 @@ public:
     /// Gives the exact log, with status() to match, or an error and an empty log.
     DeviceStatus download(ButtonLog& log);
 
+    /// Gives any fault as DS_PAGE_READ_FAILED.
     DeviceStatus ReadSRAM(int page, QByteArray& data);
+    /// ReadSRAM() with the code of the fault itself, which says why the page could not be read.
+    DeviceStatus read_maker_page(int page, QByteArray& data);
 
     /// Refuses the maker's pages 0, 6 and 7, the calibration page and the registers.
     DeviceStatus Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data);

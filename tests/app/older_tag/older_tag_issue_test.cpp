@@ -81,7 +81,7 @@ protected:
     void lose(char code, int first = 1)
     {
         tag->interfere = [this, code, first](char sent) {
-            return sent == code && tag->commands.count(code) >= first ? std::optional(TagReply{}) : std::nullopt;
+            return sent == code && tag->commands.count(code) >= first ? std::optional(TagReply{DeviceStatus::fault(tag_reply::Silence)}) : std::nullopt;
         };
     }
 
@@ -224,7 +224,7 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
         put_on_reader(TYPE_VT450_MK2);
         read();
         tag->interfere = [code = code](char sent) {
-            return sent == code ? std::optional(TagReply{TagReply::Done}) : std::nullopt;
+            return sent == code ? std::optional(TagReply{QByteArray()}) : std::nullopt;
         };
         messages.expect("Issue Failed");
         EXPECT_FALSE(issue());
@@ -232,7 +232,7 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
     }
 
     put_on_reader(TYPE_VT451_V2);
-    tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{TagReply::Done}) : std::nullopt; };
+    tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{QByteArray()}) : std::nullopt; };
     EXPECT_TRUE(read_older_tag(report).status);
     EXPECT_EQ(tag->commands.count('l'), 1) << "a tag that gives no answer counts as issued before";
 }
