@@ -61,7 +61,7 @@ public:
 
     void tell_failed_read(const DeviceStatus& status) const override
     {
-        if (status.error_text != resource_text(issue_text::no_comms))
+        if (status.code != no_comms_from_logger)
             show_warning(status.error_text);
     }
 
