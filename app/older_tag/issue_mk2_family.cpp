@@ -40,7 +40,6 @@ bool check_calibration(IssueProgress& progress)
     } else if (days && *days < calibration_notice_days &&
                !progress.confirm(resource_text(issue_text::calibration_due_in) + " " + QString::number(*days) +
                                  two_paragraphs(issue_text::days_stop, issue_text::continue_question))) {
-        progress.tell(resource_text(issue_text::issue_declined), Notice::Information);
         return false;
     }
     print_calibration_line(days, progress);
@@ -56,17 +55,18 @@ QString security_line(int type)
            resource_text(issue_text::detected);
 }
 
-bool check_clock(IssueProgress& progress)
+bool check_clock(IssueProgress& progress, SequenceEnding& ending)
 {
     const TagAnswer clock = Send_Tag_Command(READ_RTC, progress.report());
     if (!clock) {
-        progress.fail(clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text);
+        ending.cut_short = true;
+        ending.panel_text = clock.error_text.isEmpty() ? resource_text(issue_text::clock_unread) : clock.error_text;
         return false;
     }
     if (Bytes_To_Long(0, clock.data) < least_clock_count) {
-        progress.tell(resource_text(issue_text::internal_fault) + "\n" +
-                          two_paragraphs(issue_text::return_to_supplier, issue_text::code_rtc_low),
-                      Notice::Warning);
+        ending.notices.push_back({resource_text(issue_text::internal_fault) + "\n" +
+                                      two_paragraphs(issue_text::return_to_supplier, issue_text::code_rtc_low),
+                                  Notice::Warning});
         return false;
     }
     return true;
@@ -74,9 +74,9 @@ bool check_clock(IssueProgress& progress)
 
 } // namespace
 
-bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
+bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending)
 {
-    return run_sequence(progress, [&] {
+    return run_sequence(ending, [&] {
         require_fits_vt450(mission);
         if (require_issued_state(progress.report()))
             progress.print(resource_text(issue_text::passcode_already_set));
@@ -104,25 +104,29 @@ OlderTagIssued Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progr
     check_battery_age(most_battery_weeks(type), " " + resource_text(issue_text::battery_age_passed),
                       issue_text::tag_too_old, progress);
     if (!check_calibration(progress))
-        return {};
+        return OlderTagIssued::failed({}, resource_text(issue_text::issue_declined), Notice::Information);
     progress.step(4, security_line(type));
 
     Reader_Power_On();
     the_clock().pause(reader_settle_time);
-    if (!run_sequence(progress, [type, &progress] {
+    SequenceEnding ending;
+    if (!run_sequence(ending, [type, &progress] {
             require_same_tag_awake(first_wake_tries(type), issue_text::no_response, progress.report());
         }))
-        return {};
+        return OlderTagIssued::failed(std::move(ending));
 
     const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;
-    if (!check_clock(progress) || !program(mission, progress))
-        return {.closing = resource_text(issue_text::issue_failed), .notice = Notice::Warning};
+    if (!check_clock(progress, ending) || !program(mission, progress, ending))
+        return OlderTagIssued::failed(std::move(ending), resource_text(issue_text::issue_failed), Notice::Warning);
 
     const bool sleeping = mission.sample_seconds == sampling_disabled;
     const QString outcome = resource_text(sleeping ? issue_text::issued_and_sleeping : issue_text::issued_and_logging);
     progress.complete();
     progress.print(" " + outcome);
-    return {.issued = true, .closing = outcome, .notice = sleeping ? Notice::Plain : Notice::Information};
+    return {.status = DeviceStatus::success(),
+            .ending = std::move(ending),
+            .closing = outcome,
+            .notice = sleeping ? Notice::Plain : Notice::Information};
 }
 
 } // namespace zento

@@ -31,12 +31,12 @@ bool Login_With_Default_Passcode(ExchangeReport& report)
     return Send_Tag_Command(VALIDATE_PASSCODE, report, number_block(factory_passcode())).ok();
 }
 
-void set_first_passcode(IssueProgress& progress)
+void set_first_passcode(IssueProgress& progress, SequenceEnding& ending)
 {
     if (tag_on_reader().watchdog_flag || tag_on_reader().factory_flag_4) {
-        progress.tell(two_paragraphs(issue_text::watchdog_fault, issue_text::cannot_continue) + "\n\n" +
-                          resource_text(issue_text::code_watchdog),
-                      Notice::Warning);
+        ending.notices.push_back({two_paragraphs(issue_text::watchdog_fault, issue_text::cannot_continue) + "\n\n" +
+                                      resource_text(issue_text::code_watchdog),
+                                  Notice::Warning});
         throw SequenceEnd{"Tag Error Flag"};
     }
 
@@ -54,7 +54,7 @@ void set_first_passcode(IssueProgress& progress)
     progress.step(4, resource_text(issue_text::setting_passcode));
 }
 
-void stop_issued_tag(IssueProgress& progress)
+void stop_issued_tag(IssueProgress& progress, SequenceEnding& ending)
 {
     if (!Login_With_Passcode(progress.report()))
         throw SequenceEnd{resource_text(issue_text::incorrect_passcode)};
@@ -68,7 +68,7 @@ void stop_issued_tag(IssueProgress& progress)
     if (tag_mode(tag_on_reader()) == unusable_mode)
         throw SequenceEnd{resource_text(issue_text::wrong_mode)};
     if (tag_mode(tag_on_reader()) != configurable_mode) {
-        progress.tell("You shouldn't ever get this error message!!  mmmmm", Notice::Error);
+        ending.notices.push_back({"You shouldn't ever get this error message!!  mmmmm", Notice::Error});
         throw SequenceEnd{"Oh NO"};
     }
 }
@@ -83,14 +83,14 @@ void check_calibration(IssueProgress& progress)
 
 } // namespace
 
-bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress)
+bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending)
 {
-    return run_sequence(progress, [&] {
+    return run_sequence(ending, [&] {
         require_fits_vt450(mission);
         if (tag_mode(tag_on_reader()) == configurable_mode)
-            set_first_passcode(progress);
+            set_first_passcode(progress, ending);
         else
-            stop_issued_tag(progress);
+            stop_issued_tag(progress, ending);
 
         if (!Login_With_Passcode(progress.report()))
             throw SequenceEnd{resource_text(issue_text::invalid_passcode)};
@@ -110,17 +110,20 @@ OlderTagIssued Issue_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progre
                                                                      : issue_text::mk1_standard_detected));
 
     Reader_Power_On();
-    if (!run_sequence(progress, [&progress] {
+    SequenceEnding ending;
+    if (!run_sequence(ending, [&progress] {
             require_same_tag_awake(first_wake_tries, issue_text::no_response, progress.report());
         }))
-        return {};
-    if (!Program_VT450_Mk1_Tag(mission, progress))
-        return {.closing = resource_text(issue_text::mk1_issue_failed), .notice = Notice::Warning};
+        return OlderTagIssued::failed(std::move(ending));
+    if (!Program_VT450_Mk1_Tag(mission, progress, ending))
+        return OlderTagIssued::failed(std::move(ending), resource_text(issue_text::mk1_issue_failed), Notice::Warning);
 
     progress.complete();
     progress.print(resource_text(issue_text::mk1_issued_and_logging));
-    return {
-        .issued = true, .closing = resource_text(issue_text::mk1_issued_and_logging), .notice = Notice::Information};
+    return {.status = DeviceStatus::success(),
+            .ending = std::move(ending),
+            .closing = resource_text(issue_text::mk1_issued_and_logging),
+            .notice = Notice::Information};
 }
 
 } // namespace zento

@@ -176,10 +176,9 @@ void program(const Mission& mission, IssueProgress& progress)
 
 } // namespace
 
-bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress)
+bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending)
 {
-    return run_sequence(
-        progress, [&] { program(mission, progress); }, "Issue Logger");
+    return run_sequence(ending, [&] { program(mission, progress); }, "Issue Logger");
 }
 
 } // namespace zento

@@ -34,8 +34,7 @@ DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
     if (!mission || !owns(mission->mission.logger_type))
         return DeviceStatus::failure(problem_text(tag_reply::Refused));
     // A failure's closing words are the status's; the steps have gone to the plan's progress.
-    const OlderTagIssued issued = issue_older_tag(mission->mission, mission->progress);
-    return issued.issued ? DeviceStatus::success() : DeviceStatus::failure(issued.closing);
+    return issue_older_tag(mission->mission, mission->progress).status;
 }
 
 } // namespace zento

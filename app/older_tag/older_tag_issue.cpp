@@ -4,6 +4,12 @@
 
 namespace zento {
 
+OlderTagIssued OlderTagIssued::failed(SequenceEnding ending, QString closing, Notice notice)
+{
+    DeviceStatus status = DeviceStatus::failure(closing);
+    return {std::move(status), std::move(ending), std::move(closing), notice};
+}
+
 OlderTagIssued issue_older_tag(const Mission& mission, IssueProgress& progress)
 {
     return mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag(mission, progress)

@@ -9,6 +9,7 @@
 #include "app/older_tag/tag_link.h"
 #include "app/reading/service_dates.h"
 #include "platform/clock.h"
+#include "platform/failure.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -37,16 +38,21 @@ int weeks_between(QDate from, QDate to)
 
 } // namespace
 
-bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title)
+bool run_sequence(SequenceEnding& ending, const std::function<void()>& steps, const QString& failure_title)
 {
     try {
         steps();
         return true;
     } catch (const SequenceEnd& end) {
-        progress.fail(end.text);
+        ending.panel_text = end.text;
+    } catch (const Failure& failure) {
+        ending.raised = std::make_shared<const Failure>(failure);
+        ending.failure_title = failure_title;
     } catch (const std::exception& failure) {
-        progress.fail(failure, failure_title);
+        ending.raised = std::make_shared<const std::runtime_error>(failure.what());
+        ending.failure_title = failure_title;
     }
+    ending.cut_short = true;
     return false;
 }
 

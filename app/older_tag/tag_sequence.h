@@ -6,7 +6,9 @@
 #include "app/older_tag/tag_commands.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 /// The steps that the sequences of the older serial tags share.
 namespace zento {
@@ -16,8 +18,20 @@ struct SequenceEnd {
     QString text;
 };
 
-/// Runs the steps; false when they ended early or raised a failure, which `progress` has then been told.
-bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title = {});
+/// What the steps of an issue leave for the window to tell once the tag no longer waits, in this order.
+struct SequenceEnding {
+    /// What the steps found that the user must know, though it asks nothing.
+    std::vector<IssueNotice> notices = {};
+    /// The steps ended early: with the text for the status panel, or with the failure in `raised`.
+    bool cut_short = false;
+    QString panel_text = {};
+    std::shared_ptr<const std::exception> raised = {};
+    /// The title of the box that shows `raised`; the failure's source when it is empty.
+    QString failure_title = {};
+};
+
+/// Runs the steps; false when they ended early or raised a failure, which `ending` then holds.
+bool run_sequence(SequenceEnding& ending, const std::function<void()>& steps, const QString& failure_title = {});
 
 /// Ends the sequence with the string-table text `failure_text` when the command fails.
 QByteArray require(TagCommand command, const QByteArray& block, int failure_text, ExchangeReport& report);
@@ -56,9 +70,9 @@ std::optional<int> days_until_tag_calibration();
 void insist_on_calibration(int text, IssueProgress& progress);
 void print_calibration_line(std::optional<int> days, IssueProgress& progress);
 
-/// The command sequences, which the drivers call with the tag awake.
-bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress);
-bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress);
-bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress);
+/// The command sequences, which the drivers call with the tag awake; false when they ended early, as `ending` says.
+bool Program_VT450_Mk1_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending);
+bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending);
+bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending);
 
 } // namespace zento

@@ -79,6 +79,13 @@ public:
 
 void tell_closing(const OlderTagIssued& issued, IssueProgress& progress)
 {
+    const SequenceEnding& ending = issued.ending;
+    for (const IssueNotice& notice : ending.notices)
+        progress.tell(notice.text, notice.notice);
+    if (ending.raised)
+        progress.fail(*ending.raised, ending.failure_title);
+    else if (ending.cut_short)
+        progress.fail(ending.panel_text);
     if (!issued.closing.isEmpty())
         progress.tell(issued.closing, issued.notice);
 }

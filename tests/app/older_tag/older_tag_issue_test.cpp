@@ -68,7 +68,7 @@ protected:
     {
         const OlderTagIssued issued = issue_older_tag(mission, progress);
         tell_closing(issued, progress);
-        return issued.issued;
+        return issued.issued();
     }
 
     bool read_and_issue()
@@ -159,7 +159,7 @@ TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
         put_on_reader(type);
         read();
         const OlderTagIssued issued = issue_older_tag(mission, progress);
-        EXPECT_TRUE(issued.issued);
+        EXPECT_TRUE(issued.issued());
         EXPECT_TRUE(issued.closing.contains("Issued and Logging")) << issued.closing.toStdString();
         EXPECT_EQ(issued.notice, Notice::Information);
     }
@@ -167,10 +167,12 @@ TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
     lose('X');
     read();
     const OlderTagIssued failed = issue_older_tag(mission, progress);
-    EXPECT_FALSE(failed.issued);
+    EXPECT_FALSE(failed.issued());
     EXPECT_EQ(failed.closing, resource_text(issue_text::issue_failed));
     EXPECT_EQ(failed.notice, Notice::Warning);
-    EXPECT_THAT(messages.panels, ElementsAre("Tag message time out."));
+    EXPECT_TRUE(failed.ending.cut_short);
+    EXPECT_EQ(failed.ending.panel_text, "Tag message time out.");
+    EXPECT_TRUE(messages.panels.empty()) << "the window shows the panel once the sequence is over";
 }
 
 TEST_F(OlderTagIssue, LogSizeLedAndBleeperBytesFollowTheFamily)
