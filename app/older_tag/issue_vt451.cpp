@@ -178,7 +178,8 @@ void program(const Mission& mission, IssueProgress& progress)
 
 bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending)
 {
-    return run_sequence(ending, [&] { program(mission, progress); }, "Issue Logger");
+    return run_sequence(
+        ending, [&] { program(mission, progress); }, "Issue Logger");
 }
 
 } // namespace zento

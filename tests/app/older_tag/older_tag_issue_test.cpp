@@ -81,7 +81,9 @@ protected:
     void lose(char code, int first = 1)
     {
         tag->interfere = [this, code, first](char sent) {
-            return sent == code && tag->commands.count(code) >= first ? std::optional(TagReply{DeviceStatus::fault(tag_reply::Silence)}) : std::nullopt;
+            return sent == code && tag->commands.count(code) >= first
+                       ? std::optional(TagReply{DeviceStatus::fault(tag_reply::Silence)})
+                       : std::nullopt;
         };
     }
 
@@ -317,6 +319,20 @@ TEST_F(OlderTagIssue, ANewMk1GetsItsPasscodeUnlessNoneIsGiven)
     EXPECT_TRUE(read_and_issue());
     EXPECT_EQ(tag->commands, "..2=2?>B");
     EXPECT_EQ(tag->passcode, 42);
+}
+
+TEST_F(OlderTagIssue, AMk1WhoseWatchdogFiredIsToldThenEndedThenClosed)
+{
+    put_on_reader(TYPE_VT450_MK1, std::nullopt);
+    constexpr char new_tag_with_watchdog = 0x05 | 0x08;
+    tag->interfere = [](char sent) {
+        return sent == '7' ? std::optional(TagReply{QByteArray(10, 0) + new_tag_with_watchdog + '\0'}) : std::nullopt;
+    };
+    messages.expect("An error has occurred during normal operation");
+    messages.expect("VT450T Issue Failed");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_THAT(messages.panels, ElementsAre("Tag Error Flag"));
+    EXPECT_EQ(tag->passcode, std::nullopt);
 }
 
 TEST_F(OlderTagIssue, AFailedSecondCheckDoesNotLoseTheOwnerManifest)

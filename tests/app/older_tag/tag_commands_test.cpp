@@ -50,10 +50,10 @@ TEST_F(TagCommands, AFailedCommandCarriesItsCodeAndItsReason)
          tag_reply::Silence,
          "command 0x66: no answer",
          "time out"},
-        {"refused pass-code", STOP_LOGGING_WITH_PASSCODE, TagReply{DeviceStatus::fault(tag_reply::PasscodeRefused)}, passcode,
-         tag_reply::PasscodeRefused, "command 0x5b: pass-code refused", "PASSCODE Incorrect"},
-        {"out of sequence", SET_CONFIG_BLOCK, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)}, QByteArray(480, 0),
-         tag_reply::OutOfSequence, "command 0x6f: out of sequence", "refused the command"},
+        {"refused pass-code", STOP_LOGGING_WITH_PASSCODE, TagReply{DeviceStatus::fault(tag_reply::PasscodeRefused)},
+         passcode, tag_reply::PasscodeRefused, "command 0x5b: pass-code refused", "PASSCODE Incorrect"},
+        {"out of sequence", SET_CONFIG_BLOCK, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)},
+         QByteArray(480, 0), tag_reply::OutOfSequence, "command 0x6f: out of sequence", "refused the command"},
         {"short reply",
          READ_RTC,
          TagReply{QByteArray("12")},
@@ -99,7 +99,8 @@ TEST_F(TagCommands, OnlyAStopMayBeAnsweredOutOfSequence)
 {
     // A tag that is not logging has nothing to stop.
     for (const TagCommand stop : {STOP_LOGGING, STOP_LOGGING_WITH_PASSCODE}) {
-        const TagAnswer stopped = send(stop, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)}, stop == STOP_LOGGING ? "" : "1234");
+        const TagAnswer stopped =
+            send(stop, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)}, stop == STOP_LOGGING ? "" : "1234");
         EXPECT_TRUE(stopped);
         EXPECT_TRUE(stopped.error_text.isEmpty());
     }
