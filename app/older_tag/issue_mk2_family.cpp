@@ -32,9 +32,9 @@ int first_wake_tries(int type)
 }
 
 /// False when the user would rather not issue a tag that is nearly due.
-bool check_calibration(IssueProgress& progress)
+bool check_calibration(const TAG_INFO& tag, IssueProgress& progress)
 {
-    const std::optional<int> days = days_until_tag_calibration();
+    const std::optional<int> days = days_until_tag_calibration(tag);
     if (days && *days < 1) {
         insist_on_calibration(issue_text::calibration_due, progress);
     } else if (days && *days < calibration_notice_days &&
@@ -46,9 +46,9 @@ bool check_calibration(IssueProgress& progress)
     return true;
 }
 
-QString security_line(int type)
+QString security_line(int type, const TAG_INFO& tag)
 {
-    if (tag_on_reader().tag_security != 0)
+    if (tag.tag_security != 0)
         return " " + resource_text(is_older_vt451(type) ? issue_text::secure_vt451_detected
                                                         : issue_text::secure_vt450_detected);
     return resource_text(issue_text::standard) + Get_Branded_Model_Name(Get_Model_Name(type)) +
@@ -74,49 +74,49 @@ bool check_clock(IssueProgress& progress, SequenceEnding& ending)
 
 } // namespace
 
-bool Program_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress, SequenceEnding& ending)
+bool Program_Mk2_Family_Tag(const Mission& mission, TAG_INFO& tag, IssueProgress& progress, SequenceEnding& ending)
 {
     return run_sequence(ending, [&] {
         require_fits_vt450(mission);
         if (require_issued_state(progress.report()))
             progress.print(resource_text(issue_text::passcode_already_set));
-        else if (!progress.choose_first_passcode(mission.logger_type, tag_on_reader_key()))
+        else if (!progress.choose_first_passcode(mission.logger_type, tag_key(tag)))
             throw SequenceEnd{};
         progress.step(4, resource_text(issue_text::passcode_requested));
-        require_same_tag_awake(second_wake_tries, issue_text::no_response, progress.report());
+        require_same_tag_awake(tag, second_wake_tries, issue_text::no_response, progress.report());
 
         progress.print(resource_text(Send_Tag_Command(STOP_LOGGING, progress.report()) ? issue_text::log_stopped
                                                                                        : issue_text::not_logging));
         configure_vt450(mission, progress);
 
-        int passcode = issuing_passcode(tag_on_reader_key());
+        int passcode = issuing_passcode(tag_key(tag));
         if (const TAG_COMMAND_STATUS started = send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress);
             !started)
             throw SequenceEnd{started.error_text};
-        keep_tag_passcode(tag_on_reader_key(), passcode, progress);
+        keep_tag_passcode(tag_key(tag), passcode, progress);
         progress.step(2, resource_text(issue_text::initialising_memory));
     });
 }
 
-OlderTagIssued Issue_Mk2_Family_Tag(const Mission& mission, IssueProgress& progress)
+OlderTagIssued Issue_Mk2_Family_Tag(const Mission& mission, TAG_INFO& tag, IssueProgress& progress)
 {
     const int type = mission.logger_type;
-    check_battery_age(most_battery_weeks(type), " " + resource_text(issue_text::battery_age_passed),
+    check_battery_age(tag, most_battery_weeks(type), " " + resource_text(issue_text::battery_age_passed),
                       issue_text::tag_too_old, progress);
-    if (!check_calibration(progress))
+    if (!check_calibration(tag, progress))
         return OlderTagIssued::failed({}, resource_text(issue_text::issue_declined), Notice::Information);
-    progress.step(4, security_line(type));
+    progress.step(4, security_line(type, tag));
 
     Reader_Power_On();
     the_clock().pause(reader_settle_time);
     SequenceEnding ending;
-    if (!run_sequence(ending, [type, &progress] {
-            require_same_tag_awake(first_wake_tries(type), issue_text::no_response, progress.report());
+    if (!run_sequence(ending, [type, &tag, &progress] {
+            require_same_tag_awake(tag, first_wake_tries(type), issue_text::no_response, progress.report());
         }))
         return OlderTagIssued::failed(std::move(ending));
 
     const auto program = is_older_vt450(type) ? Program_Mk2_Family_Tag : Program_VT451_Tag;
-    if (!check_clock(progress, ending) || !program(mission, progress, ending))
+    if (!check_clock(progress, ending) || !program(mission, tag, progress, ending))
         return OlderTagIssued::failed(std::move(ending), resource_text(issue_text::issue_failed), Notice::Warning);
 
     const bool sleeping = mission.sample_seconds == sampling_disabled;

@@ -1,10 +1,8 @@
 #include "app/older_tag/tag_commands.h"
 
-#include "app/core/device_service.h"
 #include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
-#include "app/loggers/legacy_tag.h"
 #include "app/older_tag/tag_blocks.h"
 #include "app/older_tag/tag_link.h"
 #include "platform/failure.h"
@@ -118,7 +116,7 @@ TagAnswer refused(std::uint8_t code, const DeviceStatus& reply)
 TagAnswer transact(TagCommand command, const QByteArray& block)
 {
     const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
-    const bool mk1 = tag_on_reader().logger_type == TYPE_VT450_MK1;
+    const bool mk1 = tag_link().tag_type() == TYPE_VT450_MK1;
     const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
     if (code == absent || (form.block_size != any_size && block.size() != form.block_size)) {
         const QString reason = code == absent ? QString("the tag has no such command")
@@ -147,17 +145,7 @@ TagAnswer transact(TagCommand command, const QByteArray& block)
     return {TAG_COMMAND_STATUS::fault(tag_reply::Done, reason).worded(resource_text(bad_reply)), {}};
 }
 
-/// What the device service keeps of the tag on the reader.
-struct OlderTagOnReader {
-    TAG_INFO record;
-};
-
 } // namespace
-
-TAG_INFO& tag_on_reader()
-{
-    return devices().device<OlderTagOnReader>().record;
-}
 
 TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QByteArray& block)
 {

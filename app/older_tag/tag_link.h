@@ -51,6 +51,15 @@ public:
     /// The linearisation table of sensor 1, 2 or 4.
     virtual std::optional<QByteArray> thermistor_table(int sensor) const = 0;
     virtual std::optional<ThermistorReading> thermistor_reading(const QByteArray& reply) const = 0;
+
+    /// The type of the tag that was last identified on the link, whose command codes go out until another is, or none
+    /// is. The link keeps it rather than its callers because the codes are the wire's: every command of a read or an
+    /// issue goes to that one tag, which the issue checks is still on the reader before it writes.
+    int tag_type() const { return tag_type_; }
+    void set_tag_type(int type) { tag_type_ = type; }
+
+private:
+    int tag_type_ = 0;
 };
 
 TagLink& tag_link();

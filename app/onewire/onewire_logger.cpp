@@ -142,8 +142,8 @@ CommandResult<ButtonSnapshot> read_button_snapshot(VT61T& control)
     std::array<QByteArray, MANIFEST_B + 1> pages;
     for (int page = DATE_OF_MANUFACTURE; page <= MANIFEST_B; ++page) {
         // A page that cannot be read has the code of what kept it from being read.
-        if (const DeviceStatus read = control.read_maker_page(page, pages[page]); !read)
-            return read;
+        if (const DeviceStatus read = control.ReadSRAM(page, pages[page]); !read)
+            return DeviceStatus::fault(read.cause, read.reason);
     }
 
     BUTTON_CAL calibration;

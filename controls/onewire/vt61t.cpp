@@ -275,20 +275,15 @@ DeviceStatus VT61T::download(ButtonLog& log)
     });
 }
 
-DeviceStatus VT61T::read_maker_page(int page, QByteArray& data)
+DeviceStatus VT61T::ReadSRAM(int page, QByteArray& data)
 {
     data.clear();
-    return with_logger([&](Session& logger) {
+    const DeviceStatus result = with_logger([&](Session& logger) {
         if (page < DEVICE_TYPE_PAGE || page > REGISTER_PAGE)
             throw BusFault{DS_PAGE_REFUSED, QString("There is no page %1").arg(page)};
         data = logger.read_page(page);
     });
-}
-
-DeviceStatus VT61T::ReadSRAM(int page, QByteArray& data)
-{
-    const DeviceStatus result = read_maker_page(page, data);
-    return result ? result : DeviceStatus::fault(DS_PAGE_READ_FAILED, result.reason);
+    return result ? result : DeviceStatus::fault(DS_PAGE_READ_FAILED, result.reason).caused_by(result.code);
 }
 
 DeviceStatus VT61T::Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data)

@@ -57,8 +57,8 @@ protected:
 
     void read()
     {
-        Reset_Logger_Record(tag_on_reader());
-        const TAG_COMMAND_STATUS read = read_older_tag(report).status;
+        Reset_Logger_Record(record);
+        const TAG_COMMAND_STATUS read = read_older_tag(record, report).status;
         ASSERT_TRUE(read) << read.error_text.toStdString();
         tag->commands.clear();
         messages.panels.clear();
@@ -66,7 +66,7 @@ protected:
 
     bool issue()
     {
-        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        const OlderTagIssued issued = issue_older_tag(mission, record, progress);
         tell_closing(issued, progress);
         return issued.issued();
     }
@@ -92,6 +92,8 @@ protected:
     RecordedProgress progress;
     ExchangeReport report;
     std::unique_ptr<FakeTag> tag;
+    /// What the issue window keeps of the tag that it read.
+    TAG_INFO record;
     Mission mission;
 };
 
@@ -109,7 +111,7 @@ TEST_F(OlderTagIssue, EveryFamilyIsStoppedConfiguredAndStartedAndReadsBack)
         EXPECT_TRUE(tag->logging);
 
         read();
-        const Mission held = describe_older_tag().mission;
+        const Mission held = describe_older_tag(record).mission;
         EXPECT_EQ(held.sample_seconds, 600);
         EXPECT_EQ(held.high, mission.high);
         EXPECT_EQ(held.low, Alarm{});
@@ -144,7 +146,7 @@ TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOn
     put_on_reader(TYPE_VT451_V2);
     messages.expect("Logger Issued and Logging");
     ASSERT_TRUE(read_and_issue());
-    EXPECT_EQ(tag_on_reader().logger_type, TYPE_VT451_V2);
+    EXPECT_EQ(record.logger_type, TYPE_VT451_V2);
 
     const LegacyTagDownload& after = shown_download().legacy_tag;
     EXPECT_EQ(after.Current_Tag_Info.logger_type, TYPE_VT430_V2);
@@ -160,7 +162,7 @@ TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
         SCOPED_TRACE(type);
         put_on_reader(type);
         read();
-        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        const OlderTagIssued issued = issue_older_tag(mission, record, progress);
         EXPECT_TRUE(issued.issued());
         EXPECT_TRUE(issued.closing.contains("Issued and Logging")) << issued.closing.toStdString();
         EXPECT_EQ(issued.notice, Notice::Information);
@@ -168,7 +170,7 @@ TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
 
     lose('X');
     read();
-    const OlderTagIssued failed = issue_older_tag(mission, progress);
+    const OlderTagIssued failed = issue_older_tag(mission, record, progress);
     EXPECT_FALSE(failed.issued());
     EXPECT_EQ(failed.closing, resource_text(issue_text::issue_failed));
     EXPECT_EQ(failed.notice, Notice::Warning);
@@ -237,7 +239,7 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
 
     put_on_reader(TYPE_VT451_V2);
     tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{QByteArray()}) : std::nullopt; };
-    EXPECT_TRUE(read_older_tag(report).status);
+    EXPECT_TRUE(read_older_tag(record, report).status);
     EXPECT_EQ(tag->commands.count('l'), 1) << "a tag that gives no answer counts as issued before";
 }
 
@@ -294,7 +296,7 @@ TEST_F(OlderTagIssue, FirstIssueTakesDigitsOnlyAndKeepsTheStoredPasscode)
     EXPECT_EQ(tag->owner.trimmed(), "Nordic Fish");
     EXPECT_TRUE(messages.text_requests.front().masked);
     EXPECT_EQ(Software_Settings.tag_passcode, customer_code);
-    EXPECT_EQ(issuing_passcode(tag_on_reader_key()), 999999999);
+    EXPECT_EQ(issuing_passcode(tag_key(record)), 999999999);
 
     // As after a restart, which forgets the pass-code of the run.
     forget_run_passcode();
@@ -397,9 +399,9 @@ TEST_F(OlderTagIssue, AScaleEndThatIsNoNumberIsReportedAfterTheReadAndNeverInABo
 {
     ASSERT_TRUE(is_process_type(TYPE_VT410I));
     put_on_reader(TYPE_VT410I).engineering.replace(0, 8, QByteArray::fromHex("FFFFFFFF 7FC00000"));
-    EXPECT_TRUE(read_older_tag(report).status);
-    EXPECT_EQ(tag_on_reader().eng_zero, 100);
-    EXPECT_EQ(tag_on_reader().eng_span, 0);
+    EXPECT_TRUE(read_older_tag(record, report).status);
+    EXPECT_EQ(record.eng_zero, 100);
+    EXPECT_EQ(record.eng_span, 0);
     ASSERT_EQ(report.problems().size(), 1);
     EXPECT_EQ(report.problems().front().text, "Overflow");
     EXPECT_EQ(report.problems().front().code, 6);
@@ -408,18 +410,18 @@ TEST_F(OlderTagIssue, AScaleEndThatIsNoNumberIsReportedAfterTheReadAndNeverInABo
 TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
 {
     put_on_reader(TYPE_VT450_MK2).config.chop(1);
-    const OlderTagRead short_block = read_older_tag(report);
+    const OlderTagRead short_block = read_older_tag(record, report);
     EXPECT_EQ(short_block.status.error_text, "Error reading manifest from Tag.");
     EXPECT_EQ(short_block.panel_time, std::chrono::seconds(2));
 
     put_on_reader(TYPE_VT451_V2);
     lose('l');
-    EXPECT_TRUE(read_older_tag(report).status);
+    EXPECT_TRUE(read_older_tag(record, report).status);
     EXPECT_EQ(tag->commands, ".mhll");
-    EXPECT_EQ(tag_on_reader().owner_manifest_text, "");
+    EXPECT_EQ(record.owner_manifest_text, "");
 
     tag.reset();
-    const OlderTagRead unsupported = read_older_tag(report);
+    const OlderTagRead unsupported = read_older_tag(record, report);
     EXPECT_TRUE(unsupported.status.error_text.contains("not supported"));
     EXPECT_EQ(unsupported.panel_time, std::chrono::seconds::zero());
     EXPECT_TRUE(report.empty());

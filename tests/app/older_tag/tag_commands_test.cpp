@@ -16,7 +16,7 @@ using enum TagCommand;
 
 class TagCommands : public SandboxTest {
 protected:
-    TagCommands() { tag_on_reader().logger_type = TYPE_VT451_V2; }
+    TagCommands() { tag.set_tag_type(TYPE_VT451_V2); }
 
     /// Sends `command` to a tag that answers its code with `reply`.
     TagAnswer send(TagCommand command, const std::optional<TagReply>& reply, const QByteArray& block = {})
