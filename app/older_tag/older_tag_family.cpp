@@ -40,7 +40,7 @@ DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
     // for.
     ExchangeReport report;
     TAG_INFO tag;
-    if (const DeviceStatus read = read_older_tag(tag, report).status; !read)
+    if (DeviceStatus read = read_older_tag(tag, report).status; !read)
         return read;
     if (!mission->serial.isEmpty() && mission->serial != tag.manufacturer_serial_no)
         return DeviceStatus::failure(resource_text(issue_text::other_tag));

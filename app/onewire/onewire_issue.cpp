@@ -283,7 +283,7 @@ LoggerOnReader describe_button(const ButtonSnapshot& button)
 DeviceStatus Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
 {
     clear_loggers();
-    const DeviceStatus reached = reach_1wire_logger();
+    DeviceStatus reached = reach_1wire_logger();
     if (!reached)
         return reached;
     try {
