@@ -17,15 +17,26 @@ struct DeviceStatus {
     int code = 0;       ///< The driver's own code, shown in brackets.
     QString reason;     ///< The driver's account of the failed check, for the log only.
     bool failed = false;
+    /// Where `code` names a kind of failure that a driver's call gives whatever went wrong, the driver's code of the
+    /// fault that caused it; else 0.
+    int cause = 0;
 
     bool ok() const { return !failed && error_text.isEmpty(); }
     explicit operator bool() const { return ok(); }
 
-    static DeviceStatus success(int code = 0) { return {{}, code, {}, false}; }
+    static DeviceStatus success(int code = 0) { return {{}, code, {}, false, 0}; }
     /// A driver's failure: its code, and why in the words of its debug log.
-    static DeviceStatus fault(int code, QString reason = {}) { return {{}, code, std::move(reason), true}; }
+    static DeviceStatus fault(int code, QString reason = {}) { return {{}, code, std::move(reason), true, 0}; }
     /// A failure in the user's words, with the driver's code where one was given.
-    static DeviceStatus failure(QString text, int code = 0) { return {std::move(text), code, {}, true}; }
+    static DeviceStatus failure(QString text, int code = 0) { return {std::move(text), code, {}, true, 0}; }
+
+    /// This failure, which the fault with the code `fault_code` caused.
+    DeviceStatus caused_by(int fault_code) const
+    {
+        DeviceStatus status = *this;
+        status.cause = fault_code;
+        return status;
+    }
 
     /// This failure in the user's words; a success stays one.
     DeviceStatus worded(QString text) const

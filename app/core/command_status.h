@@ -8,4 +8,8 @@ namespace zento {
 /// issuing returns its status: none is left behind for another to find.
 using TAG_COMMAND_STATUS = DeviceStatus;
 
+/// The code of a read that had no answer from the logger at all ("No comms from logger."), which the issue window
+/// passes over in silence. It is no driver's: their codes are all above it.
+constexpr int no_comms_from_logger = -1000;
+
 } // namespace zento

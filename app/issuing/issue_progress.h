@@ -12,6 +12,12 @@ namespace zento {
 /// How a message of an issue sequence looks.
 enum class Notice { Plain, Information, Warning, Error };
 
+/// A message that the window tells once the sequence is over.
+struct IssueNotice {
+    QString text;
+    Notice notice = Notice::Plain;
+};
+
 /// Where an issue sequence tells how far it is, and what it asks the user on the way: the issue window answers. What
 /// goes wrong unexpectedly while the tag waits is gathered in its report, which the window tells once the sequence is
 /// over.

@@ -9,12 +9,6 @@
 
 namespace zento {
 
-/// A message that the window tells once the sequence is over.
-struct IssueNotice {
-    QString text;
-    Notice notice = Notice::Plain;
-};
-
 struct Mk3IssueResult {
     /// The code is one of the control's, or 18 for a fault that has none; the text, where there is one, says what the
     /// sequence was doing.

@@ -110,7 +110,7 @@ void download_mk3_log(mk3::VT45xMk3Tag& control, QString reader_name, Mk3Snapsho
                                                          log.interval_days, block_size);
     log.reader_log_updated = result.code != mk3::READER_LOG_NOT_UPDATED;
     if (!log.reader_log_updated)
-        Append_Log_Line("Command Read Log, reader log not updated: " + Mk3_Error_Text(control.TagError));
+        Append_Log_Line("Command Read Log, reader log not updated: " + Mk3_Error_Text(result.cause));
     else if (!result)
         Append_Log_Line("Command Read Log, Error=" + Mk3_Error_Text(result.code));
     if (log.reader_log_updated)

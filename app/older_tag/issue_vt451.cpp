@@ -27,9 +27,9 @@ int wake_tries(int type)
 }
 
 /// Has the user decide what a tag is given once only, and returns the owner manifest.
-QString prepare_first_issue(int type, IssueProgress& progress)
+QString prepare_first_issue(int type, const TAG_INFO& tag, IssueProgress& progress)
 {
-    if (!progress.choose_first_passcode(type, tag_on_reader_key()))
+    if (!progress.choose_first_passcode(type, tag_key(tag)))
         throw SequenceEnd{};
     return progress.wants_owner_manifest() ? progress.ask_owner_manifest(owner_manifest_size) : QString();
 }
@@ -49,7 +49,7 @@ void stop_log(int type, bool issued, int& passcode, IssueProgress& progress)
     }
 }
 
-void report_battery(IssueProgress& progress)
+void report_battery(const TAG_INFO& tag, IssueProgress& progress)
 {
     const TagAnswer battery = Send_Tag_Command(READ_BATTERY_LEVEL, progress.report());
     if (!battery)
@@ -65,7 +65,7 @@ void report_battery(IssueProgress& progress)
         progress.tell(two_paragraphs(issue_text::warning, issue_text::battery_low) + "\n" +
                           resource_text(issue_text::arrange_replacement) + "\n" + line,
                       Notice::Information);
-        require_same_tag();
+        require_same_tag(tag);
     }
 }
 
@@ -84,9 +84,8 @@ bool Write_Thermistor_Linearisation(int sensor_code, IssueProgress& progress)
     return true;
 }
 
-bool Write_Engineering_Block(const EngineeringSetup& setup, ExchangeReport& report)
+bool Write_Engineering_Block(const EngineeringSetup& setup, TAG_INFO& tag, ExchangeReport& report)
 {
-    TAG_INFO& tag = tag_on_reader();
     tag.eng_zero = setup.zero;
     tag.eng_span = setup.span;
     tag.eng_units = setup.units;
@@ -94,14 +93,14 @@ bool Write_Engineering_Block(const EngineeringSetup& setup, ExchangeReport& repo
     return Send_Tag_Command(SET_ENGINEERING_BLOCK, report, encode_engineering_block(tag)).ok();
 }
 
-void set_up_sensor(const Mission& mission, IssueProgress& progress)
+void set_up_sensor(const Mission& mission, TAG_INFO& tag, IssueProgress& progress)
 {
     if (is_thermistor_type(mission.logger_type)) {
         if (!Write_Thermistor_Linearisation(mission.sensor_code, progress))
             throw SequenceEnd{" Unable to set thermistor linearisation"};
         progress.print(" Thermistor linearisation set");
     } else if (is_process_type(mission.logger_type)) {
-        if (!Write_Engineering_Block(mission.engineering, progress.report()))
+        if (!Write_Engineering_Block(mission.engineering, tag, progress.report()))
             throw SequenceEnd{resource_text(issue_text::engineering_not_set)};
         progress.print(resource_text(issue_text::engineering_set));
     }
@@ -128,7 +127,7 @@ void write_configuration(const Mission& mission, IssueProgress& progress)
 }
 
 /// `owner` is given at a first issue only.
-void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& progress)
+void write_owner_manifest(const std::optional<QString>& owner, TAG_INFO& tag, IssueProgress& progress)
 {
     if (!owner) {
         if (!Send_Tag_Command(PASSWORD_CHECK, progress.report()))
@@ -139,11 +138,11 @@ void write_owner_manifest(const std::optional<QString>& owner, IssueProgress& pr
     if (require_issued_state(progress.report()))
         return;
     require(SET_OWNER_MANIFEST, encode_owner_manifest(*owner), issue_text::owner_manifest_not_set, progress.report());
-    tag_on_reader().owner_manifest_text = *owner;
+    tag.owner_manifest_text = *owner;
     progress.print(resource_text(issue_text::owner_manifest_set));
 }
 
-void program(const Mission& mission, IssueProgress& progress)
+void program(const Mission& mission, TAG_INFO& tag, IssueProgress& progress)
 {
     const int type = mission.logger_type;
     const bool issued = require_issued_state(progress.report());
@@ -151,36 +150,36 @@ void program(const Mission& mission, IssueProgress& progress)
     if (issued)
         progress.print(resource_text(issue_text::passcode_already_set));
     else
-        owner = prepare_first_issue(type, progress);
+        owner = prepare_first_issue(type, tag, progress);
     progress.step(4, resource_text(issue_text::passcode_requested));
-    require_same_tag_awake(wake_tries(type), issue_text::no_response, progress.report());
+    require_same_tag_awake(tag, wake_tries(type), issue_text::no_response, progress.report());
 
-    int passcode = issuing_passcode(tag_on_reader_key());
+    int passcode = issuing_passcode(tag_key(tag));
     stop_log(type, issued, passcode, progress);
     if (is_infrared_type(type))
-        report_battery(progress);
-    set_up_sensor(mission, progress);
+        report_battery(tag, progress);
+    set_up_sensor(mission, tag, progress);
     write_configuration(mission, progress);
 
     if (mission.sample_seconds != sampling_disabled) {
-        write_owner_manifest(owner, progress);
+        write_owner_manifest(owner, tag, progress);
         progress.step(2, resource_text(issue_text::setting_tag_number));
         if (const TAG_COMMAND_STATUS started =
                 send_with_passcode(START_LOGGING_WITH_PASSCODE, passcode, progress,
                                    " PASSCODE in configuration screen is incorrect.", " Try with Default PASSCODE");
             !started)
             throw SequenceEnd{started.error_text};
-        keep_tag_passcode(tag_on_reader_key(), passcode, progress);
+        keep_tag_passcode(tag_key(tag), passcode, progress);
     }
     progress.step(2, resource_text(issue_text::initialising_memory));
 }
 
 } // namespace
 
-bool Program_VT451_Tag(const Mission& mission, IssueProgress& progress)
+bool Program_VT451_Tag(const Mission& mission, TAG_INFO& tag, IssueProgress& progress, SequenceEnding& ending)
 {
     return run_sequence(
-        progress, [&] { program(mission, progress); }, "Issue Logger");
+        ending, [&] { program(mission, tag, progress); }, "Issue Logger");
 }
 
 } // namespace zento

@@ -40,9 +40,8 @@ Mission last_mission(const TAG_INFO& tag)
 
 } // namespace
 
-LoggerOnReader describe_older_tag()
+LoggerOnReader describe_older_tag(const TAG_INFO& tag)
 {
-    const TAG_INFO& tag = tag_on_reader();
     return {.model = current_model_name(tag),
             .serial_no = tag.manufacturer_serial_no,
             .factory_information = factory_information(tag),

@@ -3,7 +3,9 @@
 #include "app/core/command_status.h"
 #include "app/core/exchange_report.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/issuing/tag_mission_plan.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/older_tag/older_tag_issue.h"
 #include "app/older_tag/older_tag_read.h"
 #include "app/older_tag/tag_commands.h"
@@ -12,14 +14,15 @@ namespace zento {
 
 QString OlderTagFamily::problem_text(int code) const
 {
-    return tag_reply_text(static_cast<TagReply::Kind>(code));
+    return tag_reply_text(code);
 }
 
 DeviceStatus OlderTagFamily::identify(const QString&) const
 {
     // What went wrong on the line is in the status too, so the report is not told again here.
     ExchangeReport report;
-    return read_older_tag(report).status;
+    TAG_INFO tag;
+    return read_older_tag(tag, report).status;
 }
 
 DeviceStatus OlderTagFamily::read(const QString&) const
@@ -32,10 +35,17 @@ DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const
 {
     const auto* mission = dynamic_cast<const TagMissionPlan*>(&plan);
     if (!mission || !owns(mission->mission.logger_type))
-        return DeviceStatus::failure(problem_text(TagReply::Refused));
+        return DeviceStatus::failure(problem_text(tag_reply::Refused));
+    // The tag is read afresh, since the plan holds no record of it; it must still be the one that the plan was made
+    // for.
+    ExchangeReport report;
+    TAG_INFO tag;
+    if (DeviceStatus read = read_older_tag(tag, report).status; !read)
+        return read;
+    if (!mission->serial.isEmpty() && mission->serial != tag.manufacturer_serial_no)
+        return DeviceStatus::failure(resource_text(issue_text::other_tag));
     // A failure's closing words are the status's; the steps have gone to the plan's progress.
-    const OlderTagIssued issued = issue_older_tag(mission->mission, mission->progress);
-    return issued.issued ? DeviceStatus::success() : DeviceStatus::failure(issued.closing);
+    return issue_older_tag(mission->mission, tag, mission->progress).status;
 }
 
 } // namespace zento

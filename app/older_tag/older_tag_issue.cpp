@@ -4,10 +4,16 @@
 
 namespace zento {
 
-OlderTagIssued issue_older_tag(const Mission& mission, IssueProgress& progress)
+OlderTagIssued OlderTagIssued::failed(SequenceEnding ending, QString closing, Notice notice)
 {
-    return mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag(mission, progress)
-                                                 : Issue_Mk2_Family_Tag(mission, progress);
+    DeviceStatus status = DeviceStatus::failure(closing);
+    return {std::move(status), std::move(ending), std::move(closing), notice};
+}
+
+OlderTagIssued issue_older_tag(const Mission& mission, TAG_INFO& tag, IssueProgress& progress)
+{
+    return mission.logger_type == TYPE_VT450_MK1 ? Issue_VT450_Mk1_Tag(mission, tag, progress)
+                                                 : Issue_Mk2_Family_Tag(mission, tag, progress);
 }
 
 } // namespace zento

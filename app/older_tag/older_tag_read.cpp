@@ -31,9 +31,9 @@ enum Text {
     block_undecoded = 1269,
 };
 
-void adopt(const TagIdentity& identity)
+void adopt(const TagIdentity& identity, TAG_INFO& tag)
 {
-    TAG_INFO& tag = tag_on_reader();
+    tag_link().set_tag_type(identity.logger_type);
     tag.logger_type = identity.logger_type;
     tag.manufacturer_serial_no = identity.serial_no;
     tag.software_version = identity.software_version;
@@ -54,50 +54,50 @@ TAG_COMMAND_STATUS unread_block(const TagAnswer& reply, int size)
                                      QString("a block of %1 bytes, not %2").arg(reply.data.size()).arg(size));
 }
 
-TAG_COMMAND_STATUS read_mk1_flags(ExchangeReport& report)
+TAG_COMMAND_STATUS read_mk1_flags(TAG_INFO& tag, ExchangeReport& report)
 {
     TagAnswer factory_data = Send_Tag_Command(READ_FACTORY_DATA, report);
     if (factory_data)
-        Decode_Mk1_Factory_Data(factory_data.data, tag_on_reader());
+        Decode_Mk1_Factory_Data(factory_data.data, tag);
     return factory_data;
 }
 
 } // namespace
 
-OlderTagRead read_older_tag(ExchangeReport& report)
+OlderTagRead read_older_tag(TAG_INFO& tag, ExchangeReport& report)
 {
     if (const TagAnswer identified = Send_Tag_Command(IDENTIFY, report); !identified)
         return {identified};
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
-        return {TAG_COMMAND_STATUS::fault(TagReply::Done, "the tag answered, but the link gave no identity")
+        return {TAG_COMMAND_STATUS::fault(tag_reply::Done, "the tag answered, but the link gave no identity")
                     .worded(resource_text(bad_reply))};
-    adopt(*identity);
+    adopt(*identity, tag);
 
     const int type = identity->logger_type;
     if (type == TYPE_VT450_MK1) {
-        if (TAG_COMMAND_STATUS flags = read_mk1_flags(report); !flags)
+        if (TAG_COMMAND_STATUS flags = read_mk1_flags(tag, report); !flags)
             return {flags};
     }
-    const CommandResult<QByteArray> config_block = Read_Config_Block(report);
+    const CommandResult<QByteArray> config_block = Read_Config_Block(tag, report);
     if (!config_block)
         return {config_block.status, block_panel_time};
-    if (TAG_COMMAND_STATUS decoded = Decode_Config_Block(*config_block); !decoded)
+    if (TAG_COMMAND_STATUS decoded = Decode_Config_Block(*config_block, tag); !decoded)
         return {decoded, decoding_panel_time};
     if (is_process_type(type)) {
-        if (TAG_COMMAND_STATUS engineering = Read_Engineering_Block(report); !engineering)
+        if (TAG_COMMAND_STATUS engineering = Read_Engineering_Block(tag, report); !engineering)
             return {engineering};
     }
     if (!has_long_block(type))
         return {};
-    TAG_COMMAND_STATUS manifest = Read_Owner_Manifest(report);
+    TAG_COMMAND_STATUS manifest = Read_Owner_Manifest(tag, report);
     return {manifest, manifest ? 0s : block_panel_time};
 }
 
-CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
+CommandResult<QByteArray> Read_Config_Block(const TAG_INFO& tag, ExchangeReport& report)
 {
-    const bool is_short = is_older_vt450(tag_on_reader().logger_type);
-    if (!is_short && !has_long_block(tag_on_reader().logger_type))
+    const bool is_short = is_older_vt450(tag.logger_type);
+    if (!is_short && !has_long_block(tag.logger_type))
         return TAG_COMMAND_STATUS::failure("Unknown Logger");
 
     const int size = is_short ? short_config_size : long_config_size;
@@ -111,9 +111,9 @@ CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report)
     return last.worded(resource_text(block_unread));
 }
 
-TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
+TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block, TAG_INFO& tag)
 {
-    const int type = tag_on_reader().logger_type;
+    const int type = tag.logger_type;
     if (type == TYPE_UNKNOWN)
         return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     const bool is_short = is_older_vt450(type);
@@ -125,13 +125,13 @@ TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block)
         return TAG_COMMAND_STATUS::failure(resource_text(block_undecoded));
     }
     Append_Log_Line("Got all Manifest Data");
-    (is_short ? decode_short_config : decode_long_config)(block, tag_on_reader());
+    (is_short ? decode_short_config : decode_long_config)(block, tag);
     return TAG_COMMAND_STATUS::success();
 }
 
-TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
+TAG_COMMAND_STATUS Read_Owner_Manifest(TAG_INFO& tag, ExchangeReport& report)
 {
-    tag_on_reader().owner_manifest_text.clear();
+    tag.owner_manifest_text.clear();
     const TagAnswer issued_state = Send_Tag_Command(PASSWORD_CHECK, report);
     const bool never_issued = issued_state && issued_state.data.at(0) == 0;
 
@@ -141,20 +141,20 @@ TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report)
             continue;
         if (manifest.data.size() != owner_manifest_size)
             return unread_block(manifest, owner_manifest_size).worded(resource_text(owner_manifest_unread));
-        tag_on_reader().owner_manifest_text = decode_owner_manifest(manifest.data);
+        tag.owner_manifest_text = decode_owner_manifest(manifest.data);
         break;
     }
     return TAG_COMMAND_STATUS::success();
 }
 
-TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report)
+TAG_COMMAND_STATUS Read_Engineering_Block(TAG_INFO& tag, ExchangeReport& report)
 {
     const TagAnswer block = Send_Tag_Command(READ_ENGINEERING_BLOCK, report);
     if (!block || block.data.size() != engineering_block_size)
         return unread_block(block, engineering_block_size).worded(resource_text(download_failed));
     try {
         // The tags have always reported an end of the scale that overflows a single, and read on.
-        for (int overflows = decode_engineering_block(block.data, tag_on_reader()); overflows > 0; --overflows)
+        for (int overflows = decode_engineering_block(block.data, tag); overflows > 0; --overflows)
             report.add({"Overflow", overflow, "Zento"});
     } catch (const std::exception&) {
         return TAG_COMMAND_STATUS::failure("Error reading Engineering Block");

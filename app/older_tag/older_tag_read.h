@@ -6,11 +6,13 @@
 
 #include <chrono>
 
-/// Reading the settings of an older serial tag into `tag_on_reader()`. Every step returns its status; what went wrong
-/// unexpectedly on the way is in `report`, for the window to tell once the tag no longer waits.
+/// Reading the settings of an older serial tag into the record of the one on the reader, which its caller keeps. Every
+/// step returns its status; what went wrong unexpectedly on the way is in `report`, for the window to tell once the tag
+/// no longer waits.
 namespace zento {
 
 class ExchangeReport;
+struct TAG_INFO;
 
 /// How reading an older tag ended.
 struct OlderTagRead {
@@ -19,19 +21,20 @@ struct OlderTagRead {
     std::chrono::seconds panel_time{0};
 };
 
-/// Identifies the tag on the reader and reads all that its issue window shows.
-OlderTagRead read_older_tag(ExchangeReport& report);
+/// Identifies the tag on the reader and reads all that its issue window shows into `tag`, whose type the link then
+/// speaks to.
+OlderTagRead read_older_tag(TAG_INFO& tag, ExchangeReport& report);
 
-/// Fetches the configuration block.
-CommandResult<QByteArray> Read_Config_Block(ExchangeReport& report);
+/// Fetches the configuration block of `tag`.
+CommandResult<QByteArray> Read_Config_Block(const TAG_INFO& tag, ExchangeReport& report);
 
-/// Decodes a configuration block that Read_Config_Block() fetched.
-TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block);
+/// Decodes a configuration block that Read_Config_Block() fetched into `tag`.
+TAG_COMMAND_STATUS Decode_Config_Block(const QByteArray& block, TAG_INFO& tag);
 
 /// A manifest that the tag does not deliver stays empty, which is no failure; one that it delivers short is.
-TAG_COMMAND_STATUS Read_Owner_Manifest(ExchangeReport& report);
+TAG_COMMAND_STATUS Read_Owner_Manifest(TAG_INFO& tag, ExchangeReport& report);
 
 /// The scaling, units and descriptor of a process tag.
-TAG_COMMAND_STATUS Read_Engineering_Block(ExchangeReport& report);
+TAG_COMMAND_STATUS Read_Engineering_Block(TAG_INFO& tag, ExchangeReport& report);
 
 } // namespace zento

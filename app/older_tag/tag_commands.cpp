@@ -1,10 +1,8 @@
 #include "app/older_tag/tag_commands.h"
 
-#include "app/core/device_service.h"
 #include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
-#include "app/loggers/legacy_tag.h"
 #include "app/older_tag/tag_blocks.h"
 #include "app/older_tag/tag_link.h"
 #include "platform/failure.h"
@@ -69,51 +67,56 @@ std::chrono::milliseconds reply_time_out(TagCommand command, bool mk1)
 }
 
 /// Whether the tag carried `command` out; a tag that is not logging answers a stop out of sequence.
-bool went_through(TagCommand command, TagReply::Kind kind)
+bool went_through(TagCommand command, const TagReply& reply)
 {
-    return kind == TagReply::Done || (kind == TagReply::OutOfSequence && is_stop(command));
+    return reply || (reply.status.code == tag_reply::OutOfSequence && is_stop(command));
 }
 
 /// Empty for a reply that went through.
-QString reply_error(TagReply::Kind kind)
+QString reply_error(int code)
 {
-    switch (kind) {
-    case TagReply::Done:
+    switch (code) {
+    case tag_reply::Done:
         return {};
-    case TagReply::PasscodeRefused:
+    case tag_reply::PasscodeRefused:
         return resource_text(passcode_incorrect);
-    case TagReply::OutOfSequence:
-    case TagReply::Refused:
+    case tag_reply::OutOfSequence:
+    case tag_reply::Refused:
         return language_text("READ_TAG", "COMMAND_REFUSED");
-    case TagReply::Unsupported:
+    case tag_reply::Unsupported:
         return language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED");
-    case TagReply::Silence:
+    default:
         break;
     }
     return resource_text(timed_out);
 }
 
-/// What each kind of reply says, for the log; in the order of TagReply::Kind.
+/// What each code of a reply says, for the log; in the order of `tag_reply::Code`.
 constexpr const char* reply_accounts[] = {"done",    "pass-code refused", "out of sequence",
                                           "refused", "no answer in time", "no link to the older tags"};
+
+const char* reply_account(int code)
+{
+    return code >= 0 && code < static_cast<int>(std::size(reply_accounts)) ? reply_accounts[code]
+                                                                           : reply_accounts[tag_reply::Silence];
+}
 
 QString command_name(std::uint8_t code)
 {
     return QString("command 0x%1").arg(code, 2, 16, QChar('0'));
 }
 
-/// The tag's reply of `kind` to the command `code`; its code is the kind.
-TagAnswer replied(std::uint8_t code, TagReply::Kind kind)
+/// The tag's refusal of the command `code`, with the link's code.
+TagAnswer refused(std::uint8_t code, const DeviceStatus& reply)
 {
-    const QString reason = command_name(code) + ": " + reply_accounts[kind];
-    TAG_COMMAND_STATUS status = TAG_COMMAND_STATUS::fault(kind, reason).worded(reply_error(kind));
-    return {std::move(status), {}};
+    const QString reason = command_name(code) + ": " + reply_account(reply.code);
+    return {TAG_COMMAND_STATUS::fault(reply.code, reason).worded(reply_error(reply.code)), {}};
 }
 
 TagAnswer transact(TagCommand command, const QByteArray& block)
 {
     const CommandForm& form = *std::ranges::find(command_forms, command, &CommandForm::command);
-    const bool mk1 = tag_on_reader().logger_type == TYPE_VT450_MK1;
+    const bool mk1 = tag_link().tag_type() == TYPE_VT450_MK1;
     const std::uint8_t code = mk1 ? form.mk1_code : form.later_code;
     if (code == absent || (form.block_size != any_size && block.size() != form.block_size)) {
         const QString reason = code == absent ? QString("the tag has no such command")
@@ -121,37 +124,28 @@ TagAnswer transact(TagCommand command, const QByteArray& block)
                                                     .arg(command_name(code))
                                                     .arg(block.size())
                                                     .arg(form.block_size);
-        return {TAG_COMMAND_STATUS::fault(TagReply::Refused, reason).worded(reply_error(TagReply::Refused)), {}};
+        return {TAG_COMMAND_STATUS::fault(tag_reply::Refused, reason).worded(reply_error(tag_reply::Refused)), {}};
     }
 
     qsizetype longest = 0;
     for (int attempt = 0; attempt < tries_for_a_whole_reply; ++attempt) {
         const TagReply reply = tag_link().exchange(code, block, reply_time_out(command, mk1));
-        if (!went_through(command, reply.kind))
-            return replied(code, reply.kind);
-        if (reply.data.size() >= form.reply_size)
-            return {TAG_COMMAND_STATUS::success(reply.kind), reply.data};
-        longest = std::max(longest, reply.data.size());
+        if (!went_through(command, reply))
+            return refused(code, reply.status);
+        const QByteArray data = reply.value.value_or(QByteArray());
+        if (data.size() >= form.reply_size)
+            return {TAG_COMMAND_STATUS::success(reply.status.code), data};
+        longest = std::max(longest, data.size());
     }
     const QString reason = QString("%1: %2 replies of at most %3 bytes, not %4")
                                .arg(command_name(code))
                                .arg(tries_for_a_whole_reply)
                                .arg(longest)
                                .arg(form.reply_size);
-    return {TAG_COMMAND_STATUS::fault(TagReply::Done, reason).worded(resource_text(bad_reply)), {}};
+    return {TAG_COMMAND_STATUS::fault(tag_reply::Done, reason).worded(resource_text(bad_reply)), {}};
 }
-
-/// What the device service keeps of the tag on the reader.
-struct OlderTagOnReader {
-    TAG_INFO record;
-};
 
 } // namespace
-
-TAG_INFO& tag_on_reader()
-{
-    return devices().device<OlderTagOnReader>().record;
-}
 
 TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QByteArray& block)
 {
@@ -169,9 +163,9 @@ TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QBy
     }
 }
 
-QString tag_reply_text(TagReply::Kind kind)
+QString tag_reply_text(int code)
 {
-    return reply_error(kind);
+    return reply_error(code);
 }
 
 bool passcode_was_refused(const TAG_COMMAND_STATUS& status)

@@ -10,8 +10,6 @@
 
 namespace zento {
 
-struct TAG_INFO;
-
 class ExchangeReport;
 
 /// The commands of the older serial tags. Their codes differ between the VT450 Mk1 and the later families.
@@ -45,20 +43,16 @@ struct TagAnswer : TAG_COMMAND_STATUS {
     QByteArray data;
 };
 
-/// The record of the older serial tag on the reader, as its last read left it: what the issue window shows and issues.
-/// The device service holds it beside the link that talks to the tag, since the commands that the tag understands
-/// follow from its type; it is not the download on show, whose legacy tag is its own.
-TAG_INFO& tag_on_reader();
-
-/// Sends one command to the tag that `tag_on_reader()` describes. No box opens while the tag waits: a failure that
-/// the exchange did not expect fails the command and goes into `report`, which the window tells once it is over.
+/// Sends one command to the tag on the link, in the codes of its type (`TagLink::tag_type()`). No box opens while the
+/// tag waits: a failure that the exchange did not expect fails the command and goes into `report`, which the window
+/// tells once it is over.
 TagAnswer Send_Tag_Command(TagCommand command, ExchangeReport& report, const QByteArray& block = {});
 
 /// Whether a command failed because the tag refused its pass-code.
 bool passcode_was_refused(const TAG_COMMAND_STATUS& status);
 
-/// What a reply of `kind` tells the user: the words of a command that failed so; empty for `Done`.
-QString tag_reply_text(TagReply::Kind kind);
+/// What a reply with the link's `code` tells the user: the words of a command that failed so; empty for `Done`.
+QString tag_reply_text(int code);
 
 /// Sends IDENTIFY until the tag answers, `tries` times at most.
 bool wake_tag(int tries, ExchangeReport& report);

@@ -8,7 +8,7 @@ namespace {
 class UnsupportedLink : public TagLink {
     TagReply exchange(std::uint8_t, const QByteArray&, std::chrono::milliseconds) override
     {
-        return {TagReply::Unsupported};
+        return DeviceStatus::fault(tag_reply::Unsupported);
     }
     std::optional<TagIdentity> identity() override { return {}; }
     std::optional<QByteArray> thermistor_table(int) const override { return {}; }

@@ -9,6 +9,7 @@
 #include "app/older_tag/tag_link.h"
 #include "app/reading/service_dates.h"
 #include "platform/clock.h"
+#include "platform/failure.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -37,16 +38,21 @@ int weeks_between(QDate from, QDate to)
 
 } // namespace
 
-bool run_sequence(IssueProgress& progress, const std::function<void()>& steps, const QString& failure_title)
+bool run_sequence(SequenceEnding& ending, const std::function<void()>& steps, const QString& failure_title)
 {
     try {
         steps();
         return true;
     } catch (const SequenceEnd& end) {
-        progress.fail(end.text);
+        ending.panel_text = end.text;
+    } catch (const Failure& failure) {
+        ending.raised = std::make_shared<const Failure>(failure);
+        ending.failure_title = failure_title;
     } catch (const std::exception& failure) {
-        progress.fail(failure, failure_title);
+        ending.raised = std::make_shared<const std::runtime_error>(failure.what());
+        ending.failure_title = failure_title;
     }
+    ending.cut_short = true;
     return false;
 }
 
@@ -58,26 +64,25 @@ QByteArray require(TagCommand command, const QByteArray& block, int failure_text
     return answer.data;
 }
 
-QString tag_on_reader_key()
+QString tag_key(const TAG_INFO& tag)
 {
-    return tag_passcode_key(tag_on_reader().logger_type, tag_on_reader().manufacturer_serial_no);
+    return tag_passcode_key(tag.logger_type, tag.manufacturer_serial_no);
 }
 
-void require_same_tag()
+void require_same_tag(const TAG_INFO& tag)
 {
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
         throw SequenceEnd{resource_text(issue_text::no_response)};
-    if (identity->serial_no != tag_on_reader().manufacturer_serial_no ||
-        identity->logger_type != tag_on_reader().logger_type)
+    if (identity->serial_no != tag.manufacturer_serial_no || identity->logger_type != tag.logger_type)
         throw SequenceEnd{resource_text(issue_text::other_tag)};
 }
 
-void require_same_tag_awake(int tries, int silence_text, ExchangeReport& report)
+void require_same_tag_awake(const TAG_INFO& tag, int tries, int silence_text, ExchangeReport& report)
 {
     if (!wake_tag(tries, report))
         throw SequenceEnd{resource_text(silence_text)};
-    require_same_tag();
+    require_same_tag(tag);
 }
 
 bool require_issued_state(ExchangeReport& report)
@@ -151,10 +156,11 @@ void configure_vt450(const Mission& mission, IssueProgress& progress)
     progress.step(2, resource_text(issue_text::setting_tag_number));
 }
 
-void check_battery_age(int most_weeks, const QString& passed_line, int warning_text, IssueProgress& progress)
+void check_battery_age(const TAG_INFO& tag, int most_weeks, const QString& passed_line, int warning_text,
+                       IssueProgress& progress)
 {
     constexpr double weeks_per_year = 52;
-    const int weeks = weeks_between(date_of(tag_on_reader().date_of_manufacture), date_of(the_clock().now()));
+    const int weeks = weeks_between(date_of(tag.date_of_manufacture), date_of(the_clock().now()));
     if (weeks > most_weeks) {
         progress.print(resource_text(issue_text::battery_age_is) + fixed_text(weeks / weeks_per_year, 1) +
                        resource_text(issue_text::years_old));
@@ -165,9 +171,9 @@ void check_battery_age(int most_weeks, const QString& passed_line, int warning_t
     progress.advance(4);
 }
 
-std::optional<int> days_until_tag_calibration()
+std::optional<int> days_until_tag_calibration(const TAG_INFO& tag)
 {
-    const DayNumber calibrated = tag_on_reader().date_of_calibration;
+    const DayNumber calibrated = tag.date_of_calibration;
     return calibrated == 0 ? std::nullopt : days_until_calibration(date_of(calibrated));
 }
 

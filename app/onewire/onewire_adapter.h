@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device_status.h"
+
 #include <QString>
 
 /// What the rest of the program asks of the 1-Wire adapter. The driver itself is the family's alone.
@@ -8,9 +10,9 @@ namespace zento {
 /// The name of a `OneWireAdapter`; "?" for another code.
 QString onewire_adapter_name(int adapter);
 
-/// Sets the configured adapter up, shows it in the status bar, and tests that it answers and has a logger on it. An
-/// empty text on success.
-QString Search_1Wire_Adapter();
+/// Sets the configured adapter up, shows it in the status bar, and tests that it answers and has a logger on it. A
+/// failure is worded for the user.
+DeviceStatus Search_1Wire_Adapter();
 
 /// Lets the adapter's port go, also while a command waits, which then lets it go when it is done.
 void close_onewire_port();

@@ -17,8 +17,7 @@ QString OneWireFamily::problem_text(int code) const
 DeviceStatus OneWireFamily::identify(const QString&) const
 {
     const DeviceBusy busy;
-    const QString failure = reach_1wire_logger();
-    return failure.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(failure);
+    return reach_1wire_logger();
 }
 
 DeviceStatus OneWireFamily::read(const QString&) const

@@ -283,17 +283,17 @@ LoggerOnReader describe_button(const ButtonSnapshot& button)
 DeviceStatus Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
 {
     clear_loggers();
-    QString failure = reach_1wire_logger();
+    DeviceStatus reached = reach_1wire_logger();
+    if (!reached)
+        return reached;
     try {
-        if (failure.isEmpty())
-            ButtonIssue(serial_number, mission, progress).run();
+        ButtonIssue(serial_number, mission, progress).run();
     } catch (const ButtonIssue::Stopped& stopped) {
-        failure = stopped.text;
+        return DeviceStatus::failure(stopped.text);
     } catch (const std::exception& unexpected) {
-        failure = QString::fromUtf8(unexpected.what());
+        return DeviceStatus::failure(QString::fromUtf8(unexpected.what()));
     }
-
-    return failure.isEmpty() ? DeviceStatus::success() : DeviceStatus::failure(std::move(failure));
+    return DeviceStatus::success();
 }
 
 } // namespace zento

@@ -143,7 +143,7 @@ CommandResult<ButtonSnapshot> read_button_snapshot(VT61T& control)
     for (int page = DATE_OF_MANUFACTURE; page <= MANIFEST_B; ++page) {
         // A page that cannot be read has the code of what kept it from being read.
         if (const DeviceStatus read = control.ReadSRAM(page, pages[page]); !read)
-            return DeviceStatus::fault(control.error_code(), read.reason);
+            return DeviceStatus::fault(read.cause, read.reason);
     }
 
     BUTTON_CAL calibration;

@@ -89,13 +89,13 @@ QString onewire_library_version()
     return VT61T::Version();
 }
 
-QString Search_1Wire_Adapter()
+DeviceStatus Search_1Wire_Adapter()
 {
     Append_Log_Line("Search for Adapter and Device");
     devices().show_status(StatusPanel::Reader, {});
     devices().show_port_picture(PortPicture::Port_Closed);
     if (Software_Settings.onewire_port == port_not_set)
-        return resource_text(port_not_set_text);
+        return DeviceStatus::failure(resource_text(port_not_set_text));
 
     VT61T& control = onewire_control();
     control.set_port(Software_Settings.onewire_adapter, Software_Settings.onewire_port);
@@ -104,29 +104,29 @@ QString Search_1Wire_Adapter()
     if (!state) {
         Append_Log_Line(state.reason);
         control.ClosePort();
-        return onewire_failure_text(state);
+        return state.worded(onewire_failure_text(state));
     }
     devices().show_port_picture(PortPicture::Port_Open);
-    return {};
+    return DeviceStatus::success();
 }
 
-QString Check_1Wire_Logger()
+DeviceStatus Check_1Wire_Logger()
 {
     VT61T& control = onewire_control();
     const DeviceStatus state = control.GetStatus();
     if (!state) {
         record_1wire_error(state);
         control.ClosePort();
-        return onewire_failure_text(state);
+        return state.worded(onewire_failure_text(state));
     }
     shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no = control.romID();
-    return {};
+    return DeviceStatus::success();
 }
 
-QString reach_1wire_logger()
+DeviceStatus reach_1wire_logger()
 {
-    const QString failure = Search_1Wire_Adapter();
-    return failure.isEmpty() ? Check_1Wire_Logger() : failure;
+    const DeviceStatus reached = Search_1Wire_Adapter();
+    return reached ? Check_1Wire_Logger() : reached;
 }
 
 QString Read_1Wire_Error_File()

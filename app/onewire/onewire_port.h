@@ -3,7 +3,7 @@
 #include "app/onewire/onewire_adapter.h"
 #include "controls/onewire/vt61t.h"
 
-/// The way to a 1-Wire logger. A function that returns a text returns an empty one on success.
+/// The way to a 1-Wire logger.
 namespace zento {
 
 onewire::VT61T& onewire_control();
@@ -12,10 +12,10 @@ onewire::VT61T& onewire_control();
 QString onewire_failure_text(const DeviceStatus& status);
 
 /// Reads the logger's status, and requires a supported kind. Its ROM id becomes the serial number of the tag on hand.
-QString Check_1Wire_Logger();
+DeviceStatus Check_1Wire_Logger();
 
 /// Both of the above, one after the other.
-QString reach_1wire_logger();
+DeviceStatus reach_1wire_logger();
 
 /// The text of the control's error file when it is at most 30 s old, else empty.
 QString Read_1Wire_Error_File();

@@ -55,7 +55,8 @@ enum TAG_ERRORS : int {
     INCORRECT_LOGGER_TYPE = 7,
     /// A sound reply, but of another kind or length than the request asks for.
     UNEXPECTED_REPLY = 248,
-    /// The log came whole, but the closing entry in the tag's reader log could not be written; `TagError` says why.
+    /// The log came whole, but the closing entry in the tag's reader log could not be written; `TagError`, and the
+    /// status's cause, say why.
     READER_LOG_NOT_UPDATED = 249,
     NO_READINGS_TAKEN = 251,
     UNSUPPORTED_COMMAND_ERROR = 252,

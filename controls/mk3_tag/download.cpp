@@ -82,7 +82,8 @@ DeviceStatus VT45xMk3Tag::read_log_pass(QString& nReader, std::vector<int>& bLog
     // Every reading is in by now; a failed note in the reader log must not cost them.
     if (const DeviceStatus noted = Command_Set_Reader_Log(nReader); !noted)
         return fail(READER_LOG_NOT_UPDATED,
-                    "every reading came, but the reader log could not be written: " + noted.reason);
+                    "every reading came, but the reader log could not be written: " + noted.reason)
+            .caused_by(noted.code);
     return DeviceStatus::success(ALL_OK);
 }
 

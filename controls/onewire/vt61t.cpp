@@ -283,7 +283,7 @@ DeviceStatus VT61T::ReadSRAM(int page, QByteArray& data)
             throw BusFault{DS_PAGE_REFUSED, QString("There is no page %1").arg(page)};
         data = logger.read_page(page);
     });
-    return result ? result : DeviceStatus::fault(DS_PAGE_READ_FAILED, result.reason);
+    return result ? result : DeviceStatus::fault(DS_PAGE_READ_FAILED, result.reason).caused_by(result.code);
 }
 
 DeviceStatus VT61T::Write_SRAM_Page(const QString& PASSWORD, int Page, const QByteArray& data)

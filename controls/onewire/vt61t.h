@@ -55,8 +55,8 @@ public:
     bool OnGoingMission() const { return status_.mission_runs; }
     bool RTCenabled() const { return status_.oscillator_runs; }
     int Get_Total_Samples_Since_New() const { return status_.readings_since_new; }
-    /// The code of the latest command's own fault, or DS_OK; unlike the status that ReadSRAM returns, which is
-    /// DS_PAGE_READ_FAILED for any fault.
+    /// The code of the latest command's own fault, or DS_OK; the status that ReadSRAM returns is DS_PAGE_READ_FAILED
+    /// for any fault, and carries this as its cause.
     DS_ERRORS error_code() const { return error_code_; }
 
     DeviceStatus StopMission();
@@ -69,6 +69,7 @@ public:
     /// Gives the exact log, with status() to match, or an error and an empty log.
     DeviceStatus download(ButtonLog& log);
 
+    /// Gives any fault as DS_PAGE_READ_FAILED, caused by the fault's own code.
     DeviceStatus ReadSRAM(int page, QByteArray& data);
 
     /// Refuses the maker's pages 0, 6 and 7, the calibration page and the registers.

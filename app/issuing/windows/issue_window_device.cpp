@@ -24,7 +24,7 @@ void report_failed_read(const TAG_COMMAND_STATUS& read)
 {
     if (const TagIssueFamily* family = tag_issue_family_of_reader(Software_Settings.reader_type))
         family->tell_failed_read(read);
-    else if (read.error_text != resource_text(issue_text::no_comms))
+    else if (read.code != no_comms_from_logger)
         show_warning(read.error_text);
 }
 

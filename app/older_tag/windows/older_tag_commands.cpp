@@ -1,10 +1,10 @@
 #include "app/older_tag/windows/older_tag_commands.h"
 
 #include "app/core/exchange_report.h"
+#include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/tag_issue_family.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/older_tag/older_tag_family.h"
@@ -12,6 +12,7 @@
 #include "app/older_tag/older_tag_read.h"
 #include "app/older_tag/older_tag_rules.h"
 #include "app/older_tag/tag_commands.h"
+#include "app/older_tag/tag_link.h"
 #include "app/older_tag/tag_sequence.h"
 #include "app/reading/windows/exchange_problems.h"
 #include "app/reading/windows/read_command.h"
@@ -25,7 +26,8 @@ bool is_older_tag(int type)
     return OlderTagFamily().owns(type);
 }
 
-/// The older tags share their readers with the newer serial tags, which are looked for first.
+/// The older tags share their readers with the newer serial tags, which are looked for first. It keeps the record of
+/// the tag that its last read for the window found, which the issue then writes to that tag alone.
 class OlderTagIssue final : public TagIssueFamily {
 public:
     bool owns_reader(int reader_type) const override
@@ -35,7 +37,11 @@ public:
 
     bool owns(int logger_type) const override { return is_older_tag(logger_type); }
 
-    void forget_read() const override { Reset_Logger_Record(tag_on_reader()); }
+    void forget_read() const override
+    {
+        Reset_Logger_Record(found_);
+        tag_link().set_tag_type(TYPE_UNKNOWN);
+    }
 
     CommandResult<Found> read() const override
     {
@@ -51,35 +57,46 @@ public:
             return newer;
 
         ExchangeReport report;
-        const OlderTagRead read = read_older_tag(report);
+        const OlderTagRead read = read_older_tag(found_, report);
         tell_exchange_problems(report);
         if (read.panel_time > std::chrono::seconds::zero())
             show_status_panel(read.status.error_text, read.panel_time);
         if (!read.status)
             return read.status;
-        return Found{.logger = describe_older_tag()};
+        return Found{.logger = describe_older_tag(found_)};
     }
 
     void tell_failed_read(const DeviceStatus& status) const override
     {
-        if (status.error_text != resource_text(issue_text::no_comms))
+        if (status.code != no_comms_from_logger)
             show_warning(status.error_text);
     }
 
-    std::optional<QString> passcode_key() const override { return tag_on_reader_key(); }
+    std::optional<QString> passcode_key() const override { return tag_key(found_); }
 
     bool download_for_save() const override { return Download_Tag_Without_Graph(); }
 
     void issue(const LoggerOnReader& /*logger*/, const Mission& mission, IssueProgress& progress) const override
     {
-        tell_closing(issue_older_tag(mission, progress), progress);
+        tell_closing(issue_older_tag(mission, found_, progress), progress);
     }
+
+private:
+    // The window's calls are const, as the families' are; this is what the window's reads leave behind.
+    mutable TAG_INFO found_;
 };
 
 } // namespace
 
 void tell_closing(const OlderTagIssued& issued, IssueProgress& progress)
 {
+    const SequenceEnding& ending = issued.ending;
+    for (const IssueNotice& notice : ending.notices)
+        progress.tell(notice.text, notice.notice);
+    if (ending.raised)
+        progress.fail(*ending.raised, ending.failure_title);
+    else if (ending.cut_short)
+        progress.fail(ending.panel_text);
     if (!issued.closing.isEmpty())
         progress.tell(issued.closing, issued.notice);
 }

@@ -40,8 +40,8 @@ CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
 {
     frmRead_Tag& window = show_read_window();
     forget_shown_data();
-    if (QString unreached = Check_1Wire_Logger(); !unreached.isEmpty())
-        return TAG_COMMAND_STATUS::failure(std::move(unreached));
+    if (DeviceStatus reached = Check_1Wire_Logger(); !reached)
+        return reached;
 
     window.setWindowTitle(language_text("READ_TAG", "READING"));
     VT61T& control = onewire_control();

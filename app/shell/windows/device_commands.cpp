@@ -31,10 +31,10 @@ bool is_reader_ready()
 {
     if (configured_reader() == ReaderKind::OneWireAdapter) {
         const DeviceBusy busy;
-        const QString failure = Search_1Wire_Adapter();
-        if (!failure.isEmpty())
-            show_1wire_failure(failure);
-        return failure.isEmpty();
+        const DeviceStatus reached = Search_1Wire_Adapter();
+        if (!reached)
+            show_1wire_failure(reached.error_text);
+        return reached.ok();
     }
     if (!Is_Reader_Port_Open())
         show_warning(message_text("PORT_NOT_SET"));

@@ -9,7 +9,12 @@ namespace {
 
 TagReply done(const QByteArray& data = {})
 {
-    return {TagReply::Done, data};
+    return data;
+}
+
+TagReply fault(tag_reply::Code code)
+{
+    return DeviceStatus::fault(code);
 }
 
 template <class Number>
@@ -54,7 +59,7 @@ TagReply FakeTag::exchange(std::uint8_t code, const QByteArray& block, std::chro
 TagReply FakeTag::store(QByteArray& memory, const QByteArray& block)
 {
     if (logging)
-        return {TagReply::OutOfSequence};
+        return fault(tag_reply::OutOfSequence);
     memory = block;
     return done();
 }
@@ -63,7 +68,7 @@ TagReply FakeTag::answer(char code, const QByteArray& block)
 {
     const int number = block.size() == 4 ? qFromLittleEndian<int>(block.data()) : -1;
     if (QByteArray("=D>?B").contains(code) && !logged_in_)
-        return {TagReply::Refused};
+        return fault(tag_reply::Refused);
 
     switch (code) {
     case '.':
@@ -71,7 +76,7 @@ TagReply FakeTag::answer(char code, const QByteArray& block)
         return done();
     case '2':
         logged_in_ = number == passcode.value_or(factory_code);
-        return {logged_in_ ? TagReply::Done : TagReply::PasscodeRefused};
+        return logged_in_ ? done() : fault(tag_reply::PasscodeRefused);
     case '=':
         passcode = number;
         return done();
@@ -79,14 +84,14 @@ TagReply FakeTag::answer(char code, const QByteArray& block)
         return done(QByteArray(10, 0) + (logging ? '\x02' : '\x05') + '\0');
     case '[':
         if (number != passcode)
-            return {TagReply::PasscodeRefused};
+            return fault(tag_reply::PasscodeRefused);
         [[fallthrough]];
     case 'D':
     case 'Y':
-        return {std::exchange(logging, false) ? TagReply::Done : TagReply::OutOfSequence};
+        return std::exchange(logging, false) ? done() : fault(tag_reply::OutOfSequence);
     case 'X':
         if (number != passcode.value_or(number))
-            return {TagReply::PasscodeRefused};
+            return fault(tag_reply::PasscodeRefused);
         passcode = number;
         [[fallthrough]];
     case 'B':
@@ -111,7 +116,7 @@ TagReply FakeTag::answer(char code, const QByteArray& block)
     case 'l':
         return done(owner);
     case 'n':
-        return passcode ? TagReply{TagReply::Refused} : store(owner, block);
+        return passcode ? fault(tag_reply::Refused) : store(owner, block);
     case 'r':
         return done(bytes_of(battery_volts));
     case 's':
@@ -121,7 +126,7 @@ TagReply FakeTag::answer(char code, const QByteArray& block)
     case 'v':
         return done(engineering);
     default:
-        return {TagReply::Refused};
+        return fault(tag_reply::Refused);
     }
 }
 

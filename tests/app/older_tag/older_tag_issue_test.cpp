@@ -57,8 +57,8 @@ protected:
 
     void read()
     {
-        Reset_Logger_Record(tag_on_reader());
-        const TAG_COMMAND_STATUS read = read_older_tag(report).status;
+        Reset_Logger_Record(record);
+        const TAG_COMMAND_STATUS read = read_older_tag(record, report).status;
         ASSERT_TRUE(read) << read.error_text.toStdString();
         tag->commands.clear();
         messages.panels.clear();
@@ -66,9 +66,9 @@ protected:
 
     bool issue()
     {
-        const OlderTagIssued issued = issue_older_tag(mission, progress);
+        const OlderTagIssued issued = issue_older_tag(mission, record, progress);
         tell_closing(issued, progress);
-        return issued.issued;
+        return issued.issued();
     }
 
     bool read_and_issue()
@@ -81,7 +81,9 @@ protected:
     void lose(char code, int first = 1)
     {
         tag->interfere = [this, code, first](char sent) {
-            return sent == code && tag->commands.count(code) >= first ? std::optional(TagReply{}) : std::nullopt;
+            return sent == code && tag->commands.count(code) >= first
+                       ? std::optional(TagReply{DeviceStatus::fault(tag_reply::Silence)})
+                       : std::nullopt;
         };
     }
 
@@ -90,6 +92,8 @@ protected:
     RecordedProgress progress;
     ExchangeReport report;
     std::unique_ptr<FakeTag> tag;
+    /// What the issue window keeps of the tag that it read.
+    TAG_INFO record;
     Mission mission;
 };
 
@@ -107,7 +111,7 @@ TEST_F(OlderTagIssue, EveryFamilyIsStoppedConfiguredAndStartedAndReadsBack)
         EXPECT_TRUE(tag->logging);
 
         read();
-        const Mission held = describe_older_tag().mission;
+        const Mission held = describe_older_tag(record).mission;
         EXPECT_EQ(held.sample_seconds, 600);
         EXPECT_EQ(held.high, mission.high);
         EXPECT_EQ(held.low, Alarm{});
@@ -142,7 +146,7 @@ TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOn
     put_on_reader(TYPE_VT451_V2);
     messages.expect("Logger Issued and Logging");
     ASSERT_TRUE(read_and_issue());
-    EXPECT_EQ(tag_on_reader().logger_type, TYPE_VT451_V2);
+    EXPECT_EQ(record.logger_type, TYPE_VT451_V2);
 
     const LegacyTagDownload& after = shown_download().legacy_tag;
     EXPECT_EQ(after.Current_Tag_Info.logger_type, TYPE_VT430_V2);
@@ -158,19 +162,21 @@ TEST_F(OlderTagIssue, TheSequencesLeaveTheirClosingWordsToTheWindow)
         SCOPED_TRACE(type);
         put_on_reader(type);
         read();
-        const OlderTagIssued issued = issue_older_tag(mission, progress);
-        EXPECT_TRUE(issued.issued);
+        const OlderTagIssued issued = issue_older_tag(mission, record, progress);
+        EXPECT_TRUE(issued.issued());
         EXPECT_TRUE(issued.closing.contains("Issued and Logging")) << issued.closing.toStdString();
         EXPECT_EQ(issued.notice, Notice::Information);
     }
 
     lose('X');
     read();
-    const OlderTagIssued failed = issue_older_tag(mission, progress);
-    EXPECT_FALSE(failed.issued);
+    const OlderTagIssued failed = issue_older_tag(mission, record, progress);
+    EXPECT_FALSE(failed.issued());
     EXPECT_EQ(failed.closing, resource_text(issue_text::issue_failed));
     EXPECT_EQ(failed.notice, Notice::Warning);
-    EXPECT_THAT(messages.panels, ElementsAre("Tag message time out."));
+    EXPECT_TRUE(failed.ending.cut_short);
+    EXPECT_EQ(failed.ending.panel_text, "Tag message time out.");
+    EXPECT_TRUE(messages.panels.empty()) << "the window shows the panel once the sequence is over";
 }
 
 TEST_F(OlderTagIssue, LogSizeLedAndBleeperBytesFollowTheFamily)
@@ -224,7 +230,7 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
         put_on_reader(TYPE_VT450_MK2);
         read();
         tag->interfere = [code = code](char sent) {
-            return sent == code ? std::optional(TagReply{TagReply::Done}) : std::nullopt;
+            return sent == code ? std::optional(TagReply{QByteArray()}) : std::nullopt;
         };
         messages.expect("Issue Failed");
         EXPECT_FALSE(issue());
@@ -232,8 +238,8 @@ TEST_F(OlderTagIssue, AShortReplyIsNeverReadPastItsEnd)
     }
 
     put_on_reader(TYPE_VT451_V2);
-    tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{TagReply::Done}) : std::nullopt; };
-    EXPECT_TRUE(read_older_tag(report).status);
+    tag->interfere = [](char sent) { return sent == 'h' ? std::optional(TagReply{QByteArray()}) : std::nullopt; };
+    EXPECT_TRUE(read_older_tag(record, report).status);
     EXPECT_EQ(tag->commands.count('l'), 1) << "a tag that gives no answer counts as issued before";
 }
 
@@ -290,7 +296,7 @@ TEST_F(OlderTagIssue, FirstIssueTakesDigitsOnlyAndKeepsTheStoredPasscode)
     EXPECT_EQ(tag->owner.trimmed(), "Nordic Fish");
     EXPECT_TRUE(messages.text_requests.front().masked);
     EXPECT_EQ(Software_Settings.tag_passcode, customer_code);
-    EXPECT_EQ(issuing_passcode(tag_on_reader_key()), 999999999);
+    EXPECT_EQ(issuing_passcode(tag_key(record)), 999999999);
 
     // As after a restart, which forgets the pass-code of the run.
     forget_run_passcode();
@@ -350,6 +356,20 @@ TEST_F(OlderTagIssue, ANewMk1GetsItsPasscodeUnlessNoneIsGiven)
     EXPECT_TRUE(read_and_issue());
     EXPECT_EQ(tag->commands, "..2=2?>B");
     EXPECT_EQ(tag->passcode, 42);
+}
+
+TEST_F(OlderTagIssue, AMk1WhoseWatchdogFiredIsToldThenEndedThenClosed)
+{
+    put_on_reader(TYPE_VT450_MK1, std::nullopt);
+    constexpr char new_tag_with_watchdog = 0x05 | 0x08;
+    tag->interfere = [](char sent) {
+        return sent == '7' ? std::optional(TagReply{QByteArray(10, 0) + new_tag_with_watchdog + '\0'}) : std::nullopt;
+    };
+    messages.expect("An error has occurred during normal operation");
+    messages.expect("VT450T Issue Failed");
+    EXPECT_FALSE(read_and_issue());
+    EXPECT_THAT(messages.panels, ElementsAre("Tag Error Flag"));
+    EXPECT_EQ(tag->passcode, std::nullopt);
 }
 
 TEST_F(OlderTagIssue, AFailedSecondCheckDoesNotLoseTheOwnerManifest)
@@ -414,9 +434,9 @@ TEST_F(OlderTagIssue, AScaleEndThatIsNoNumberIsReportedAfterTheReadAndNeverInABo
 {
     ASSERT_TRUE(is_process_type(TYPE_VT410I));
     put_on_reader(TYPE_VT410I).engineering.replace(0, 8, QByteArray::fromHex("FFFFFFFF 7FC00000"));
-    EXPECT_TRUE(read_older_tag(report).status);
-    EXPECT_EQ(tag_on_reader().eng_zero, 100);
-    EXPECT_EQ(tag_on_reader().eng_span, 0);
+    EXPECT_TRUE(read_older_tag(record, report).status);
+    EXPECT_EQ(record.eng_zero, 100);
+    EXPECT_EQ(record.eng_span, 0);
     ASSERT_EQ(report.problems().size(), 1);
     EXPECT_EQ(report.problems().front().text, "Overflow");
     EXPECT_EQ(report.problems().front().code, 6);
@@ -425,18 +445,18 @@ TEST_F(OlderTagIssue, AScaleEndThatIsNoNumberIsReportedAfterTheReadAndNeverInABo
 TEST_F(OlderTagIssue, ReadingReportsAShortBlockButNotAMissingOwnerManifest)
 {
     put_on_reader(TYPE_VT450_MK2).config.chop(1);
-    const OlderTagRead short_block = read_older_tag(report);
+    const OlderTagRead short_block = read_older_tag(record, report);
     EXPECT_EQ(short_block.status.error_text, "Error reading manifest from Tag.");
     EXPECT_EQ(short_block.panel_time, std::chrono::seconds(2));
 
     put_on_reader(TYPE_VT451_V2);
     lose('l');
-    EXPECT_TRUE(read_older_tag(report).status);
+    EXPECT_TRUE(read_older_tag(record, report).status);
     EXPECT_EQ(tag->commands, ".mhll");
-    EXPECT_EQ(tag_on_reader().owner_manifest_text, "");
+    EXPECT_EQ(record.owner_manifest_text, "");
 
     tag.reset();
-    const OlderTagRead unsupported = read_older_tag(report);
+    const OlderTagRead unsupported = read_older_tag(record, report);
     EXPECT_TRUE(unsupported.status.error_text.contains("not supported"));
     EXPECT_EQ(unsupported.panel_time, std::chrono::seconds::zero());
     EXPECT_TRUE(report.empty());

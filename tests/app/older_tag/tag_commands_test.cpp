@@ -16,7 +16,7 @@ using enum TagCommand;
 
 class TagCommands : public SandboxTest {
 protected:
-    TagCommands() { tag_on_reader().logger_type = TYPE_VT451_V2; }
+    TagCommands() { tag.set_tag_type(TYPE_VT451_V2); }
 
     /// Sends `command` to a tag that answers its code with `reply`.
     TagAnswer send(TagCommand command, const std::optional<TagReply>& reply, const QByteArray& block = {})
@@ -45,30 +45,30 @@ TEST_F(TagCommands, AFailedCommandCarriesItsCodeAndItsReason)
     const Case cases[] = {
         {"silence",
          READ_RTC,
-         TagReply{TagReply::Silence},
+         TagReply{DeviceStatus::fault(tag_reply::Silence)},
          {},
-         TagReply::Silence,
+         tag_reply::Silence,
          "command 0x66: no answer",
          "time out"},
-        {"refused pass-code", STOP_LOGGING_WITH_PASSCODE, TagReply{TagReply::PasscodeRefused}, passcode,
-         TagReply::PasscodeRefused, "command 0x5b: pass-code refused", "PASSCODE Incorrect"},
-        {"out of sequence", SET_CONFIG_BLOCK, TagReply{TagReply::OutOfSequence}, QByteArray(480, 0),
-         TagReply::OutOfSequence, "command 0x6f: out of sequence", "refused the command"},
+        {"refused pass-code", STOP_LOGGING_WITH_PASSCODE, TagReply{DeviceStatus::fault(tag_reply::PasscodeRefused)},
+         passcode, tag_reply::PasscodeRefused, "command 0x5b: pass-code refused", "PASSCODE Incorrect"},
+        {"out of sequence", SET_CONFIG_BLOCK, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)},
+         QByteArray(480, 0), tag_reply::OutOfSequence, "command 0x6f: out of sequence", "refused the command"},
         {"short reply",
          READ_RTC,
-         TagReply{TagReply::Done, "12"},
+         TagReply{QByteArray("12")},
          {},
-         TagReply::Done,
+         tag_reply::Done,
          "command 0x66: 3 replies of at most 2 bytes, not 4",
          "Error reading tag"},
         {"no such command",
          READ_FACTORY_DATA,
          std::nullopt,
          {},
-         TagReply::Refused,
+         tag_reply::Refused,
          "no such command",
          "refused the command"},
-        {"wrong block", SET_OWNER_MANIFEST, std::nullopt, "Acme", TagReply::Refused,
+        {"wrong block", SET_OWNER_MANIFEST, std::nullopt, "Acme", tag_reply::Refused,
          "command 0x6e with a block of 4 bytes, not 64", "refused the command"},
     };
     for (const Case& c : cases) {
@@ -99,11 +99,12 @@ TEST_F(TagCommands, OnlyAStopMayBeAnsweredOutOfSequence)
 {
     // A tag that is not logging has nothing to stop.
     for (const TagCommand stop : {STOP_LOGGING, STOP_LOGGING_WITH_PASSCODE}) {
-        const TagAnswer stopped = send(stop, TagReply{TagReply::OutOfSequence}, stop == STOP_LOGGING ? "" : "1234");
+        const TagAnswer stopped =
+            send(stop, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)}, stop == STOP_LOGGING ? "" : "1234");
         EXPECT_TRUE(stopped);
         EXPECT_TRUE(stopped.error_text.isEmpty());
     }
-    EXPECT_FALSE(send(START_LOGGING_WITH_PASSCODE, TagReply{TagReply::OutOfSequence}, "1234"));
+    EXPECT_FALSE(send(START_LOGGING_WITH_PASSCODE, TagReply{DeviceStatus::fault(tag_reply::OutOfSequence)}, "1234"));
 }
 
 } // namespace

@@ -134,7 +134,9 @@ TEST_F(Mk3Download, ReaderLogThatCannotBeWrittenCostsNoReading)
             return sim::Mk3Message{tag_error, QByteArray(1, ACCESS_DENIED)};
         return std::nullopt;
     };
-    EXPECT_EQ(download(), READER_LOG_NOT_UPDATED);
+    const DeviceStatus read = download();
+    EXPECT_EQ(read, READER_LOG_NOT_UPDATED);
+    EXPECT_EQ(read.cause, ACCESS_DENIED);
     EXPECT_EQ(control.TagError, ACCESS_DENIED);
     EXPECT_EQ(log, true_log());
     EXPECT_TRUE(tag.reader_log.isEmpty());

@@ -297,12 +297,13 @@ TEST_F(OneWire, EachStateOfTheAdapterHasItsCode)
     EXPECT_EQ(control.GetStatus().code, DS_UNSUPPORTED_LOGGER);
     EXPECT_EQ(control.ButtonType(), DS1921H_F5);
     EXPECT_EQ(control.StopMission().code, DS_INVALID_SESSION);
-    // A page that cannot be read is a failed page read, whatever the cause, which the control keeps.
+    // A page that cannot be read is a failed page read, whatever the cause, which the status carries.
     QByteArray page;
     const DeviceStatus read = control.ReadSRAM(MANIFEST_A, page);
     EXPECT_EQ(read.code, DS_PAGE_READ_FAILED);
     EXPECT_EQ(read.reason, "Invalid Session");
     EXPECT_EQ(control.error_code(), DS_INVALID_SESSION);
+    EXPECT_EQ(read.cause, DS_INVALID_SESSION);
     adapter.set_shorted(true);
     EXPECT_EQ(control.adapter_state().code, DS_BUS_SHORTED);
     adapter.unplug();
