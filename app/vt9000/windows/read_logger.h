@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/core/exchange_report.h"
+#include "app/vt9000/vt9000_reading.h"
 #include "platform/device_status.h"
 
 #include <QString>
 
 namespace zento {
-
-enum class Vt9000ReadMode { Configuration, Download };
 
 /// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
 /// It needs no explorer. When the explorer is loaded, it leaves it disabled and the loading window loaded: the caller
