@@ -99,6 +99,9 @@ public:
     /// own one reader; they are tried in the order in which they are listed.
     virtual bool owns_reader(int reader_type) const = 0;
 
+    /// Lets go of the port of a reader that the family owns, once the reader has been switched off.
+    virtual void release_reader() const {}
+
     /// Looks for the logger: `serial` picks one of the loggers on a USB hub; the tags are the one on the reader.
     virtual DeviceStatus identify(const QString& serial) const = 0;
     /// Downloads it, with `watch` following the read. The caller puts the download on show and tells what it warns of.

@@ -26,6 +26,11 @@ bool OneWireFamily::owns_reader(int reader_type) const
     return owns(reader_type);
 }
 
+void OneWireFamily::release_reader() const
+{
+    close_onewire_port();
+}
+
 ReadOutcome OneWireFamily::read(const QString&, const ReadWatch& watch) const
 {
     const DeviceBusy busy;

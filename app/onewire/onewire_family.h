@@ -11,6 +11,7 @@ public:
     QString name() const override { return "1-Wire"; }
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
+    void release_reader() const override;
     DeviceStatus identify(const QString& serial) const override;
     ReadOutcome read(const QString& serial, const ReadWatch& watch) const override;
     DeviceStatus issue(const MissionPlan& plan) const override;

@@ -2,7 +2,6 @@
 
 #include "app/vt9000/exchange_problems.h"
 #include "app/vt9000/vt9000_reading.h"
-#include "app/vt9000/windows/hosted_control.h"
 #include "platform/failure.h"
 
 #include <exception>
@@ -35,11 +34,11 @@ DeviceStatus status_of(const std::exception_ptr& failure)
     }
 }
 
-ReadOutcome read_logger(const QString& serial, Vt9000ReadMode mode, const ReadWatch& watch)
+ReadOutcome read_logger(vt9000::ctlVT9000& control, const QString& serial, Vt9000ReadMode mode, const ReadWatch& watch)
 {
     ExchangeReport report;
     try {
-        CommandResult<FamilyDownload> read = read_vt9000_logger(ctlVT90001(), serial, mode, watch, report);
+        CommandResult<FamilyDownload> read = read_vt9000_logger(control, serial, mode, watch, report);
         if (!read)
             return ReadOutcome::failed(outcome_of(read.status, report));
         return ReadOutcome::read(std::move(*read));
@@ -63,12 +62,12 @@ bool Vt9000Family::owns_reader(int /*reader_type*/) const
 
 DeviceStatus Vt9000Family::identify(const QString& serial) const
 {
-    return read_logger(serial, Vt9000ReadMode::Configuration, {}).status;
+    return read_logger(control_(), serial, Vt9000ReadMode::Configuration, {}).status;
 }
 
 ReadOutcome Vt9000Family::read(const QString& serial, const ReadWatch& watch) const
 {
-    return read_logger(serial, Vt9000ReadMode::Download, watch);
+    return read_logger(control_(), serial, Vt9000ReadMode::Download, watch);
 }
 
 DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
@@ -77,7 +76,7 @@ DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
     if (!mission || !mission->questions)
         return DeviceStatus::failure(problem_text(vt9000::VT9000_INVALID_PARAMETER));
     const Vt9000IssueOutcome issued =
-        Issue_VT9000_Logger(mission->issue, ctlVT90001(), *mission->questions, mission->progress);
+        Issue_VT9000_Logger(mission->issue, control_(), *mission->questions, mission->progress);
     if (issued.failure)
         return status_of(issued.failure);
     return outcome_of(issued.status, {});

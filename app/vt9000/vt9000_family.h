@@ -17,6 +17,9 @@ struct Vt9000MissionPlan : MissionPlan {
 /// The USB loggers. Delegates to the functions that read and issue them.
 class Vt9000Family final : public LoggerFamily {
 public:
+    /// `control` gives the driver of the device service, which the start-up hands over.
+    explicit Vt9000Family(vt9000::ctlVT9000& (*control)()) : control_(control) {}
+
     FamilyId id() const override { return FamilyId::Vt9000; }
     QString name() const override { return "VT9000"; }
     QString problem_text(int code) const override;
@@ -24,6 +27,9 @@ public:
     DeviceStatus identify(const QString& serial) const override;
     ReadOutcome read(const QString& serial, const ReadWatch& watch) const override;
     DeviceStatus issue(const MissionPlan& plan) const override;
+
+private:
+    vt9000::ctlVT9000& (*control_)();
 };
 
 } // namespace zento

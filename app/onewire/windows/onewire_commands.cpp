@@ -5,11 +5,9 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
-#include "app/onewire/onewire_port.h"
 #include "app/onewire/windows/onewire_failure.h"
 #include "app/onewire/windows/onewire_issue_family.h"
 #include "app/onewire/windows/onewire_read.h"
-#include "app/reading/reader_port.h"
 #include "app/reading/windows/family_window.h"
 #include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
@@ -70,7 +68,6 @@ void install_onewire_commands()
     static const OneWireIssueFamily issue_family;
     static const OneWireWindow window;
     install_family_window(window);
-    install_adapter_release(close_onewire_port);
     install_tag_issue_family(issue_family);
 }
 

@@ -55,11 +55,12 @@ DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode)
     return Read_VT9000_Logger(serial, mode, unused);
 }
 
-DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report)
+DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report,
+                                frmUSB_MAP* explorer)
 {
     forget_shown_data();
     // A read from the explorer keeps its list from being used meanwhile; without it, the link is set up here.
-    if (auto* explorer = find_form<frmUSB_MAP>())
+    if (explorer)
         explorer->setEnabled(false);
     else
         set_up_link(ctlVT90001());
