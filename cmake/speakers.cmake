@@ -13,7 +13,8 @@ set(ZENTO_SPEAKING_SOURCES
 )
 
 # Nor does a file outside a windows/ folder include a header from one, whose functions may speak in its stead: each
-# zento_folder() target checks its own files before it builds. These may, each for the reason given.
+# zento_folder() target checks its own files before it builds. These may, each for the reason given; the start-up,
+# app/shell/main.cpp, is the program's own source and no folder's.
 set(ZENTO_WINDOW_INCLUDERS
     # The boxes and the main window's interface themselves.
     app/core/messages.cpp
