@@ -88,8 +88,13 @@ int Chart::add_axis(const ChartAxis& axis)
 
 int Chart::add_trace(const ChartTrace& trace)
 {
+    return add_trace(trace, extremes_of(*trace.values));
+}
+
+int Chart::add_trace(const ChartTrace& trace, std::optional<ChartRange> extremes)
+{
     scene_.traces.push_back(trace);
-    scene_.trace_extremes.push_back(extremes_of(*trace.values));
+    scene_.trace_extremes.push_back(extremes);
     canvas_->invalidate();
     return int(scene_.traces.size()) - 1;
 }

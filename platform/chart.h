@@ -38,6 +38,8 @@ public:
     /// Return the number of the new axis or trace.
     int add_axis(const ChartAxis& axis);
     int add_trace(const ChartTrace& trace);
+    /// With the lowest and highest of its values, where the caller has found them already.
+    int add_trace(const ChartTrace& trace, std::optional<ChartRange> extremes);
     /// Nothing makes the axis fit its traces.
     void set_axis_range(int axis, std::optional<ChartRange> range);
     void set_trace_visible(int trace, bool visible);

@@ -111,6 +111,30 @@ private:
     std::function<void(QCPPainter&)> draw_;
 };
 
+/// What the library's own buffer does, on an image: the traces are drawn on its pixels from several threads at once.
+class ImageBuffer : public QCPAbstractPaintBuffer {
+public:
+    ImageBuffer(const QSize& size, double device_pixel_ratio) : QCPAbstractPaintBuffer(size, device_pixel_ratio)
+    {
+        ImageBuffer::reallocateBuffer();
+    }
+
+    QCPPainter* startPainting() override { return new QCPPainter(&image_); }
+    void draw(QCPPainter* painter) const override { painter->drawImage(QPointF(), image_); }
+    void clear(const QColor& colour) override { image_.fill(colour); }
+
+protected:
+    void reallocateBuffer() override
+    {
+        setInvalidated();
+        image_ = QImage(mSize * mDevicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(mDevicePixelRatio);
+    }
+
+private:
+    QImage image_;
+};
+
 class PlotCanvas final : public QCustomPlot, public ChartCanvas {
 public:
     PlotCanvas(const ChartScene& scene, QWidget* parent) : QCustomPlot(parent), scene_(scene)
@@ -124,6 +148,7 @@ public:
         numbers.setNumberOptions(QLocale::OmitGroupSeparator);
         setLocale(numbers);
         layer("overlay")->setMode(QCPLayer::lmLogical); // One paint buffer is enough.
+        mPaintBuffers = {QSharedPointer<ImageBuffer>::create(viewport().size(), bufferDevicePixelRatio())};
         plotLayout()->clear();
         plotLayout()->setAutoMargins(QCP::msNone);
         left_edges_ = new QCPMarginGroup(this);
@@ -172,8 +197,18 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override { invalidate(); }
 
+    bool event(QEvent* event) override
+    {
+        // A replot asks for a paint of its own, which the paint that replotted has done already.
+        if (event->type() == QEvent::UpdateLater && std::exchange(painted_replot_, false))
+            return true;
+        return QCustomPlot::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
+        const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
+        painted_replot_ = stale_ && whole && isVisible();
         laid_out();
         QCustomPlot::paintEvent(event);
         QPainter painter(this);
@@ -289,6 +324,7 @@ private:
     ChartGeometry geometry_;
     QRectF rubber_band_;
     bool stale_ = true;
+    bool painted_replot_ = false;
     bool exporting_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/chart_traces.h"
 
+#include "platform/at_once.h"
 #include "platform/chart_style.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <vector>
 
 namespace zento {
 namespace {
@@ -125,30 +128,107 @@ void paint_symbols(QPainter& painter, std::span<const Column> columns, int trace
     }
 }
 
-} // namespace
+/// The visible traces of one band, in the order that they are drawn.
+struct BandTraces {
+    const ChartBand* band = nullptr;
+    std::vector<int> traces;
+};
 
-void paint_traces(QPainter& painter, const ChartScene& scene, const ChartGeometry& geometry, double detail)
+std::vector<BandTraces> traces_by_band(const ChartScene& scene, const ChartGeometry& geometry)
 {
+    std::vector<BandTraces> bands;
     for (int i = 0; i < std::ssize(scene.traces); ++i) {
         const ChartTrace& trace = scene.traces[i];
         const ChartBand* band = geometry.band_of(trace.axis);
         if (!trace.visible || !band)
             continue;
-
-        const std::vector<Column> columns = columns_of(trace, geometry, *band, detail);
-        const QPen pen(chart_style::shade(scene.look, trace.colour), scene.look.line_width, Qt::SolidLine, Qt::RoundCap,
-                       Qt::RoundJoin);
-        painter.save();
-        painter.setClipRect(band->rect.adjusted(0, 0, 1, 1));
-        if (std::ranges::any_of(columns, [](const Column& column) { return column.bottom > column.top; }))
-            paint_envelope(painter, columns, pen);
-        else
-            paint_polyline(painter, columns, pen);
-        paint_dots(painter, columns, pen, scene.look.markers);
-        if (scene.look.monochrome)
-            paint_symbols(painter, columns, i, band->rect.left());
-        painter.restore();
+        const auto found = std::ranges::find(bands, band, &BandTraces::band);
+        (found == bands.end() ? bands.emplace_back(BandTraces{band, {}}) : *found).traces.push_back(i);
     }
+    return bands;
+}
+
+QRectF clip_of(const ChartBand& band)
+{
+    return band.rect.adjusted(0, 0, 1, 1);
+}
+
+/// Whether no two bands share a pixel of the device.
+bool apart(const std::vector<BandTraces>& bands, const QTransform& transform)
+{
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const QRect pixels = transform.mapRect(clip_of(*bands[i].band)).toAlignedRect();
+        for (std::size_t j = 0; j < i; ++j) {
+            if (pixels.intersects(transform.mapRect(clip_of(*bands[j].band)).toAlignedRect()))
+                return false;
+        }
+    }
+    return true;
+}
+
+void paint_trace(QPainter& painter, const ChartScene& scene, const ChartGeometry& geometry, const ChartBand& band,
+                 int i, double detail)
+{
+    const ChartTrace& trace = scene.traces[i];
+    const std::vector<Column> columns = columns_of(trace, geometry, band, detail);
+    const QPen pen(chart_style::shade(scene.look, trace.colour), scene.look.line_width, Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin);
+    painter.save();
+    painter.setClipRect(clip_of(band));
+    if (std::ranges::any_of(columns, [](const Column& column) { return column.bottom > column.top; }))
+        paint_envelope(painter, columns, pen);
+    else
+        paint_polyline(painter, columns, pen);
+    paint_dots(painter, columns, pen, scene.look.markers);
+    if (scene.look.monochrome)
+        paint_symbols(painter, columns, i, band.rect.left());
+    painter.restore();
+}
+
+void paint_band(QPainter& painter, const ChartScene& scene, const ChartGeometry& geometry, const BandTraces& band,
+                double detail)
+{
+    for (const int i : band.traces)
+        paint_trace(painter, scene, geometry, *band.band, i, detail);
+}
+
+} // namespace
+
+void paint_traces(QPainter& painter, const ChartScene& scene, const ChartGeometry& geometry, double detail)
+{
+    const std::vector<BandTraces> bands = traces_by_band(scene, geometry);
+    auto* const image =
+        painter.device()->devType() == QInternal::Image ? static_cast<QImage*>(painter.device()) : nullptr;
+    if (!image || bands.size() < 2 || !apart(bands, painter.worldTransform())) {
+        for (int i = 0; i < std::ssize(scene.traces); ++i) {
+            const ChartBand* band = geometry.band_of(scene.traces[i].axis);
+            if (scene.traces[i].visible && band)
+                paint_trace(painter, scene, geometry, *band, i, detail);
+        }
+        return;
+    }
+
+    // Each band is drawn at once by a painter of its own on the same pixels. No two clips meet, so every pixel is
+    // drawn as one painter would draw it.
+    uchar* const pixels = image->bits();
+    const QSize size = image->size();
+    const qsizetype line_bytes = image->bytesPerLine();
+    const QImage::Format format = image->format();
+    const double pixel_ratio = image->devicePixelRatio();
+    const QPainter::RenderHints hints = painter.renderHints();
+    const QTransform transform = painter.worldTransform();
+    at_once(bands.size(), [&](std::size_t i) {
+        if (i == 0) {
+            paint_band(painter, scene, geometry, bands[i], detail);
+            return;
+        }
+        QImage same(pixels, size.width(), size.height(), line_bytes, format);
+        same.setDevicePixelRatio(pixel_ratio);
+        QPainter other(&same);
+        other.setRenderHints(hints);
+        other.setWorldTransform(transform);
+        paint_band(other, scene, geometry, bands[i], detail);
+    });
 }
 
 void paint_trace_symbol(QPainter& painter, int trace, QPointF centre)

@@ -33,6 +33,8 @@ enum LOGGER_TYPE_CODE : int {
     TYPE_VT451_MK3 = 21,
     TYPE_VT65T = 22,
     TYPE_VT66T = 23,
+    /// One past the highest code. A new code goes above it; the families' test then asks that one family owns it.
+    TYPE_CODES_END
 };
 
 /// The families of loggers that the program talks to. Each has one implementation of `LoggerFamily`, and every stored

@@ -1,7 +1,5 @@
 #include "app/core/session.h"
 
-#include <QString>
-
 #include <utility>
 
 namespace zento {
@@ -15,7 +13,6 @@ constexpr std::pair<const char*, OnShow> announced[] = {
     {"frmNewGraph", OnShow::Graph},
     {"frmOverlayGraph", OnShow::Overlay},
     {"frmIssue_Tag", OnShow::Issue},
-    {"frmIssueVT45xMk3Tag", OnShow::Mk3Issue},
     {"frmNew_Config", OnShow::LoggerConfiguration},
     {"frmUSB_MAP", OnShow::Explorer},
     {"frmRead_Tag", OnShow::Read},
@@ -24,13 +21,23 @@ constexpr std::pair<const char*, OnShow> announced[] = {
 
 } // namespace
 
-std::optional<OnShow> Session::of_window(const QString& name)
+std::optional<OnShow> Session::of_window(const QString& name) const
 {
     for (const auto& [window, what] : announced) {
         if (name == QLatin1String(window))
             return what;
     }
+    for (const auto& [window, what] : followed_) {
+        if (name == window)
+            return what;
+    }
     return std::nullopt;
+}
+
+void Session::follow(const QString& window, OnShow what)
+{
+    if (!of_window(window))
+        followed_.emplace_back(window, what);
 }
 
 void Session::open(OnShow what)

@@ -4,8 +4,10 @@
 
 #include <bitset>
 #include <optional>
+#include <utility>
+#include <vector>
 
-class QString;
+#include <QString>
 
 namespace zento {
 
@@ -17,7 +19,7 @@ enum class OnShow {
     Graph,                ///< the multi-trace graph
     Overlay,              ///< the overlay graph
     Issue,                ///< the issue window
-    Mk3Issue,             ///< the Mk3 issue window
+    FamilyIssue,          ///< a family's own issue window, which takes over from the issue window
     LoggerConfiguration,  ///< the VT9000 configuration
     Explorer,             ///< the VT9000 network
     Read,                 ///< the read window
@@ -33,7 +35,10 @@ class Session : public QObject {
 
 public:
     /// What the window of that announced name shows; empty for a window that nothing else needs to know about.
-    static std::optional<OnShow> of_window(const QString& name);
+    std::optional<OnShow> of_window(const QString& name) const;
+    /// For a window that the program's own table does not name, such as a family's issue window: from now on its
+    /// announcements count as showing `what`. Call it before the window announces itself.
+    void follow(const QString& window, OnShow what);
 
     bool shows(OnShow what) const { return on_show_.test(std::size_t(what)); }
 
@@ -45,6 +50,7 @@ signals:
 
 private:
     std::bitset<std::size_t(OnShow::count)> on_show_;
+    std::vector<std::pair<QString, OnShow>> followed_;
 };
 
 } // namespace zento

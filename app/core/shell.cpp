@@ -51,7 +51,7 @@ std::optional<OnShow> Shell::announce(const QString& window, bool closing, bool 
     Form* form = find_form(window);
     if (only_if_loaded && !form)
         return std::nullopt;
-    const std::optional<OnShow> what = Session::of_window(window);
+    const std::optional<OnShow> what = session_.of_window(window);
     if (what && closing) {
         session_.close(*what);
     } else if (what) {

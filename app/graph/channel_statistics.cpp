@@ -2,11 +2,13 @@
 
 #include "app/core/settings.h"
 #include "app/graph/axes.h"
+#include "platform/at_once.h"
 #include "platform/input_types.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zento {
 namespace {
@@ -52,21 +54,35 @@ std::vector<std::optional<StatisticsTexts>> statistics_in_view(const GraphData& 
     const StatisticsSettings settings{Software_Settings.mkt_energy};
     const std::optional<Lethality> lethality = configured_lethality();
 
-    std::vector<std::optional<StatisticsTexts>> texts(data.traces.size());
-    for (std::size_t subset = 0; subset < texts.size(); ++subset) {
+    // The channels' sums are worked out at once, a long log's take long enough to be felt on each zoom.
+    struct Sums {
+        std::optional<ChannelStatistics> statistics;
+        std::optional<LethalitySum> lethality;
+    };
+    std::vector<Sums> sums(data.traces.size());
+    std::vector<std::function<void()>> work;
+    for (std::size_t subset = 0; subset < sums.size(); ++subset) {
         const GraphTrace& trace = data.traces[subset];
         if (zoom && !zoom->values.at(trace.axis))
             continue;
-        const ChartRange* view = zoom ? &*zoom->values[trace.axis] : nullptr;
-        const auto statistics =
-            Calculate_Channel_Statistics(first, last, {trace.readings, false}, trace.measures_temperature(), settings);
-        if (!statistics)
-            continue;
+        const bool temperature = trace.measures_temperature();
+        work.emplace_back([&, subset, temperature] {
+            sums[subset].statistics =
+                Calculate_Channel_Statistics(first, last, {data.traces[subset].readings, false}, temperature, settings);
+        });
         // The pair that ends at the first reading in view counts too.
-        std::optional<LethalitySum> sum;
-        if (lethality && trace.measures_temperature())
-            sum = trace_lethality(data, trace, first, last, *lethality);
-        texts[subset] = texts_of(trace, *statistics, sum, view);
+        if (lethality && temperature)
+            work.emplace_back([&, subset] {
+                sums[subset].lethality = trace_lethality(data, data.traces[subset], first, last, *lethality);
+            });
+    }
+    at_once(work.size(), [&](std::size_t part) { work[part](); });
+
+    std::vector<std::optional<StatisticsTexts>> texts(data.traces.size());
+    for (std::size_t subset = 0; subset < texts.size(); ++subset) {
+        const ChartRange* view = zoom ? &*zoom->values[data.traces[subset].axis] : nullptr;
+        if (sums[subset].statistics)
+            texts[subset] = texts_of(data.traces[subset], *sums[subset].statistics, sums[subset].lethality, view);
     }
     return texts;
 }

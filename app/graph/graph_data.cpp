@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
+#include "platform/at_once.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
 #include "platform/input_types.h"
@@ -89,34 +90,56 @@ GraphData::GraphData(Logger& shown_logger, DEVICE_READINGS readings)
     const int axis_count = Count_Graph_Scales(logger);
     const int channels = std::min(int(logger.Graph_Info.size()), max_channels);
 
+    // Each drawn channel and its axis, in the order of the subsets.
+    std::vector<std::pair<int, int>> placed;
     for (int axis = 0; axis < axis_count; ++axis) {
         const auto first = std::ranges::find(logger.Graph_Info, axis + 1, &Graph_Information::YaxisIndex);
         axes.push_back(first == logger.Graph_Info.end() ? GraphAxis{} : axis_for(*first));
         for (int i = 0; i < channels; ++i) {
             if (is_drawn(logger, i + 1) && logger.Graph_Info[i].YaxisIndex == axis + 1)
-                add_trace(i + 1, axis, std::move(readings.channel_values[i]));
+                placed.emplace_back(i + 1, axis);
         }
     }
-
     // A channel without an axis gets one of its own: left out, it could be neither seen nor saved.
     for (int i = 0; i < channels; ++i) {
-        if (is_drawn(logger, i + 1) && !trace_of(i + 1)) {
+        if (is_drawn(logger, i + 1) && std::ranges::find(placed, i + 1, &std::pair<int, int>::first) == placed.end()) {
             axes.push_back(axis_for(logger.Graph_Info[i]));
-            add_trace(i + 1, int(axes.size()) - 1, std::move(readings.channel_values[i]));
+            placed.emplace_back(i + 1, int(axes.size()) - 1);
         }
     }
+
+    // The channels before the first that falls short are added, and their readings are looked through at once:
+    // a long log's take long enough to be felt when a graph opens.
+    const auto values_of = [&](std::size_t subset) -> std::vector<float>& {
+        return readings.channel_values[std::size_t(placed[subset].first - 1)];
+    };
+    std::size_t whole = 0;
+    for (; whole < placed.size() && values_of(whole).size() >= dates->size(); ++whole)
+        values_of(whole).resize(dates->size());
+    std::vector<Findings> findings(whole);
+    at_once(whole, [&](std::size_t subset) {
+        const Graph_Information& info = logger.Graph_Info[std::size_t(placed[subset].first - 1)];
+        const std::vector<float>& values = values_of(subset);
+        Findings& found = findings[subset];
+        found.stored_extremes = extremes_of(values);
+        found.shown = trace_values(info.GraphScale, values);
+        found.shown_extremes = extremes_of(found.shown);
+        found.decimals = resolution_of(values, info.GraphScale, statistics_decimals(info.InputType));
+    });
+    for (std::size_t subset = 0; subset < whole; ++subset) {
+        const auto [channel, axis] = placed[subset];
+        add_trace(channel, axis, std::move(values_of(subset)), std::move(findings[subset]));
+    }
+    if (whole < placed.size())
+        throw Failure(subscript_out_of_range, "NewGraph",
+                      QString("Readings of channel %1 are missing").arg(placed[whole].first));
 }
 
-void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
+void GraphData::add_trace(int channel, int axis, std::vector<float> readings, Findings findings)
 {
-    if (readings.size() < dates->size())
-        throw Failure(subscript_out_of_range, "NewGraph", QString("Readings of channel %1 are missing").arg(channel));
-    readings.resize(dates->size());
-
     Graph_Information& info = logger.Graph_Info[channel - 1];
     info.SubSet = int(traces.size());
-    const std::optional<ChartRange> stored_extremes = extremes_of(readings);
-    std::optional<ChartRange> extremes = stored_extremes;
+    std::optional<ChartRange> extremes = findings.stored_extremes;
     if (extremes)
         extremes = {to_shown(info.GraphScale, float(extremes->low)), to_shown(info.GraphScale, float(extremes->high))};
     info.MinRecordedValue = extremes ? float(extremes->low) : 0;
@@ -126,10 +149,9 @@ void GraphData::add_trace(int channel, int axis, std::vector<float> readings)
     if (const auto wanted = fixed_axis_range(info.GraphScale, extremes))
         range = range ? range->united(*wanted) : wanted;
 
-    auto shown = std::make_shared<std::vector<float>>(trace_values(info.GraphScale, readings));
-    const int decimals = resolution_of(readings, info.GraphScale, statistics_decimals(info.InputType));
-    traces.push_back({channel, axis, &info, std::move(readings), std::move(shown), Get_Trace_Color(info.SubSet),
-                      decimals, stored_extremes});
+    traces.push_back({channel, axis, &info, std::move(readings),
+                      std::make_shared<std::vector<float>>(std::move(findings.shown)), Get_Trace_Color(info.SubSet),
+                      findings.decimals, findings.stored_extremes, findings.shown_extremes});
 }
 
 const GraphTrace* GraphData::trace_of(int channel) const

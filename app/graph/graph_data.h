@@ -32,6 +32,7 @@ struct GraphTrace {
     int decimals = 2;
     /// The lowest and highest of `readings`, found once: the window, its table and its measurements all ask.
     std::optional<ChartRange> stored_extremes;
+    std::optional<ChartRange> shown_extremes; ///< Of `shown`, for the chart.
 
     /// "Channel1", as the legend and the readings table name it.
     QString label() const;
@@ -68,7 +69,15 @@ public:
     std::vector<GraphTrace> traces; ///< By subset.
 
 private:
-    void add_trace(int channel, int axis, std::vector<float> readings);
+    /// What a trace needs of all its readings.
+    struct Findings {
+        std::optional<ChartRange> stored_extremes;
+        std::vector<float> shown;
+        std::optional<ChartRange> shown_extremes;
+        int decimals = 0;
+    };
+
+    void add_trace(int channel, int axis, std::vector<float> readings, Findings findings);
 };
 
 /// The lethality constants in force; nothing while the calculation is switched off.

@@ -3,79 +3,92 @@
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
+#include "app/issuing/model_rules.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace zento {
 namespace {
 
-constexpr std::array<int, 2> onewire_manifest_widths{32, 32};
-constexpr std::span<const int> four_lines = long_manifest_widths;
-
-// clang-format off
-constexpr Family families[] = {
-    // type          manifest                 log size        LED              custom delay  owner  bleeper
-    {TYPE_VT450_MK1, short_manifest_widths,   vt450_log_size, Led::None,       false, false, false, false},
-    {TYPE_VT450_MK2, short_manifest_widths,   vt450_log_size, Led::None,       false, false, false, false},
-    {TYPE_VT451_V1,  four_lines,              16384,          Led::SixSeconds, false, true,  true,  false},
-    {TYPE_VT451_V2,  four_lines,              16384,          Led::Choice,     true,  true,  true,  false},
-    {TYPE_VT410,     four_lines,              2048,           Led::None,       false, false, true,  false},
-    {TYPE_VT411,     four_lines,              16384,          Led::Choice,     true,  true,  true,  true},
-    {TYPE_VT430_V1,  four_lines,              8192,           Led::None,       true,  true,  true,  false},
-    {TYPE_VT430_V2,  four_lines,              8192,           Led::None,       true,  true,  true,  false},
-    {TYPE_VT410I,    four_lines,              2048,           Led::None,       false, false, true,  false},
-    {TYPE_VT411I,    four_lines,              16384,          Led::Choice,     true,  true,  true,  true},
-    {TYPE_VT410_V01, four_lines,              2048,           Led::None,       false, true,  true,  false},
-    {TYPE_VT411_V01, four_lines,              16384,          Led::Choice,     true,  true,  true,  true},
-    {TYPE_VT410_V10, four_lines,              2048,           Led::None,       false, true,  true,  false},
-    {TYPE_VT411_V10, four_lines,              16384,          Led::Choice,     true,  true,  true,  true},
-    {TYPE_VT61T,     onewire_manifest_widths, 2048,           Led::None,       false, true,  true,  false},
-    {TYPE_VT62T,     onewire_manifest_widths, 8192,           Led::None,       false, true,  true,  false},
-    {TYPE_VT63T,     onewire_manifest_widths, 8192,           Led::None,       false, true,  true,  false},
-    {TYPE_VT64TH,    onewire_manifest_widths, 8192,           Led::None,       false, true,  true,  false},
-    {TYPE_VT65T,     onewire_manifest_widths, 8192,           Led::None,       false, true,  true,  false},
-    {TYPE_VT66T,     onewire_manifest_widths, 8192,           Led::None,       false, true,  true,  false},
-};
-// clang-format on
-
-struct TemperatureRange {
-    Range celsius;
-    Range fahrenheit;
+struct Installed {
+    std::vector<const ModelRules*> rules;
+    const ModelRules* for_unknown_types = nullptr;
 };
 
-TemperatureRange thermistor_range(const QString& name)
+Installed& installed()
 {
-    if (name == "IN-K010KC214")
-        return {{-40, 125}, {-40, 257}};
-    if (name == "ET086")
-        return {{20, 255}, {68, 491}};
-    if (name == "ATC_103AP-2")
-        return {{-40, 105}, {-40, 221}};
-    return {};
+    static Installed rules;
+    return rules;
 }
 
-TemperatureRange temperature_range(int type)
+} // namespace
+
+void install_model_rules(const ModelRules& rules, bool for_unknown_types)
 {
-    switch (type) {
-    case TYPE_VT430_V2:
-        return {{-30, 140}, {-22, 284}};
-    case TYPE_VT61T:
-    case TYPE_VT62T:
-        return {{-40, 85}, {-40, 185}};
-    case TYPE_VT63T:
-        return {{0, 125}, {32, 257}};
-    case TYPE_VT64TH:
-        return {{-20, 85}, {-4, 185}};
-    case TYPE_VT65T:
-    case TYPE_VT66T:
-        return {{15, 140}, {59, 284}};
-    default:
-        return {{-40, 70}, {-40, 185}};
-    }
+    Installed& all = installed();
+    if (std::ranges::find(all.rules, &rules) == all.rules.end())
+        all.rules.push_back(&rules);
+    if (for_unknown_types)
+        all.for_unknown_types = &rules;
+}
+
+const ModelRules& model_rules(int logger_type)
+{
+    const Installed& all = installed();
+    const auto found = std::ranges::find_if(all.rules, [&](const ModelRules* r) { return r->owns(logger_type); });
+    if (found != all.rules.end())
+        return **found;
+    if (!all.for_unknown_types)
+        qFatal("No logger family's rules were installed at start-up");
+    return *all.for_unknown_types;
+}
+
+DayNumber ModelRules::latest_start_day(int /*logger_type*/) const
+{
+    return day_number(date_of(the_clock().now()).addMonths(12));
+}
+
+bool ModelRules::can_wait_until(int logger_type, DayNumber start) const
+{
+    return std::floor(start) <= latest_start_day(logger_type);
+}
+
+QString ModelRules::longest_delay_text(int /*logger_type*/) const
+{
+    return resource_text(issue_text::at_most_a_year);
+}
+
+Range ModelRules::alarm_range(int /*logger_type*/, const QString& /*thermistor_name*/, bool fahrenheit) const
+{
+    constexpr TemperatureRange own_sensor{{-40, 70}, {-40, 185}};
+    return fahrenheit ? own_sensor.fahrenheit : own_sensor.celsius;
+}
+
+QString ModelRules::resolution_text(bool high_resolution) const
+{
+    return language_text("ISSUE_BUTTON", high_resolution ? "HIGH_RESOLUTION" : "STANDARD_RESOLUTION");
+}
+
+FirstPasscodeWords ModelRules::first_passcode_words(int /*logger_type*/) const
+{
+    return {.prompt = resource_text(issue_text::enter_tag_passcode) +
+                      "\n\n(note: once set this pass-code cannot be changed!)"};
+}
+
+std::vector<Choice> ModelRules::unit_types(int logger_type, const QString& model) const
+{
+    return {{Get_Branded_Model_Name(model), logger_type}};
+}
+
+std::vector<Choice> ModelRules::sensor_types(int /*logger_type*/, int /*unit_type*/) const
+{
+    return {{sensor_text(language_text("VT410_ISSUE_FORM", "SENSOR_INTERNAL_TEMPERATURE"), {-30, 60}), 0}};
 }
 
 QString sensor_text(const QString& name, Range celsius)
@@ -84,61 +97,36 @@ QString sensor_text(const QString& name, Range celsius)
     return name + "(" + shown(celsius.low) + " ~ " + shown(celsius.high) + Get_Temperature_Unit_Text() + ")";
 }
 
-} // namespace
-
 const Family& family_of(int type)
 {
-    const auto* found = std::ranges::find(families, type, &Family::type);
-    return found == std::end(families) ? families[0] : *found;
-}
-
-bool is_older_vt451(int type)
-{
-    return type == TYPE_VT451_V1 || type == TYPE_VT451_V2;
-}
-
-bool is_thermistor_type(int type)
-{
-    return type == TYPE_VT410 || type == TYPE_VT411;
-}
-
-bool is_later_onewire_type(int type)
-{
-    return is_onewire_type(type) && type != TYPE_VT61T;
+    return model_rules(type).model(type);
 }
 
 DayNumber latest_start_day(int type)
 {
-    const QDate today = date_of(the_clock().now());
-    return day_number(type == TYPE_VT61T ? today.addDays(45) : today.addMonths(12));
+    return model_rules(type).latest_start_day(type);
 }
 
 bool can_wait_until(int type, DayNumber start)
 {
-    // Its 16-bit count of minutes runs out after 45 and a half days, which can be before the last day is over.
-    constexpr double vt61t_most_minutes = 0xFFFF;
-    if (type == TYPE_VT61T && (start - the_clock().now()) * minutes_per_day > vt61t_most_minutes)
-        return false;
-    return std::floor(start) <= latest_start_day(type);
+    return model_rules(type).can_wait_until(type, start);
 }
 
 Range alarm_range(int type, const QString& thermistor_name, bool fahrenheit)
 {
-    if (is_process_type(type))
-        return {-100000, 100000};
-    const TemperatureRange range =
-        is_thermistor_type(type) ? thermistor_range(thermistor_name) : temperature_range(type);
-    return fahrenheit ? range.fahrenheit : range.celsius;
+    return model_rules(type).alarm_range(type, thermistor_name, fahrenheit);
+}
+
+bool has_electrical_input(int type)
+{
+    return model_rules(type).electrical_input(type) != nullptr;
 }
 
 const ElectricalInput& electrical_input(int type)
 {
-    static constexpr ElectricalInput current{{0, 22}, {4, 20}, 0.1, "mA", 1527, "SENSOR_CURRENT"};
-    static constexpr ElectricalInput one_volt{{0, 1.5F}, {0, 1}, 0.01, "V", 1637, "SENSOR_VOLTAGE_1V"};
-    static constexpr ElectricalInput ten_volts{{0, 11}, {0, 10}, 0.1, "V", 1638, "SENSOR_VOLTAGE_10V"};
-    if (type == TYPE_VT410I || type == TYPE_VT411I)
-        return current;
-    return type == TYPE_VT410_V01 || type == TYPE_VT411_V01 ? one_volt : ten_volts;
+    const ElectricalInput* input = model_rules(type).electrical_input(type);
+    Q_ASSERT(input);
+    return *input;
 }
 
 bool has_remote_probe(const QString& thermistor_name)
@@ -153,29 +141,12 @@ bool is_high_temperature_probe(const QString& thermistor_name)
 
 std::vector<Choice> unit_types(int type, const QString& model)
 {
-    std::vector<Choice> units{{Get_Branded_Model_Name(model), type}};
-    if (type == TYPE_VT411)
-        units.push_back({Get_Branded_Model_Name("VT411TR"), remote_probe_unit});
-    return units;
+    return model_rules(type).unit_types(type, model);
 }
 
 std::vector<Choice> sensor_types(int type, int unit_type)
 {
-    const auto sensor = [](const char* key) { return language_text("VT410_ISSUE_FORM", key); };
-    const QString internal = sensor("SENSOR_INTERNAL_TEMPERATURE");
-    if (is_thermistor_type(type) && unit_type == remote_probe_unit)
-        return {{sensor_text("KPX-LT ", {-40, 125}), 1}, {sensor_text("KPX-HT ", {60, 250}), 2}};
-    if (is_thermistor_type(type))
-        return {{sensor_text(sensor("SENSOR_INTERNAL"), {-40, 70}), 1}};
-    if (is_process_type(type))
-        return {{sensor(electrical_input(type).sensor), 0}};
-    if (type == TYPE_VT64TH)
-        return {{sensor_text(sensor("SENSOR_INTERNAL_TEMP_RH"), temperature_range(type).celsius) + "(0~100%RH)", 0}};
-    if (is_onewire_type(type))
-        return {{sensor_text(internal, temperature_range(type).celsius), 0}};
-    if (is_infrared_type(type))
-        return {{sensor_text(internal, {-30, 140}), 0}};
-    return {{sensor_text(internal, {-30, 60}), 0}};
+    return model_rules(type).sensor_types(type, unit_type);
 }
 
 } // namespace zento

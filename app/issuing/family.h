@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-/// What the older serial tags and the 1-Wire loggers offer for a mission.
+/// What a logger's model offers for a mission, and what the issue window asks of it.
 namespace zento {
 
 enum class Led { None, SixSeconds, Choice };
@@ -31,17 +31,10 @@ inline constexpr std::array<int, 4> long_manifest_widths{64, 64, 64, 258};
 inline constexpr int eng_units_length = 5;
 inline constexpr int eng_descriptor_length = 18;
 
-/// An unknown type is taken for a VT450.
+/// The row of the family that owns the type; an unknown type is taken for the model that its rules name.
 const Family& family_of(int type);
 
 inline constexpr int smallest_log_size = 100;
-
-/// A VT451 from before the Mk3.
-bool is_older_vt451(int type);
-/// A tag that takes a thermistor table.
-bool is_thermistor_type(int type);
-/// A 1-Wire logger other than the VT61T: it has two resolutions, rates in seconds and a start on alarm.
-bool is_later_onewire_type(int type);
 
 /// The last day on which a delayed start may lie.
 DayNumber latest_start_day(int type);
@@ -58,6 +51,12 @@ struct Range {
 /// The set-points that a logger accepts, in the unit on show.
 Range alarm_range(int type, const QString& thermistor_name, bool fahrenheit);
 
+/// A sensor's range in both units.
+struct TemperatureRange {
+    Range celsius;
+    Range fahrenheit;
+};
+
 /// The input of a process tag.
 struct ElectricalInput {
     Range limits;
@@ -68,6 +67,8 @@ struct ElectricalInput {
     const char* sensor; ///< Its key in the language file.
 };
 
+/// Whether the logger measures an electrical input, not a temperature.
+bool has_electrical_input(int type);
 /// Of a process tag only.
 const ElectricalInput& electrical_input(int type);
 
@@ -77,9 +78,6 @@ struct Choice {
     int value;
 };
 
-/// The `value` of the unit type VT411TR, a VT411T with a remote probe.
-inline constexpr int remote_probe_unit = 121;
-
 /// By the name of the thermistor that a tag was last issued for.
 bool has_remote_probe(const QString& thermistor_name);
 bool is_high_temperature_probe(const QString& thermistor_name);
@@ -87,5 +85,7 @@ bool is_high_temperature_probe(const QString& thermistor_name);
 std::vector<Choice> unit_types(int type, const QString& model);
 /// The values are sensor codes.
 std::vector<Choice> sensor_types(int type, int unit_type);
+/// A sensor's entry in the list: its name and its range in the unit on show.
+QString sensor_text(const QString& name, Range celsius);
 
 } // namespace zento

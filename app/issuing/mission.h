@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/ibutton_calibration.h"
 #include "platform/dates.h"
 
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
+#include "app/issuing/model_rules.h"
 #include "platform/clock.h"
 
 namespace zento {
@@ -58,7 +58,7 @@ bool is_typed_start_allowed(DayNumber start, int logger_type)
 
 QString longest_delay_text(int logger_type)
 {
-    return resource_text(logger_type == TYPE_VT61T ? issue_text::at_most_45_days : issue_text::at_most_a_year);
+    return model_rules(logger_type).longest_delay_text(logger_type);
 }
 
 std::optional<QString> delayed_start_problem(const std::optional<DayNumber>& start, int logger_type)

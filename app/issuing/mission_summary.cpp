@@ -3,9 +3,9 @@
 #include "app/core/local_dates.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
-#include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/model_rules.h"
 #include "platform/clock.h"
 
 #include <QLocale>
@@ -32,7 +32,7 @@ QString start_text(const Mission& mission)
 
 QString humidity_text(const Mission& mission)
 {
-    if (mission.logger_type != TYPE_VT64TH)
+    if (!model_rules(mission.logger_type).measures_humidity(mission.logger_type))
         return {};
     if (!mission.humidity_enabled)
         return language_text("ISSUE_BUTTON", "HUMIDITY_DISABLED");
@@ -59,9 +59,7 @@ QString mission_time_text(DayNumber date)
 
 QString resolution_text(int logger_type, bool high_resolution)
 {
-    if (!is_onewire_type(logger_type))
-        return language_text("ISSUE_BUTTON", high_resolution ? "HIGH_RESOLUTION" : "STANDARD_RESOLUTION");
-    return high_resolution ? "12 Bit" : "8 Bit";
+    return model_rules(logger_type).resolution_text(high_resolution);
 }
 
 QString Build_Issue_Summary(const Mission& mission, const QString& model, const QString& sample_rate_text)
@@ -76,7 +74,7 @@ QString Build_Issue_Summary(const Mission& mission, const QString& model, const 
     text += resource_text(mission.wrap_when_full ? issue_text::wrap_when_full : issue_text::stop_when_full) + ". \n\n";
     text += humidity_text(mission) + "\n\n";
     text += alarms_text(mission.high.set_point || mission.low.set_point) + "\n\n";
-    if (mission.logger_type == TYPE_VT411 || mission.logger_type == TYPE_VT411I)
+    if (model_rules(mission.logger_type).tells_buzzer(mission.logger_type))
         text += resource_text(mission.bleep_seconds == 0 ? issue_text::buzzer_off : issue_text::buzzer_on) + "\n";
     return text;
 }

@@ -23,4 +23,24 @@ QStringList alarm_delay_texts(int sample_seconds);
 /// How long a log lasts, such as "13.5 Days".
 QString log_duration_text(int type, int sample_seconds, int log_size);
 
+/// A unit of the rate lists, and its texts for one and for more.
+struct RateUnit {
+    int seconds;
+    int singular_text;
+    int plural_text;
+};
+
+inline constexpr RateUnit rate_seconds{1, 373, 373};
+inline constexpr RateUnit rate_minutes{60, 354, 223};
+inline constexpr RateUnit rate_hours{3600, 369, 370};
+inline constexpr RateUnit rate_days{86400, 371, 372};
+
+/// The most that a byte holds, as many minutes as the simplest loggers count.
+inline constexpr int most_in_a_byte = 255;
+
+/// Adds the rates from `first` to `last` of `unit`, `step` apart, to a family's list.
+void add_rates(std::vector<Choice>& rates, const RateUnit& unit, int first, int last, int step = 1);
+/// The entry for a mission that takes no samples, which ends a list where the model offers it.
+Choice disabled_rate();
+
 } // namespace zento

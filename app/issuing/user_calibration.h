@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/issuing/family.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/ibutton_calibration.h"
 
 #include <optional>
 #include <variant>

@@ -2,6 +2,7 @@
 
 #include "app/issuing/issue_progress.h"
 #include "app/issuing/mission.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "platform/device_status.h"
 
 #include <vector>

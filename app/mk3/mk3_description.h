@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/issuing/mission.h"
+#include "app/loggers/mk3_tag_logger.h"
 
 namespace zento {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/issuing/tag_mission_plan.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 
 namespace zento {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/loggers/device_collection.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/older_tag_rules.h"
 #include "app/older_tag/tag_sequence.h"
 #include "app/reading/reader_port.h"
 #include "app/reading/service_dates.h"

@@ -7,6 +7,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/older_tag/older_tag_rules.h"
 #include "app/older_tag/tag_link.h"
 #include "platform/bytes.h"
 #include "platform/numbers.h"

@@ -8,6 +8,7 @@
 #include "app/issuing/mission_summary.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
+#include "app/older_tag/older_tag_rules.h"
 #include "app/older_tag/tag_blocks.h"
 #include "app/output/output_texts.h"
 #include "platform/emf.h"

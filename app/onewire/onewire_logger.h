@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/loggers/device_collection.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/output/return_records.h"
 #include "controls/onewire/types.h"
 #include "platform/device_status.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/core/texts.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -20,8 +20,6 @@ enum Text {
 constexpr int months_per_year = 12;
 constexpr int shelf_months = 36;
 constexpr int operational_months = 48;
-constexpr int vt450_battery_months = 47;
-constexpr int vt451_battery_months = 41;
 
 int calendar_months(QDate from, QDate to)
 {
@@ -63,11 +61,10 @@ QString clock_fault_text()
            resource_text(clock_low_code);
 }
 
-std::optional<double> worn_battery_years(const VT45xMk3TagClass& tag)
+std::optional<double> worn_battery_years(const VT45xMk3TagClass& tag, int battery_months)
 {
     const int months = calendar_months(date_of(tag.Date_of_first_use), date_of(the_clock().now()));
-    const int limit = tag.logger_type == TYPE_VT450_MK3 ? vt450_battery_months : vt451_battery_months;
-    if (!has_been_used(tag) || months <= limit)
+    if (!has_been_used(tag) || months <= battery_months)
         return std::nullopt;
     return round_half_even(double(months) / months_per_year, 1);
 }

@@ -32,7 +32,8 @@ bool has_been_used(const VT45xMk3TagClass& tag);
 /// The text for a tag whose clock has restarted.
 QString clock_fault_text();
 
-/// The years, to one decimal, that a used tag's battery has served beyond its life; nothing while it has not.
-std::optional<double> worn_battery_years(const VT45xMk3TagClass& tag);
+/// The years, to one decimal, that a used tag's battery has served beyond its life of `battery_months`, which its model
+/// fixes; nothing while it has not.
+std::optional<double> worn_battery_years(const VT45xMk3TagClass& tag, int battery_months);
 
 } // namespace zento

@@ -7,7 +7,7 @@
 #include "app/core/system_info.h"
 #include "app/core/texts.h"
 #include "app/onewire/onewire_adapter.h"
-#include "controls/vt9000/ctl_vt9000.h"
+#include "app/vt9000/vt9000_driver.h"
 #include "platform/folders.h"
 #include "platform/version.h"
 
@@ -40,10 +40,9 @@ void log_installation()
 
 void log_driver_versions()
 {
-    using vt9000::ctlVT9000;
+    const Vt9000DriverVersions vt9000 = vt9000_driver_versions();
     log_block({"1-Wire driver " + onewire_adapter_interface_version()});
-    log_block({"Company: " + ctlVT9000::Company(), "VT9000 " + ctlVT9000::OCX_Version(),
-               ctlVT9000::DLL_Version("libQt6SerialPort"), ctlVT9000::Driver_Version("ftdi_sio")});
+    log_block({"Company: " + vt9000.company, "VT9000 " + vt9000.control, vt9000.serial_library, vt9000.usb_driver});
     log_block({"VT6x library: " + onewire_library_version()});
 }
 

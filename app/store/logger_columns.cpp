@@ -2,7 +2,10 @@
 
 #include "app/core/logger_types.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/loggers/logger_family.h"
+#include "app/loggers/mk3_tag_logger.h"
+#include "app/loggers/vt9000_logger.h"
 #include "app/store/family_layouts.h"
 #include "platform/failure_numbers.h"
 

@@ -1,4 +1,6 @@
 #include "app/core/logger_types.h"
+#include "app/loggers/ibutton_logger.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/family_layouts.h"
 #include "app/store/logger_columns.h"

@@ -1,3 +1,4 @@
+#include "app/loggers/vt9000_logger.h"
 #include "app/store/family_layouts.h"
 #include "app/store/logger_columns.h"
 

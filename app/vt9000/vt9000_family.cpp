@@ -1,6 +1,8 @@
 #include "app/vt9000/vt9000_family.h"
 
 #include "app/vt9000/exchange_problems.h"
+#include "app/vt9000/vt9000_driver.h"
+#include "app/vt9000/vt9000_mission_plan.h"
 #include "app/vt9000/vt9000_reading.h"
 #include "platform/failure.h"
 
@@ -62,12 +64,12 @@ bool Vt9000Family::owns_reader(int /*reader_type*/) const
 
 DeviceStatus Vt9000Family::identify(const QString& serial) const
 {
-    return read_logger(control_(), serial, Vt9000ReadMode::Configuration, {}).status;
+    return read_logger(ctlVT90001(), serial, Vt9000ReadMode::Configuration, {}).status;
 }
 
 ReadOutcome Vt9000Family::read(const QString& serial, const ReadWatch& watch) const
 {
-    return read_logger(control_(), serial, Vt9000ReadMode::Download, watch);
+    return read_logger(ctlVT90001(), serial, Vt9000ReadMode::Download, watch);
 }
 
 DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
@@ -76,7 +78,7 @@ DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
     if (!mission || !mission->questions)
         return DeviceStatus::failure(problem_text(vt9000::VT9000_INVALID_PARAMETER));
     const Vt9000IssueOutcome issued =
-        Issue_VT9000_Logger(mission->issue, control_(), *mission->questions, mission->progress);
+        Issue_VT9000_Logger(mission->issue, ctlVT90001(), *mission->questions, mission->progress);
     if (issued.failure)
         return status_of(issued.failure);
     return outcome_of(issued.status, {});

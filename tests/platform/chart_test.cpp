@@ -1,7 +1,9 @@
 #include "platform/chart.h"
 #include "platform/chart_time_ticks.h"
+#include "platform/chart_traces.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -114,6 +116,46 @@ TEST_F(ChartTest, ACursorCannotBeDraggedOffTheData)
     drag(*chart.pixel_of(0, start + 0.02, 5), {5000, 100});
     EXPECT_DOUBLE_EQ(dropped, start + 2.0 / 24);
     EXPECT_FALSE(chart.is_zoomed());
+}
+
+// An image is drawn on by a painter for each band at once, any other device by one painter.
+TEST(ChartTraces, BandsDrawnAtOnceComeOutAsOnePainterDrawsThem)
+{
+    ChartScene scene;
+    scene.look.markers = true;
+    scene.look.monochrome = true;
+    ChartGeometry geometry{.canvas = {0, 0, 300, 200}, .plot = {}, .dates = {start, start + 9}, .bands = {}};
+    for (int axis = 0; axis < 3; ++axis) {
+        geometry.bands.push_back({axis, QRectF(30, 10 + 62 * axis, 260, 52), {-12, 12}, {}});
+        geometry.plot |= geometry.bands.back().rect;
+    }
+    const auto trace = [](int axis, int readings, int period, QColor colour) {
+        std::vector<double> dates;
+        std::vector<float> values;
+        for (int i = 0; i < readings; ++i) {
+            dates.push_back(start + 9.0 * i / readings);
+            values.push_back(i % 97 == 5 ? NAN : float(16 * std::sin(i * 6.3 / period)));
+        }
+        return ChartTrace{"trace", axis, std::make_shared<std::vector<double>>(std::move(dates)),
+                          std::make_shared<std::vector<float>>(std::move(values)), colour};
+    };
+    // Many readings to a pixel and few; lines that cross and leave their band; a band of its own and one shared.
+    scene.traces = {trace(0, 20'000, 700, Qt::red), trace(1, 40, 30, Qt::blue), trace(0, 5'000, 90, Qt::green),
+                    trace(2, 3'000, 400, Qt::magenta), trace(1, 900, 50, Qt::darkCyan)};
+
+    QImage at_once(300, 200, QImage::Format_ARGB32_Premultiplied);
+    QPixmap one_painter(at_once.size());
+    at_once.fill(Qt::transparent);
+    one_painter.fill(Qt::transparent);
+    for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&at_once, &one_painter}) {
+        QPainter painter(device);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint_traces(painter, scene, geometry, 1);
+    }
+    EXPECT_EQ(at_once, one_painter.toImage().convertToFormat(at_once.format()));
+    QImage blank(at_once.size(), at_once.format());
+    blank.fill(Qt::transparent);
+    EXPECT_NE(at_once, blank);
 }
 
 TEST(TimeTicks, SuitTheSpan)

@@ -9,10 +9,12 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace zento {
 namespace {
@@ -149,8 +151,17 @@ void ChannelTree::show_colour(int subset, const QColor& colour)
 void ChannelTree::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
-        fit_columns();
+    // A window that opens resizes its tree several times over, and measuring every cell each time is felt. The columns
+    // are fitted once to the width that it settles on, before the paint that shows it.
+    if (event->size().width() != event->oldSize().width() && !std::exchange(fit_due_, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fit_due_ = false;
+                fit_columns();
+            },
+            Qt::QueuedConnection);
+    }
     scrollToBottom(); // Where not all rows fit, the channels matter most.
 }
 
@@ -166,8 +177,15 @@ void ChannelTree::fit_columns()
         room -= column == Description || column == InputType ? 0 : widths.back();
     }
     const double share = std::clamp(double(room) / (widths[Description] + widths[InputType]), 0.4, 1.6);
-    for (int column = 0; column < columnCount(); ++column)
-        setColumnWidth(column, int(widths[column] * (column == Description || column == InputType ? share : 1)));
+    {
+        // The tree answers each resized column by drawing itself again when its events come round, after the paint
+        // that shows the window already drew the new widths: it hears of them once, here, instead.
+        const QSignalBlocker quiet(header());
+        for (int column = 0; column < columnCount(); ++column)
+            setColumnWidth(column, int(widths[column] * (column == Description || column == InputType ? share : 1)));
+    }
+    updateGeometries();
+    viewport()->update();
 }
 
 void ChannelTree::flash_alarms()

@@ -54,6 +54,7 @@ private:
     std::vector<int> decimals_; /// By subset.
     QTimer* tmrFlashAlarms;
     bool alarms_lit_ = false;
+    bool fit_due_ = false;
 };
 
 } // namespace zento

@@ -149,7 +149,7 @@ void frmNewGraph::fill_chart()
     for (const GraphAxis& axis : data_->axes)
         chart().add_axis({axis.title, axis.range});
     for (const GraphTrace& trace : data_->traces)
-        chart().add_trace({trace.label(), trace.axis, data_->dates, trace.shown, trace.colour});
+        chart().add_trace({trace.label(), trace.axis, data_->dates, trace.shown, trace.colour}, trace.shown_extremes);
 
     if (shown_download().graph_title.trimmed().isEmpty())
         shown_download().graph_title = location_text(data_->logger);

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
+#include "app/issuing/model_rules.h"
 #include "app/issuing/sample_rates.h"
 #include "app/issuing/windows/field_checks.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -39,7 +40,7 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
     : type_(logger.mission.logger_type),
       range_(alarm_range(type_, logger.thermistor_name, Software_Settings.fahrenheit())),
       round_set_point_(std::move(round_set_point)),
-      alarms_(new AlarmBox(!is_process_type(type_), checks)), chkStartonAlarm{start_on_alarm_box()},
+      alarms_(new AlarmBox(!has_electrical_input(type_), checks)), chkStartonAlarm{start_on_alarm_box()},
       optLED_FLASH(new RateOptions(RateOptions::Signal::Led, {4, 6, 8, 10})),
       optBLEEP_RATE(new RateOptions(RateOptions::Signal::Bleep, {0, 6, 12, 30, 60}))
 {
@@ -51,7 +52,7 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
 
     const Mission& mission = logger.mission;
     Fill_Alarm_Delay_Combos(sample_seconds);
-    if (is_onewire_type(type_))
+    if (!model_rules(type_).alarm_delays(type_))
         alarms_->hide_delays();
     alarms_->show_alarm(alarms_->high, mission.high);
     alarms_->show_alarm(alarms_->low, mission.low);
@@ -60,8 +61,8 @@ AlarmPage::AlarmPage(const LoggerOnReader& logger, int sample_seconds, FieldChec
     connect(alarms_, &AlarmBox::alarms_disabled, this, [this] { offer_start_on_alarm(false); });
 
     for (const Side* side : {&alarms_->high, &alarms_->low}) {
-        // A 1-Wire logger holds both set-points or neither; one at the end of its range reads as not set.
-        if (is_onewire_type(type_) && side->value())
+        // Some loggers hold both set-points or neither; one at the end of its range reads as not set.
+        if (model_rules(type_).both_set_points(type_) && side->value())
             switch_on(*side);
         checks.add(*side->set_point, [this, side] { return check_set_point(*side); });
         checks.add(*side->delay, [this, side] { return check_delay(*side); });
@@ -127,7 +128,7 @@ bool AlarmPage::check_set_point(const Side& side)
 
     if (round_set_point_)
         side.set_value(round_set_point_(side.set_point->text()));
-    const QString unit = is_process_type(type_) ? QString() : Get_Temperature_Unit_Text();
+    const QString unit = has_electrical_input(type_) ? QString() : Get_Temperature_Unit_Text();
     if (!check_in_range(*side.set_point, range_, unit))
         return false;
     switch_on(side);
@@ -174,7 +175,7 @@ bool AlarmPage::check_delay(const Side& side)
 
 void AlarmPage::offer_start_on_alarm(bool offered)
 {
-    offered = offered && is_later_onewire_type(type_);
+    offered = offered && model_rules(type_).starts_on_alarm(type_);
     for (QCheckBox* box : std::as_const(chkStartonAlarm)) {
         box->setEnabled(offered);
         box->setChecked(offered && box->isChecked());

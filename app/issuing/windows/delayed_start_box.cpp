@@ -66,7 +66,7 @@ DelayedStartBox::DelayedStartBox(const QString& title, int logger_type, QLayout*
     form->addRow(switches);
     form->addRow(resource_text(445), picTime_Now);
     form->addRow(resource_text(446), row_of({picStart_Time, cmdShow_Calander}));
-    if (is_mk3_type(logger_type) || family_of(logger_type).delayed_start)
+    if (family_of(logger_type).delayed_start)
         form->addRow(named<QLabel>("lblMaxDelayPeriod", longest_delay_text(logger_type)));
 
     set_start({});

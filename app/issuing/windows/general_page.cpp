@@ -3,6 +3,7 @@
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/model_rules.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
 
@@ -44,8 +45,8 @@ GeneralPage::GeneralPage(const LoggerOnReader& logger)
     logger_form_->addRow(resource_text(435), lblManuf_Serial_No);
     logger_form_->addRow(resource_text(185), lblCustomer_Serial);
     logger_form_->addRow(resource_text(437), cmbFactory_Info);
-    // A 1-Wire logger has no place for a tag number.
-    logger_form_->setRowVisible(lblCustomer_Serial, !is_onewire_type(logger.mission.logger_type));
+    logger_form_->setRowVisible(lblCustomer_Serial,
+                                model_rules(logger.mission.logger_type).has_tag_number(logger.mission.logger_type));
     lblCustomer_Serial->setToolTip(resource_text(436));
 
     mission_form_->addRow(resource_text(440), cmbSample_Rate);

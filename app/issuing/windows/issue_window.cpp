@@ -65,7 +65,7 @@ void frmIssue_Tag::fill(const LoggerOnReader& logger)
     add_alarm_tab();
     add_delayed_start_tab();
     add_manifest_tab();
-    if (is_process_type(type()))
+    if (has_electrical_input(type()))
         add_engineering_tab();
     if (offers_.humidity) {
         humidity_ = new HumidityPage(logger.mission, checks());

@@ -8,6 +8,7 @@
 #include "app/issuing/family.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/model_rules.h"
 #include "platform/numbers.h"
 
 namespace zento {
@@ -85,26 +86,22 @@ bool check_delayed_start(const std::optional<DayNumber>& start, int logger_type)
 
 bool AskingIssueProgress::choose_first_passcode(int logger_type, const QString& tag_key)
 {
-    const bool mk1 = logger_type == TYPE_VT450_MK1;
-    const bool mk2 = logger_type == TYPE_VT450_MK2;
-    if (!mk1 && !Software_Settings.prompt_for_passcode)
+    const FirstPasscodeWords words = model_rules(logger_type).first_passcode_words(logger_type);
+    if (!words.required && !Software_Settings.prompt_for_passcode)
         return true;
 
     const QString notice = two_paragraphs(issue_text::first_issue, issue_text::passcode_will_be_asked) + "\n" +
                            resource_text(issue_text::passcode_needed);
-    if (mk1) {
+    if (words.required) {
         show_information(notice);
-    } else if (!ask_yes_no(notice + (mk2 ? "\n\n" : "\n") + resource_text(issue_text::enter_logger_passcode))) {
+    } else if (!ask_yes_no(notice + words.gap + resource_text(issue_text::enter_logger_passcode))) {
         use_run_passcode(factory_passcode());
         return true;
     }
 
-    const QString prompt = mk1 || mk2 ? two_paragraphs(issue_text::enter_logger_passcode, issue_text::passcode_is_final)
-                                      : resource_text(issue_text::enter_tag_passcode) +
-                                            "\n\n(note: once set this pass-code cannot be changed!)";
-    const std::optional<int> passcode = ask_passcode(prompt, mk2 ? "Passcode" : "Tag Pass-code", tag_key);
+    const std::optional<int> passcode = ask_passcode(words.prompt, words.title, tag_key);
     if (!passcode) {
-        show_information(mk1 ? resource_text(issue_text::issue_failed) : "Tag Not Issued");
+        show_information(words.refused);
         return false;
     }
     use_run_passcode(*passcode);

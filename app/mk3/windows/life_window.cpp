@@ -2,7 +2,7 @@
 
 #include "app/core/local_dates.h"
 #include "app/core/texts.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/fact_sheet.h"
 #include "platform/clock.h"

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
+#include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
@@ -111,6 +112,8 @@ QWidget* frmIssueVT45xMk3Tag::manifest_page(const LoggerOnReader& logger)
 
 void frmIssueVT45xMk3Tag::on_load()
 {
+    // It takes over from the issue window that found the tag, and the menus follow it as they follow that one.
+    shell().session().follow(name(), OnShow::FamilyIssue);
     IssueWindow::on_load();
     unload_form("frmNewGraph");
     Append_Log_Line("VT45x Mk3 Tag Issue Form Loaded");

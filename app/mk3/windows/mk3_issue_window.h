@@ -2,6 +2,7 @@
 
 #include "app/core/command_status.h"
 #include "app/issuing/windows/issue_window_base.h"
+#include "app/loggers/mk3_tag_logger.h"
 
 namespace zento {
 

@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/mk3/mk3_reading.h"
+#include "app/mk3/mk3_rules.h"
 #include "app/mk3/windows/life_window.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/read_window.h"
@@ -27,7 +28,7 @@ void warn_of_mk3_read(const Mk3Snapshot& tag)
     const VT45xMk3TagClass& shown = *shown_download().logger_as<VT45xMk3TagClass>();
     frmVT451T_Life(shown, true).show_modal();
     warn_of_calibration(shown);
-    warn_of_battery_age(shown);
+    warn_of_battery_age(shown, battery_months(shown.logger_type));
 }
 
 CommandResult<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode, frmRead_Tag& window)

@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/mk3/mk3_reading.h"
+#include "app/mk3/mk3_rules.h"
 #include "app/mk3/windows/mk3_issue_window.h"
 #include "app/mk3/windows/mk3_read.h"
 #include "app/reading/windows/family_window.h"
@@ -63,7 +64,9 @@ public:
 void install_mk3_tag_commands()
 {
     static const Mk3Window window;
+    static const Mk3Rules rules;
     install_family_window(window);
+    install_model_rules(rules);
 }
 
 } // namespace zento

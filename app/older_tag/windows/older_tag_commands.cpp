@@ -11,6 +11,7 @@
 #include "app/older_tag/older_tag_family.h"
 #include "app/older_tag/older_tag_issue.h"
 #include "app/older_tag/older_tag_read.h"
+#include "app/older_tag/older_tag_rules.h"
 #include "app/older_tag/tag_commands.h"
 #include "app/older_tag/tag_sequence.h"
 #include "app/reading/windows/exchange_problems.h"
@@ -108,7 +109,9 @@ void tell_closing(const OlderTagIssued& issued, IssueProgress& progress)
 void install_older_tag_commands()
 {
     static const OlderTagIssue older_tags;
+    static const OlderTagRules rules;
     install_tag_issue_family(older_tags);
+    install_model_rules(rules, /*for_unknown_types=*/true);
 }
 
 } // namespace zento

@@ -5,12 +5,14 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
+#include "app/onewire/onewire_rules.h"
 #include "app/onewire/windows/onewire_failure.h"
 #include "app/onewire/windows/onewire_issue_family.h"
 #include "app/onewire/windows/onewire_read.h"
 #include "app/reading/windows/family_window.h"
 #include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
+#include "platform/button_types.h"
 
 namespace zento {
 namespace {
@@ -67,8 +69,10 @@ void install_onewire_commands()
 {
     static const OneWireIssueFamily issue_family;
     static const OneWireWindow window;
+    static const OneWireRules rules;
     install_family_window(window);
     install_tag_issue_family(issue_family);
+    install_model_rules(rules);
 }
 
 } // namespace zento

@@ -2,7 +2,7 @@
 
 #include "app/core/messages.h"
 #include "app/core/texts.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "app/reading/service_dates.h"
 #include "platform/numbers.h"
 
@@ -32,9 +32,9 @@ void warn_of_calibration(const Logger& logger)
                          serial);
 }
 
-void warn_of_battery_age(const VT45xMk3TagClass& tag)
+void warn_of_battery_age(const VT45xMk3TagClass& tag, int battery_months)
 {
-    if (const std::optional<double> years = worn_battery_years(tag))
+    if (const std::optional<double> years = worn_battery_years(tag, battery_months))
         show_warning(resource_text(battery_age_before) + double_text(*years) + resource_text(battery_age_after));
 }
 

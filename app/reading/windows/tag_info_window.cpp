@@ -6,7 +6,6 @@
 #include "app/core/texts.h"
 #include "app/loggers/logger.h"
 #include "app/reading/windows/fact_sheet.h"
-#include "platform/button_types.h"
 #include "platform/numbers.h"
 
 #include <QIcon>
@@ -36,9 +35,8 @@ QString set_point_text(const Graph_Information& channel, float celsius)
     return fixed_text(to_display_temperature(celsius), 1) + " " + Get_Temperature_Unit_Text();
 }
 
-QString manifest_text(const Logger& logger, int line_length)
+QString manifest_text(const QString& manifest, int line_length)
 {
-    const QString& manifest = logger.UserManifestText;
     return (manifest.left(line_length).trimmed() + "\n" + manifest.mid(line_length)).trimmed();
 }
 
@@ -67,7 +65,7 @@ frmTag_Info::frmTag_Info(const Logger& logger, const PendingMission& mission) : 
             {resource_text(high_alarm_title), set_point_text(channel, channel.AlarmHi)},
             {resource_text(low_alarm_title), set_point_text(channel, channel.AlarmLo)},
             {resource_text(owner_title), logger.OwnerManifestText},
-            {resource_text(manifest_title), manifest_text(logger, mission.manifest_line_length)},
+            {resource_text(manifest_title), manifest_text(logger.UserManifestText, mission.manifest_line_length)},
         });
 }
 

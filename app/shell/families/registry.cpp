@@ -3,13 +3,12 @@
 #include "app/onewire/windows/onewire_commands.h"
 #include "app/shell/families/families.h"
 #include "app/shell/families/family_kinds.h"
-#include "app/vt9000/windows/hosted_control.h"
 
 namespace zento {
 
 const LoggerFamilies& logger_families()
 {
-    static const Vt9000Family vt9000(ctlVT90001);
+    static const Vt9000Family vt9000;
     static const Mk3Family mk3;
     static const OneWireFamily onewire;
     static const OlderTagFamily older_tag;

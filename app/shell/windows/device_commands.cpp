@@ -15,8 +15,8 @@
 #include "app/reading/windows/reader_port_commands.h"
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/reader_status.h"
+#include "app/vt9000/vt9000_driver.h"
 #include "app/vt9000/windows/explorer_window.h"
-#include "app/vt9000/windows/hosted_control.h"
 
 namespace zento {
 namespace {
@@ -107,7 +107,7 @@ void network_command()
 void start_reader()
 {
     allow_ds1923_loggers();
-    ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
+    map_qmx_usb_devices_only();
 
     switch (configured_reader()) {
     case ReaderKind::OneWireAdapter:

@@ -9,8 +9,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/windows/issue_progress_window.h"
-#include "app/issuing/windows/issue_window.h"
-#include "app/mk3/windows/mk3_issue_window.h"
+#include "app/issuing/windows/issue_window_base.h"
 #include "app/reading/windows/read_window.h"
 #include "app/shell/windows/about_window.h"
 #include "app/shell/windows/commands.h"
@@ -48,8 +47,11 @@ protected:
     {
         QMdiArea::resizeEvent(event);
         centre<frmIssue_Progress>();
-        centre<frmIssue_Tag>();
-        centre<frmIssueVT45xMk3Tag>();
+        // The shared issue window and a family's own alike.
+        for (Form* form : loaded_forms()) {
+            if (auto* issue = dynamic_cast<IssueWindow*>(form))
+                Centre_Child_Form(*issue);
+        }
         centre<frmRead_Tag>();
         if (auto* report = find_form<frmGraphRpt>(); report && report->isVisible())
             report->setFocus();

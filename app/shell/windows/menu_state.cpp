@@ -127,7 +127,7 @@ void enable(MainMenus& menus, std::initializer_list<MenuItem> items, bool enable
 
 bool is_logger_tool(OnShow window)
 {
-    return window == OnShow::Issue || window == OnShow::Mk3Issue || window == OnShow::LoggerConfiguration ||
+    return window == OnShow::Issue || window == OnShow::FamilyIssue || window == OnShow::LoggerConfiguration ||
            window == OnShow::Explorer;
 }
 
@@ -157,7 +157,7 @@ void apply_read_closing(MainMenus& menus, const Session& session)
         menus.toolbar().hide();
         enable(menus, {mnuRead_Tag, mnuIssue_Tag, mnuConfig}, false);
         enable(menus, {mnuClose_Tag_Graph}, true);
-    } else if (session.shows(OnShow::Issue) || session.shows(OnShow::Mk3Issue)) {
+    } else if (session.shows(OnShow::Issue) || session.shows(OnShow::FamilyIssue)) {
         enable(menus, {ButtonConfiguration, mnuConfig, ButtonRead, ButtonIssue, mnuRead_Tag, mnuIssue_Tag}, false);
     } else {
         apply(menus, NothingOpen);
@@ -187,7 +187,7 @@ void apply_window_closing(MainMenus& menus, const Session& session, OnShow windo
     } else if (window == OnShow::Report || window == OnShow::Graph || window == OnShow::Overlay) {
         if (!session.shows(OnShow::Configuration))
             apply(menus, NothingOpen);
-    } else if (window == OnShow::Issue && session.shows(OnShow::Mk3Issue)) {
+    } else if (window == OnShow::Issue && session.shows(OnShow::FamilyIssue)) {
         // It has handed over to the window of the tag that it found.
         apply(menus, Locked);
     } else if (is_logger_tool(window)) {

@@ -10,7 +10,7 @@
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/text_viewer.h"
 #include "app/onewire/onewire_adapter.h"
-#include "controls/vt9000/ctl_vt9000.h"
+#include "app/vt9000/vt9000_driver.h"
 #include "platform/printer.h"
 #include "platform/version.h"
 
@@ -42,14 +42,15 @@ QString version_of_library(const QString& name)
 QList<std::pair<QString, QString>> resources()
 {
     const int decimal = Machine_Info.decimal_char;
+    const Vt9000DriverVersions vt9000 = vt9000_driver_versions();
     return {
         {caption("COUNTRY"), QLocale().nativeTerritoryName()},
         {caption("LANGUAGENAME"), QLocale().nativeLanguageName()},
         {caption("DECIMALPOINT"), QString("Char%1 [ %2]").arg(decimal).arg(QChar(decimal))},
         {"WNT/" + caption("VT6xDRIVER"), onewire_adapter_interface_version()},
-        {caption("VT9000OCX"), vt9000::ctlVT9000::OCX_Version()},
-        {caption("SERIAL_LIBRARY"), vt9000::ctlVT9000::DLL_Version("libQt6SerialPort")},
-        {"QMX/" + caption("VT9000DRIVER"), vt9000::ctlVT9000::Driver_Version("ftdi_sio")},
+        {caption("VT9000OCX"), vt9000.control},
+        {caption("SERIAL_LIBRARY"), vt9000.serial_library},
+        {"QMX/" + caption("VT9000DRIVER"), vt9000.usb_driver},
         {caption("WINDOWS"), operating_system_line()},
         {caption("WNT_LIBRARY"), onewire_library_version()},
         {caption("CHART_LIBRARY"), version_of_library("libQCustomPlotQt6")},

@@ -1,4 +1,5 @@
 #include "app/vt9000/windows/explorer_window.h"
+#include "app/vt9000/logger_status.h"
 
 #include "app/core/device_busy.h"
 #include "app/core/form_registry.h"
@@ -13,6 +14,7 @@
 #include "app/loggers/shown_download.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/logger_commands.h"
+#include "app/vt9000/windows/read_progress.h"
 #include "app/vt9000/windows/real_time_window.h"
 #include "platform/clock.h"
 
@@ -142,6 +144,17 @@ void frmUSB_MAP::on_load()
 {
     shown_download().graph_title.clear();
     set_up_link(ctlVT90001());
+    // A change of the device list calls for a new scan, for as long as the list is on show.
+    connect(&ctlVT90001(), &vt9000::ctlVT9000::UpdatedFTDeviceClass, this, [this] {
+        if (is_loaded())
+            Get_Map();
+    });
+    // The bar and the text below the list follow the read that runs from it.
+    connect(&vt9000_read_progress(), &Vt9000ReadProgress::advanced, this, [this](int Max, int Min, int Value) {
+        ProgressBar11->setRange(Min, Max);
+        ProgressBar11->setValue(Value);
+    });
+    connect(&vt9000_read_progress(), &Vt9000ReadProgress::stage_shown, lblDownload_info1, &QLabel::setText);
     shell().Set_Main_Menu_State(name(), false);
     Get_Map();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/core/windows/form.h"
-#include "app/vt9000/logger_status.h"
+
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -10,6 +11,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace zento {
+
+// Declared with the driver's records in logger_status.h; the shell opens this window without seeing them.
+enum class CalibrationState;
+struct Vt9000Activity;
+struct Vt9000Listing;
 
 /// Lists the VT9000 loggers on USB. The popup menu of a row is the way to every other command for them.
 class frmUSB_MAP : public ChildForm {

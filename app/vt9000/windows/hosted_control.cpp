@@ -1,7 +1,7 @@
 #include "app/vt9000/windows/hosted_control.h"
+#include "app/vt9000/vt9000_driver.h"
 
 #include "app/core/device_service.h"
-#include "app/vt9000/windows/explorer_window.h"
 #include "app/vt9000/windows/read_progress.h"
 
 namespace zento {
@@ -10,14 +10,7 @@ namespace {
 using vt9000::ctlVT9000;
 
 struct ConnectedControl {
-    ConnectedControl()
-    {
-        QObject::connect(&control, &ctlVT9000::UpgradeProgressBar, Show_VT9000_Progress);
-        QObject::connect(&control, &ctlVT9000::UpdatedFTDeviceClass, [] {
-            if (auto* explorer = find_form<frmUSB_MAP>())
-                explorer->Get_Map();
-        });
-    }
+    ConnectedControl() { QObject::connect(&control, &ctlVT9000::UpgradeProgressBar, Show_VT9000_Progress); }
 
     ctlVT9000 control;
 };
@@ -39,6 +32,11 @@ void set_up_link(ctlVT9000& control)
 ctlVT9000& ctlVT90001()
 {
     return devices().device<ConnectedControl>().control;
+}
+
+void map_qmx_usb_devices_only()
+{
+    ctlVT90001().set_mapped_usb_devices(vt9000::QMX_ONLY);
 }
 
 } // namespace zento

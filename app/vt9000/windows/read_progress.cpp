@@ -1,9 +1,9 @@
 #include "app/vt9000/windows/read_progress.h"
 
+#include "app/core/device_service.h"
 #include "app/core/local_dates.h"
 #include "app/core/texts.h"
 #include "app/core/windows/graph_loading_window.h"
-#include "app/vt9000/windows/explorer_window.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -34,6 +34,11 @@ QString stage_text(int Max, int Min, int Value)
 
 } // namespace
 
+Vt9000ReadProgress& vt9000_read_progress()
+{
+    return devices().device<Vt9000ReadProgress>();
+}
+
 LogDumpTiming::LogDumpTiming()
 {
     Download_Start_Time = the_clock().elapsed();
@@ -46,14 +51,11 @@ LogDumpTiming::~LogDumpTiming()
 
 void Show_VT9000_Progress(int Max, int Min, int Value)
 {
-    const auto advance = [=](QProgressBar& bar) {
-        bar.setRange(Min, Max);
-        bar.setValue(Value);
-    };
-    if (auto* loading = load_form<frmNewGraphLoading>())
-        advance(*loading->ProgressBar1);
-    if (auto* explorer = find_form<frmUSB_MAP>())
-        advance(*explorer->ProgressBar11);
+    if (auto* loading = load_form<frmNewGraphLoading>()) {
+        loading->ProgressBar1->setRange(Min, Max);
+        loading->ProgressBar1->setValue(Value);
+    }
+    emit vt9000_read_progress().advanced(Max, Min, Value);
     show_read_stage(stage_text(Max, Min, Value));
 }
 
@@ -61,8 +63,7 @@ void show_read_stage(const QString& text)
 {
     if (auto* loading = find_form<frmNewGraphLoading>())
         loading->lblDownload_info->setText(text);
-    if (auto* explorer = find_form<frmUSB_MAP>())
-        explorer->lblDownload_info1->setText(text);
+    emit vt9000_read_progress().stage_shown(text);
 }
 
 std::optional<Clock::Duration> remaining_time(int Max, int Min, int Value, Clock::Duration elapsed)

@@ -6,7 +6,7 @@
 #include "app/graph/windows/overlay_window.h"
 #include "app/graph/windows/time_shift_frame.h"
 #include "app/loggers/shown_download.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/tag_logger.h"
 #include "app/output/report_pdf.h"
 #include "platform/chart.h"
 #include "platform/desktop.h"

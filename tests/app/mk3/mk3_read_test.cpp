@@ -1,6 +1,6 @@
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "app/mk3/mk3_port.h"
 #include "app/mk3/windows/life_window.h"
 #include "app/reading/windows/read_command.h"

@@ -299,6 +299,41 @@ TEST_F(OlderTagIssue, FirstIssueTakesDigitsOnlyAndKeepsTheStoredPasscode)
     EXPECT_EQ(tag->commands, ".fh.[ohX") << "stopped and started with its own pass-code";
 }
 
+TEST_F(OlderTagIssue, AFirstIssueAsksForThePasscodeInTheWordsOfTheModel)
+{
+    struct Case {
+        int type;
+        const char* question; ///< Empty: the user is told, not asked.
+        const char* prompt;
+        const char* title;
+        const char* refused;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {TYPE_VT450_MK1, "", "pass-code for this logger?", "Tag Pass-code", "Logger Issue Failed.",
+         "VT450T Issue Failed"},
+        {TYPE_VT450_MK2, "without this number\n\nEnter the pass-code for this logger?", "pass-code for this logger?",
+         "Passcode", "Tag Not Issued", "Logger Issue Failed."},
+        {TYPE_VT451_V2, "without this number\nEnter the pass-code for this logger?", "pass-code for this tag?",
+         "Tag Pass-code", "Tag Not Issued", "Logger Issue Failed."},
+    };
+    Software_Settings.prompt_for_passcode = true;
+    for (const Case& c : cases) {
+        put_on_reader(c.type, std::nullopt);
+        messages.text_requests.clear();
+        if (*c.question)
+            messages.expect(c.question, Answer::Yes);
+        else
+            messages.expect("without this number");
+        messages.expect_input(c.prompt, std::nullopt);
+        messages.expect(c.refused);
+        messages.expect(c.closing);
+        EXPECT_FALSE(read_and_issue()) << c.type;
+        ASSERT_EQ(messages.text_requests.size(), 1U) << c.type;
+        EXPECT_EQ(messages.text_requests.front().title, c.title) << c.type;
+    }
+}
+
 TEST_F(OlderTagIssue, ANewMk1GetsItsPasscodeUnlessNoneIsGiven)
 {
     put_on_reader(TYPE_VT450_MK1, std::nullopt);

@@ -1,6 +1,6 @@
 #include "app/core/settings.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/loggers/tag_loggers.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/email_body.h"
 #include "app/output/windows/email_window.h"

@@ -1,7 +1,9 @@
 #include "app/core/logger_types.h"
+#include "app/issuing/tag_mission_plan.h"
 #include "app/issuing/windows/mission_questions.h"
+#include "app/mk3/mk3_family.h"
 #include "app/shell/families/families.h"
-#include "app/shell/families/mission_plans.h"
+#include "app/vt9000/vt9000_mission_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,9 @@
 namespace zento {
 namespace {
 
-constexpr int first_type = TYPE_VT450_MK1;
-constexpr int last_type = TYPE_VT66T;
-
 TEST(LoggerFamilies, EveryStoredTypeCodeHasExactlyOneFamily)
 {
-    for (int code = first_type; code <= last_type; ++code) {
+    for (int code = TYPE_UNKNOWN + 1; code < TYPE_CODES_END; ++code) {
         const auto owners = std::ranges::count_if(logger_families().all(),
                                                   [&](const LoggerFamily* family) { return family->owns(code); });
         EXPECT_EQ(owners, 1) << "type " << code;
@@ -25,7 +24,7 @@ TEST(LoggerFamilies, EveryStoredTypeCodeHasExactlyOneFamily)
         EXPECT_FALSE(Get_Model_Name(code).isEmpty()) << "type " << code;
     }
     EXPECT_EQ(logger_families().of_type(TYPE_UNKNOWN), nullptr);
-    EXPECT_EQ(logger_families().of_type(last_type + 1), nullptr);
+    EXPECT_EQ(logger_families().of_type(TYPE_CODES_END), nullptr);
 }
 
 TEST(LoggerFamilies, EachFamilyIsListedOnceAndAnswersForItsOwnModels)

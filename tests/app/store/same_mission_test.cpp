@@ -1,4 +1,4 @@
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/probe.h"
 #include "app/store/stored_readings.h"

@@ -7,6 +7,7 @@
 #include "app/loggers/vt9000_logger.h"
 #include "app/vt9000/live_monitor.h"
 #include "app/vt9000/logger_records.h"
+#include "app/vt9000/logger_status.h"
 #include "app/vt9000/windows/hosted_control.h"
 #include "app/vt9000/windows/read_logger.h"
 #include "app/vt9000/windows/read_progress.h"

@@ -1,8 +1,12 @@
 #include "tests/app/vt9000/explorer_test.h"
 
 #include "app/core/settings.h"
+#include "app/vt9000/logger_status.h"
+#include "app/vt9000/windows/hosted_control.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace zento::test {
@@ -108,6 +112,41 @@ TEST_F(Vt9000Explorer, IgnoresTheUserWhileItIsBusy)
     EXPECT_TRUE(explorer->is_loaded());
     EXPECT_TRUE(shell.popups.empty());
     EXPECT_EQ(explorer->USBListView->topLevelItemCount(), 2);
+}
+
+TEST_F(Vt9000Explorer, ItsBarAndTextFollowADownloadFromIt)
+{
+    logger.run_mission({}, 40);
+    open_explorer();
+    QStringList stages;
+    int furthest = 0;
+    logger.tamper = [&](auto&, auto&) {
+        if (stages.value(stages.size() - 1) != explorer->lblDownload_info1->text())
+            stages += explorer->lblDownload_info1->text();
+        furthest = std::max(furthest, explorer->ProgressBar11->value());
+    };
+
+    right_click(0, MenuItem::mnuVT9000_Download);
+    ASSERT_GE(stages.size(), 2);
+    EXPECT_EQ(stages[1], "Reading the logger's configuration...");
+    EXPECT_TRUE(stages.last().startsWith("Downloading readings (elapsed ")) << stages.join('|').toStdString();
+    EXPECT_GT(furthest, 0);
+}
+
+TEST_F(Vt9000Explorer, ScansAgainWhenTheDeviceListChangesWhileItIsOpen)
+{
+    open_explorer();
+    sim::Vt9000Logger second("QM100002");
+    emit ctlVT90001().UpdatedFTDeviceClass();
+    EXPECT_EQ(explorer->USBListView->topLevelItemCount(), 2);
+
+    const QPointer<frmUSB_MAP> closed = explorer;
+    explorer->close();
+    second.unplug();
+    emit ctlVT90001().UpdatedFTDeviceClass();
+    if (closed) {
+        EXPECT_EQ(closed->USBListView->topLevelItemCount(), 2);
+    }
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 
 #include "app/core/logger_types.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/loggers/legacy_tag.h"
-#include "app/loggers/tag_loggers.h"
+#include "app/loggers/mk3_tag_logger.h"
 #include "app/loggers/vt9000_logger.h"
 #include "controls/vt9000/input_types.h"
 
