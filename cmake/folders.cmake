@@ -31,6 +31,7 @@ function(zento_folder target folder kind)
     zento_expose_folder(${target} ${folder})
     zento_embed(${target} ${folder} icons)
     zento_keep_silent("${sources}")
+    zento_guard_window_includes(${target} "${sources}")
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/speakers.cmake)
@@ -45,6 +46,33 @@ function(zento_keep_silent sources)
             set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ZENTO_SILENT_SOURCE)
         endif()
     endforeach()
+endfunction()
+
+# Refuses to build `target` while one of its files outside windows/ and not on ZENTO_WINDOW_INCLUDERS includes a header
+# from a windows/ folder.
+function(zento_guard_window_includes target sources)
+    set(guarded "")
+    set(guarded_paths "")
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+        if(relative MATCHES "^app/" AND NOT relative MATCHES "/windows/" AND NOT relative IN_LIST ZENTO_WINDOW_INCLUDERS)
+            list(APPEND guarded ${relative})
+            list(APPEND guarded_paths ${source})
+        endif()
+    endforeach()
+    if(NOT guarded)
+        return()
+    endif()
+    set(guard_dir ${PROJECT_BINARY_DIR}/window_includes)
+    list(JOIN guarded "\n" listed)
+    file(CONFIGURE OUTPUT ${guard_dir}/${target}.list CONTENT "${listed}\n")
+    add_custom_command(OUTPUT ${guard_dir}/${target}.checked
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLIST=${guard_dir}/${target}.list
+                -DSTAMP=${guard_dir}/${target}.checked -P ${PROJECT_SOURCE_DIR}/cmake/window_includes.cmake
+        DEPENDS ${guarded_paths} ${guard_dir}/${target}.list ${PROJECT_SOURCE_DIR}/cmake/window_includes.cmake
+        COMMENT "Checking that ${target} includes no window outside windows/" VERBATIM)
+    add_custom_target(${target}_window_includes DEPENDS ${guard_dir}/${target}.checked)
+    add_dependencies(${target} ${target}_window_includes)
 endfunction()
 
 function(zento_program target)

@@ -11,3 +11,14 @@ set(ZENTO_SPEAKING_SOURCES
     # Start-up, before there is a window to speak through.
     app/shell/work_folders.cpp
 )
+
+# Nor does a file outside a windows/ folder include a header from one, whose functions may speak in its stead: each
+# zento_folder() target checks its own files before it builds. These may, each for the reason given; the start-up,
+# app/shell/main.cpp, is the program's own source and no folder's.
+set(ZENTO_WINDOW_INCLUDERS
+    # The boxes and the main window's interface themselves.
+    app/core/messages.cpp
+    app/core/shell.cpp
+    # The registry of the families, which installs each family's window side beside it at start-up.
+    app/shell/families/registry.cpp
+)

@@ -1,6 +1,7 @@
 #include "app/loggers/logger_family.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace zento {
@@ -38,6 +39,47 @@ const LoggerFamily& LoggerFamilies::of(FamilyId id) const
     if (found == families_.end())
         throw std::logic_error("a logger family is not registered");
     return **found;
+}
+
+std::vector<const LoggerFamily*> LoggerFamilies::of_reader(int reader_type) const
+{
+    std::vector<const LoggerFamily*> owners;
+    std::ranges::copy_if(families_, std::back_inserter(owners),
+                         [&](const LoggerFamily* family) { return family->owns_reader(reader_type); });
+    return owners;
+}
+
+namespace {
+
+const LoggerFamilies*& installed()
+{
+    static const LoggerFamilies none({});
+    static const LoggerFamilies* families = &none;
+    return families;
+}
+
+} // namespace
+
+void install_logger_families(const LoggerFamilies& families)
+{
+    installed() = &families;
+}
+
+const LoggerFamilies& installed_logger_families()
+{
+    return *installed();
+}
+
+void put_on_show(FamilyDownload& download, ShownDownload& shown)
+{
+    shown.forget();
+    shown.add(std::move(download.logger), std::move(download.readings));
+    if (download.record_type)
+        shown.legacy_tag.Current_Tag_Info.logger_type = *download.record_type;
+    if (download.record_sample_rate)
+        shown.legacy_tag.Current_Tag_Info.sample_rate = *download.record_sample_rate;
+    if (download.temperature_readings)
+        shown.legacy.temperature_readings = true;
 }
 
 } // namespace zento

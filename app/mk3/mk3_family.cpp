@@ -3,7 +3,7 @@
 #include "app/core/command_status.h"
 #include "app/mk3/issue_mk3.h"
 #include "app/mk3/mk3_port.h"
-#include "app/mk3/windows/mk3_read.h"
+#include "app/mk3/mk3_reading.h"
 #include "controls/mk3_tag/codes.h"
 
 namespace zento {
@@ -13,20 +13,27 @@ QString Mk3Family::problem_text(int code) const
     return mk3_problem_text(code);
 }
 
+bool Mk3Family::owns_reader(int reader_type) const
+{
+    // The inductive reader of the older tags takes the Mk3 tags too.
+    return is_mk3_type(reader_type) || is_inductive_type(reader_type);
+}
+
 DeviceStatus Mk3Family::identify(const QString&) const
 {
     const Mk3Session session;
-    const TAG_COMMAND_STATUS status = Open_Mk3_Port_And_Identify();
-    return status ? DeviceStatus::success() : DeviceStatus::failure(status.error_text);
+    return find_mk3_tag();
 }
 
-DeviceStatus Mk3Family::read(const QString&) const
+ReadOutcome Mk3Family::read(const QString&, const ReadWatch& watch) const
 {
     const Mk3Session session;
-    if (const TAG_COMMAND_STATUS status = Open_Mk3_Port_And_Identify(); !status)
-        return DeviceStatus::failure(status.error_text);
-    const CommandResult<Mk3Snapshot> read = Read_Mk3_Tag(Mk3ReadMode::Download);
-    return read ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
+    if (TAG_COMMAND_STATUS found = find_mk3_tag(); !found)
+        return ReadOutcome::none_found(std::move(found));
+    CommandResult<FamilyDownload> read = read_mk3_tag(Mk3ReadMode::Download, watch);
+    if (!read)
+        return ReadOutcome::failed(std::move(read.status));
+    return ReadOutcome::read(std::move(*read));
 }
 
 DeviceStatus Mk3Family::issue(const MissionPlan& plan) const

@@ -21,8 +21,9 @@ public:
     FamilyId id() const override { return FamilyId::Mk3; }
     QString name() const override { return "Mk3"; }
     QString problem_text(int code) const override;
+    bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;
-    DeviceStatus read(const QString& serial) const override;
+    ReadOutcome read(const QString& serial, const ReadWatch& watch) const override;
     DeviceStatus issue(const MissionPlan& plan) const override;
 };
 

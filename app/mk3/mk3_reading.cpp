@@ -4,10 +4,12 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
-#include "app/loggers/legacy_tag.h"
-#include "app/loggers/shown_download.h"
 #include "app/mk3/mk3_port.h"
+#include "controls/mk3_tag/codes.h"
+#include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
+
+#include <QScopeGuard>
 
 namespace zento {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr int attempts = 3;
 constexpr auto pause_between_attempts = 100ms;
 constexpr auto port_settling_time = 2000ms;
+constexpr int mk3_probes = 2;
 
 ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
 {
@@ -24,27 +27,29 @@ ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
             failure.description()};
 }
 
-Mk3Snapshot attempt_read(Mk3ReadMode mode, const Mk3ReadWatch& watch)
+FamilyDownload attempt_read(Mk3ReadMode mode, const ReadWatch& watch)
 {
-    forget_shown_data();
     watch.progress(0);
     open_mk3_port(port_settling_time);
 
     Mk3Snapshot tag = read_mk3_snapshot(mk3_control(), watch.progress);
-    shown_download().legacy_tag.Current_Tag_Info.logger_type = tag.identity.logger_type;
+    FamilyDownload download{.record_type = tag.identity.logger_type};
     if (mode == Mk3ReadMode::Download)
         download_mk3_log(mk3_control(), Software_Settings.company_name, tag);
     if (!tag.download.readings.empty())
-        shown_download().legacy_tag.Current_Tag_Info.sample_rate = tag.download.interval_days;
+        download.record_sample_rate = tag.download.interval_days;
 
     watch.converting();
     Mk3Logger built = build_mk3_logger(tag, mode, configured_line_defaults());
-    add_logger(std::move(built.logger), std::move(built.readings));
-    return tag;
+    download.logger = std::move(built.logger);
+    download.readings = std::move(built.readings);
+    download.reading_count = tag.download.readings.size();
+    download.details = std::make_shared<const Mk3Read>(std::move(tag));
+    return download;
 }
 
 /// No box opens between the attempts, while the tag lies waiting on the reader: the caller tells all at the end.
-std::optional<Mk3Snapshot> try_read(Mk3ReadMode mode, const Mk3ReadWatch& watch, ExchangeReport& report)
+std::optional<FamilyDownload> try_read(Mk3ReadMode mode, const ReadWatch& watch, ExchangeReport& report)
 {
     try {
         return attempt_read(mode, watch);
@@ -58,10 +63,34 @@ std::optional<Mk3Snapshot> try_read(Mk3ReadMode mode, const Mk3ReadWatch& watch,
 
 } // namespace
 
-CommandResult<Mk3Snapshot> read_mk3_tag(Mk3ReadMode mode, const Mk3ReadWatch& watch)
+TAG_COMMAND_STATUS find_mk3_tag()
 {
+    const int reader = Software_Settings.reader_type;
+    if (!is_inductive_type(reader) && !is_mk3_type(reader))
+        return TAG_COMMAND_STATUS::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
+    TAG_COMMAND_STATUS found;
+    for (int probe = 0; probe < mk3_probes; ++probe) {
+        found = Open_Mk3_Port_And_Identify();
+        if (found)
+            return found;
+    }
+    if (found.error_text == Mk3_Error_Text(mk3::NO_REPLY))
+        found.error_text = language_text("READ_TAG", "NO_TAG");
+    return found;
+}
+
+CommandResult<FamilyDownload> read_mk3_tag(Mk3ReadMode mode, const ReadWatch& watch)
+{
+    const QMetaObject::Connection download_progress =
+        QObject::connect(&mk3_control(), &mk3::VT45xMk3Tag::UpgradeProgressBar,
+                         [&watch](float, float, float, int total, int current, double, double remaining) {
+                             watch.download_progress(current, total, remaining);
+                         });
+    const auto forget_progress = qScopeGuard([&] { QObject::disconnect(download_progress); });
+    watch.reading();
+
     ExchangeReport report;
-    std::optional<Mk3Snapshot> tag = try_read(mode, watch, report);
+    std::optional<FamilyDownload> tag = try_read(mode, watch, report);
     for (int attempt = 1; !tag && attempt < attempts; ++attempt) {
         the_clock().pause(pause_between_attempts);
         watch.retrying();

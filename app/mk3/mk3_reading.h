@@ -1,25 +1,25 @@
 #pragma once
 
 #include "app/core/command_status.h"
+#include "app/loggers/logger_family.h"
 #include "app/mk3/mk3_logger.h"
 #include "app/mk3/mk3_snapshot.h"
 
-#include <functional>
-
 namespace zento {
 
-/// What the read window follows of a read while it runs.
-struct Mk3ReadWatch {
-    std::function<void(int percent)> progress = [](int) {};
-    /// Before each attempt after the first.
-    std::function<void()> retrying = [] {};
-    /// Once the tag has told all, before its download becomes the logger on show.
-    std::function<void()> converting = [] {};
+/// What the tag told besides its download, which the read window's side tells from.
+struct Mk3Read : ReadDetails {
+    explicit Mk3Read(Mk3Snapshot tag) : tag(std::move(tag)) {}
+    Mk3Snapshot tag;
 };
 
-/// Reads the Mk3 tag on the reader into `Device_Collection` and `Device_Readings`, in up to three attempts, and closes
-/// the control's port. No box opens meanwhile: on failure the status says why, with what went wrong in each attempt.
-/// Call it in a Mk3Session.
-CommandResult<Mk3Snapshot> read_mk3_tag(Mk3ReadMode mode, const Mk3ReadWatch& watch);
+/// Whether a Mk3 tag is on the reader, trying twice; if so the control's port is left open. When it finds none, the
+/// status says so in plain words. Call it in a Mk3Session.
+TAG_COMMAND_STATUS find_mk3_tag();
+
+/// Reads the Mk3 tag on the reader, in up to three attempts, into a download with its `Mk3Read` as the details, and
+/// closes the control's port. No box opens meanwhile: on failure the status says why, with what went wrong in each
+/// attempt. Call it in a Mk3Session.
+CommandResult<FamilyDownload> read_mk3_tag(Mk3ReadMode mode, const ReadWatch& watch);
 
 } // namespace zento

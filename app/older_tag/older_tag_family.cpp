@@ -25,10 +25,15 @@ DeviceStatus OlderTagFamily::identify(const QString&) const
     return read_older_tag(tag, report).status;
 }
 
-DeviceStatus OlderTagFamily::read(const QString&) const
+bool OlderTagFamily::owns_reader(int reader_type) const
 {
-    // The program ships no link that downloads them, and says so as the read command does on their reader.
-    return DeviceStatus::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
+    return owns(reader_type);
+}
+
+ReadOutcome OlderTagFamily::read(const QString&, const ReadWatch&) const
+{
+    // The program ships no link that downloads them, and says so unsent: the download on show stays.
+    return ReadOutcome::none_found(DeviceStatus::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED")));
 }
 
 DeviceStatus OlderTagFamily::issue(const MissionPlan& plan) const

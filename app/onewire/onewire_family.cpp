@@ -5,7 +5,7 @@
 #include "app/issuing/tag_mission_plan.h"
 #include "app/onewire/onewire_issue.h"
 #include "app/onewire/onewire_port.h"
-#include "app/onewire/windows/onewire_read.h"
+#include "app/onewire/onewire_reading.h"
 
 namespace zento {
 
@@ -20,11 +20,24 @@ DeviceStatus OneWireFamily::identify(const QString&) const
     return reach_1wire_logger();
 }
 
-DeviceStatus OneWireFamily::read(const QString&) const
+bool OneWireFamily::owns_reader(int reader_type) const
+{
+    return owns(reader_type);
+}
+
+void OneWireFamily::release_reader() const
+{
+    close_onewire_port();
+}
+
+ReadOutcome OneWireFamily::read(const QString&, const ReadWatch& watch) const
 {
     const DeviceBusy busy;
-    const CommandResult<ButtonSnapshot> read = Read_iButton_Logger(ButtonReadMode::Download);
-    return read ? DeviceStatus::success() : DeviceStatus::failure(read.status.error_text);
+    // The adapter holds one logger, so a logger that does not answer is a failed read: none other is looked for.
+    CommandResult<FamilyDownload> read = read_1wire_logger(ButtonReadMode::Download, watch);
+    if (!read)
+        return ReadOutcome::failed(std::move(read.status));
+    return ReadOutcome::read(std::move(*read));
 }
 
 DeviceStatus OneWireFamily::issue(const MissionPlan& plan) const

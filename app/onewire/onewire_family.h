@@ -10,8 +10,10 @@ public:
     FamilyId id() const override { return FamilyId::OneWire; }
     QString name() const override { return "1-Wire"; }
     QString problem_text(int code) const override;
+    bool owns_reader(int reader_type) const override;
+    void release_reader() const override;
     DeviceStatus identify(const QString& serial) const override;
-    DeviceStatus read(const QString& serial) const override;
+    ReadOutcome read(const QString& serial, const ReadWatch& watch) const override;
     DeviceStatus issue(const MissionPlan& plan) const override;
 };
 

@@ -5,6 +5,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/logger_family.h"
 #include "platform/ports.h"
 #include "platform/serial_link.h"
 
@@ -33,9 +34,6 @@ struct ReaderLink {
 
     std::unique_ptr<SerialLink> link = make_serial_link();
 };
-
-/// Nothing to let go until a family installs it.
-void (*adapter_release)() = [] {};
 
 bool uses_inductive_reader(int type)
 {
@@ -130,11 +128,6 @@ void Reader_Power_On()
     Append_Log_Line("Reader switched ON");
 }
 
-void install_adapter_release(void (*release)())
-{
-    adapter_release = release;
-}
-
 void Reader_Power_Off()
 {
     const int type = Software_Settings.reader_type;
@@ -151,7 +144,8 @@ void Reader_Power_Off()
         devices().show_status(StatusPanel::ReaderState, {});
     } else if (is_onewire_type(type)) {
         Close_Reader_Port();
-        adapter_release();
+        for (const LoggerFamily* family : installed_logger_families().of_reader(type))
+            family->release_reader();
         devices().show_status(StatusPanel::ReaderState, {});
         devices().show_reader({}, PortPicture::Port_Closed);
     } else if (type == TYPE_VT9000) {

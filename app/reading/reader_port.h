@@ -27,10 +27,6 @@ void show_port_closed();
 void Reader_Power_On();
 void Reader_Power_Off();
 
-/// What switching off an adapter of its own does with the port of a family whose loggers lie on one: the family lets
-/// it go. The program's start-up installs it.
-void install_adapter_release(void (*release)());
-
 /// Has Reader_Power_Off() call `action` once it has switched an inductive reader off, for as long as the device
 /// service lasts: a control that has taken the port over, and is still talking to its tag, powers the reader again.
 void after_reader_power_off(std::function<void()> action);

@@ -1,8 +1,10 @@
 #include "app/vt9000/vt9000_family.h"
+
 #include "app/vt9000/exchange_problems.h"
+#include "app/vt9000/vt9000_driver.h"
 #include "app/vt9000/vt9000_mission_plan.h"
-#include "app/vt9000/windows/hosted_control.h"
-#include "app/vt9000/windows/read_logger.h"
+#include "app/vt9000/vt9000_reading.h"
+#include "platform/failure.h"
 
 #include <exception>
 
@@ -17,6 +19,36 @@ DeviceStatus outcome_of(const DeviceStatus& status, const ExchangeReport& report
     return status.worded(report.empty() ? vt9000_problem(status).text : report.summary());
 }
 
+/// What cut an exchange short, as the text that a box would show of it.
+DeviceStatus status_of(const std::exception& failure)
+{
+    if (const auto* raised = dynamic_cast<const Failure*>(&failure))
+        return DeviceStatus::failure(raised->text(), raised->number());
+    return DeviceStatus::failure(QString::fromUtf8(failure.what()), vt9000::FT_OTHER_ERROR);
+}
+
+DeviceStatus status_of(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& raised) {
+        return status_of(raised);
+    }
+}
+
+ReadOutcome read_logger(vt9000::ctlVT9000& control, const QString& serial, Vt9000ReadMode mode, const ReadWatch& watch)
+{
+    ExchangeReport report;
+    try {
+        CommandResult<FamilyDownload> read = read_vt9000_logger(control, serial, mode, watch, report);
+        if (!read)
+            return ReadOutcome::failed(outcome_of(read.status, report));
+        return ReadOutcome::read(std::move(*read));
+    } catch (const std::exception& failure) {
+        return ReadOutcome::failed(status_of(failure));
+    }
+}
+
 } // namespace
 
 QString Vt9000Family::problem_text(int code) const
@@ -24,16 +56,20 @@ QString Vt9000Family::problem_text(int code) const
     return vt9000_problem(DeviceStatus::fault(code)).text;
 }
 
-DeviceStatus Vt9000Family::identify(const QString& serial) const
+bool Vt9000Family::owns_reader(int /*reader_type*/) const
 {
-    ExchangeReport report;
-    return outcome_of(Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report), report);
+    // Its loggers lie on a USB network and are picked by serial number in the explorer, which reads them itself.
+    return false;
 }
 
-DeviceStatus Vt9000Family::read(const QString& serial) const
+DeviceStatus Vt9000Family::identify(const QString& serial) const
 {
-    ExchangeReport report;
-    return outcome_of(Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report), report);
+    return read_logger(ctlVT90001(), serial, Vt9000ReadMode::Configuration, {}).status;
+}
+
+ReadOutcome Vt9000Family::read(const QString& serial, const ReadWatch& watch) const
+{
+    return read_logger(ctlVT90001(), serial, Vt9000ReadMode::Download, watch);
 }
 
 DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
@@ -44,7 +80,7 @@ DeviceStatus Vt9000Family::issue(const MissionPlan& plan) const
     const Vt9000IssueOutcome issued =
         Issue_VT9000_Logger(mission->issue, ctlVT90001(), *mission->questions, mission->progress);
     if (issued.failure)
-        std::rethrow_exception(issued.failure);
+        return status_of(issued.failure);
     return outcome_of(issued.status, {});
 }
 

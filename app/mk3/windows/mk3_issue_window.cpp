@@ -209,10 +209,10 @@ std::optional<QString> frmIssueVT45xMk3Tag::passcode_key() const
     return tag_passcode_key(tag_.logger_type, tag_.Serial_No);
 }
 
-TAG_COMMAND_STATUS open_mk3_issue_window()
+TAG_COMMAND_STATUS open_mk3_issue_window(frmRead_Tag& window)
 {
     const Mk3Session session;
-    if (const CommandResult<Mk3Snapshot> read = Read_Mk3_Tag(Mk3ReadMode::Issue); !read)
+    if (const CommandResult<Mk3Snapshot> read = Read_Mk3_Tag(Mk3ReadMode::Issue, window); !read)
         return TAG_COMMAND_STATUS::failure(resource_text(issue_text::timed_out) + "\n\n" + read.status.error_text,
                                            read.status.code);
     if (!Fill_Mk3_Issue_Window())

@@ -7,6 +7,7 @@
 namespace zento {
 
 class GeneralPage;
+class frmRead_Tag;
 class ManifestLines;
 class Mk3AlarmPage;
 class Mk3StartPage;
@@ -44,6 +45,6 @@ private:
 };
 
 /// Reads the Mk3 tag on the reader and opens its issue window; the status says why not.
-TAG_COMMAND_STATUS open_mk3_issue_window();
+TAG_COMMAND_STATUS open_mk3_issue_window(frmRead_Tag& window);
 
 } // namespace zento

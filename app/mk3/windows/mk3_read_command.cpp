@@ -1,16 +1,14 @@
 #include "app/mk3/windows/mk3_read_command.h"
 
 #include "app/core/local_dates.h"
-#include "app/core/logger_types.h"
 #include "app/core/messages.h"
-#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
-#include "app/mk3/mk3_port.h"
+#include "app/mk3/mk3_reading.h"
 #include "app/mk3/mk3_rules.h"
 #include "app/mk3/windows/mk3_issue_window.h"
 #include "app/mk3/windows/mk3_read.h"
-#include "app/reading/windows/read_command.h"
+#include "app/reading/windows/family_window.h"
 #include "app/reading/windows/tag_info_window.h"
 #include "controls/mk3_tag/codes.h"
 #include "controls/mk3_tag/records.h"
@@ -18,28 +16,14 @@
 namespace zento {
 namespace {
 
-constexpr int mk3_probes = 2;
-
 QString read_text(const char* key)
 {
     return language_text("READ_TAG", key);
 }
 
-/// When it finds none, the status says so in plain words.
-TAG_COMMAND_STATUS find_mk3_tag()
+const Mk3Snapshot& tag_of(const FamilyDownload& download)
 {
-    const int reader = Software_Settings.reader_type;
-    if (!is_inductive_type(reader) && !is_mk3_type(reader))
-        return TAG_COMMAND_STATUS::failure(read_text("OLDER_TAG_NOT_SUPPORTED"));
-    TAG_COMMAND_STATUS found;
-    for (int probe = 0; probe < mk3_probes; ++probe) {
-        found = Open_Mk3_Port_And_Identify();
-        if (found)
-            return found;
-    }
-    if (found.error_text == Mk3_Error_Text(mk3::NO_REPLY))
-        found.error_text = read_text("NO_TAG");
-    return found;
+    return static_cast<const Mk3Read&>(*download.details).tag;
 }
 
 void explain_missing_graph(const Mk3Snapshot& tag)
@@ -60,45 +44,29 @@ void explain_missing_graph(const Mk3Snapshot& tag)
     } else {
         mission.reason = read_text("WAITING_FOR_TRIGGER");
     }
-    show_form<frmTag_Info>(*shown_logger(), mission);
+    show_form<frmTag_Info>(*shown_download().logger(), mission);
 }
 
-NewerSerialTags::Download download_mk3_tag()
-{
-    const Mk3Session session;
-    TAG_COMMAND_STATUS found = find_mk3_tag();
-    if (found) {
-        CommandResult<Mk3Snapshot> tag = Read_Mk3_Tag(Mk3ReadMode::Download);
-        if (!tag)
-            return {tag.status};
-        const std::size_t readings = tag->download.readings.size();
-        return {TAG_COMMAND_STATUS::success(), readings, [tag = std::move(*tag)] { explain_missing_graph(tag); }};
+class Mk3Window final : public FamilyWindow {
+public:
+    FamilyId family() const override { return FamilyId::Mk3; }
+    void tell_read(const FamilyDownload& download) const override { warn_of_mk3_read(tag_of(download)); }
+    void explain_missing_graph(const FamilyDownload& download) const override
+    {
+        zento::explain_missing_graph(tag_of(download));
     }
-
-    // On a reader for the older tags, silence may also mean that one of those is lying there.
-    if (!is_mk3_type(Software_Settings.reader_type))
-        found.error_text = read_text("OLDER_TAG_NOT_SUPPORTED");
-    return {found};
-}
-
-TAG_COMMAND_STATUS find_mk3_tag_alone()
-{
-    const Mk3Session session;
-    return find_mk3_tag();
-}
+    bool has_issue_window() const override { return true; }
+    DeviceStatus open_issue_window(frmRead_Tag& window) const override { return open_mk3_issue_window(window); }
+};
 
 } // namespace
 
 void install_mk3_tag_commands()
 {
+    static const Mk3Window window;
     static const Mk3Rules rules;
+    install_family_window(window);
     install_model_rules(rules);
-    install_newer_serial_tags({
-        .find = find_mk3_tag_alone,
-        .download = download_mk3_tag,
-        .open_issue_window = open_mk3_issue_window,
-        .owns_reader = [](int reader_type) { return is_mk3_type(reader_type); },
-    });
 }
 
 } // namespace zento

@@ -7,6 +7,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/windows/tag_issue_family.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/loggers/logger_family.h"
 #include "app/older_tag/older_tag_family.h"
 #include "app/older_tag/older_tag_issue.h"
 #include "app/older_tag/older_tag_read.h"
@@ -15,8 +16,12 @@
 #include "app/older_tag/tag_link.h"
 #include "app/older_tag/tag_sequence.h"
 #include "app/reading/windows/exchange_problems.h"
+#include "app/reading/windows/family_window.h"
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/read_window.h"
+
+#include <utility>
+#include <vector>
 
 namespace zento {
 namespace {
@@ -26,13 +31,27 @@ bool is_older_tag(int type)
     return OlderTagFamily().owns(type);
 }
 
+/// The families listed before the older tags that share their reader and issue in a window of their own: their tags
+/// are looked for first.
+std::vector<std::pair<const LoggerFamily*, const FamilyWindow*>> tags_looked_for_first(int reader_type)
+{
+    std::vector<std::pair<const LoggerFamily*, const FamilyWindow*>> first;
+    for (const LoggerFamily* family : installed_logger_families().of_reader(reader_type)) {
+        if (family->id() == FamilyId::OlderTag)
+            break;
+        if (const FamilyWindow* window = family_window(family->id()); window && window->has_issue_window())
+            first.emplace_back(family, window);
+    }
+    return first;
+}
+
 /// The older tags share their readers with the newer serial tags, which are looked for first. It keeps the record of
 /// the tag that its last read for the window found, which the issue then writes to that tag alone.
 class OlderTagIssue final : public TagIssueFamily {
 public:
     bool owns_reader(int reader_type) const override
     {
-        return is_older_tag(reader_type) || newer_serial_tags().owns_reader(reader_type);
+        return is_older_tag(reader_type) || !tags_looked_for_first(reader_type).empty();
     }
 
     bool owns(int logger_type) const override { return is_older_tag(logger_type); }
@@ -45,16 +64,20 @@ public:
 
     CommandResult<Found> read() const override
     {
-        show_read_window();
-        const TAG_COMMAND_STATUS newer = newer_serial_tags().find();
-        if (newer) {
-            const TAG_COMMAND_STATUS opened = newer_serial_tags().open_issue_window();
-            if (!opened)
-                return opened;
-            return Found{.handed_on = true};
+        frmRead_Tag& read_window = show_read_window();
+        const int reader = Software_Settings.reader_type;
+        for (const auto& [family, window] : tags_looked_for_first(reader)) {
+            const TAG_COMMAND_STATUS found = family->identify({});
+            if (found) {
+                const TAG_COMMAND_STATUS opened = window->open_issue_window(read_window);
+                if (!opened)
+                    return opened;
+                return Found{.handed_on = true};
+            }
+            // A reader that the older tags cannot be on holds none of them.
+            if (!is_older_tag(reader))
+                return found;
         }
-        if (newer_serial_tags().owns_reader(Software_Settings.reader_type))
-            return newer;
 
         ExchangeReport report;
         const OlderTagRead read = read_older_tag(found_, report);

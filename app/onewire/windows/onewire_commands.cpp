@@ -1,18 +1,15 @@
 #include "app/onewire/windows/onewire_commands.h"
 
-#include "app/core/device_busy.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
-#include "app/loggers/device_collection.h"
-#include "app/onewire/onewire_port.h"
+#include "app/loggers/shown_download.h"
 #include "app/onewire/onewire_rules.h"
 #include "app/onewire/windows/onewire_failure.h"
 #include "app/onewire/windows/onewire_issue_family.h"
 #include "app/onewire/windows/onewire_read.h"
-#include "app/reading/reader_port.h"
-#include "app/reading/windows/read_command.h"
+#include "app/reading/windows/family_window.h"
 #include "app/reading/windows/service_warnings.h"
 #include "app/reading/windows/tag_info_window.h"
 #include "platform/button_types.h"
@@ -23,12 +20,6 @@ namespace {
 QString read_text(const char* key)
 {
     return language_text("READ_TAG", key);
-}
-
-CommandResult<ButtonSnapshot> download_under_guard()
-{
-    const DeviceBusy busy;
-    return Read_iButton_Logger(ButtonReadMode::Download);
 }
 
 void explain_missing_graph(const ButtonSnapshot& button)
@@ -48,42 +39,38 @@ void explain_missing_graph(const ButtonSnapshot& button)
     if (button.reading_count() > 0)
         mission.next_reading = button.date_of_reading(button.reading_count());
     mission.manifest_line_length = onewire::page_size;
-    show_form<frmTag_Info>(*shown_logger(), mission);
+    show_form<frmTag_Info>(*shown_download().logger(), mission);
 }
 
-void read_logger()
+const ButtonRead& read_of(const FamilyDownload& download)
 {
-    const CommandResult<ButtonSnapshot> button = download_under_guard();
-    end_reading();
-    if (!button)
-        return show_1wire_failure(button.status.error_text);
-
-    if (button->calibrated != 0)
-        warn_of_calibration(*shown_logger());
-    if (button->reading_count() > 1)
-        shell().show_graph(GraphWindow::MultiTrace);
-    else
-        explain_missing_graph(*button);
+    return static_cast<const ButtonRead&>(*download.details);
 }
 
-bool download_without_graph()
-{
-    const CommandResult<ButtonSnapshot> button = download_under_guard();
-    end_reading();
-    if (!button)
-        show_1wire_failure(button.status.error_text);
-    return bool(button);
-}
+class OneWireWindow final : public FamilyWindow {
+public:
+    FamilyId family() const override { return FamilyId::OneWire; }
+    void tell_read(const FamilyDownload& download) const override { warn_of_1wire_read(read_of(download)); }
+    void tell_failure(const DeviceStatus& status) const override { show_1wire_failure(status.error_text); }
+    void tell_downloaded(const FamilyDownload& download) const override
+    {
+        if (read_of(download).button.calibrated != 0)
+            warn_of_calibration(*shown_download().logger());
+    }
+    void explain_missing_graph(const FamilyDownload& download) const override
+    {
+        zento::explain_missing_graph(read_of(download).button);
+    }
+};
 
 } // namespace
 
 void install_onewire_commands()
 {
     static const OneWireIssueFamily issue_family;
+    static const OneWireWindow window;
     static const OneWireRules rules;
-    install_adapter_family(
-        {.owns_reader = is_onewire_type, .read = read_logger, .download_without_graph = download_without_graph});
-    install_adapter_release(close_onewire_port);
+    install_family_window(window);
     install_tag_issue_family(issue_family);
     install_model_rules(rules);
 }

@@ -1,80 +1,58 @@
 #include "app/reading/windows/read_command.h"
 
-#include "app/core/device_busy.h"
-#include "app/core/exchange_report.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/loggers/logger_family.h"
 #include "app/reading/reader_port.h"
-#include "app/reading/windows/exchange_problems.h"
+#include "app/reading/windows/family_window.h"
 #include "app/reading/windows/read_window.h"
 
 #include <QScopeGuard>
 
-#include <optional>
-
 namespace zento {
 namespace {
 
-QString read_text(const char* key)
-{
-    return language_text("READ_TAG", key);
-}
+/// How the read of the logger on the reader ended, and the family that read it.
+struct ReaderRead {
+    ReadOutcome outcome;
+    const FamilyWindow* window = nullptr;
 
-/// Without the newer tags' family, none is ever found.
-NewerSerialTags& installed_newer_tags()
-{
-    static NewerSerialTags tags{
-        .find = [] { return TAG_COMMAND_STATUS::failure(read_text("NO_TAG")); },
-        .download = [] { return NewerSerialTags::Download{TAG_COMMAND_STATUS::failure(read_text("NO_TAG"))}; },
-        .open_issue_window = [] { return TAG_COMMAND_STATUS::failure(read_text("NO_TAG")); },
-        .owns_reader = [](int) { return false; },
-    };
-    return tags;
-}
+    void tell_failure() const
+    {
+        if (window)
+            window->tell_failure(outcome.status);
+        else
+            show_warning(outcome.status.error_text);
+    }
+};
 
-/// None until the start-up installs one.
-std::optional<AdapterFamily>& installed_adapter_family()
+/// Tries the families that own the reader until one finds its logger, puts its download on show, and tells what that
+/// warns of while the read window is still up. A reader that no family owns holds none that the program can read.
+ReaderRead read_logger_on_reader(frmRead_Tag& window)
 {
-    static std::optional<AdapterFamily> family;
-    return family;
-}
-
-const AdapterFamily* adapter_family_of_reader()
-{
-    const std::optional<AdapterFamily>& family = installed_adapter_family();
-    return family && family->owns_reader(Software_Settings.reader_type) ? &*family : nullptr;
-}
-
-void download_serial_tag()
-{
-    const NewerSerialTags::Download tag = newer_serial_tags().download();
-    end_reading();
-    if (!tag.status)
-        show_warning(tag.status.error_text);
-    else if (tag.readings > 1)
-        shell().show_graph(GraphWindow::MultiTrace);
-    else
-        tag.explain_missing_graph();
+    ReaderRead read{
+        ReadOutcome::none_found(DeviceStatus::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED")))};
+    const ReadWatch watch = read_window_watch(window);
+    for (const LoggerFamily* family : installed_logger_families().of_reader(Software_Settings.reader_type)) {
+        read = {family->read({}, watch), family_window(family->id())};
+        if (read.outcome.found)
+            break;
+    }
+    if (!read.outcome.found)
+        return read;
+    if (!read.outcome.download) {
+        shown_download().forget();
+        return read;
+    }
+    put_on_show(*read.outcome.download, shown_download());
+    if (read.window)
+        read.window->tell_read(*read.outcome.download);
+    return read;
 }
 
 } // namespace
-
-void install_newer_serial_tags(const NewerSerialTags& tags)
-{
-    installed_newer_tags() = tags;
-}
-
-const NewerSerialTags& newer_serial_tags()
-{
-    return installed_newer_tags();
-}
-
-void install_adapter_family(const AdapterFamily& family)
-{
-    installed_adapter_family() = family;
-}
 
 void end_reading()
 {
@@ -85,26 +63,31 @@ void end_reading()
 
 void Read_Tag()
 {
-    show_read_window();
+    frmRead_Tag& window = show_read_window();
     const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
-    if (const AdapterFamily* family = adapter_family_of_reader())
-        family->read();
-    else
-        download_serial_tag();
+    const ReaderRead read = read_logger_on_reader(window);
+    end_reading();
+    if (!read.outcome.status)
+        return read.tell_failure();
+
+    const FamilyDownload& download = *read.outcome.download;
+    if (read.window)
+        read.window->tell_downloaded(download);
+    if (download.reading_count > 1)
+        shell().show_graph(GraphWindow::MultiTrace);
+    else if (read.window)
+        read.window->explain_missing_graph(download);
 }
 
 bool Download_Tag_Without_Graph()
 {
-    show_read_window();
+    frmRead_Tag& window = show_read_window();
     const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
-    if (const AdapterFamily* family = adapter_family_of_reader())
-        return family->download_without_graph();
-
-    const NewerSerialTags::Download tag = newer_serial_tags().download();
+    const ReaderRead read = read_logger_on_reader(window);
     end_reading();
-    if (!tag.status)
-        show_warning(tag.status.error_text);
-    return bool(tag.status);
+    if (!read.outcome.status)
+        read.tell_failure();
+    return bool(read.outcome.status);
 }
 
 } // namespace zento

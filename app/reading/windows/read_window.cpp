@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace zento {
@@ -76,6 +77,40 @@ frmRead_Tag& show_read_window()
 {
     unload_form("frmTag_Info");
     return *show_form<frmRead_Tag>();
+}
+
+ReadWatch read_window_watch(frmRead_Tag& window)
+{
+    const QPointer<frmRead_Tag> shown = &window;
+    return {
+        .reading =
+            [shown] {
+                if (shown)
+                    shown->setWindowTitle(language_text("READ_TAG", "READING"));
+            },
+        .progress =
+            [shown](int percent) {
+                if (shown) {
+                    shown->prgRead_Progress->setRange(0, 100);
+                    shown->prgRead_Progress->setValue(percent);
+                }
+            },
+        .download_progress =
+            [shown](int current, int total, double remaining_days) {
+                if (shown)
+                    shown->show_download_progress(current, total, remaining_days);
+            },
+        .retrying =
+            [shown] {
+                if (shown)
+                    shown->setWindowTitle("+" + shown->windowTitle());
+            },
+        .converting =
+            [shown] {
+                if (shown)
+                    shown->finish_progress();
+            },
+    };
 }
 
 } // namespace zento

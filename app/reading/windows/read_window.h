@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/windows/form.h"
+#include "app/loggers/logger_family.h"
 
 class QLabel;
 class QProgressBar;
@@ -31,5 +32,8 @@ private:
 
 /// Begins a read: what the last one left on show, and its error, go.
 frmRead_Tag& show_read_window();
+
+/// The read window following a read, for as long as it stays loaded.
+ReadWatch read_window_watch(frmRead_Tag& window);
 
 } // namespace zento

@@ -18,6 +18,7 @@ const LoggerFamilies& logger_families()
 
 void install_family_commands()
 {
+    install_logger_families(logger_families());
     install_mk3_tag_commands();
     install_older_tag_commands();
     install_onewire_commands();

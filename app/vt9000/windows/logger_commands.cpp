@@ -35,9 +35,9 @@ void show_download()
 void download_logger(frmUSB_MAP& explorer, const QString& serial)
 {
     ExchangeReport report;
-    DeviceStatus status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
+    DeviceStatus status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report, &explorer);
     if (!status)
-        status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report);
+        status = Read_VT9000_Logger(serial, Vt9000ReadMode::Download, report, &explorer);
 
     if (status) {
         explorer.hide();
@@ -56,7 +56,7 @@ void configure_logger(frmUSB_MAP& explorer, const QString& serial)
     if (!pass_security(SECURITY_CONFIGURATION))
         return;
     ExchangeReport report;
-    if (!Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report)) {
+    if (!Read_VT9000_Logger(serial, Vt9000ReadMode::Configuration, report, &explorer)) {
         explorer.resume();
         show_message(language_text("EXCHANGE_PROBLEMS", "READ_FAILED") + "\n\n" + report.summary());
         return;

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "app/core/exchange_report.h"
+#include "app/vt9000/vt9000_reading.h"
 #include "platform/device_status.h"
 
 #include <QString>
 
 namespace zento {
 
-enum class Vt9000ReadMode { Configuration, Download };
+class frmUSB_MAP;
 
 /// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
-/// It needs no explorer. When the explorer is loaded, it leaves it disabled and the loading window loaded: the caller
-/// hands them on to the window that it opens, or calls `frmUSB_MAP::resume`.
+/// Without the explorer the link is set up first.
 DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
 
 /// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.
-DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report);
+/// A read from `explorer` leaves it disabled, and the loading window loaded: the caller hands them on to the window
+/// that it opens, or calls `frmUSB_MAP::resume`.
+DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, ExchangeReport& report,
+                                frmUSB_MAP* explorer = nullptr);
 
 /// Downloads a logger from its configuration window, where the explorer is closed, into `Device_Collection` and
 /// `Device_Readings`, trying twice as the explorer's download does, and noting problems in `report`. The loading

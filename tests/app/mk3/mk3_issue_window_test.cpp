@@ -6,6 +6,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
+#include "app/reading/windows/read_window.h"
 #include "app/store/windows/open_command.h"
 #include "controls/mk3_tag/codes.h"
 #include "platform/folders.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace zento::test {
@@ -35,9 +37,16 @@ protected:
         tag.log_since(90, 10);
     }
 
+    /// As the issue command opens it: under the read window, which goes once the tag is read.
+    static TAG_COMMAND_STATUS open_under_read_window()
+    {
+        const auto unload = qScopeGuard([] { unload_form<frmRead_Tag>(); });
+        return open_mk3_issue_window(show_read_window());
+    }
+
     void open()
     {
-        open_mk3_issue_window();
+        open_under_read_window();
         window = find_form<frmIssueVT45xMk3Tag>();
         ASSERT_TRUE(window);
     }
@@ -356,7 +365,7 @@ TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
 TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
 {
     refuse(mk3::READ_CONFIG_DATA);
-    EXPECT_EQ(open_mk3_issue_window().error_text,
+    EXPECT_EQ(open_under_read_window().error_text,
               "Tag message time out.\n\nThe logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
     EXPECT_TRUE(loaded_forms().isEmpty());
     EXPECT_TRUE(Is_Reader_Port_Open());

@@ -153,6 +153,12 @@ TEST_F(Mk3Read, TagWithoutAGraphSaysWhy)
     messages.expect("No tag answered");
     read();
     EXPECT_TRUE(main_window.graphs.empty());
+
+    // On the older tags' inductive reader, the silence may be an older tag's, which the program does not read.
+    Software_Settings.reader_type = TYPE_VT450_MK2;
+    messages.expect("not supported");
+    read();
+    EXPECT_TRUE(main_window.graphs.empty());
 }
 
 TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraphAndOneBoxAfterTheLastAttempt)

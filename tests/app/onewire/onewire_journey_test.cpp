@@ -4,8 +4,10 @@
 #include "app/issuing/windows/issue_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
+#include "app/onewire/windows/onewire_read.h"
 #include "app/output/return_records.h"
 #include "app/output/windows/return_request_window.h"
+#include "app/reading/windows/read_window.h"
 #include "app/store/windows/open_command.h"
 #include "controls/onewire/types.h"
 #include "platform/desktop.h"
@@ -211,6 +213,28 @@ TEST_F(OneWireJourney, ALoggerLiftedDuringTheDownloadGivesAMessageAndNoGraph)
     EXPECT_FALSE(shown_logger());
     EXPECT_TRUE(is_available(MenuItem::mnuRead_Tag));
     EXPECT_EQ(recorded(chip, DS1921G_F5, "LAST_UPDATE", "TYPE"), "ERROR");
+}
+
+TEST_F(OneWireJourney, AFailedReadKeepsTheDriversCodeAndReasonBesideItsWords)
+{
+    // The first read finds the adapter.
+    messages.expect("No logger found");
+    choose(MenuItem::mnuRead_Tag);
+
+    auto& chip = adapter.attach<sim::Ds1921>();
+    chip.run_mission({.readings = 2000});
+    adapter.set_fault_plan([&](int reply, QByteArray&) {
+        chip.set_present(reply < 80);
+        return sim::Fault::None;
+    });
+    const CommandResult<ButtonSnapshot> read = Read_iButton_Logger(ButtonReadMode::Download);
+    unload_form<frmRead_Tag>();
+
+    ASSERT_FALSE(read);
+    EXPECT_TRUE(read.status.error_text.contains("could not be read to the end"))
+        << read.status.error_text.toStdString();
+    EXPECT_NE(read.status.code, 0);
+    EXPECT_FALSE(read.status.reason.isEmpty()) << "the log keeps what the driver found";
 }
 
 TEST_F(OneWireJourney, ALoggerRestartedDuringTheDownloadSaysWhyAndGivesNoGraph)

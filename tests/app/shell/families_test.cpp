@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <ranges>
+#include <utility>
+#include <vector>
 
 namespace zento {
 namespace {
@@ -36,6 +38,28 @@ TEST(LoggerFamilies, EachFamilyIsListedOnceAndAnswersForItsOwnModels)
             EXPECT_EQ(logger_families().of_type(model.code), &family);
             EXPECT_EQ(Get_Model_Name(model.code), model.name);
         }
+    }
+}
+
+TEST(LoggerFamilies, TheReadCommandTriesTheFamiliesOfItsReaderInTheirOrder)
+{
+    using Owners = std::vector<FamilyId>;
+    const std::pair<int, Owners> readers[] = {
+        // The Mk3 tags are looked for first on the older tags' inductive reader.
+        {TYPE_VT450_MK2, {FamilyId::Mk3, FamilyId::OlderTag}},
+        {TYPE_VT451_MK3, {FamilyId::Mk3}},
+        {TYPE_VT411, {FamilyId::OlderTag}},
+        {TYPE_VT61T, {FamilyId::OneWire}},
+        // The USB loggers are read from the explorer.
+        {TYPE_VT9000, {}},
+        {TYPE_UNKNOWN, {}},
+    };
+    ASSERT_EQ(installed_logger_families().all().size(), logger_families().all().size());
+    for (const auto& [reader, expected] : readers) {
+        Owners owners;
+        for (const LoggerFamily* family : installed_logger_families().of_reader(reader))
+            owners.push_back(family->id());
+        EXPECT_EQ(owners, expected) << "reader " << reader;
     }
 }
 

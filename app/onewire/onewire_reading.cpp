@@ -1,0 +1,62 @@
+#include "app/onewire/onewire_reading.h"
+
+#include "app/core/texts.h"
+#include "app/loggers/horizontal_lines.h"
+#include "app/onewire/onewire_port.h"
+#include "app/output/return_records.h"
+#include "platform/clock.h"
+
+namespace zento {
+namespace {
+
+using namespace onewire;
+
+DeviceStatus download(VT61T& control, const ReadWatch& watch, ButtonSnapshot& button)
+{
+    const int readings = std::min(button.status.readings_taken, button.status.log_capacity);
+    const DayNumber began = the_clock().precise_now();
+    const QObject download_scope;
+    QObject::connect(&control, &VT61T::UpgradeProgressBar, &download_scope, [&](int page_count, int, int pages_read) {
+        const double days_per_page = (the_clock().precise_now() - began) / pages_read;
+        watch.download_progress(readings * pages_read / page_count, readings,
+                                days_per_page * (page_count - pages_read));
+    });
+
+    DeviceStatus downloaded = control.download(button.log);
+    if (downloaded)
+        button.status = control.status();
+    return downloaded;
+}
+
+} // namespace
+
+CommandResult<FamilyDownload> read_1wire_logger(ButtonReadMode mode, const ReadWatch& watch)
+{
+    if (DeviceStatus reached = Check_1Wire_Logger(); !reached)
+        return reached;
+
+    watch.reading();
+    VT61T& control = onewire_control();
+    CommandResult<ButtonSnapshot> button = read_button_snapshot(control);
+    if (button && mode == ButtonReadMode::Download) {
+        if (DeviceStatus downloaded = download(control, watch, *button); !downloaded)
+            button = std::move(downloaded);
+    }
+    if (!button) {
+        record_1wire_error(button.status);
+        return button.status.worded(language_text("READ_BUTTON", "INTERRUPTED") + "\n\n" +
+                                    onewire_failure_text(button.status));
+    }
+
+    ButtonReadings readings = button_readings(*button);
+    FamilyDownload read{.logger = build_button_logger(*button, configured_line_defaults()),
+                        .readings = std::move(readings.readings),
+                        .reading_count = std::size_t(button->reading_count()),
+                        .temperature_readings = true};
+    if (button->reading_count() > 0)
+        Add_RMA_Read_History(return_record_of_read(*button));
+    read.details = std::make_shared<const ButtonRead>(std::move(*button), readings.failed_dew_points);
+    return read;
+}
+
+} // namespace zento
