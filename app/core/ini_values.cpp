@@ -3,12 +3,16 @@
 #include "app/core/ini_edit.h"
 #include "app/core/log.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
 
 #include <QFileInfo>
 
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace zento {
 
@@ -17,14 +21,38 @@ QString Main_Ini_File()
     return config_folder() + "/Zento.ini";
 }
 
+namespace {
+
+/// A window reads several values of one file, so the file read last is parsed again only when its stamp has
+/// changed. A link is read afresh each time, as its stamp does not follow what it points at.
+IniFile parsed(const QString& file, const QFileInfo& info)
+{
+    static std::mutex mutex;
+    static std::optional<std::pair<QString, FileStamp>> cached_stamp;
+    static IniFile cached;
+
+    const std::optional<FileStamp> stamp = info.isSymLink() ? std::nullopt : file_stamp(file);
+    if (!stamp)
+        return IniFile::load(file);
+    const std::scoped_lock lock(mutex);
+    if (cached_stamp != std::pair(file, *stamp)) {
+        cached = IniFile::load(file);
+        cached_stamp.emplace(file, *stamp);
+    }
+    return cached;
+}
+
+} // namespace
+
 QString Read_Ini_String(const QString& file, const QString& section, const QString& key, int maximum_length)
 {
-    if (!QFileInfo(file).isFile()) {
+    const QFileInfo info(file);
+    if (!info.isFile()) {
         Append_Log_Line("file missing, file = " + file);
         return missing_value;
     }
     try {
-        const std::optional<QString> value = present_value(IniFile::load(file), section, key);
+        const std::optional<QString> value = present_value(parsed(file, info), section, key);
         return value ? value->left(maximum_length - 1) : missing_value;
     } catch (const Failure& failure) {
         Append_Log_Line("Could not read " + file + ": " + failure.text());

@@ -5,6 +5,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 
 #include <QDateTime>
@@ -45,20 +46,27 @@ const IniFile& string_table(const Language& language)
 }
 
 /// A window looks up dozens of texts, so the file is parsed again only when it has changed. Null when unreadable.
+/// One look at the file's stamp for each look-up: it is replaced or edited while the program runs. A link's stamp
+/// does not follow what it points at, so a linked file is read each time.
 const IniFile* language_file(const QString& path)
 {
-    using Stamp = std::tuple<QString, qint64, QDateTime>;
+    using Stamp = std::pair<QString, FileStamp>;
     static Stamp cached_stamp;
     static IniFile cached;
+    static bool cached_is_link = false;
 
-    const QFileInfo file(path);
-    const Stamp stamp{path, file.size(), file.lastModified()};
-    if (!file.isFile())
+    const std::optional<FileStamp> file = file_stamp(path);
+    if (!file)
         return nullptr;
+    const Stamp stamp{path, *file};
     try {
-        if (stamp != cached_stamp) {
+        if (stamp != cached_stamp || cached_is_link) {
+            const QFileInfo info(path);
+            if (!info.isFile())
+                return nullptr;
             cached = IniFile::load(path);
             cached_stamp = stamp;
+            cached_is_link = info.isSymLink();
         }
         return &cached;
     } catch (const Failure&) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 namespace zento {
 namespace {
@@ -87,10 +88,14 @@ void ChannelTree::Setup_Column_Tree_Columns()
 
 void ChannelTree::fill(const GraphData& data)
 {
+    // Spanned once all are in, as each spanning lays out the rows added since the last.
+    std::vector<QTreeWidgetItem*> header;
     for (const HeaderRow& row : header_rows(data.logger, data.reading_count())) {
         header_texts_.insert(row.key, row.text);
-        (new QTreeWidgetItem(this, {row.text.simplified()}))->setFirstColumnSpanned(true);
+        header.push_back(new QTreeWidgetItem(this, {row.text.simplified()}));
     }
+    for (QTreeWidgetItem* item : header)
+        item->setFirstColumnSpanned(true);
     topLevelItem(0)->setSizeHint(Name, {0, fontMetrics().height() + 3}); // All rows take the first one's height.
     auto* inputs = new QTreeWidgetItem(this, {tree_text("INPUTS")});
     auto* channels = new QTreeWidgetItem(inputs, {tree_text("CHANNELS")});

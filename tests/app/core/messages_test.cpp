@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -72,6 +73,29 @@ TEST_F(Messages, ClearingTheLogAsksFirst)
     clear_log();
     EXPECT_THAT(read_file(log_file_path()).toStdString(),
                 testing::MatchesRegex("[0-9/: ]{19} \\*{3}    Log File Created\r\n"));
+}
+
+TEST_F(Messages, EveryLineReachesTheFileThatTheLogPathNames)
+{
+    const auto last_line = [] {
+        const QList<QByteArray> lines = read_file(log_file_path()).split('\n');
+        return lines.size() < 2 ? std::string() : lines[lines.size() - 2].toStdString();
+    };
+    Append_Log_Line("Kept");
+    const QString moved = log_file_path() + ".old";
+    ASSERT_TRUE(QFile::rename(log_file_path(), moved));
+    Append_Log_Line("After the move");
+    EXPECT_THAT(last_line(), testing::EndsWith("After the move\r"));
+    EXPECT_FALSE(read_file(moved).contains("After the move"));
+
+    write_file(log_file_path(), "Replaced\r\n");
+    Append_Log_Line("After the copy");
+    EXPECT_TRUE(read_file(log_file_path()).startsWith("Replaced\r\n"));
+    EXPECT_THAT(last_line(), testing::EndsWith("After the copy\r"));
+
+    remove_file(log_file_path());
+    Append_Log_Line("After the removal");
+    EXPECT_THAT(last_line(), testing::EndsWith("After the removal\r"));
 }
 
 } // namespace

@@ -191,6 +191,22 @@ TEST_F(Settings, MissingValuesReadAsAQuestionMark)
     EXPECT_EQ(Read_Ini_Number(Main_Ini_File(), "A", "B"), 12);
 }
 
+TEST_F(Settings, AValueIsReadAfreshOnceItsFileIsReplaced)
+{
+    put("A", "B", "1");
+    EXPECT_EQ(stored("A", "B"), "1");
+    write_file(Main_Ini_File(), "[A]\r\nB=2\r\n");
+    EXPECT_EQ(stored("A", "B"), "2");
+
+    const QString target = Main_Ini_File() + ".target";
+    write_file(target, "[A]\r\nB=3\r\n");
+    remove_file(Main_Ini_File());
+    ASSERT_TRUE(QFile::link(target, Main_Ini_File()));
+    EXPECT_EQ(stored("A", "B"), "3");
+    write_file(target, "[A]\r\nB=4\r\n");
+    EXPECT_EQ(stored("A", "B"), "4");
+}
+
 TEST_F(Settings, ADamagedFileStillGivesALanguageAndItsTexts)
 {
     ASSERT_TRUE(Init_Config());

@@ -6,6 +6,7 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest-spi.h>
@@ -103,6 +104,21 @@ TEST_F(Texts, InstallingRenewsAnOutdatedFileAndKeepsItsSetting)
     Write_Ini_String(Get_Language_Ini_Path(), "TIME", "Years", "Yrs");
     ASSERT_TRUE(install_language_files());
     EXPECT_EQ(language_text("TIME", "Years"), "Yrs");
+}
+
+TEST_F(Texts, ALanguageFileReplacedOrLinkedIsReadAfresh)
+{
+    const QString path = Get_Language_Ini_Path();
+    EXPECT_EQ(language_text("TIME", "Years"), "Years");
+    ASSERT_TRUE(Write_Ini_String(path, "TIME", "Years", "Yrs"));
+    EXPECT_EQ(language_text("TIME", "Years"), "Yrs");
+
+    const QString target = path + ".target";
+    ASSERT_TRUE(QFile::rename(path, target));
+    ASSERT_TRUE(QFile::link(target, path));
+    EXPECT_EQ(language_text("TIME", "Years"), "Yrs");
+    ASSERT_TRUE(Write_Ini_String(target, "TIME", "Years", "Jahre"));
+    EXPECT_EQ(language_text("TIME", "Years"), "Jahre");
 }
 
 } // namespace
