@@ -1,5 +1,7 @@
 #include "app/loggers/logger_family.h"
 
+#include "app/loggers/legacy_tag.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -75,9 +77,9 @@ void put_on_show(FamilyDownload& download, ShownDownload& shown)
     shown.forget();
     shown.add(std::move(download.logger), std::move(download.readings));
     if (download.record_type)
-        shown.legacy_tag.Current_Tag_Info.logger_type = *download.record_type;
+        shown.legacy_tag().Current_Tag_Info.logger_type = *download.record_type;
     if (download.record_sample_rate)
-        shown.legacy_tag.Current_Tag_Info.sample_rate = *download.record_sample_rate;
+        shown.legacy_tag().Current_Tag_Info.sample_rate = *download.record_sample_rate;
     if (download.temperature_readings)
         shown.legacy.temperature_readings = true;
 }

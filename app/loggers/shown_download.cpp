@@ -5,7 +5,9 @@
 
 namespace zento {
 
-ShownDownload::ShownDownload() : readings(1) {}
+ShownDownload::ShownDownload() : readings(1), legacy_tag_(std::make_unique<LegacyTagDownload>()) {}
+
+ShownDownload::~ShownDownload() = default;
 
 Logger& ShownDownload::add(std::unique_ptr<Logger> logger, DEVICE_READINGS samples)
 {
@@ -30,7 +32,7 @@ void ShownDownload::clear()
 void ShownDownload::forget()
 {
     clear();
-    legacy_tag.clear_raw_download();
+    legacy_tag_->clear_raw_download();
     data_in_file = false;
     data_saved = false;
     // A title belongs to its download: the next one is saved with its own or none.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/core/logger_types.h"
-#include "app/loggers/legacy_tag.h"
 #include "app/loggers/logger.h"
 
 #include <QObject>
@@ -11,6 +10,8 @@
 #include <vector>
 
 namespace zento {
+
+struct LegacyTagDownload;
 
 inline constexpr int max_channels = 9;
 
@@ -49,6 +50,7 @@ class ShownDownload : public QObject {
 
 public:
     ShownDownload();
+    ~ShownDownload() override;
     Q_DISABLE_COPY_MOVE(ShownDownload)
 
     /// The loggers on hand. The first is the one that is graphed.
@@ -78,8 +80,11 @@ public:
     int opened_file_type = TYPE_UNKNOWN;
     int opened_file_version = 0;
 
-    /// The legacy tag on show: its record, readings and bytes, and how it is viewed.
-    LegacyTagDownload legacy_tag;
+    /// The legacy tag on show: its record, readings and bytes. Held apart, so that only what uses the record
+    /// includes its header; it is made with the download and never null.
+    LegacyTagDownload& legacy_tag() { return *legacy_tag_; }
+    const LegacyTagDownload& legacy_tag() const { return *legacy_tag_; }
+    /// How the legacy tag on show is viewed.
     LEGACY_TAG_VIEW legacy;
 
     /// Comments, the graph title or horizontal lines have changed since the download was last stored or opened.
@@ -127,6 +132,9 @@ signals:
 
     /// After `note_annotations_edited()`.
     void annotations_changed();
+
+private:
+    std::unique_ptr<LegacyTagDownload> legacy_tag_;
 };
 
 /// The download that the program shows.

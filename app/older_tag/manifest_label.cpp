@@ -100,7 +100,7 @@ QPicture Draw_Manifest_Label()
     Page page(label_units);
     page.set_font(label_font);
     page.box(1, 1, label_units.width() - 1, label_units.height() - 1);
-    for (int y = first_row; const QStringList& row : label_rows(shown_download().legacy_tag.Current_Tag_Info)) {
+    for (int y = first_row; const QStringList& row : label_rows(shown_download().legacy_tag().Current_Tag_Info)) {
         for (int cell = 0; cell < row.size(); ++cell) {
             const int end = cell + 1 < row.size() ? columns[cell + 1] : right_margin;
             page.text(columns[cell], y, row[cell], end - columns[cell]);
@@ -114,7 +114,7 @@ QPicture Draw_Manifest_Label()
 
 LabelPrintOutcome print_manifest_label()
 {
-    const QString title = is_older_vt451(shown_download().legacy_tag.Current_Tag_Info.logger_type)
+    const QString title = is_older_vt451(shown_download().legacy_tag().Current_Tag_Info.logger_type)
                               ? "VT451T Manifest Label"
                               : "VT450T Manifest Label";
     if (!choose_print(title, 1))

@@ -119,7 +119,7 @@ DeviceStatus Check_1Wire_Logger()
         control.ClosePort();
         return state.worded(onewire_failure_text(state));
     }
-    shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no = control.romID();
+    shown_download().legacy_tag().Current_Tag_Info.manufacturer_serial_no = control.romID();
     return DeviceStatus::success();
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/locale_info.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/output/output_texts.h"

@@ -3,6 +3,7 @@
 #include "app/core/conversions.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/text_ids.h"
@@ -53,9 +54,10 @@ QString shown_unit(const TAG_INFO& tag)
 float shown_set_point(float set_point)
 {
     const ShownDownload& shown = shown_download();
-    return shown.legacy.temperature_readings ? to_display_temperature(set_point)
-                                             : Convert_To_Electrical_Units(set_point, shown.legacy_tag.Current_Tag_Info,
-                                                                           shown.legacy.electrical_units);
+    return shown.legacy.temperature_readings
+               ? to_display_temperature(set_point)
+               : Convert_To_Electrical_Units(set_point, shown.legacy_tag().Current_Tag_Info,
+                                             shown.legacy.electrical_units);
 }
 
 double shown_value(const TAG_READING& reading)

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/store/download_save.h"
 #include "app/store/file_proof.h"
 #include "app/store/row_layout.h"
@@ -23,7 +24,7 @@ constexpr int code_page_text = 1572;
 
 LegacyDownload download_in_memory(const ShownDownload& shown)
 {
-    const LegacyTagDownload& legacy = shown.legacy_tag;
+    const LegacyTagDownload& legacy = shown.legacy_tag();
     LegacyDownload download{legacy.Current_Tag_Info, legacy.Raw_Log_Bytes, legacy.Raw_Reader_Log_Bytes,
                             Software_Settings.company_name};
     const DayNumber now = the_clock().now();
@@ -123,8 +124,8 @@ SaveOutcome Save_Legacy_Tag_File(ShownDownload& shown)
             },
     });
     if (outcome.done() && replacing) {
-        shown.legacy_tag.Current_Tag_Info.record_checksum_failed = false;
-        shown.legacy_tag.Current_Tag_Info.graph_title = tag.graph_title;
+        shown.legacy_tag().Current_Tag_Info.record_checksum_failed = false;
+        shown.legacy_tag().Current_Tag_Info.graph_title = tag.graph_title;
     }
     return outcome;
 }

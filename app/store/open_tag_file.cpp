@@ -31,7 +31,7 @@ OpenOutcome open_record(ShownDownload& into, const RecognisedFile& file, int rec
         return failed({});
     return is_current_family(file.format.logger_type)
                ? Open_Selected_dB(into, file, *record, accept_doubtful)
-               : open_legacy_record(into.legacy_tag, *record, file.format, accept_doubtful);
+               : open_legacy_record(into.legacy_tag(), *record, file.format, accept_doubtful);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ OpenOutcome open_stored_download(ShownDownload& into, const QString& path, int r
     const StoreBusy busy;
     Append_Log_Line("Open Selected dB, Filename = " + path + ",     Record = " + QString::number(record_number));
     into.data_in_file = true;
-    into.legacy_tag.clear_raw_download();
+    into.legacy_tag().clear_raw_download();
 
     try {
         const std::optional<RecognisedFile> file = recognise_tag_file(path, tag_file_formats());

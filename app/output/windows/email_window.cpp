@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/wait_cursor.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/email_body.h"
 #include "app/output/tag_csv.h"
@@ -34,7 +35,7 @@ QString body_for_graph_on_show()
 {
     const Logger* logger = Is_Form_Loaded("frmNewGraph") ? shown_logger() : nullptr;
     if (!logger)
-        return Build_Email_Body(shown_download().legacy_tag.Current_Tag_Info);
+        return Build_Email_Body(shown_download().legacy_tag().Current_Tag_Info);
     return Build_Email_Body(*logger, shown_download().data_in_file && shown_download().checksum_failed);
 }
 
@@ -116,7 +117,7 @@ QStringList frmEmail::attachments() const
     if (!chkAttach_CSV_Data->isChecked())
         return {picture_path_};
     const QString csv_path = QFileInfo(picture_path_).path() + "/Email.CSV";
-    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    const LegacyTagDownload& tag = shown_download().legacy_tag();
     write_file(csv_path, csv_file_bytes(tag_csv_text(tag.Current_Tag_Info, tag.Tag_Readings)));
     return {picture_path_, csv_path};
 }

@@ -16,14 +16,14 @@ namespace zento {
 
 bool Write_Tag_CSV(const QString& path)
 {
-    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    const LegacyTagDownload& tag = shown_download().legacy_tag();
     return run_guarded([&] { write_file(path, csv_file_bytes(tag_csv_text(tag.Current_Tag_Info, tag.Tag_Readings))); });
 }
 
 void Export_Tag_File_CSV()
 {
     const QString name =
-        "Zyntra_" + Remove_Nul_Chars(shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no) + ".csv";
+        "Zyntra_" + Remove_Nul_Chars(shown_download().legacy_tag().Current_Tag_Info.manufacturer_serial_no) + ".csv";
     const auto path = ask_save_path({}, Get_Desktop_Folder() + '/' + safe_file_name(name),
                                     language_text("EXPORT_MENU", "FILTER_TAG_CSV"));
     if (!path)

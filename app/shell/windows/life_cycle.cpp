@@ -114,8 +114,8 @@ void set_run_time_defaults(frmVT450& window)
     window.action(MenuItem::mnuShow_Table).setChecked(Software_Settings.show_table);
 
     clear_loggers();
-    shown_download().legacy_tag.Current_Tag_Info = {};
-    Reset_Logger_Record(shown_download().legacy_tag);
+    shown_download().legacy_tag().Current_Tag_Info = {};
+    Reset_Logger_Record(shown_download().legacy_tag());
 }
 
 void show_splash()

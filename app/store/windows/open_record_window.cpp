@@ -191,7 +191,7 @@ void frmOpen_tag_file::on_load()
         }
     }
     clear_loggers();
-    Reset_Logger_Record(shown_download().legacy_tag);
+    Reset_Logger_Record(shown_download().legacy_tag());
     shown_download().ask_log_descriptor = false;
     shell().Set_Main_Menu_State(name(), false);
 
@@ -337,7 +337,7 @@ void frmOpen_tag_file::show_opened(bool several)
     unload();
     if (!is_current_family(shown_download().opened_file_type)) {
         ShownDownload& shown = shown_download();
-        shown.legacy.temperature_readings = !is_process_type(shown.legacy_tag.Current_Tag_Info.logger_type);
+        shown.legacy.temperature_readings = !is_process_type(shown.legacy_tag().Current_Tag_Info.logger_type);
         shell().show_graph(GraphWindow::TagReport);
     } else {
         shell().show_graph(several ? GraphWindow::Overlay : GraphWindow::MultiTrace);

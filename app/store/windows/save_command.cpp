@@ -63,7 +63,7 @@ void ask_for_descriptor(ShownDownload& download)
     if (!std::exchange(download.ask_log_descriptor, false))
         return;
 
-    TAG_INFO& tag = download.legacy_tag.Current_Tag_Info;
+    TAG_INFO& tag = download.legacy_tag().Current_Tag_Info;
     tag.graph_title.clear();
     if (!ask_yes_no(resource_text(descriptor_question_text) + "\n\n" + resource_text(descriptor_purpose_text)))
         return;
@@ -77,7 +77,7 @@ void ask_for_descriptor(ShownDownload& download)
 
 bool save_legacy_tag(ShownDownload& download)
 {
-    if (download.legacy_tag.Current_Tag_Info.tag_security == high_security &&
+    if (download.legacy_tag().Current_Tag_Info.tag_security == high_security &&
         !ask_yes_no(resource_text(high_security_warning_text) + "\n\n" + resource_text(continue_text))) {
         show_information(resource_text(cancelled_text));
         return false;

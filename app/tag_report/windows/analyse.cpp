@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/windows/wait_cursor.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/tag_report/report_texts.h"
@@ -40,7 +41,7 @@ std::optional<TagAnalysis> convert(LogFormat format, ReadingUnits units)
     const auto close_progress = qScopeGuard([] { unload_form<frmAnalysis>(); });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    const LegacyTagDownload& tag = shown_download().legacy_tag();
     const auto log = log_decoder().decode(format, tag.Current_Tag_Info, tag.Raw_Log_Bytes);
     return log ? std::optional(analyse_log(tag.Current_Tag_Info, *log, units)) : std::nullopt;
 }
@@ -48,7 +49,7 @@ std::optional<TagAnalysis> convert(LogFormat format, ReadingUnits units)
 void publish(TagAnalysis analysis)
 {
     ShownDownload& shown = shown_download();
-    shown.legacy_tag.Tag_Readings = std::move(analysis.readings);
+    shown.legacy_tag().Tag_Readings = std::move(analysis.readings);
     shown.legacy.value_scale = analysis.value_scale;
     shown.legacy.low_alarm_events = analysis.low.events;
     shown.legacy.low_alarm_readings = analysis.low.readings;
@@ -66,8 +67,8 @@ bool analyse(LogFormat format, const QString& electrical_unit = {})
 
     auto analysis = convert(format, shown.legacy.temperature_readings ? ReadingUnits::Celsius : process);
     if (!analysis) {
-        const QString model = branded_model(shown.legacy_tag.Current_Tag_Info.logger_type);
-        shown.legacy_tag.Tag_Readings.clear();
+        const QString model = branded_model(shown.legacy_tag().Current_Tag_Info.logger_type);
+        shown.legacy_tag().Tag_Readings.clear();
         Append_Log_Line("No decoder for the log of a " + model);
         show_warning(report_text("CANNOT_DECODE").arg(model));
         return false;
@@ -108,7 +109,7 @@ bool Analyse_Voltage_Data(VoltageRange range)
 
 bool analyse_legacy_download()
 {
-    switch (shown_download().legacy_tag.Current_Tag_Info.logger_type) {
+    switch (shown_download().legacy_tag().Current_Tag_Info.logger_type) {
     case TYPE_VT450_MK1:
         return Analyse_VT450_Mk1_Data();
     case TYPE_VT410:

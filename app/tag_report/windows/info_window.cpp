@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/text_ids.h"
 #include "app/tag_report/report_texts.h"
@@ -31,7 +32,7 @@ std::vector<LabelledText> logger_lines(const TAG_INFO& tag)
 {
     std::vector<LabelledText> lines = mission_lines(tag);
     lines.insert(lines.begin(), {resource_text(text_id::type), model_designation(tag)});
-    if (const std::vector<TAG_READING>& readings = shown_download().legacy_tag.Tag_Readings; !readings.empty()) {
+    if (const std::vector<TAG_READING>& readings = shown_download().legacy_tag().Tag_Readings; !readings.empty()) {
         lines.push_back({resource_text(text_id::first_reading), Format_Local_Date(readings.front().date, true)});
         lines.push_back({resource_text(text_id::last_reading), Format_Local_Date(readings.back().date, true)});
     }
@@ -58,7 +59,7 @@ std::vector<LabelledText> alarm_details(const TAG_INFO& tag)
 
 frmGraph_Info::frmGraph_Info() : ChildForm("frmGraph_Info")
 {
-    const TAG_INFO& tag = shown_download().legacy_tag.Current_Tag_Info;
+    const TAG_INFO& tag = shown_download().legacy_tag().Current_Tag_Info;
     setWindowTitle(report_text("LOGGER_INFORMATION"));
 
     auto* buttons = new QDialogButtonBox;

@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
@@ -130,7 +131,7 @@ void set_table_shown(bool shown)
 void set_electrical_units(bool chosen)
 {
     shown_download().legacy.electrical_units = chosen;
-    if (is_process_type(shown_download().legacy_tag.Current_Tag_Info.logger_type))
+    if (is_process_type(shown_download().legacy_tag().Current_Tag_Info.logger_type))
         ReDraw_Graph();
 }
 
@@ -142,7 +143,7 @@ void change_log_descriptor()
         return;
     }
 
-    TAG_INFO& tag = shown_download().legacy_tag.Current_Tag_Info;
+    TAG_INFO& tag = shown_download().legacy_tag().Current_Tag_Info;
     QString& descriptor = tag.graph_title;
     const QString present = Remove_Nul_Chars(descriptor);
     const QString proposal = current_model_name(tag) + ' ' + resource_text(text_id::for_company) + ' ' + company();
@@ -169,7 +170,7 @@ void Print_Tag_Graph()
     const Drawing graph = [report](QPainter& painter, const QRectF& target) {
         report->picGraph_Area->draw(painter, target);
     };
-    const LegacyTagDownload& tag = shown_download().legacy_tag;
+    const LegacyTagDownload& tag = shown_download().legacy_tag();
     const QPicture page = draw_graph_page(tag.Current_Tag_Info, default_title("Graph"), graph,
                                           statistics_lines(tag.Current_Tag_Info, tag.Tag_Readings));
     if (page.isNull())

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/statistics.h"
 #include "app/output/output_texts.h"
@@ -110,7 +111,7 @@ frmGraphRpt::frmGraphRpt()
 
 const TAG_INFO& frmGraphRpt::tag() const
 {
-    return download_.legacy_tag.Current_Tag_Info;
+    return download_.legacy_tag().Current_Tag_Info;
 }
 
 void frmGraphRpt::set_up_grid()
@@ -148,8 +149,8 @@ void frmGraphRpt::on_unload()
     shell().Set_Main_Menu_State(name(), true);
     if (redraw_in_progress || Is_Form_Loaded("frmConfig"))
         return;
-    Reset_Logger_Record(download_.legacy_tag);
-    download_.legacy_tag.Tag_Readings.clear();
+    Reset_Logger_Record(download_.legacy_tag());
+    download_.legacy_tag().Tag_Readings.clear();
 }
 
 bool frmGraphRpt::eventFilter(QObject* watched, QEvent* event)
@@ -171,13 +172,13 @@ void frmGraphRpt::show_readings()
     setWindowTitle(branded_model(tag.logger_type) + " - " + Remove_Nul_Chars(tag.manufacturer_serial_no));
 
     has_table_ = Software_Settings.show_table;
-    model_->set_readings(has_table_ ? download_.legacy_tag.Tag_Readings : std::vector<TAG_READING>(), tag);
+    model_->set_readings(has_table_ ? download_.legacy_tag().Tag_Readings : std::vector<TAG_READING>(), tag);
     FlxGrid->setVisible(has_table_);
     FlxGrid->resizeColumnsToContents();
     setFocusProxy(has_table_ ? static_cast<QWidget*>(FlxGrid) : picGraph_Area);
 
     build_graph();
-    tabLogger_Info->show_statistics(statistics_lines(tag, download_.legacy_tag.Tag_Readings));
+    tabLogger_Info->show_statistics(statistics_lines(tag, download_.legacy_tag().Tag_Readings));
     tabLogger_Info->show_security(tag);
 }
 
@@ -187,7 +188,7 @@ void frmGraphRpt::build_graph()
     picGraph_Area->set_title(windowTitle());
     picGraph_Area->set_time_axis({}, [](double date) { return Format_Local_Date(date, false); });
     picGraph_Area->add_axis({axis_title(tag())});
-    picGraph_Area->add_trace(trace_of(download_.legacy_tag.Tag_Readings));
+    picGraph_Area->add_trace(trace_of(download_.legacy_tag().Tag_Readings));
     picGraph_Area->set_levels(alarm_levels(tag()));
     redraw();
     unzoom();

@@ -16,7 +16,7 @@ using ManifestLabel = SandboxTest;
 
 TEST_F(ManifestLabel, PrintsTheSetPointsUnroundedAndOnlyThreeLines)
 {
-    TAG_INFO& tag = shown_download().legacy_tag.Current_Tag_Info = {};
+    TAG_INFO& tag = shown_download().legacy_tag().Current_Tag_Info = {};
     tag.logger_type = TYPE_VT451_V2;
     tag.start_datetime = clock.now();
     tag.alarm_max_temperature = 2.5;

@@ -141,14 +141,14 @@ TEST_F(OlderTagIssue, ReadingAndIssuingTheTagOnTheReaderLeaveTheLegacyDownloadOn
 {
     const NoLoggersInMemory no_loggers;
     load_sample_tag(TYPE_VT430_V2);
-    const LegacyTagDownload shown = shown_download().legacy_tag;
+    const LegacyTagDownload shown = shown_download().legacy_tag();
 
     put_on_reader(TYPE_VT451_V2);
     messages.expect("Logger Issued and Logging");
     ASSERT_TRUE(read_and_issue());
     EXPECT_EQ(record.logger_type, TYPE_VT451_V2);
 
-    const LegacyTagDownload& after = shown_download().legacy_tag;
+    const LegacyTagDownload& after = shown_download().legacy_tag();
     EXPECT_EQ(after.Current_Tag_Info.logger_type, TYPE_VT430_V2);
     EXPECT_EQ(after.Current_Tag_Info, shown.Current_Tag_Info);
     EXPECT_EQ(after.Raw_Log_Bytes, shown.Raw_Log_Bytes);

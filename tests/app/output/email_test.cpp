@@ -48,14 +48,14 @@ TEST_F(Email, ALegacyTagsIntervalIsWrittenInItsOwnUnit)
     };
     for (const auto& [type, seconds, text] : cases) {
         load_sample_tag(type);
-        shown_download().legacy_tag.Current_Tag_Info.sample_rate = add_seconds(0, seconds);
-        shown_download().legacy_tag.Current_Tag_Info.user_manifest_text += QChar::Null;
-        const QString body = Build_Email_Body(shown_download().legacy_tag.Current_Tag_Info);
+        shown_download().legacy_tag().Current_Tag_Info.sample_rate = add_seconds(0, seconds);
+        shown_download().legacy_tag().Current_Tag_Info.user_manifest_text += QChar::Null;
+        const QString body = Build_Email_Body(shown_download().legacy_tag().Current_Tag_Info);
         EXPECT_TRUE(body.contains(QString("Sample Rate: %1\r\n").arg(text))) << body.toStdString();
         EXPECT_TRUE(body.contains("\r\nVaccines, batch 17\r\n")) << type;
     }
     load_sample_tag(TYPE_VT450_MK1, 1948);
-    EXPECT_TRUE(Build_Email_Body(shown_download().legacy_tag.Current_Tag_Info).contains("1948  (FULL)"));
+    EXPECT_TRUE(Build_Email_Body(shown_download().legacy_tag().Current_Tag_Info).contains("1948  (FULL)"));
 }
 
 TEST_F(Email, ADailyRateIsTwentyFourHours)

@@ -125,7 +125,7 @@ TEST_F(OutputPowerCuts, AnExportIsTheOldFileOrTheNewWholeWhereverThePowerGoes)
     const QString folder = sandbox.path("Exports");
     const auto csv = [&] { return Write_Tag_CSV(folder + "/Zyntra_310010.csv"); };
     const auto older_csv = [&] {
-        shown_download().legacy_tag.Current_Tag_Info.user_manifest_text = "Chilled, batch 16";
+        shown_download().legacy_tag().Current_Tag_Info.user_manifest_text = "Chilled, batch 16";
         csv();
         load_sample_tag(TYPE_VT411I, 200);
     };

@@ -1,5 +1,6 @@
 #include "app/core/machine.h"
 #include "app/core/settings.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/tag_csv.h"
 #include "app/output/windows/tag_csv_export.h"
@@ -18,7 +19,7 @@ class TagCsv : public SandboxTest {
 protected:
     static QStringList lines()
     {
-        return tag_csv_text(shown_download().legacy_tag.Current_Tag_Info, shown_download().legacy_tag.Tag_Readings)
+        return tag_csv_text(shown_download().legacy_tag().Current_Tag_Info, shown_download().legacy_tag().Tag_Readings)
             .split("\r\n");
     }
 
@@ -30,12 +31,12 @@ TEST_F(TagCsv, ATemperatureTagHasThisLayout)
 {
     load_sample_tag(TYPE_VT450_MK2);
     shown_download().legacy.temperature_readings = true;
-    shown_download().legacy_tag.Current_Tag_Info.manifest_text += QChar::Null;
-    shown_download().legacy_tag.Current_Tag_Info.date_of_manufacture = day_number({2020, 3, 4});
-    shown_download().legacy_tag.Current_Tag_Info.date_of_calibration = day_number({2023, 5, 6});
-    shown_download().legacy_tag.Current_Tag_Info.alarm_max_time = 0;
+    shown_download().legacy_tag().Current_Tag_Info.manifest_text += QChar::Null;
+    shown_download().legacy_tag().Current_Tag_Info.date_of_manufacture = day_number({2020, 3, 4});
+    shown_download().legacy_tag().Current_Tag_Info.date_of_calibration = day_number({2023, 5, 6});
+    shown_download().legacy_tag().Current_Tag_Info.alarm_max_time = 0;
     const DayNumber at = sample_issue_time;
-    shown_download().legacy_tag.Tag_Readings = {
+    shown_download().legacy_tag().Tag_Readings = {
         {0, 1, at}, {-40000, 3, at}, {invalid_reading, 3, at}, {280000, 12, at}, {9125, 8, at}};
 
     EXPECT_EQ(lines(), (QStringList{"Zento file export",
@@ -73,7 +74,7 @@ TEST_F(TagCsv, AVoltageTagUnderADecimalComma)
     Machine_Info.decimal_char = ',';
     shown_download().legacy.process_units = "V";
     load_sample_tag(TYPE_VT410_V10);
-    shown_download().legacy_tag.Tag_Readings = {{1250, 4, sample_issue_time}};
+    shown_download().legacy_tag().Tag_Readings = {{1250, 4, sample_issue_time}};
 
     EXPECT_THAT(lines(),
                 testing::IsSupersetOf<QString>({"Owner Manifest: =Northern Cold Stores", "Low Alarm Setpoint= 2,25bar",
@@ -89,7 +90,7 @@ TEST_F(TagCsv, OnlyAWrittenFileIsCalledExported)
 {
     load_sample_tag(TYPE_VT410);
     shown_download().legacy.temperature_readings = true;
-    shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no = "../7";
+    shown_download().legacy_tag().Current_Tag_Info.manufacturer_serial_no = "../7";
     const QString path = sandbox.path("tag.csv");
 
     messages.expect_path(std::nullopt);
@@ -104,7 +105,7 @@ TEST_F(TagCsv, OnlyAWrittenFileIsCalledExported)
                                          "C"))
         << "a spreadsheet reads Windows-1252 as it stands";
 
-    shown_download().legacy_tag.Current_Tag_Info.user_manifest_text = "Chłodnia \"B\", 2";
+    shown_download().legacy_tag().Current_Tag_Info.user_manifest_text = "Chłodnia \"B\", 2";
     messages.expect_path(path);
     messages.expect("File Exported");
     Export_Tag_File_CSV();

@@ -1,5 +1,6 @@
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/output/windows/email_window.h"
 #include "app/store/windows/download_grid.h"
@@ -90,7 +91,8 @@ TEST_F(TagReport, ThePrintButtonOffersTheManifestLabel)
     choose_from_next_popup(mnuPop_Print_Label);
     choose(ButtonPrint);
     EXPECT_EQ(printer.title, "VT451T Manifest Label");
-    EXPECT_TRUE(printer.pages().value(0).contains(shown_download().legacy_tag.Current_Tag_Info.manufacturer_serial_no));
+    EXPECT_TRUE(
+        printer.pages().value(0).contains(shown_download().legacy_tag().Current_Tag_Info.manufacturer_serial_no));
 }
 
 TEST_F(TagReport, ASavedDownloadOpensIntoTheReport)
@@ -119,18 +121,18 @@ TEST_F(TagReport, TheShippedDecoderSaysThatItCannotAndChangesNothing)
 TEST_F(TagReport, ARedrawKeepsTheUnsavedDownloadAndRefillsTheReadings)
 {
     show_fresh_download(TYPE_VT410I);
-    EXPECT_EQ(shown_download().legacy_tag.Tag_Readings.front().value, 0);
+    EXPECT_EQ(shown_download().legacy_tag().Tag_Readings.front().value, 0);
     choose(mnuShow_Process_Logger_electrical);
-    EXPECT_EQ(shown_download().legacy_tag.Tag_Readings.front().value, 4000);
+    EXPECT_EQ(shown_download().legacy_tag().Tag_Readings.front().value, 4000);
     EXPECT_EQ(scene().axes[0].title, "mA");
     EXPECT_FALSE(shown_download().data_saved);
 
     messages.expect("Save Graph now?", Answer::Cancel);
     choose(mnuClose_Tag_Graph);
-    EXPECT_FALSE(shown_download().legacy_tag.Raw_Log_Bytes.isEmpty());
+    EXPECT_FALSE(shown_download().legacy_tag().Raw_Log_Bytes.isEmpty());
     messages.expect("Save Graph now?", Answer::No);
     choose(mnuClose_Tag_Graph);
-    EXPECT_TRUE(shown_download().legacy_tag.Raw_Log_Bytes.isEmpty());
+    EXPECT_TRUE(shown_download().legacy_tag().Raw_Log_Bytes.isEmpty());
     EXPECT_TRUE(is_available(mnuOpen_Tag_File));
 }
 
@@ -219,7 +221,7 @@ TEST_F(TagReport, AFailedChecksumIsPrintedOnEveryPage)
 {
     show_fresh_download(TYPE_VT410, 50);
     for (const bool failed : {false, true}) {
-        shown_download().legacy_tag.Current_Tag_Info.record_checksum_failed = failed;
+        shown_download().legacy_tag().Current_Tag_Info.record_checksum_failed = failed;
         messages.expect("custom page title", Answer::No);
         choose(mnuPrint_Whole_Table);
         EXPECT_EQ(printer.pages().filter("checksum", Qt::CaseInsensitive).size(), failed ? 2 : 0);
@@ -279,7 +281,7 @@ TEST_F(TagReport, CancellingTheDescriptorKeepsIt)
     show_fresh_download(TYPE_VT410);
     messages.expect_input("Change log descriptor", std::nullopt);
     choose(mnuChangeLogDescriptor);
-    EXPECT_EQ(shown_download().legacy_tag.Current_Tag_Info.graph_title, "Lorry 4");
+    EXPECT_EQ(shown_download().legacy_tag().Current_Tag_Info.graph_title, "Lorry 4");
 
     messages.expect_input("Change log descriptor", QString(40, 'd'));
     choose(mnuChangeLogDescriptor);

@@ -112,19 +112,19 @@ TEST_F(HostileInput, ADamagedLegacyRecordNeverCountsMoreThanItHolds)
         load_sample_tag(type, 20);
         const TAG_FILE_CANDIDATE format = legacy_format(type);
         const Record intact =
-            legacy_record({shown_download().legacy_tag.Current_Tag_Info, shown_download().legacy_tag.Raw_Log_Bytes,
-                           shown_download().legacy_tag.Raw_Reader_Log_Bytes},
+            legacy_record({shown_download().legacy_tag().Current_Tag_Info, shown_download().legacy_tag().Raw_Log_Bytes,
+                           shown_download().legacy_tag().Raw_Reader_Log_Bytes},
                           format);
         for (int round = 0; round < 100; ++round) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", round " << round);
             may_refuse([&] {
-                open_legacy_record(shown_download().legacy_tag, damaged(intact, {"Temperature_Log", "Reader_Log"}),
+                open_legacy_record(shown_download().legacy_tag(), damaged(intact, {"Temperature_Log", "Reader_Log"}),
                                    format, true);
             });
-            EXPECT_LE(shown_download().legacy_tag.Current_Tag_Info.temperature_log_size,
-                      shown_download().legacy_tag.Raw_Log_Bytes.size() / 2);
-            EXPECT_LE(shown_download().legacy_tag.Current_Tag_Info.reader_log_size,
-                      shown_download().legacy_tag.Raw_Reader_Log_Bytes.size() / reader_log_entry_size);
+            EXPECT_LE(shown_download().legacy_tag().Current_Tag_Info.temperature_log_size,
+                      shown_download().legacy_tag().Raw_Log_Bytes.size() / 2);
+            EXPECT_LE(shown_download().legacy_tag().Current_Tag_Info.reader_log_size,
+                      shown_download().legacy_tag().Raw_Reader_Log_Bytes.size() / reader_log_entry_size);
         }
     }
 }

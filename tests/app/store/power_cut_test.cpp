@@ -98,7 +98,7 @@ protected:
     {
         if (format.legacy) {
             load_sample_tag(format.logger_type);
-            return legacy_file_name(shown_download().legacy_tag.Current_Tag_Info).toUpper();
+            return legacy_file_name(shown_download().legacy_tag().Current_Tag_Info).toUpper();
         }
         return zento::tag_file_name(*sample_download(format.logger_type).logger).toUpper();
     }
@@ -108,14 +108,14 @@ protected:
     {
         const AnyMessages boxes;
         clear_loggers();
-        shown_download().legacy_tag.Current_Tag_Info = {};
+        shown_download().legacy_tag().Current_Tag_Info = {};
         shown_download().checksum_failed = false;
         if (!Open_Tag_File(logger_files + '/' + name, record))
             return std::nullopt;
         EXPECT_FALSE(shown_download().checksum_failed) << "record " << record;
         if (format.legacy)
-            return std::pair{shown_download().legacy_tag.Current_Tag_Info.temperature_log_size,
-                             shown_download().legacy_tag.Raw_Log_Bytes};
+            return std::pair{shown_download().legacy_tag().Current_Tag_Info.temperature_log_size,
+                             shown_download().legacy_tag().Raw_Log_Bytes};
 
         const DEVICE_READINGS& readings = Device_Readings.at(0);
         QByteArray held;

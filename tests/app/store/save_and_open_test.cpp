@@ -2,6 +2,7 @@
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/loggers/ibutton_logger.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
 #include "app/store/annotation_rows.h"
@@ -226,20 +227,20 @@ TEST_F(SaveAndOpen, AnOlderHumidityFileOpensAndKeepsItsVersionWhenCommented)
 TEST_F(SaveAndOpen, AVersionTwoTemperatureLogCountsBackFromItsEnd)
 {
     load_sample_tag(3, 3);
-    shown_download().legacy_tag.Raw_Log_Bytes = QByteArray::fromHex("00008000FFFF");
-    shown_download().legacy_tag.Current_Tag_Info.end_datetime = 45000.5;
-    shown_download().legacy_tag.Current_Tag_Info.logger_full = true;
+    shown_download().legacy_tag().Raw_Log_Bytes = QByteArray::fromHex("00008000FFFF");
+    shown_download().legacy_tag().Current_Tag_Info.end_datetime = 45000.5;
+    shown_download().legacy_tag().Current_Tag_Info.logger_full = true;
     for (const int type : {11, 12}) {
         SCOPED_TRACE(type);
-        shown_download().legacy_tag.Current_Tag_Info.logger_type = type;
+        shown_download().legacy_tag().Current_Tag_Info.logger_type = type;
         const TAG_FILE_CANDIDATE version_2 = legacy_format(type);
-        const QString path = folder + '/' + legacy_file_name(shown_download().legacy_tag.Current_Tag_Info);
+        const QString path = folder + '/' + legacy_file_name(shown_download().legacy_tag().Current_Tag_Info);
         Database(path, version_2.password(), Database::Access::Create)
             .create_table(logger_table, legacy_table_columns(version_2), "Main Index", "Start_DateTime");
         messages.expect("Data Saved");
         ASSERT_TRUE(save_legacy_tag());
 
-        const QScopedValueRollback keep_for_next_type(shown_download().legacy_tag.Raw_Log_Bytes);
+        const QScopedValueRollback keep_for_next_type(shown_download().legacy_tag().Raw_Log_Bytes);
         ASSERT_TRUE(open(path));
         EXPECT_THAT(Device_Readings[0].channel_values[0], ElementsAre(-200, 100, 400));
         EXPECT_EQ(time_of(Device_Readings[0].reading_dates[0]), QTime(11, 58));

@@ -17,7 +17,7 @@ protected:
 TEST_F(SaveCommand, AGraphCountsAsStoredOnlyAfterASaveThatWorked)
 {
     add_sample_logger(TYPE_VT61T);
-    shown_download().legacy_tag.Current_Tag_Info.tag_security = high_security; // left over from an earlier tag
+    shown_download().legacy_tag().Current_Tag_Info.tag_security = high_security; // left over from an earlier tag
     int saves = 0;
     const QObject graph;
     QObject::connect(&shown_download(), &ShownDownload::stored, &graph, [&] { ++saves; });
@@ -42,7 +42,7 @@ TEST_F(SaveCommand, AGraphCountsAsStoredOnlyAfterASaveThatWorked)
 TEST_F(SaveCommand, AHighSecurityTagIsSavedOnlyWhenConfirmed)
 {
     load_sample_tag(TYPE_VT451_V2);
-    shown_download().legacy_tag.Current_Tag_Info.tag_security = high_security;
+    shown_download().legacy_tag().Current_Tag_Info.tag_security = high_security;
     messages.expect("high security", Answer::No);
     messages.expect("Operation Cancelled.");
     EXPECT_FALSE(Save_Tag_File_Command(shown_download()));
@@ -66,10 +66,10 @@ TEST_F(SaveCommand, ALegacyDownloadIsOfferedADescriptorOnce)
     messages.expect("Data Saved");
     ASSERT_TRUE(Save_Tag_File_Command(shown_download()));
 
-    const QString path = folder + '/' + legacy_file_name(shown_download().legacy_tag.Current_Tag_Info).toUpper();
-    shown_download().legacy_tag.Current_Tag_Info = {};
+    const QString path = folder + '/' + legacy_file_name(shown_download().legacy_tag().Current_Tag_Info).toUpper();
+    shown_download().legacy_tag().Current_Tag_Info = {};
     ASSERT_TRUE(Open_Tag_File(path, 1));
-    EXPECT_EQ(shown_download().legacy_tag.Current_Tag_Info.graph_title, "Freezer");
+    EXPECT_EQ(shown_download().legacy_tag().Current_Tag_Info.graph_title, "Freezer");
     EXPECT_EQ(messages.text_requests.at(0).preset, "KPX-0 for Acme");
 }
 

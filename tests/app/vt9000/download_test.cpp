@@ -51,7 +51,7 @@ TEST_F(Vt9000Read, ADownloadEndsInDatedReadingsInTheChannelsUnits)
                        3);
     logger.unit.battery_low = true;
     shown_download().data_saved = shown_download().data_in_file = true;
-    shown_download().legacy_tag.Current_Tag_Info.logger_type = TYPE_VT451_V2;
+    shown_download().legacy_tag().Current_Tag_Info.logger_type = TYPE_VT451_V2;
     open_explorer();
 
     messages.expect("battery is low");
@@ -59,7 +59,7 @@ TEST_F(Vt9000Read, ADownloadEndsInDatedReadingsInTheChannelsUnits)
 
     EXPECT_THAT(shell.graphs, ElementsAre(GraphWindow::MultiTrace));
     EXPECT_FALSE(explorer->is_loaded() || shown_download().data_saved || shown_download().data_in_file);
-    EXPECT_EQ(shown_download().legacy_tag.Current_Tag_Info.logger_type, TYPE_VT451_V2)
+    EXPECT_EQ(shown_download().legacy_tag().Current_Tag_Info.logger_type, TYPE_VT451_V2)
         << "the older tag's record is not this download's";
     EXPECT_EQ(shown_logger()->logger_type, TYPE_VT9000);
     const DEVICE_READINGS& readings = Device_Readings.at(0);

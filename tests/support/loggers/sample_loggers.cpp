@@ -170,9 +170,9 @@ float sample_value(const Graph_Information& channel, int index)
 void forget_loggers()
 {
     shown_download().reset();
-    shown_download().legacy_tag.clear_raw_download();
-    shown_download().legacy_tag.Current_Tag_Info = {};
-    shown_download().legacy_tag.Tag_Readings.clear();
+    shown_download().legacy_tag().clear_raw_download();
+    shown_download().legacy_tag().Current_Tag_Info = {};
+    shown_download().legacy_tag().Tag_Readings.clear();
     Graph_Load_Failed = false;
 }
 
@@ -221,15 +221,15 @@ Logger& add_sample_logger(int logger_type, int readings, DayNumber issued)
 
 void load_sample_tag(int logger_type, int readings, DayNumber started)
 {
-    shown_download().legacy_tag.Raw_Log_Bytes.resize(qsizetype{readings} * (logger_type == TYPE_VT450_MK1 ? 4 : 2));
+    shown_download().legacy_tag().Raw_Log_Bytes.resize(qsizetype{readings} * (logger_type == TYPE_VT450_MK1 ? 4 : 2));
     std::uint8_t sum = 0;
-    for (qsizetype index = 0; index < shown_download().legacy_tag.Raw_Log_Bytes.size(); ++index) {
-        shown_download().legacy_tag.Raw_Log_Bytes[index] = static_cast<char>(index * 7);
+    for (qsizetype index = 0; index < shown_download().legacy_tag().Raw_Log_Bytes.size(); ++index) {
+        shown_download().legacy_tag().Raw_Log_Bytes[index] = static_cast<char>(index * 7);
         sum += static_cast<std::uint8_t>(index * 7);
     }
-    shown_download().legacy_tag.Raw_Reader_Log_Bytes = QByteArray(reader_log_entry_size, 'R');
+    shown_download().legacy_tag().Raw_Reader_Log_Bytes = QByteArray(reader_log_entry_size, 'R');
 
-    TAG_INFO& tag = shown_download().legacy_tag.Current_Tag_Info = {};
+    TAG_INFO& tag = shown_download().legacy_tag().Current_Tag_Info = {};
     tag.logger_type = logger_type;
     tag.manufacturer_serial_no = QString::number(310000 + logger_type);
     tag.date_of_manufacture = made;
