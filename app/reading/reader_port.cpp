@@ -35,11 +35,6 @@ struct ReaderLink {
     std::unique_ptr<SerialLink> link = make_serial_link();
 };
 
-bool uses_inductive_reader(int type)
-{
-    return is_inductive_type(type) || is_mk3_type(type);
-}
-
 void hold(Clock::Duration length)
 {
     const DeviceBusy busy;
@@ -95,7 +90,7 @@ bool open_reader_port()
     if (Is_Reader_Port_Open())
         hold(pause_before_closing);
     Close_Reader_Port();
-    return is_onewire_type(Software_Settings.reader_type) || open_configured_port();
+    return reader_kind_of(Software_Settings.reader_type) == ReaderKind::OneWireAdapter || open_configured_port();
 }
 
 void Reopen_Reader_Port()
@@ -115,12 +110,12 @@ void show_port_closed()
 
 void Reader_Power_On()
 {
-    const int type = Software_Settings.reader_type;
-    if (uses_inductive_reader(type)) {
+    const ReaderKind reader = reader_kind_of(Software_Settings.reader_type);
+    if (reader == ReaderKind::InductiveReader) {
         MSComm1().set_rts(true);
         devices().show_status(StatusPanel::ReaderState, "H");
         hold(settling_time);
-    } else if (is_infrared_type(type)) {
+    } else if (reader == ReaderKind::InfraRedReader) {
         MSComm1().set_rts(true);
         MSComm1().set_dtr(true);
         hold(settling_time);
@@ -131,24 +126,25 @@ void Reader_Power_On()
 void Reader_Power_Off()
 {
     const int type = Software_Settings.reader_type;
-    if (uses_inductive_reader(type)) {
+    const ReaderKind reader = reader_kind_of(type);
+    if (reader == ReaderKind::InductiveReader) {
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
         devices().show_status(StatusPanel::ReaderState, "L");
         for (const std::function<void()>& action : devices().device<PowerOffActions>().actions)
             action();
-    } else if (is_infrared_type(type)) {
+    } else if (reader == ReaderKind::InfraRedReader) {
         hold(pause_before_power_off);
         MSComm1().set_rts(false);
         MSComm1().set_dtr(false);
         devices().show_status(StatusPanel::ReaderState, {});
-    } else if (is_onewire_type(type)) {
+    } else if (reader == ReaderKind::OneWireAdapter) {
         Close_Reader_Port();
         for (const LoggerFamily* family : installed_logger_families().of_reader(type))
             family->release_reader();
         devices().show_status(StatusPanel::ReaderState, {});
         devices().show_reader({}, PortPicture::Port_Closed);
-    } else if (type == TYPE_VT9000) {
+    } else if (reader == ReaderKind::UsbCable) {
         Close_Reader_Port();
         devices().show_reader("VT9000 USB", PortPicture::USB);
     }

@@ -14,20 +14,25 @@ namespace {
 
 constexpr int first_version_with_absolute_humidity = 6;
 
-/// Calls `work` with an empty logger of the format's family.
+/// Calls `work` with an empty logger of the format's family. A type with no layout of its own here (an older tag's,
+/// kept as a record of its own, or a code that no family owns) is refused, never kept as another family's.
 template <typename Work>
 auto with_family(const TAG_FILE_CANDIDATE& format, Work work)
 {
-    switch (store_layout_of(format.logger_type)) {
-    case StoreLayout::Vt9000:
-        return work(VT9000_Class());
-    case StoreLayout::Mk3:
-        return work(VT45xMk3TagClass());
-    case StoreLayout::OneWire:
-    case StoreLayout::LegacyRecord:
-        break;
+    if (family_of_code(format.logger_type)) {
+        switch (store_layout_of(format.logger_type)) {
+        case StoreLayout::Vt9000:
+            return work(VT9000_Class());
+        case StoreLayout::Mk3:
+            return work(VT45xMk3TagClass());
+        case StoreLayout::OneWire:
+            return work(iButton_Class());
+        case StoreLayout::LegacyRecord:
+            break;
+        }
     }
-    return work(iButton_Class());
+    throw Failure(type_mismatch, "Zento",
+                  "The tag files have no layout for logger type " + QString::number(format.logger_type));
 }
 
 template <typename Family>

@@ -1,9 +1,12 @@
+#include "app/core/logger_types.h"
+#include "app/loggers/ibutton_logger.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/data_strings.h"
 #include "app/store/legacy_file.h"
 #include "app/store/logger_columns.h"
 #include "app/store/multi_reader.h"
+#include "app/store/tag_file_formats.h"
 #include "tests/app/store/store_test.h"
 #include "tests/support/mutator.h"
 
@@ -126,6 +129,25 @@ TEST_F(HostileInput, ADamagedLegacyRecordNeverCountsMoreThanItHolds)
             EXPECT_LE(shown_download().legacy_tag().Current_Tag_Info.reader_log_size,
                       shown_download().legacy_tag().Raw_Reader_Log_Bytes.size() / reader_log_entry_size);
         }
+    }
+}
+
+TEST_F(HostileInput, ATypeWithNoTagFileLayoutIsRefusedNotKeptAsAnotherFamilys)
+{
+    for (const TAG_FILE_CANDIDATE& format :
+         tag_file_formats([](const TAG_FILE_CANDIDATE& format) { return is_current_family(format.logger_type); })) {
+        SCOPED_TRACE(testing::Message() << "type " << format.logger_type << " V" << format.file_version);
+        EXPECT_NO_THROW(logger_table_columns(format));
+    }
+    // An older tag's type is kept as a record of its own; the others belong to no family.
+    for (const int type : {int(TYPE_UNKNOWN), int(TYPE_VT450_MK2), int(TYPE_VT411I), int(TYPE_CODES_END), 99}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const TAG_FILE_CANDIDATE format{type, 6, true};
+        iButton_Class logger;
+        logger.logger_type = type;
+        EXPECT_THROW(logger_table_columns(format), Failure);
+        EXPECT_THROW(logger_record(logger, format), Failure);
+        EXPECT_THROW(logger_from_record(Record{}, format), Failure);
     }
 }
 
