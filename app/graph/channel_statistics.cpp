@@ -80,9 +80,11 @@ std::vector<std::optional<StatisticsTexts>> statistics_in_view(const GraphData& 
 
     std::vector<std::optional<StatisticsTexts>> texts(data.traces.size());
     for (std::size_t subset = 0; subset < texts.size(); ++subset) {
+        // A channel on an axis that the zoom leaves out has no sums.
+        if (!sums[subset].statistics)
+            continue;
         const ChartRange* view = zoom ? &*zoom->values[data.traces[subset].axis] : nullptr;
-        if (sums[subset].statistics)
-            texts[subset] = texts_of(data.traces[subset], *sums[subset].statistics, sums[subset].lethality, view);
+        texts[subset] = texts_of(data.traces[subset], *sums[subset].statistics, sums[subset].lethality, view);
     }
     return texts;
 }
