@@ -65,7 +65,7 @@ DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode, Exch
     else
         set_up_link(ctlVT90001());
 
-    const DeviceStatus status = read_into_collection(serial, mode, report);
+    DeviceStatus status = read_into_collection(serial, mode, report);
     if (status) {
         if (const std::optional<QString> overdue = overdue_calibration_text(shown_logger()->Date_Of_Calibration))
             show_information(*overdue);
