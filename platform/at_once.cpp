@@ -14,7 +14,7 @@ namespace {
 struct Batch {
     const std::function<void(std::size_t)>* work;
     std::size_t count;
-    std::size_t next = 1; ///< Part 0 is the caller's.
+    std::size_t next = 1; ///< The caller runs the first part itself.
     std::size_t running = 0;
 };
 
