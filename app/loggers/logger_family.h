@@ -83,9 +83,9 @@ class LoggerFamily {
 public:
     virtual ~LoggerFamily() = default;
 
-    virtual FamilyId id() const = 0;
+    FamilyId id() const { return id_; }
     /// For the log; the user sees the model names.
-    virtual QString name() const = 0;
+    const QString& name() const { return name_; }
 
     /// The stored type codes that the family answers for.
     std::span<const ModelName> model_names() const { return zento::model_names(id()); }
@@ -108,6 +108,13 @@ public:
     virtual ReadOutcome read(const QString& serial, const ReadWatch& watch) const = 0;
     /// Programs a mission into it and starts it. A plan of another family is refused unsent.
     virtual DeviceStatus issue(const MissionPlan& plan) const = 0;
+
+protected:
+    LoggerFamily(FamilyId id, QString name) : id_(id), name_(std::move(name)) {}
+
+private:
+    FamilyId id_;
+    QString name_;
 };
 
 /// The families, each once.

@@ -18,8 +18,7 @@ struct Mk3MissionPlan : TagMissionPlan {
 /// The VT45x Mk3 tags. Delegates to the functions that read and issue them.
 class Mk3Family final : public LoggerFamily {
 public:
-    FamilyId id() const override { return FamilyId::Mk3; }
-    QString name() const override { return "Mk3"; }
+    Mk3Family() : LoggerFamily(FamilyId::Mk3, "Mk3") {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;

@@ -8,8 +8,7 @@ namespace zento {
 /// tags. Delegates to the functions that read and issue them.
 class OlderTagFamily final : public LoggerFamily {
 public:
-    FamilyId id() const override { return FamilyId::OlderTag; }
-    QString name() const override { return "older serial tag"; }
+    OlderTagFamily() : LoggerFamily(FamilyId::OlderTag, "older serial tag") {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;

@@ -7,8 +7,7 @@ namespace zento {
 /// The 1-Wire loggers. Delegates to the functions that read and issue them.
 class OneWireFamily final : public LoggerFamily {
 public:
-    FamilyId id() const override { return FamilyId::OneWire; }
-    QString name() const override { return "1-Wire"; }
+    OneWireFamily() : LoggerFamily(FamilyId::OneWire, "1-Wire") {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     void release_reader() const override;

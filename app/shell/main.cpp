@@ -1,53 +1,21 @@
 #include "app/core/device_service.h"
-#include "app/core/messages.h"
 #include "app/core/texts.h"
-#include "app/core/windows/form.h"
 #include "app/core/windows/print_dialog.h"
 #include "app/shell/families/families.h"
 #include "app/shell/instance_lock.h"
+#include "app/shell/windows/application.h"
 #include "app/shell/windows/life_cycle.h"
 #include "app/shell/windows/look.h"
 #include "app/shell/windows/main_window.h"
 #include "platform/printer.h"
 #include "platform/process_safety.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QScopedValueRollback>
 
 #include <cstdlib>
 
 namespace zento {
 namespace {
-
-thread_local int events_in_hand = 0;
-
-/// Shows a failure that no event handler caught, so that it does not take an unsaved download down with it.
-class Application : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        const QScopedValueRollback handling(events_in_hand, events_in_hand + 1);
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& failure) {
-            show_failure(failure, Icon::Error);
-            return true;
-        }
-    }
-};
-
-/// A device wait also lets the event loop block, at the same loop level, with a window's code still on the stack. Only
-/// outside every event is none of it running.
-void delete_unloaded_forms_when_idle(frmVT450& window)
-{
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window, [] {
-        if (events_in_hand == 0)
-            delete_unloaded_forms();
-    });
-}
 
 int run()
 {

@@ -7,8 +7,7 @@ namespace zento {
 /// The USB loggers. Delegates to the functions that read and issue them; `issue` takes a `Vt9000MissionPlan`.
 class Vt9000Family final : public LoggerFamily {
 public:
-    FamilyId id() const override { return FamilyId::Vt9000; }
-    QString name() const override { return "VT9000"; }
+    Vt9000Family() : LoggerFamily(FamilyId::Vt9000, "VT9000") {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;

@@ -274,9 +274,4 @@ QString frmIssue_Tag::summary(const Mission& mission) const
     return Build_Issue_Summary(mission, logger_.model, general_->sample_rate_text());
 }
 
-void frmIssue_Tag::show_end_unknown(const QString& text)
-{
-    general_->show_end(text, text);
-}
-
 } // namespace zento

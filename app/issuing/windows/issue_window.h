@@ -42,10 +42,9 @@ protected:
     void on_load() override;
     bool check_mission() override;
     QString summary(const Mission& mission) const override;
-    void show_end_unknown(const QString& text) override;
     void issue(const Mission& mission, IssueProgress& progress) override;
     UnsavedReadings unsaved_readings() const override;
-    bool save_readings() override;
+    bool download_for_save() override;
     std::optional<QString> passcode_key() const override;
 
 private:
@@ -77,7 +76,6 @@ private:
     // The logger as a file would hold it, where its family gives one, and the readings that it holds.
     std::unique_ptr<Logger> file_logger_;
     HeldReadings held_;
-    GeneralPage* general_ = nullptr;
     QRadioButton* wrap_when_full_ = nullptr;
     QRadioButton* high_resolution_ = nullptr;
     QComboBox* cboUnitType4SensorType = nullptr;

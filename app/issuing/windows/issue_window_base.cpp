@@ -6,11 +6,14 @@
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/windows/general_page.h"
 #include "app/issuing/windows/issue_progress_window.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/issuing/windows/summary_window.h"
+#include "app/loggers/shown_download.h"
 #include "app/reading/reader_port.h"
+#include "app/store/windows/save_command.h"
 #include "app/store/windows/unsaved_download.h"
 
 #include <QApplication>
@@ -132,6 +135,12 @@ void IssueWindow::tick_captions()
     Enable_Issue_Buttons(true);
 }
 
+void IssueWindow::show_end_unknown(const QString& text)
+{
+    if (general_)
+        general_->show_end(text, text);
+}
+
 void IssueWindow::Enable_Issue_Buttons(bool enabled)
 {
     cmdIssue_Tag->setEnabled(enabled);
@@ -190,6 +199,11 @@ bool IssueWindow::may_issue()
     if (!saved)
         show_warning(language_text("ISSUE_BUTTONS", "UNSAVED_NOT_ISSUED"));
     return saved;
+}
+
+bool IssueWindow::save_readings()
+{
+    return download_for_save() && Save_Tag_File_Command(shown_download());
 }
 
 } // namespace zento

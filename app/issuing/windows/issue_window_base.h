@@ -15,6 +15,8 @@ class QTimer;
 
 namespace zento {
 
+class GeneralPage;
+
 /// What the issue windows share: tabs above an Issue and a Cancel button, a caption timer, and the way from the Issue
 /// button through the checks and the summary to the sequence. The window closes when that has run.
 class IssueWindow : public ChildForm {
@@ -52,20 +54,26 @@ protected:
     /// Tells the user everything that stands in the way of the issue.
     virtual bool check_mission() = 0;
     virtual QString summary(const Mission& mission) const = 0;
-    /// Shows that the mission's end could not be worked out.
-    virtual void show_end_unknown(const QString& text) = 0;
     /// Runs the sequence and tells the user its outcome.
     virtual void issue(const Mission& mission, IssueProgress& progress) = 0;
 
     /// How many of the readings that the logger holds are in no tag file.
     virtual UnsavedReadings unsaved_readings() const { return {}; }
-    /// Downloads the logger and saves the download in its tag file; false when that failed, which the user has
-    /// been told.
-    virtual bool save_readings() { return false; }
+    /// Downloads the logger without a graph, so that its readings can be saved; false when that failed, which the
+    /// user has been told.
+    virtual bool download_for_save() { return false; }
     /// The logger among those whose pass-codes are kept; nothing for a family without a pass-code.
     virtual std::optional<QString> passcode_key() const { return std::nullopt; }
 
+    /// The General tab, which every issue window has once it is filled; null before.
+    GeneralPage* general_ = nullptr;
+
 private:
+    /// Shows that the mission's end could not be worked out.
+    void show_end_unknown(const QString& text);
+    /// Downloads the logger and saves the download in its tag file; false when that failed, which the user has
+    /// been told.
+    bool save_readings();
     /// An edit in any field disables the Issue button until the next tick, so that the mission on show is the one
     /// that the captions were worked out for.
     void disable_issue_while_editing();

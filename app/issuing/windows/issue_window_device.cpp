@@ -35,10 +35,9 @@ UnsavedReadings frmIssue_Tag::unsaved_readings() const
     return file_logger_ ? zento::unsaved_readings(held_, *file_logger_) : UnsavedReadings{};
 }
 
-bool frmIssue_Tag::save_readings()
+bool frmIssue_Tag::download_for_save()
 {
-    const bool downloaded = family_ ? family_->download_for_save() : Download_Tag_Without_Graph();
-    return downloaded && Save_Tag_File_Command(shown_download());
+    return family_ ? family_->download_for_save() : Download_Tag_Without_Graph();
 }
 
 std::optional<QString> frmIssue_Tag::passcode_key() const

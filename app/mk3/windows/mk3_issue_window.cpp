@@ -170,11 +170,6 @@ QString frmIssueVT45xMk3Tag::summary(const Mission& mission) const
     return build_mk3_issue_summary(mission);
 }
 
-void frmIssueVT45xMk3Tag::show_end_unknown(const QString& text)
-{
-    general_->show_end(text, text);
-}
-
 void frmIssueVT45xMk3Tag::issue(const Mission& mission, IssueProgress& progress)
 {
     const Mk3IssueResult result = Issue_Mk3_Tag(mission, tag_, progress);
@@ -199,9 +194,9 @@ UnsavedReadings frmIssueVT45xMk3Tag::unsaved_readings() const
                                    tag_);
 }
 
-bool frmIssueVT45xMk3Tag::save_readings()
+bool frmIssueVT45xMk3Tag::download_for_save()
 {
-    return Download_Tag_Without_Graph() && Save_Tag_File_Command(shown_download());
+    return Download_Tag_Without_Graph();
 }
 
 std::optional<QString> frmIssueVT45xMk3Tag::passcode_key() const

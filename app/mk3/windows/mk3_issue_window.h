@@ -26,10 +26,9 @@ protected:
     void on_load() override;
     bool check_mission() override;
     QString summary(const Mission& mission) const override;
-    void show_end_unknown(const QString& text) override;
     void issue(const Mission& mission, IssueProgress& progress) override;
     UnsavedReadings unsaved_readings() const override;
-    bool save_readings() override;
+    bool download_for_save() override;
     std::optional<QString> passcode_key() const override;
 
 private:
@@ -38,7 +37,6 @@ private:
     QWidget* manifest_page(const LoggerOnReader& logger);
 
     VT45xMk3TagClass tag_;
-    GeneralPage* general_;
     Mk3AlarmPage* alarms_;
     Mk3StartPage* start_;
     ManifestLines* manifest_;
