@@ -1,4 +1,5 @@
 #include "platform/crc.h"
+#include "platform/csv.h"
 #include "platform/dates.h"
 #include "platform/encodings.h"
 #include "platform/numbers.h"
@@ -74,6 +75,30 @@ TEST(Encodings, EveryByteSurvivesAndFilesFallBackToWindows1252)
     // One line from an editor of another encoding leaves the others as they were.
     EXPECT_EQ(decode_text_file("A=K\xC3\xBChl\r\nB=caf\xE9\r\nC=\xE2\x82\xAC 5 \xC2\xB0"),
               "A=Kühl\r\nB=café\r\nC=€ 5 °");
+}
+
+TEST(Csv, TextThatASpreadsheetWouldTakeForAFormulaStaysText)
+{
+    const std::pair<QString, QString> fields[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"  =1+1", "\"'  =1+1\""},
+        {QStringView(u"\u00A0=HYPERLINK(\"x\")").toString(),
+         QStringView(u"\"'\u00A0=HYPERLINK(\"\"x\"\")\"").toString()},
+        {QStringView(u"\uFEFF+cmd").toString(), QStringView(u"\"'\uFEFF+cmd\"").toString()},
+        {QStringView(u"\u2003\u200B-2+3").toString(), QStringView(u"\"'\u2003\u200B-2+3\"").toString()},
+        {QStringView(u"\uFF1D1+1").toString(), QStringView(u"\"'\uFF1D1+1\"").toString()},
+        {QStringView(u" \uFF20A1").toString(), QStringView(u"\"' \uFF20A1\"").toString()},
+        {"\n=1", "\"'\n=1\""},
+        // Readings are numbers, and text that merely holds a formula character later is no formula.
+        {"-4.5", "-4.5"},
+        {"  +0.25", "  +0.25"},
+        {"Room = 3", "Room = 3"},
+        {"   ", "   "},
+        {"", ""},
+    };
+    for (const auto& [text, field] : fields)
+        EXPECT_EQ(csv_field(text, u','), field) << text.toStdString();
 }
 
 } // namespace
