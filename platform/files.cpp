@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zento {
@@ -310,6 +311,14 @@ bool is_regular_file(const QString& path)
 {
     struct stat status;
     return ::lstat(native(path), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::int64_t> free_bytes(const QString& path)
+{
+    struct statvfs volume;
+    if (::statvfs(native(path), &volume) != 0)
+        return std::nullopt;
+    return std::int64_t(volume.f_bavail) * std::int64_t(volume.f_frsize);
 }
 
 std::optional<FileStamp> file_stamp(const QString& path)

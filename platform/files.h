@@ -53,6 +53,10 @@ bool set_read_only(const QString& path, bool read_only);
 /// A regular file, and not a link to one.
 bool is_regular_file(const QString& path);
 
+/// The bytes that the user may still write on the file system that holds `path`, as that file system says, which needs
+/// no entry in the mount list (a container or a changed root may have none). Nothing when it cannot be asked.
+std::optional<std::int64_t> free_bytes(const QString& path);
+
 /// What shows that a file was replaced or changed: two stamps of an unchanged file are equal.
 struct FileStamp {
     std::int64_t device = 0;
