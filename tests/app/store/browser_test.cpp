@@ -1,7 +1,9 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/safe_file_name.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/download_save.h"
 #include "app/store/legacy_file.h"
 #include "app/store/windows/download_grid.h"
 #include "app/store/windows/open_record_window.h"
@@ -224,24 +226,62 @@ TEST_F(Browser, WhatCannotBeReadIsNamedInTheUsersLanguage)
     EXPECT_TRUE(told.contains("V6_WNT-1_PIPE.SDB: Ce n'est pas un fichier ordinaire")) << told.toStdString();
 }
 
-TEST_F(Browser, ASaveNeverOpensAPipeOrALinkInPlaceOfItsFile)
+TEST_F(Browser, ASaveNeverOpensAPipeALinkOrAFolderInPlaceOfItsFileButGoesOnToTheNextName)
 {
     const SampleDownload download = sample_download(TYPE_VT61T);
-    const QString path = folder + '/' + tag_file_name(*download.logger).toUpper();
+    const QString name = tag_file_name(*download.logger).toUpper();
+    const auto copy = [&](int number) { return folder + '/' + file_name_of_copy(name, number); };
     const QString outside = sandbox.path("elsewhere.SDB");
     write_file(outside, "mine");
-    for (const bool pipe : {true, false}) {
-        if (pipe)
-            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-        else
-            QFile::link(outside, path);
-        messages.expect("is not a regular file");
-        messages.expect("Data not saved.");
-        EXPECT_FALSE(try_to_save(download));
-        EXPECT_FALSE(is_regular_file(path));
-        remove_file(path);
+    const std::function<void(const QString&)> pipe = [](const QString& path) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    };
+    const std::function<void(const QString&)> link = [&](const QString& path) {
+        ASSERT_TRUE(QFile::link(outside, path));
+    };
+    const std::function<void(const QString&)> folder_at = [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); };
+    struct Case {
+        const char* what;
+        std::vector<std::function<void(const QString&)>> standing;
+    };
+    const Case cases[] = {
+        {"a pipe", {pipe}},
+        {"a link", {link}},
+        {"a folder", {folder_at}},
+        {"a link, then a folder", {link, folder_at}},
+        {"a pipe, then a link", {pipe, link}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (std::size_t number = 0; number < test.standing.size(); ++number)
+            test.standing[number](copy(int(number) + 1));
+        const QString saved_in = copy(int(test.standing.size()) + 1);
+        messages.expect(
+            QFileInfo(copy(1)).fileName() +
+            " is not an ordinary file, so it was left alone, and the download is saved in the logger file " +
+            QFileInfo(saved_in).fileName());
+        messages.expect("Data Saved");
+        EXPECT_TRUE(try_to_save(download));
+        EXPECT_TRUE(is_regular_file(saved_in));
+        ASSERT_TRUE(open(saved_in));
+        for (std::size_t number = 0; number < test.standing.size(); ++number) {
+            const QString path = copy(int(number) + 1);
+            EXPECT_FALSE(is_regular_file(path));
+            ::unlink(QFile::encodeName(path).constData());
+            ::rmdir(QFile::encodeName(path).constData());
+        }
+        remove_file(saved_in);
     }
     EXPECT_TRUE(read_file(outside) == "mine");
+}
+
+TEST(CopyNames, TheNinetyNinthCopyOfTheLongestNameStillFitsAFolder)
+{
+    const QString longest = QString(84, QChar(0x51B7)) + ".SDB";
+    ASSERT_EQ(longest.toUtf8().size(), 256);
+    const QString copy = file_name_of_copy(safe_file_name(longest), 99);
+    EXPECT_LE(copy.toUtf8().size(), longest_file_name_bytes);
+    EXPECT_TRUE(copy.endsWith(QChar(0x51B7) + QString(" (99).SDB")));
 }
 
 TEST_F(Browser, StaysWithItsMarksWhenARowDoesNotOpen)
