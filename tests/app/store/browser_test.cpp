@@ -18,7 +18,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -210,6 +212,27 @@ TEST_F(Browser, AnOldMonthIsFoundInAFileChangedSinceAndWhatIsNoTagFileIsNamedNot
     EXPECT_EQ(QFileInfo(outside).permissions(), mode_outside);
     EXPECT_TRUE(read_file(folder + "/V6_WNT-1_FIRSTPAGE.SDB") == no_first_page);
     EXPECT_THAT(files_in("Bad Files"), ElementsAre());
+}
+
+TEST_F(Browser, AFileWhoseNameIsNotUtf8IsNamedNotLeftOut)
+{
+    const QByteArray whole = read_file(save(sample_download(TYPE_VT61T)));
+    // As a Windows program of another code page wrote it: "Kühlraum" in Windows-1252.
+    const QByteArray raw = QFile::encodeName(folder) + "/V6_WNT-1_K\xFChlraum.SDB";
+    const int file = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, whole.constData(), std::size_t(whole.size())), whole.size());
+    ::close(file);
+
+    const Listing listing = list_tag_files(folder, {formats_of_family(family_all), 0, 1e6});
+    EXPECT_EQ(listing.downloads.size(), 1u);
+    ASSERT_EQ(listing.problems.size(), 1);
+    EXPECT_TRUE(listing.problems[0].startsWith("V6_WNT-1_Kühlraum.SDB: Its name is not valid UTF-8 text"))
+        << listing.problems[0].toStdString();
+    const AnyMessages boxes;
+    show();
+    EXPECT_THAT(column(Field::Model), ElementsAre("WNT-1"));
+    EXPECT_TRUE(boxes.texts.join('\n').contains("V6_WNT-1_Kühlraum.SDB: Its name is not valid UTF-8 text"));
 }
 
 TEST_F(Browser, WhatCannotBeReadIsNamedInTheUsersLanguage)
