@@ -122,8 +122,6 @@ struct Corrections {
         return onewire::temperature_code(raw, kind.zero_degrees);
     }
 
-    /// A humidity limit holds at one temperature only: the middle of the temperature alarm range, or the 25 °C of the
-    /// calibration where there is none.
     double percent_at(QByteArrayView reading, double degrees) const
     {
         return humidity_compensated(humidity.corrected(percent(reading)), degrees);
@@ -152,6 +150,8 @@ Corrections corrections_of(const Registers& registers)
                                            point(HumidityPoints, 2, percent)})};
 }
 
+/// The chip compares a humidity limit with its uncorrected readings, so the limit holds at one temperature only: the
+/// middle of the temperature alarm range, or the 25 °C of the calibration where there is none.
 double humidity_limit_degrees(bool alarms, double low_degrees, double high_degrees)
 {
     return alarms ? (low_degrees + high_degrees) / 2 : calibration_degrees;
@@ -296,7 +296,8 @@ public:
         layout.humidity.value = [=](QByteArrayView reading) {
             return corrections.humidity.corrected(percent(reading));
         };
-        layout.compensated_humidity = humidity_compensated;
+        if (corrections.kind.type == DS1923)
+            layout.compensated_humidity = humidity_compensated;
         return layout;
     }
 

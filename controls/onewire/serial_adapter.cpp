@@ -86,6 +86,10 @@ void SerialAdapter::connect()
     link_->purge();
     mode_ = Mode::Command;
 
+    constexpr int zero_at_9600_baud = 0x0E;
+    if (exchange(QByteArray(1, read_baud_parameter), 1)[0] & zero_at_9600_baud)
+        disconnect(DS_SETUP_NOT_SUPPORTED, device_ + ": the device is no DS9097U");
+
     // Each setting is answered with itself, less its lowest bit.
     const QByteArray timing(flexible_timing, sizeof flexible_timing);
     QByteArray confirmed;
@@ -93,10 +97,6 @@ void SerialAdapter::connect()
         confirmed += char(setting & ~1);
     if (exchange(timing, timing.size()) != confirmed)
         disconnect(DS_BUS_DISTURBED, "The 1-Wire bus is disturbed: the adapter did not confirm its timing");
-
-    constexpr int zero_at_9600_baud = 0x0E;
-    if (exchange(QByteArray(1, read_baud_parameter), 1)[0] & zero_at_9600_baud)
-        disconnect(DS_SETUP_NOT_SUPPORTED, device_ + ": the device is no DS9097U");
 }
 
 void SerialAdapter::disconnect(DS_ERRORS code, const QString& text)
