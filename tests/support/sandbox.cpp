@@ -23,7 +23,7 @@ void run_without_display()
         });
 }
 
-Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME"))
+Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME")), previous_administrator_file_(administrator_security_file())
 {
     qputenv("ZENTO_HOME", QFile::encodeName(home_.path()));
     // No test may read the machine's own file, nor find one unless it puts it there.
@@ -38,6 +38,8 @@ Sandbox::~Sandbox()
     set_file_fault_hook({});
     set_serial_link_factory({});
     reset_administrator_security_file();
+    if (administrator_security_file() != previous_administrator_file_)
+        set_administrator_security_file(previous_administrator_file_, ::geteuid());
     qputenv("ZENTO_HOME", previous_home_);
 }
 

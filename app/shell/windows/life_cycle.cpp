@@ -113,13 +113,16 @@ void refuse_shared_keys_files()
     }
 }
 
-/// Whoever can write Config/ can reset security by removing the key and the level; that is never silent.
-void tell_security_reset()
+/// Whoever can write Config/ can reset security by removing the key and the level; that is never silent. True when
+/// it was told.
+bool tell_security_reset()
 {
-    if (const QString reset = security_reset(); !reset.isEmpty()) {
-        Append_Log_Line(reset);
-        show_warning(resource_text(security_reset_text));
-    }
+    const QString reset = security_reset();
+    if (reset.isEmpty())
+        return false;
+    Append_Log_Line(reset);
+    show_warning(resource_text(security_reset_text));
+    return true;
 }
 
 void set_run_time_defaults(frmVT450& window)
@@ -195,13 +198,14 @@ bool run_start_up(frmVT450& window)
     window.Set_Main_Menu_State("frmOpen_tag_file", true, false);
     window.showMaximized();
     Append_Log_Line("Main Form Shown");
-    tell_security_reset();
+    const bool reset = tell_security_reset();
     set_up_software_password();
     Get_Security_Level(); // Stores the level when it is missing.
     if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
     refuse_shared_keys_files();
-    if (stored_passcode_refused())
+    // After a reset the key is new, and what the old one encrypted cannot be read: that was told.
+    if (stored_passcode_refused() && !reset)
         show_warning(resource_text(passcode_refused_text));
     window.Load_Resource_Captions();
     if (!check_logger_file_folder())
