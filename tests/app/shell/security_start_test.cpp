@@ -2,6 +2,7 @@
 #include "app/core/log.h"
 #include "app/core/security.h"
 #include "app/core/settings.h"
+#include "app/core/windows/form.h"
 #include "app/core/windows/password_window.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <functional>
 #include <map>
@@ -167,6 +170,47 @@ TEST_F(SecurityStart, NoEditOfTheUsersFilesLowersSecurityUntold)
             EXPECT_EQ(Check_Software_Password(password), password == edit.accepted) << password.toStdString();
         EXPECT_NE(run_passcode(), planted_passcode);
     }
+}
+
+void administer(const QString& contents)
+{
+    const QString path = administrator_security_file();
+    make_folder(QFileInfo(path).path());
+    write_file(path, contents.toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+TEST_F(SecurityStart, WhereTheAdministratorSetsSecurityNoAccountChoosesItsOwn)
+{
+    administer("[SEC]\nLEVEL=2\nSETTING_A=" + hash_password("Admin1") + "\n");
+    ASSERT_TRUE(start_for_the_first_time()) << "no password window";
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+
+    dialogs.expect<frmSoftware_Password>([](frmSoftware_Password& dialog) {
+        dialog.findChild<QLineEdit*>("txtPassword")->setText("Admin1");
+        dialog.findChild<QAbstractButton*>("cmdNExt")->click();
+    });
+    choose(MenuItem::mnuConfig);
+    auto* config = find_form("frmConfig");
+    ASSERT_TRUE(config);
+    for (const char* name : {"cmdEnable_Security", "cmdDisable_Security", "optPassword_Level0", "optPassword_Level1",
+                             "cmdChange_SW_Password"})
+        EXPECT_FALSE(config->findChild<QAbstractButton*>(name)->isEnabled()) << name;
+    EXPECT_TRUE(config->findChild<QAbstractButton*>("optPassword_Level0")->isChecked());
+    QStringList texts;
+    for (const QLabel* label : config->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join('\n').contains("Your administrator sets the security level"))
+        << texts.join('\n').toStdString();
+    config->findChild<QAbstractButton*>("cmdExit_Form")->click();
+
+    // One that cannot be used is told, and guards everything.
+    administer("[SEC]\nLEVEL=2\n");
+    messages.expect("The administrator's security file cannot be used");
+    ASSERT_TRUE(start_for_the_first_time());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(administrator_security_file()));
+    EXPECT_TRUE(read_file(log_file_path()).contains("holds no hashed software password"));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
 }
 
 } // namespace
