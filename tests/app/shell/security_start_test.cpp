@@ -172,6 +172,23 @@ TEST_F(SecurityStart, NoEditOfTheUsersFilesLowersSecurityUntold)
     }
 }
 
+TEST_F(SecurityStart, APreferencesFileThatLeadsToAFileThatIsNotTheUsersAloneIsNamedAndNotUsed)
+{
+    ASSERT_TRUE(start());
+    const QString settings = config_folder() + "/user.ini";
+    const QString shared = sandbox.path("shared.ini");
+    write_file(shared, "[Table]\nShow_Table=1\n");
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    remove_file(settings);
+    ASSERT_TRUE(QFile::link(shared, settings));
+
+    messages.expect("Other users may change this settings file");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(settings));
+    EXPECT_FALSE(Software_Settings.show_table);
+    EXPECT_EQ(mode_of(shared), mode_t{0644});
+}
+
 void administer(const QString& contents)
 {
     const QString path = administrator_security_file();
