@@ -244,10 +244,10 @@ bool noted_as_last(const QString& stored, SecurityState& state)
     }
     if (noted && noted->contains(stored))
         return true;
-    state.problem = noted ? "The security level and the software password are not the ones that Zento stored last: "
-                            "they were put back from an earlier copy, " +
-                                asked_everywhere
-                          : "The note of the security level that Zento stored last is missing, " + asked_everywhere;
+    const QString why = noted ? "The security level and the software password are not the ones that Zento stored "
+                                "last: they were put back from an earlier copy"
+                              : "The note of the security level that Zento stored last is missing";
+    state.problem = why + ", " + asked_everywhere;
     return false;
 }
 
@@ -261,18 +261,13 @@ bool had_key()
 QString untrusted_reason()
 {
     if (const QString refused = refused_key_file(); !refused.isEmpty())
-        return "Others may change " + refused +
-               ", so the security level cannot be checked and the software password "
-               "is asked for everywhere";
+        return "Others may change " + refused + ", so the security level cannot be checked, " + asked_everywhere;
     if (read(level_setting).size() < shortest_setting)
         return "The security level is missing, " + asked_everywhere;
     if (!key_file_exists())
-        return "The key file " + config_folder() +
-               "/secret.key that seals the security level was removed, so it was "
-               "changed outside Zento, " +
+        return "The key file that seals the security level was removed, so the level was changed outside Zento, " +
                asked_everywhere;
-    return "The security level or the software password was changed outside Zento, or comes from an earlier "
-           "release, " +
+    return "The security level or the software password was changed outside Zento, or comes from an earlier release, " +
            asked_everywhere;
 }
 

@@ -103,8 +103,8 @@ void refuse_shared_keys_files()
     }
     if (const QString refused = refused_user_settings_file(); !refused.isEmpty()) {
         Append_Log_Line("Others may change " + refused +
-                        ", or it leads to a file that is not the user's alone, so "
-                        "it is not used");
+                        ", or it leads to a file that is not the user's alone, "
+                        "so it is not used");
         show_warning(resource_text(user_settings_refused_text) + "\n\n" + refused);
     }
     if (const QString refused = refused_ports_file(); !refused.isEmpty()) {
