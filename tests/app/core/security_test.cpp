@@ -119,13 +119,16 @@ TEST_F(Security, AnyEditOfThePasswordOrTheLevelAsksForThePasswordEverywhereAndAc
              write("SETTING_B", "");
          }},
         {"changed outside", [] { remove_file(config_folder() + "/secret.key"); }},
+        {"is missing", [] { remove_file(config_folder() + "/secret.form"); }},
     };
     const QByteArray key = read_file(config_folder() + "/secret.key");
+    const QByteArray note = read_file(config_folder() + "/secret.form");
     int number = 0;
     for (const auto& [reason, edit] : edits) {
         SCOPED_TRACE(std::string(reason) + ", edit " + std::to_string(number++));
         write_file(Main_Ini_File(), sealed);
         write_file(config_folder() + "/secret.key", key, FileAccess::OwnerOnly);
+        write_file(config_folder() + "/secret.form", note, FileAccess::OwnerOnly);
         set_user_setting("Zento-04", "SettingA", "");
         ASSERT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
         reset_log();
@@ -298,6 +301,37 @@ TEST_F(Security, AnAdministratorsFileThatCannotBeTrustedGuardsEverything)
         for (const char* password : {"Admin1", "Secret"})
             EXPECT_FALSE(Check_Software_Password(password)) << password;
     }
+}
+
+TEST_F(Security, TheLevelThatTheReleaseBeforeStoredIsNotedOnceAndAnEarlierOneRefusedAfterwards)
+{
+    ASSERT_TRUE(Save_Software_Password("Former"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_OFF));
+    const QByteArray earlier = read_file(Main_Ini_File());
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION));
+    const QByteArray last = read_file(Main_Ini_File());
+    // The release before noted that the seals cover the password, but not which level it stored last.
+    write_file(config_folder() + "/secret.form", "The seals under secret.key cover the password record.\n",
+               FileAccess::OwnerOnly);
+
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION) << "the update locks nobody out";
+    EXPECT_TRUE(Check_Software_Password("Secret"));
+    EXPECT_TRUE(read_file(log_file_path()).contains("noted as the last one"));
+    write_file(Main_Ini_File(), earlier);
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+    EXPECT_FALSE(Check_Software_Password("Former"));
+    write_file(Main_Ini_File(), last);
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+
+    // A store that is cut off before Zento.ini holds it leaves the level before it believed.
+    set_file_fault_hook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Rename && path == Main_Ini_File() ? EIO : 0;
+    });
+    EXPECT_FALSE(Save_Security_Level(SECURITY_OFF));
+    set_file_fault_hook({});
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+    EXPECT_TRUE(Check_Software_Password("Secret"));
 }
 
 TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
