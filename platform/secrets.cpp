@@ -113,6 +113,19 @@ bool administrators_alone(const struct stat& status)
     return owned && closed;
 }
 
+/// The folder and every one above it.
+bool folders_alone(QString folder)
+{
+    for (;; folder = QFileInfo(folder).path()) {
+        struct stat status;
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            !administrators_alone(status))
+            return false;
+        if (folder == "/")
+            return true;
+    }
+}
+
 /// Empty when the file is missing or damaged. One that others may change raises a Failure, and is never replaced.
 QByteArray stored_key()
 {
@@ -328,18 +341,13 @@ FileTrust administrator_file_trust()
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FileTrust::Missing : FileTrust::Refused;
 
-    // Links are followed, so every folder on the way to the file itself counts.
+    // A link is followed, so both the folders on the way to it and those on the way to the file itself count.
     const QString file = QFileInfo(path).canonicalFilePath();
     if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
         !administrators_alone(status))
         return FileTrust::Refused;
-    for (QString folder = QFileInfo(file).path();; folder = QFileInfo(folder).path()) {
-        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-            !administrators_alone(status))
-            return FileTrust::Refused;
-        if (folder == "/")
-            return FileTrust::Trusted;
-    }
+    return folders_alone(QFileInfo(path).absolutePath()) && folders_alone(QFileInfo(file).path()) ? FileTrust::Trusted
+                                                                                                  : FileTrust::Refused;
 }
 
 void set_administrator_security_file(const QString& path, unsigned owner)

@@ -278,6 +278,17 @@ TEST_F(Security, AnAdministratorsFileThatCannotBeTrustedGuardsEverything)
              remove_file(path);
              ASSERT_TRUE(QFile::link(users, path));
          }},
+        {"Others than the administrator",
+         [&](const QString& path) {
+             // And so does the folder that it lies in.
+             const QString folder = config_folder() + "/open";
+             make_folder(folder);
+             write_file(folder + "/security.ini", read_file(path));
+             QFile::setPermissions(folder + "/security.ini", QFile::permissions(path));
+             open_to_group(folder);
+             remove_file(path);
+             ASSERT_TRUE(QFile::link(folder + "/security.ini", path));
+         }},
     };
     // Only root can give a file away.
     if (::geteuid() == 0) {
