@@ -203,8 +203,6 @@ void write_passcode(IniFile& ini, int passcode)
 
 bool passcode_unreadable = false;
 bool passcode_refused = false;
-/// A plain number of an installation that never had a key, which the next save encrypts.
-bool plain_passcode_taken = false;
 
 /// Given at a first issue; stands in for `tag_passcode`.
 std::optional<int> given_passcode;
@@ -213,7 +211,6 @@ void read_passcode(IniFile& ini)
 {
     passcode_unreadable = false;
     passcode_refused = false;
-    plain_passcode_taken = false;
     const std::optional<QString> stored = present_value(ini, main_config, passcode_key);
     if (!stored) {
         write_passcode(ini, factory_passcode());
@@ -225,9 +222,10 @@ void read_passcode(IniFile& ini)
             return;
         }
     } else if (const std::optional<int> passcode = whole_number(*stored); passcode && !installation_keyed()) {
-        // Earlier releases stored the plain number, before there was a key.
+        // Earlier releases stored the plain number, before there was a key. It is encrypted at once, as a plain
+        // number is refused once there is a key.
         Software_Settings.tag_passcode = *passcode;
-        plain_passcode_taken = true;
+        write_passcode(ini, *passcode);
         return;
     }
     passcode_unreadable = true;
@@ -329,8 +327,6 @@ bool Save_Config(std::optional<int> new_passcode)
 
         if (new_passcode)
             write_passcode(ini, *new_passcode);
-        else if (plain_passcode_taken)
-            encrypt_plain_passcode(ini);
     });
 }
 
@@ -366,10 +362,8 @@ bool stored_passcode_refused()
 
 void encrypt_plain_passcode(IniFile& ini)
 {
-    if (const std::optional<int> plain = whole_number(ini.value(main_config, passcode_key).value_or(QString()))) {
+    if (const std::optional<int> plain = whole_number(ini.value(main_config, passcode_key).value_or(QString())))
         write_passcode(ini, *plain);
-        plain_passcode_taken = false;
-    }
 }
 
 void reset_settings()
@@ -378,7 +372,6 @@ void reset_settings()
     forget_run_passcode();
     passcode_unreadable = false;
     passcode_refused = false;
-    plain_passcode_taken = false;
 }
 
 int factory_passcode()
