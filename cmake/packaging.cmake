@@ -8,7 +8,7 @@ install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zento
     PATTERN icons EXCLUDE PATTERN strings EXCLUDE PATTERN package EXCLUDE PATTERN zento.desktop EXCLUDE)
 install(FILES resources/zento.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME zento.svg)
-install(FILES README.md resources/package/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zento)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zento)
 
 # A library that needs none of the C library's symbols still names it, as Debian asks of every shared library.
 foreach(library IN LISTS ZENTO_PRIVATE_LIBRARIES)
@@ -34,7 +34,8 @@ add_custom_command(OUTPUT ${compressed}
     DEPENDS ${PROJECT_BINARY_DIR}/package/zento.1 resources/package/changelog VERBATIM)
 add_custom_target(package_documents ALL DEPENDS ${compressed})
 install(FILES ${PROJECT_BINARY_DIR}/package/zento.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/package/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zento)
+install(FILES ${PROJECT_BINARY_DIR}/package/changelog.gz resources/package/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zento)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zento)
