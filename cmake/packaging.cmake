@@ -19,7 +19,8 @@ endforeach()
 file(STRINGS resources/package/changelog changelog)
 list(GET changelog 0 newest)
 if(NOT newest MATCHES "^zento \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "resources/package/changelog begins with \"${newest}\", not with an entry for ${PROJECT_VERSION}")
+    message(FATAL_ERROR
+        "resources/package/changelog begins with \"${newest}\", not with an entry for ${PROJECT_VERSION}")
 endif()
 list(FILTER changelog INCLUDE REGEX "^ -- ")
 list(GET changelog 0 signed)
@@ -54,8 +55,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, libqt6svg6, qt6-qpa-plugins, qt6-translations-l10n, xdg-utils")
-# The package's own dependency scan would also add the linker-cache calls that libraries in /usr/lib need, so the
-# libraries' packages are found once the files are staged.
+# CPack's own scan for the packages of the linked libraries would also add maintainer scripts that call ldconfig for
+# every library below /usr/lib, which the private ones do not need, so package_depends.cmake scans the staged files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_depends.cmake)
 include(CPack)

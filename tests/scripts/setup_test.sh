@@ -62,7 +62,7 @@ run_case "no sudo" none bash "$absent" sed
 
 run_case "sudo" sudo bash "$absent"
 ((status == 0)) || fail "status $status"
-[[ $calls == "sudo apt-get update -qq"$'\n'"sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $absent" ]] ||
-    fail "called '$calls'"
+installed="sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $absent"
+[[ $calls == "sudo apt-get update -qq"$'\n'"$installed" ]] || fail "called '$calls'"
 
 ((failures == 0)) && echo "3 cases passed" || exit 1
