@@ -34,7 +34,14 @@ bool is_drawn(const Logger& logger, int channel)
 
 QString GraphTrace::label() const
 {
-    return language_text("MULTI_GRAPH", "CHANNEL") + QString::number(channel);
+    // Named as the channel tree names the channel.
+    return language_text("MULTI_GRAPH", "CHANNEL") + ' ' + QString::number(channel);
+}
+
+QString GraphTrace::heading() const
+{
+    const QString unit = Get_Unit_Text(*info);
+    return unit.isEmpty() ? label() : label() + " (" + unit + ')';
 }
 
 bool GraphTrace::measures_temperature() const

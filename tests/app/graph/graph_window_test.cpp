@@ -351,7 +351,7 @@ TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
     press(StandardPrint);
     const QStringList pages = printer.pages();
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Channel 4") && pages[0].contains("Door opened")) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].startsWith("Hull Pharma Ltd\n")) << "the heading, as the configuration says";
     EXPECT_EQ(caption(Legend), "Hide Legend");
 
