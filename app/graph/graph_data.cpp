@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
+#include "app/loggers/default_channel_names.h"
 #include "platform/at_once.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
@@ -226,7 +227,7 @@ QString unknown_input_note(const Logger& logger)
         const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
         if (info.ShowOnGraph && !has_known_input_type(logger, channel))
             lines << language_text("EXCHANGE_PROBLEMS", "UNKNOWN_INPUT_TYPE")
-                         .arg(QString("CH%1 %2").arg(channel).arg(info.Descriptor).trimmed())
+                         .arg((short_channel_name(channel) + ' ' + info.Descriptor).trimmed())
                          .arg(info.InputType);
     }
     return lines.join('\n');
