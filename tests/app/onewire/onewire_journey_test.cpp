@@ -22,7 +22,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -291,6 +293,31 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
         press_issue();
         EXPECT_TRUE(chip.mission_runs());
     }
+}
+
+TEST_F(OneWireJourney, TheProgressWindowSaysEachStepFromTheSearchOn)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
+    choose(MenuItem::mnuIssue_Tag);
+    issue_part<QLineEdit>("txtNewTemperatureOffset").setText("0.5");
+
+    // What the window shows each time the event loop runs while the logger is being issued.
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto* lines =
+            find_form("frmIssue_Progress") ? find_form("frmIssue_Progress")->findChild<QPlainTextEdit*>() : nullptr;
+        if (lines && (shown.isEmpty() || shown.back() != lines->toPlainText()))
+            shown << lines->toPlainText();
+    });
+    watch.start(0);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.at(1).split('\n').first(), " Looking for the logger on the adapter");
+    EXPECT_LT(shown.at(1).count('\n'), 2) << "before the adapter has answered: " << shown.at(1).toStdString();
+    EXPECT_TRUE(shown.back().contains("\n Sending new user calibration information\n")) << shown.back().toStdString();
 }
 
 TEST_F(OneWireJourney, ReadingsThatNoFileHoldsAreSavedOrLetGoOnlyWhenTheUserSaysSo)
