@@ -30,7 +30,9 @@ ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
 FamilyDownload attempt_read(Mk3ReadMode mode, const ReadWatch& watch)
 {
     watch.progress(0);
-    watch.step(language_text("READ_TAG", "READING_SETTINGS"));
+    // Read for an issue, the window keeps saying that the tag stays on the reader until it has been programmed.
+    if (mode == Mk3ReadMode::Download)
+        watch.step(language_text("READ_TAG", "READING_SETTINGS"));
     open_mk3_port(port_settling_time);
 
     Mk3Snapshot tag = read_mk3_snapshot(mk3_control(), watch.progress);

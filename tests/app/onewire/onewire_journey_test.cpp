@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -299,7 +300,20 @@ TEST_F(OneWireJourney, TheProgressWindowSaysEachStepFromTheSearchOn)
 {
     auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
     chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
+    // The logger that is read to be issued stays on the reader until it has been programmed, and the window says so.
+    QStringList told;
+    QTimer read_watch;
+    QObject::connect(&read_watch, &QTimer::timeout, [&] {
+        if (const QWidget* window = find_form("frmRead_Tag"))
+            for (const auto* label : window->findChildren<QLabel*>())
+                if (!label->text().isEmpty() && !told.contains(label->text()))
+                    told << label->text();
+    });
+    read_watch.start(0);
     choose(MenuItem::mnuIssue_Tag);
+    read_watch.stop();
+    EXPECT_TRUE(told.contains("Keep the logger on the reader until it has been programmed."))
+        << told.join('|').toStdString();
     issue_part<QLineEdit>("txtNewTemperatureOffset").setText("0.5");
 
     // What the window shows each time the event loop runs while the logger is being issued.
