@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -332,6 +333,24 @@ TEST_F(OneWireJourney, TheProgressWindowSaysEachStepFromTheSearchOn)
     EXPECT_EQ(shown.at(1).split('\n').first(), " Looking for the logger on the adapter");
     EXPECT_LT(shown.at(1).count('\n'), 2) << "before the adapter has answered: " << shown.at(1).toStdString();
     EXPECT_TRUE(shown.back().contains("\n Sending new user calibration information\n")) << shown.back().toStdString();
+}
+
+TEST_F(OneWireJourney, AnAlarmThatCannotBeSetSaysWhyAtTheFirstClick)
+{
+    adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    choose(MenuItem::mnuIssue_Tag);
+    auto& high = issue_part<QLineEdit>("txtHigh_Alarm_Point");
+    auto& issue = issue_part<QPushButton>("cmdIssue_Tag");
+    for (const auto& [typed, reason] : {std::pair("abc", "must be a number"), {"200", "-40 ~ 85°C"}}) {
+        high.setFocus();
+        high.selectAll();
+        QTest::keyClicks(&high, typed);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(issue.isEnabled()) << typed;
+        messages.expect(reason);
+        QTest::mouseClick(&issue, Qt::LeftButton);
+        EXPECT_EQ(high.text(), typed) << "what was typed stays, to be put right";
+    }
 }
 
 TEST_F(OneWireJourney, ReadingsThatNoFileHoldsAreSavedOrLetGoOnlyWhenTheUserSaysSo)
