@@ -407,6 +407,14 @@ FileTrust private_file_trust(const QString& path)
     struct stat status;
     if (::stat(native(path), &status) != 0)
         return FileTrust::Missing;
+    // A link may lead to a file that someone else keeps, even to a system file when the user is root: it is followed
+    // only to a regular file that is the user's own and already closed to others, whose mode is left as it is.
+    struct stat entry;
+    if (::lstat(native(path), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+        const bool private_own =
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && !(status.st_mode & others_access);
+        return private_own ? FileTrust::Trusted : FileTrust::Refused;
+    }
     const bool owned = status.st_uid == ::geteuid() || status.st_uid == 0;
     if (!S_ISREG(status.st_mode) || !owned || (status.st_mode & (S_IWGRP | S_IWOTH)))
         return FileTrust::Refused;

@@ -85,7 +85,7 @@ enum class FileTrust { Missing, Trusted, Refused };
 
 /// A settings file that someone else may change could hold a device, a code or a level of their choosing, so it is
 /// trusted only while it is a regular file, the user's own, that no one else may write. One that others may read is
-/// made private.
+/// made private. A link is trusted only when it leads to such a file that is already closed to others.
 FileTrust private_file_trust(const QString& path);
 
 /// Config/ becomes the user's alone, and so do the files in it that are theirs and that no one else may write.

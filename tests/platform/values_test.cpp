@@ -6,6 +6,7 @@
 #include "tests/support/sandbox.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace zento::test {
 namespace {
@@ -22,6 +23,18 @@ TEST(Numbers, RoundHalfToEvenAndNeverShowMinusZero)
         {121.11F, "121.11"}, {-0.0F, "0"}, {1.0204082F, "1.020408"}, {100, "100"}, {1.5e8F, "1.5E+08"}};
     for (const auto& [value, text] : singles)
         EXPECT_EQ(single_text(value), text);
+}
+
+TEST(Numbers, AFigureRoundsHalfAwayFromZeroAsItReads)
+{
+    const std::tuple<float, int, double> cases[] = {
+        {21.875F, 2, 21.88}, {17.125F, 2, 17.13}, {-21.875F, 2, -21.88}, {3.705F, 2, 3.71},       {3.7F, 2, 3.7},
+        {2.5F, 0, 3},        {0.5F, 0, 1},        {-0.004F, 2, 0},       {1234567.F, 1, 1234567}, {9.995F, 2, 10}};
+    for (const auto& [value, decimals, rounded] : cases) {
+        EXPECT_DOUBLE_EQ(round_half_away(value, decimals), rounded) << value;
+        EXPECT_FALSE(std::signbit(round_half_away(value, decimals)) && rounded == 0) << value;
+    }
+    EXPECT_TRUE(std::isnan(round_half_away(NAN, 2)));
 }
 
 TEST(Numbers, EitherMarkIsADecimalMarkAndNeverGrouping)
