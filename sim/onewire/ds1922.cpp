@@ -85,7 +85,8 @@ void Ds1922::command_received(const QByteArray& command)
         const bool locked = mission_runs() && address_in(command) >= registers;
         locked || command[3] != page_size - 1 ? answer({}) : copy_scratchpad(command.first(size));
     } else if (command[0] == '\x33' && size == 2) {
-        at(general_status) &= ~(MIP | WFTA);
+        // A mission stopped before its alarm came still shows that it waited for one.
+        at(general_status) &= ~MIP;
     } else if (command[0] == '\x96' && size == 2 && !mission_runs()) {
         clear();
     } else if (command[0] == '\xCC' && size == 2 && (at(general_status) & MEMCLR)) {
@@ -107,12 +108,13 @@ void Ds1922::clear()
 {
     poke(stamp, QByteArray(device_counter - stamp, '\0'));
     at(alarm_status) = 0;
-    at(general_status) = MEMCLR;
+    // Only an alarm ends the wait for one.
+    at(general_status) = MEMCLR | (at(general_status) & WFTA);
 }
 
 void Ds1922::start()
 {
-    at(general_status) = MIP | (at(mission_control) & SUTA ? WFTA : 0);
+    at(general_status) = MIP | (at(general_status) & WFTA) | (at(mission_control) & SUTA ? WFTA : 0);
     schedule_first_reading(double(number(delay, 3)) * seconds_per_minute);
 }
 
@@ -129,8 +131,9 @@ void Ds1922::write_registers(int address, const QByteArray& bytes)
 
 void Ds1922::take_reading(DayNumber moment)
 {
-    // With start upon alarm, the reading that trips it is logged first and not counted.
-    const bool waits = at(general_status) & WFTA;
+    // With start upon alarm, the reading that trips it is logged first and not counted. Without it, the chip logs
+    // whatever its flag of waiting says, which an earlier mission may have left.
+    const bool waits = (at(mission_control) & SUTA) && (at(general_status) & WFTA);
     const int count = number(mission_counter, 3);
     const int index = waits ? 0 : count + (at(mission_control) & SUTA ? 1 : 0);
     const QByteArray temperature_bytes = coded_temperature(temperature(index));
@@ -144,7 +147,8 @@ void Ds1922::take_reading(DayNumber moment)
     if (waits && temperature_alarms == 0)
         return;
 
-    at(general_status) &= ~WFTA;
+    if (temperature_alarms != 0)
+        at(general_status) &= ~WFTA;
     at(alarm_status) |= temperature_alarms | alarms(humidity_bytes[0], thresholds + 2, humidity_alarm_enable) << 2;
     if (index == 0)
         set_time(stamp, moment);
