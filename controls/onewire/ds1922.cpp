@@ -84,9 +84,12 @@ int word_of(QByteArrayView reading)
     return read_u8(reading) << 8 | (reading.size() > 1 ? read_u8(reading, 1) : 0);
 }
 
+// A conversion has 11 bits; those below are undefined.
+constexpr int defined_temperature_bits = 0xFFE0;
+
 double degrees(QByteArrayView reading, const Kind& kind)
 {
-    return word_of(reading) / 512.0 + kind.zero_degrees;
+    return (word_of(reading) & defined_temperature_bits) / 512.0 + kind.zero_degrees;
 }
 
 constexpr double full_scale_volts = 5.02;

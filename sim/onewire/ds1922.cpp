@@ -39,6 +39,13 @@ QByteArray coded_humidity(double percent)
     return left_aligned((percent * 0.0307 + 0.958) * 4096 / 5.02, 12);
 }
 
+/// A conversion's bits below its resolution are undefined; these are never 0.
+QByteArray with_undefined_bits(QByteArray result, int bits)
+{
+    result[1] = char(result[1] | ((1 << (16 - bits)) - 1));
+    return result;
+}
+
 } // namespace
 
 Ds1922::Ds1922(Kind kind, std::uint64_t serial_number) : Button(0x41, serial_number, log + log_size)
@@ -136,8 +143,8 @@ void Ds1922::take_reading(DayNumber moment)
     const bool waits = (at(mission_control) & SUTA) && (at(general_status) & WFTA);
     const int count = number(mission_counter, 3);
     const int index = waits ? 0 : count + (at(mission_control) & SUTA ? 1 : 0);
-    const QByteArray temperature_bytes = coded_temperature(temperature(index));
-    const QByteArray humidity_bytes = coded_humidity(raw_humidity(index));
+    const QByteArray temperature_bytes = with_undefined_bits(coded_temperature(temperature(index)), 11);
+    const QByteArray humidity_bytes = with_undefined_bits(coded_humidity(raw_humidity(index)), 12);
     const auto alarms = [this](std::uint8_t high_byte, int limits, int enabled) {
         return ((high_byte <= at(limits)) | (high_byte >= at(limits + 1)) << 1) & at(enabled);
     };

@@ -299,8 +299,9 @@ TEST_F(OneWire, HumidityIsCorrectedForTheTemperatureOfItsOwnReading)
     chip.raw_humidity = [](int) { return 65.4045; };
     chip.run_mission({.readings = 1, .high_resolution = true, .humidity = true});
     EXPECT_NEAR(download().humidity.at(0), 66.04, 0.01);
-    EXPECT_EQ(chip.peek(0x1000, 2).toHex(), "6660");
-    EXPECT_EQ(chip.peek(0x2000, 2).toHex(), "9740");
+    // The bits below each conversion's resolution are undefined, and this chip sets them.
+    EXPECT_EQ(chip.peek(0x1000, 2).toHex(), "667f");
+    EXPECT_EQ(chip.peek(0x2000, 2).toHex(), "974f");
 
     // Without a temperature there is none to correct for, and the humidity stays as calibrated at 25 °C.
     chip.run_mission({.readings = 1, .high_resolution = true, .temperature = false, .humidity = true});
