@@ -24,6 +24,8 @@ void warn_of_1wire_read(const ButtonRead& read)
 CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
 {
     frmRead_Tag& window = show_read_window();
+    if (mode == ButtonReadMode::Settings)
+        window.show_step(language_text("READ_TAG", "KEEP_UNTIL_PROGRAMMED"));
     CommandResult<FamilyDownload> read = read_1wire_logger(mode, read_window_watch(window));
     if (!read) {
         shown_download().forget();

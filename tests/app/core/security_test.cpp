@@ -13,6 +13,8 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageAuthenticationCode>
 #include <QPushButton>
@@ -354,6 +356,8 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
         auto* second = dialog.findChild<QLineEdit*>("txtPassword");
         auto* next = dialog.findChild<QPushButton*>("cmdNExt");
         EXPECT_FALSE(next->isEnabled());
+        const auto* form = dialog.findChild<QFormLayout*>();
+        EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(second))->text(), "Repeat Password");
         for (const auto& [repeated, password] :
              {std::pair("short", "Secret"), {"Secret", "short"}, {"  Secret ", "ab"}}) {
             first->setText(repeated);
@@ -366,35 +370,42 @@ TEST_F(Security, TheFirstPasswordMustBeLongEnoughAndTypedTwice)
         enter(dialog, "Secret", "secret");
         EXPECT_TRUE(dialog.is_loaded());
 
-        // Both are emptied, the focus goes to the second, and a box is left only once it holds enough characters.
+        // Both are emptied and typed again from the first; going back to an earlier box is never refused.
         EXPECT_TRUE(first->text().isEmpty() && second->text().isEmpty());
-        EXPECT_EQ(dialog.focusWidget(), second);
+        EXPECT_EQ(dialog.focusWidget(), first);
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         const auto leave = [&](QLineEdit* box, Qt::Key key) {
             QTest::keyClick(box, key);
             QCoreApplication::processEvents();
         };
-        for (const auto& [typed, key] :
-             {std::pair("", Qt::Key_Backtab), {"short", Qt::Key_Tab}, {" ab  ", Qt::Key_Backtab}}) {
-            second->setText(typed);
+        for (const auto& [typed, key] : {std::pair("", Qt::Key_Tab), {"short", Qt::Key_Tab}, {" ab  ", Qt::Key_Tab}}) {
+            first->setText(typed);
             messages.expect("Password to Short ( Minimum 6 characters )");
-            leave(second, key);
-            EXPECT_EQ(dialog.focusWidget(), second) << typed;
+            leave(first, key);
+            EXPECT_EQ(dialog.focusWidget(), first) << typed;
         }
         messages.expect("Password to Short");
+        QTest::mouseClick(second, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.focusWidget(), first) << "a click into the later box";
+        first->setText("Secret");
+        leave(first, Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), second);
+        for (const Qt::Key back : {Qt::Key_Backtab, Qt::Key_Tab}) {
+            leave(second, back);
+            EXPECT_EQ(dialog.focusWidget(), first) << "the empty second box is left for the first";
+            leave(first, Qt::Key_Tab);
+            ASSERT_EQ(dialog.focusWidget(), second);
+        }
         QTest::mouseClick(first, Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(dialog.focusWidget(), second) << "a click into the other box";
-        second->setText("Secret");
-        leave(second, Qt::Key_Backtab);
-        EXPECT_EQ(dialog.focusWidget(), first);
-        QTest::keyClicks(first, "Secre");
-        messages.expect("Password to Short");
-        leave(first, Qt::Key_Tab);
-        EXPECT_EQ(dialog.focusWidget(), first);
+        EXPECT_EQ(dialog.focusWidget(), first) << "a click back into the first box";
+        QTest::mouseClick(second, Qt::LeftButton);
+        QTest::keyClicks(second, "Secre");
         EXPECT_FALSE(next->isEnabled());
-        QTest::keyClicks(first, "t");
+        QTest::keyClicks(second, "t");
+        EXPECT_EQ(second->text(), "Secret") << "nothing typed is lost";
         EXPECT_TRUE(next->isEnabled());
         messages.expect("Password Set");
         next->click();

@@ -27,8 +27,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -377,6 +381,62 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
         messages.expect(outcome);
         press_issue();
         EXPECT_TRUE(chip.mission_runs());
+    }
+}
+
+TEST_F(OneWireJourney, TheProgressWindowSaysEachStepFromTheSearchOn)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
+    // The logger that is read to be issued stays on the reader until it has been programmed, and the window says so.
+    QStringList told;
+    QTimer read_watch;
+    QObject::connect(&read_watch, &QTimer::timeout, [&] {
+        if (const QWidget* window = find_form("frmRead_Tag"))
+            for (const auto* label : window->findChildren<QLabel*>())
+                if (!label->text().isEmpty() && !told.contains(label->text()))
+                    told << label->text();
+    });
+    read_watch.start(0);
+    choose(MenuItem::mnuIssue_Tag);
+    read_watch.stop();
+    EXPECT_TRUE(told.contains("Keep the logger on the reader until it has been programmed."))
+        << told.join('|').toStdString();
+    issue_part<QLineEdit>("txtNewTemperatureOffset").setText("0.5");
+
+    // What the window shows each time the event loop runs while the logger is being issued.
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto* lines =
+            find_form("frmIssue_Progress") ? find_form("frmIssue_Progress")->findChild<QPlainTextEdit*>() : nullptr;
+        if (lines && (shown.isEmpty() || shown.back() != lines->toPlainText()))
+            shown << lines->toPlainText();
+    });
+    watch.start(0);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.at(1).split('\n').first(), " Looking for the logger on the adapter");
+    EXPECT_LT(shown.at(1).count('\n'), 2) << "before the adapter has answered: " << shown.at(1).toStdString();
+    EXPECT_TRUE(shown.back().contains("\n Sending new user calibration information\n")) << shown.back().toStdString();
+}
+
+TEST_F(OneWireJourney, AnAlarmThatCannotBeSetSaysWhyAtTheFirstClick)
+{
+    adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    choose(MenuItem::mnuIssue_Tag);
+    auto& high = issue_part<QLineEdit>("txtHigh_Alarm_Point");
+    auto& issue = issue_part<QPushButton>("cmdIssue_Tag");
+    for (const auto& [typed, reason] : {std::pair("abc", "must be a number"), {"200", "-40 ~ 85°C"}}) {
+        high.setFocus();
+        high.selectAll();
+        QTest::keyClicks(&high, typed);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(issue.isEnabled()) << typed;
+        messages.expect(reason);
+        QTest::mouseClick(&issue, Qt::LeftButton);
+        EXPECT_EQ(high.text(), typed) << "what was typed stays, to be put right";
     }
 }
 
