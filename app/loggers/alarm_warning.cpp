@@ -2,6 +2,8 @@
 
 #include "app/loggers/default_channel_names.h"
 
+#include <algorithm>
+
 namespace zento {
 
 QStringList alarmed_channels(const Logger& logger)
@@ -17,6 +19,17 @@ QStringList alarmed_channels(const Logger& logger)
         names << (given != name ? name + "  (" + given + ")" : name);
     }
     return names;
+}
+
+bool crosses_a_limit(const Graph_Information& channel, std::span<const float> readings)
+{
+    return std::ranges::any_of(readings,
+                               [&](float value) { return value < channel.AlarmLo || value > channel.AlarmHi; });
+}
+
+bool alarm_only_flagged(const Graph_Information& channel, std::span<const float> readings)
+{
+    return channel.AlarmsEnabled && channel.AlarmOccured && !crosses_a_limit(channel, readings);
 }
 
 } // namespace zento

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/loggers/alarm_warning.h"
 #include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/onewire/onewire_pages.h"
@@ -94,11 +95,6 @@ Graph_Information trace(Channel channel, bool shown)
             .AlarmHi = 100};
 }
 
-bool crosses_a_limit(const Generic_TempRHClass& input, const std::vector<float>& values)
-{
-    return std::ranges::any_of(values, [&](float value) { return value < input.Alarm_Lo || value > input.Alarm_Hi; });
-}
-
 bool temperature_flagged(const ButtonStatus& status)
 {
     return status.low_alarm_seen || status.high_alarm_seen;
@@ -117,7 +113,7 @@ Graph_Information alarmed_trace(Channel channel, const Generic_TempRHClass& inpu
     result.AlarmsEnabled = input.Alarm_Enabled;
     result.AlarmHi = input.Alarm_Hi;
     result.AlarmLo = input.Alarm_Lo;
-    result.AlarmOccured = input.Alarm_Enabled && (alarm_seen || crosses_a_limit(input, values));
+    result.AlarmOccured = input.Alarm_Enabled && (alarm_seen || crosses_a_limit(result, values));
     return result;
 }
 
@@ -151,20 +147,11 @@ void summarise(const std::vector<float>& values, float& lowest, float& mean, flo
 
 QStringList alarms_only_flagged(const iButton_Class& logger, const ButtonSnapshot& button)
 {
-    const ButtonStatus& status = button.status;
-    const struct {
-        Channel channel;
-        const Generic_TempRHClass& input;
-        bool flagged;
-        const std::vector<float>& values;
-    } channels[] = {
-        {Temperature, logger.iButton_Temp_Channel, temperature_flagged(status), button.log.temperature},
-        {Humidity, logger.iButton_RH_Channel, button.type == DS1923 && humidity_flagged(status), button.log.humidity},
-    };
+    const std::vector<float>* values[] = {&button.log.temperature, &button.log.humidity};
     QStringList names;
-    for (const auto& [channel, input, flagged, values] : channels) {
-        if (input.Alarm_Enabled && flagged && !crosses_a_limit(input, values))
-            names << logger.Graph_Info.at(channel).Descriptor;
+    for (const Channel channel : {Temperature, Humidity}) {
+        if (channel < std::ssize(logger.Graph_Info) && alarm_only_flagged(logger.Graph_Info[channel], *values[channel]))
+            names << logger.Graph_Info[channel].Descriptor;
     }
     return names;
 }

@@ -84,9 +84,12 @@ int word_of(QByteArrayView reading)
     return read_u8(reading) << 8 | (reading.size() > 1 ? read_u8(reading, 1) : 0);
 }
 
+// A conversion has 11 bits; those below are undefined.
+constexpr int defined_temperature_bits = 0xFFE0;
+
 double degrees(QByteArrayView reading, const Kind& kind)
 {
-    return word_of(reading) / 512.0 + kind.zero_degrees;
+    return (word_of(reading) & defined_temperature_bits) / 512.0 + kind.zero_degrees;
 }
 
 constexpr double full_scale_volts = 5.02;
@@ -151,10 +154,11 @@ Corrections corrections_of(const Registers& registers)
 }
 
 /// The chip compares a humidity limit with its uncorrected readings, so the limit holds at one temperature only: the
-/// middle of the temperature alarm range, or the 25 °C of the calibration where there is none.
-double humidity_limit_degrees(bool alarms, double low_degrees, double high_degrees)
+/// middle of the temperature alarm range, or the 25 °C of the calibration where there is none. A humidity logged
+/// without a temperature is not compensated, so its limit holds as calibrated.
+double humidity_limit_degrees(bool temperatures, bool alarms, double low_degrees, double high_degrees)
 {
-    return alarms ? (low_degrees + high_degrees) / 2 : calibration_degrees;
+    return temperatures && alarms ? (low_degrees + high_degrees) / 2 : calibration_degrees;
 }
 
 /// A limit is kept in steps of 0.5 °C or about 0.64 %RH. The value on the grid of the same code, if there is one, is
@@ -184,7 +188,8 @@ MissionSettings mission_of(const Registers& registers)
                      [&](double value) { return corrections.temperature_code(value); });
     };
     const bool alarms = registers.flag(TemperatureAlarms, Low | High);
-    const double limit_degrees = humidity_limit_degrees(alarms, corrections.degrees(registers.bytes(LowAlarm, 1)),
+    const double limit_degrees = humidity_limit_degrees(registers.flag(MissionControl, LogTemperature), alarms,
+                                                        corrections.degrees(registers.bytes(LowAlarm, 1)),
                                                         corrections.degrees(registers.bytes(HighAlarm, 1)));
     const auto humidity_limit = [&](Register address) {
         return limit(registers.byte(address), corrections.percent_at(registers.bytes(address, 1), limit_degrees), 1,
@@ -207,6 +212,13 @@ MissionSettings mission_of(const Registers& registers)
         .HumAlarmLow = humidity_limit(LowHumidityAlarm),
         .HumAlarmHigh = humidity_limit(HighHumidityAlarm),
     };
+}
+
+/// Only an alarm ends the chip's wait for one, so the flag may be left from a mission before this one.
+bool waits_for_alarm(const Registers& registers)
+{
+    return registers.flag(Status, MissionRuns) && registers.flag(MissionControl, StartOnAlarm) &&
+           registers.flag(Status, WaitsForAlarm);
 }
 
 /// With start upon a temperature alarm the chip does not count the reading that the alarm starts the log with, and
@@ -236,7 +248,7 @@ Registers mission_page(const MissionSettings& mission, const Corrections& correc
     page.set_byte(HighAlarm, corrections.temperature_code(mission.AlarmHigh));
     // As the limits will be read back.
     const double limit_degrees =
-        humidity_limit_degrees(mission.AlarmsEnabled, corrections.degrees(page.bytes(LowAlarm, 1)),
+        humidity_limit_degrees(logs_temperature, mission.AlarmsEnabled, corrections.degrees(page.bytes(LowAlarm, 1)),
                                corrections.degrees(page.bytes(HighAlarm, 1)));
     page.set_byte(LowHumidityAlarm, corrections.humidity_code(mission.HumAlarmLow, limit_degrees));
     page.set_byte(HighHumidityAlarm, corrections.humidity_code(mission.HumAlarmHigh, limit_degrees));
@@ -276,7 +288,7 @@ public:
             .oscillator_runs = registers.flag(ClockControl, OscillatorRuns),
             .mission_runs = registers.flag(Status, MissionRuns),
             .memory_cleared = registers.flag(Status, MemoryCleared),
-            .waits_for_alarm = registers.flag(Status, WaitsForAlarm),
+            .waits_for_alarm = waits_for_alarm(registers),
             .low_alarm_seen = registers.flag(AlarmStatus, Low),
             .high_alarm_seen = registers.flag(AlarmStatus, High),
             .low_humidity_alarm_seen = registers.flag(AlarmStatus, LowHumidity),

@@ -39,6 +39,13 @@ QByteArray coded_humidity(double percent)
     return left_aligned((percent * 0.0307 + 0.958) * 4096 / 5.02, 12);
 }
 
+/// A conversion's bits below its resolution are undefined; these are never 0.
+QByteArray with_undefined_bits(QByteArray result, int bits)
+{
+    result[1] = char(result[1] | ((1 << (16 - bits)) - 1));
+    return result;
+}
+
 } // namespace
 
 Ds1922::Ds1922(Kind kind, std::uint64_t serial_number) : Button(0x41, serial_number, log + log_size)
@@ -85,7 +92,8 @@ void Ds1922::command_received(const QByteArray& command)
         const bool locked = mission_runs() && address_in(command) >= registers;
         locked || command[3] != page_size - 1 ? answer({}) : copy_scratchpad(command.first(size));
     } else if (command[0] == '\x33' && size == 2) {
-        at(general_status) &= ~(MIP | WFTA);
+        // A mission stopped before its alarm came still shows that it waited for one.
+        at(general_status) &= ~MIP;
     } else if (command[0] == '\x96' && size == 2 && !mission_runs()) {
         clear();
     } else if (command[0] == '\xCC' && size == 2 && (at(general_status) & MEMCLR)) {
@@ -107,12 +115,13 @@ void Ds1922::clear()
 {
     poke(stamp, QByteArray(device_counter - stamp, '\0'));
     at(alarm_status) = 0;
-    at(general_status) = MEMCLR;
+    // Only an alarm ends the wait for one.
+    at(general_status) = MEMCLR | (at(general_status) & WFTA);
 }
 
 void Ds1922::start()
 {
-    at(general_status) = MIP | (at(mission_control) & SUTA ? WFTA : 0);
+    at(general_status) = MIP | (at(general_status) & WFTA) | (at(mission_control) & SUTA ? WFTA : 0);
     schedule_first_reading(double(number(delay, 3)) * seconds_per_minute);
 }
 
@@ -129,12 +138,13 @@ void Ds1922::write_registers(int address, const QByteArray& bytes)
 
 void Ds1922::take_reading(DayNumber moment)
 {
-    // With start upon alarm, the reading that trips it is logged first and not counted.
-    const bool waits = at(general_status) & WFTA;
+    // With start upon alarm, the reading that trips it is logged first and not counted. Without it, the chip logs
+    // whatever its flag of waiting says, which an earlier mission may have left.
+    const bool waits = (at(mission_control) & SUTA) && (at(general_status) & WFTA);
     const int count = number(mission_counter, 3);
     const int index = waits ? 0 : count + (at(mission_control) & SUTA ? 1 : 0);
-    const QByteArray temperature_bytes = coded_temperature(temperature(index));
-    const QByteArray humidity_bytes = coded_humidity(raw_humidity(index));
+    const QByteArray temperature_bytes = with_undefined_bits(coded_temperature(temperature(index)), 11);
+    const QByteArray humidity_bytes = with_undefined_bits(coded_humidity(raw_humidity(index)), 12);
     const auto alarms = [this](std::uint8_t high_byte, int limits, int enabled) {
         return ((high_byte <= at(limits)) | (high_byte >= at(limits + 1)) << 1) & at(enabled);
     };
@@ -144,7 +154,8 @@ void Ds1922::take_reading(DayNumber moment)
     if (waits && temperature_alarms == 0)
         return;
 
-    at(general_status) &= ~WFTA;
+    if (temperature_alarms != 0)
+        at(general_status) &= ~WFTA;
     at(alarm_status) |= temperature_alarms | alarms(humidity_bytes[0], thresholds + 2, humidity_alarm_enable) << 2;
     if (index == 0)
         set_time(stamp, moment);

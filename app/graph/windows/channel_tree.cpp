@@ -116,7 +116,7 @@ void ChannelTree::Add_Channel_Tree_Row(QTreeWidgetItem& channels, const GraphDat
         row->setData(column, Qt::TextAlignmentRole, headerItem()->data(column, Qt::TextAlignmentRole));
     if (alarm_column() > LethalityValue)
         row->setText(LethalityValue, value_text(std::nullopt, 0));
-    row->setText(alarm_column(), alarm_state_text(*trace.info));
+    row->setText(alarm_column(), alarm_state_text(data.logger, *trace.info, trace.readings));
 
     channel_rows_.push_back(row);
     colours_.emplace_back();

@@ -176,18 +176,42 @@ TEST_F(OneWireJourney, HumidityIsCorrectedForTheColdInTheGraphItsFiguresItsFiles
 
 TEST_F(OneWireJourney, AnAlarmThatOnlyTheLoggersFlagReportsIsToldAsThat)
 {
-    // The chip compares 2.25 °C in steps of 0.5 with its low limit of 2, and flags it.
-    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    // The chip compares 2.25 °C in steps of 0.5 with its low limit of 2, and flags it. Its humidity goes beyond its
+    // high limit.
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1923);
     chip.temperature = [](int) { return 2.25; };
-    chip.run_mission({.readings = 5, .high_resolution = true});
+    chip.raw_humidity = [](int) { return 90.0; };
+    chip.run_mission({.readings = 5, .high_resolution = true, .humidity = true});
 
     messages.expect("Temperature: the logger has flagged an alarm, but none of its corrected readings goes beyond");
     messages.expect("An alarm occurred");
     choose(MenuItem::mnuRead_Tag);
-    ASSERT_TRUE(find_form<frmNewGraph>());
+    frmNewGraph* graph = find_form<frmNewGraph>();
+    ASSERT_TRUE(graph);
     EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
     EXPECT_THAT(read_file(log_file_path()).toStdString(),
                 testing::HasSubstr("though none of its corrected readings goes beyond a limit"));
+    const int humidity = shown_logger()->Graph_Info[1].SubSet;
+    const auto alarm_states = [&] {
+        const ChannelTree& tree = find_form<frmNewGraph>()->channel_tree();
+        return std::pair(tree.channel_row(0).text(tree.alarm_column()),
+                         tree.channel_row(humidity).text(tree.alarm_column()));
+    };
+    EXPECT_EQ(alarm_states(), std::pair(QString("True [logger flag only]"), QString("True")));
+
+    const UrlOpener previous = set_url_opener([](const QUrl&) { return false; });
+    messages.expect(pdf_report_folder());
+    graph->ButtonBar1_ItemClick(GraphCommand::EnhancedPrint);
+    set_url_opener(previous);
+    const QString report = pdf_pages(messages.shown.back().text.section('\n', -1)).join('\n');
+    EXPECT_TRUE(report.contains("True [logger flag only]")) << report.toStdString();
+
+    // The file keeps one flag for the alarm, as before, and its readings tell the rest again.
+    ASSERT_TRUE(save_and_open(chip));
+    EXPECT_EQ(Device_Readings[0].channel_values[0], std::vector<float>(5, 2.25F));
+    messages.expect("An alarm occurred");
+    ASSERT_TRUE(show_multi_trace_graph());
+    EXPECT_EQ(alarm_states(), std::pair(QString("True [logger flag only]"), QString("True")));
 }
 
 TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSaving)

@@ -299,8 +299,9 @@ TEST_F(OneWire, HumidityIsCorrectedForTheTemperatureOfItsOwnReading)
     chip.raw_humidity = [](int) { return 65.4045; };
     chip.run_mission({.readings = 1, .high_resolution = true, .humidity = true});
     EXPECT_NEAR(download().humidity.at(0), 66.04, 0.01);
-    EXPECT_EQ(chip.peek(0x1000, 2).toHex(), "6660");
-    EXPECT_EQ(chip.peek(0x2000, 2).toHex(), "9740");
+    // The bits below each conversion's resolution are undefined, and this chip sets them.
+    EXPECT_EQ(chip.peek(0x1000, 2).toHex(), "667f");
+    EXPECT_EQ(chip.peek(0x2000, 2).toHex(), "974f");
 
     // Without a temperature there is none to correct for, and the humidity stays as calibrated at 25 °C.
     chip.run_mission({.readings = 1, .high_resolution = true, .temperature = false, .humidity = true});
@@ -378,6 +379,14 @@ TEST_F(OneWire, HumidityLimitsHoldAtTheMiddleOfTheTemperatureAlarms)
     const ButtonLog log = download();
     EXPECT_TRUE(control.status().high_humidity_alarm_seen);
     EXPECT_THAT(log.humidity, Pointwise(FloatNear(0.02F), {59.26F, 59.26F, 60.77F}));
+
+    // Logged alone, the humidity is not compensated, and its limit holds as calibrated at 25 °C: 8Fh, not 94h.
+    control.next_mission.DS1923TempLogEnabled = false;
+    ASSERT_TRUE(control.StopMission());
+    ASSERT_TRUE(control.Clear());
+    ASSERT_TRUE(control.Mission());
+    EXPECT_EQ(chip.peek(0x20B, 1).toHex(), "8f");
+    EXPECT_EQ(control.status().mission.HumAlarmHigh, 60.F);
 }
 
 TEST_F(OneWire, AMissionStartedByAnAlarmHoldsNoReadingUntilThen)
@@ -393,6 +402,19 @@ TEST_F(OneWire, AMissionStartedByAnAlarmHoldsNoReadingUntilThen)
     EXPECT_TRUE(log.temperature.empty());
     EXPECT_TRUE(control.status().waits_for_alarm);
     EXPECT_EQ(control.status().readings_taken, 0);
+
+    // Only an alarm ends the chip's wait for one: neither a stop nor a clear does, and a mission that does not wait
+    // leaves the flag as it is.
+    ASSERT_TRUE(control.StopMission());
+    ASSERT_TRUE(control.Clear());
+    EXPECT_EQ(chip.peek(0x215, 1).toHex(), "18");
+    control.next_mission = {.AlarmsEnabled = true, .AlarmLow = 2, .AlarmHigh = 8};
+    ASSERT_TRUE(control.Mission());
+    EXPECT_FALSE(control.status().waits_for_alarm);
+    clock.advance(150s);
+    log = download();
+    EXPECT_EQ(log.temperature, std::vector<float>(3, 5));
+    EXPECT_EQ(control.status().readings_taken, 3);
 }
 
 TEST_F(OneWire, StoppingADs1921KeepsItsAlarmFlags)
