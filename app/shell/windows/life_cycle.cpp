@@ -51,6 +51,7 @@ constexpr int security_reset_text = 2020;
 constexpr int administrator_file_unusable_text = 2021;
 constexpr int passcode_refused_text = 2022;
 constexpr int user_settings_refused_text = 2024;
+constexpr int security_taken_over_text = 2190;
 
 constexpr auto splash_time = 500ms;
 
@@ -204,6 +205,9 @@ bool run_start_up(frmVT450& window)
     if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
     refuse_shared_keys_files();
+    // The release before kept no note of the level it stored last, so an earlier copy put back looks the same.
+    if (!take_security_take_over().isEmpty())
+        show_warning(resource_text(security_taken_over_text));
     // After a reset the key is new, and what the old one encrypted cannot be read: that was told.
     if (stored_passcode_refused() && !reset)
         show_warning(resource_text(passcode_refused_text));

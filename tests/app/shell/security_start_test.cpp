@@ -230,5 +230,28 @@ TEST_F(SecurityStart, WhereTheAdministratorSetsSecurityNoAccountChoosesItsOwn)
     EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
 }
 
+TEST_F(SecurityStart, ALevelTakenOverFromTheReleaseBeforeIsToldAtStartUp)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Software_Password("Former"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_OFF));
+    const QByteArray earlier_ini = read_file(Main_Ini_File());
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION_AND_ISSUE));
+
+    // An earlier copy put back beside a note in the form of the release before, which names no level, looks like
+    // the update from that release.
+    write_file(Main_Ini_File(), earlier_ini, FileAccess::OwnerOnly);
+    write_file(config_folder() + "/secret.form", "The seals under secret.key cover the password record.\n",
+               FileAccess::OwnerOnly);
+    reset_log();
+    messages.expect("taken over the security level and the software password");
+    ASSERT_TRUE(start_for_the_first_time());
+    EXPECT_TRUE(read_file(log_file_path()).contains("noted as the last one"));
+
+    // Once: from then on the level is noted.
+    ASSERT_TRUE(start_for_the_first_time());
+}
+
 } // namespace
 } // namespace zento::test
