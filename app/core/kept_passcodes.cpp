@@ -1,6 +1,7 @@
 #include "app/core/kept_passcodes.h"
 
 #include "app/core/log.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "platform/failure.h"
 #include "platform/secrets.h"
@@ -33,6 +34,15 @@ bool keep_passcode(const QString& section, const QString& key, int passcode)
 QString passcode_not_kept_text()
 {
     return language_text("PASSCODE_SETTING", "PASSCODE_NOT_KEPT");
+}
+
+QString factory_passcode_question()
+{
+    // A pass-code written over in the configuration is no fault of the key, which is where the user would look.
+    constexpr int passcode_refused_text = 2191;
+    const QString why = stored_passcode_refused() ? resource_text(passcode_refused_text)
+                                                  : language_text("PASSCODE_SETTING", "KEY_LOST");
+    return why + "\n\n" + language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION");
 }
 
 } // namespace zento

@@ -1,6 +1,7 @@
 #include "app/mk3/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/ini_values.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
@@ -339,6 +340,22 @@ TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneS
     messages.expect("Logger issued");
     click("cmdIssue_Tag");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+}
+
+TEST_F(Mk3IssueWindow, APasscodeWrittenOverInTheConfigurationIsNotBlamedOnTheKey)
+{
+    tag.log_since(90, 0);
+    ASSERT_TRUE(Save_Config(4711));
+    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE", "13572468"));
+    ASSERT_TRUE(Load_Config());
+    open();
+
+    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+    messages.expect("it was damaged or written over", Answer::No);
+    click("cmdIssue_Tag");
+    EXPECT_FALSE(messages.shown.back().text.contains("missing or has been replaced")) << "the key file is as it was";
+    EXPECT_TRUE(messages.shown.back().text.contains("Issue the logger with the factory pass-code now?"));
+    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
 }
 
 TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
