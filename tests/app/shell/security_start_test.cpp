@@ -95,7 +95,11 @@ TEST_F(SecurityStart, NoEditOfTheUsersFilesLowersSecurityUntold)
     };
     const QString key = config_folder() + "/secret.key";
     const QString changed = "changed outside Zento";
-    const QString reset = "security was reset";
+    // Choosing a new password leaves security off, so the user is told how to switch it on.
+    const QString reset =
+        "security was reset: the key file and the stored security level have been removed from the "
+        "configuration folder. No stored password counts, and security is off: choose a new password, "
+        "then switch security on again with \"Enable Security\"";
     const Edit edits[] = {
         {"an earlier SETTING_A and SETTING_B put back",
          [&] {
