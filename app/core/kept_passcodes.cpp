@@ -38,10 +38,10 @@ QString passcode_not_kept_text()
 
 QString factory_passcode_question()
 {
-    // A pass-code written over in the configuration is no fault of the key, which is where the user would look.
-    constexpr int passcode_refused_text = 2191;
-    const QString why = stored_passcode_refused() ? resource_text(passcode_refused_text)
-                                                  : language_text("PASSCODE_SETTING", "KEY_LOST");
+    // A plain number written over the configuration's pass-code is no fault of the key, which the user would suspect.
+    constexpr int passcode_written_over_text = 2191;
+    const QString why = stored_passcode_written_over() ? resource_text(passcode_written_over_text)
+                                                       : language_text("PASSCODE_SETTING", "KEY_LOST");
     return why + "\n\n" + language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION");
 }
 

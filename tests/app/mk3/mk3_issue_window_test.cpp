@@ -25,6 +25,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <functional>
+
 namespace zento::test {
 namespace {
 
@@ -342,20 +344,38 @@ TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneS
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
 }
 
-TEST_F(Mk3IssueWindow, APasscodeWrittenOverInTheConfigurationIsNotBlamedOnTheKey)
+TEST_F(Mk3IssueWindow, TheQuestionBeforeTheFactoryPasscodeStandsInBlamesTheKeyOnlyWhereItIsToBlame)
 {
-    tag.log_since(90, 0);
-    ASSERT_TRUE(Save_Config(4711));
-    ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE", "13572468"));
-    ASSERT_TRUE(Load_Config());
-    open();
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* told;
+        const char* not_told;
+    };
+    const Case cases[] = {
+        {"a plain number written over the pass-code",
+         [] { ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE", "13572468")); },
+         "is a plain number", "missing or has been replaced"},
+        {"another key file in place of the one that encrypted it",
+         [] { write_file(config_folder() + "/secret.key", QByteArray(32, '\x5a'), FileAccess::OwnerOnly); },
+         "missing or has been replaced", "is a plain number"},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        tag.log_since(90, 0);
+        ASSERT_TRUE(Save_Config(4711));
+        spoilt.spoil();
+        ASSERT_TRUE(Load_Config());
+        open();
 
-    main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
-    messages.expect("it was damaged or written over", Answer::No);
-    click("cmdIssue_Tag");
-    EXPECT_FALSE(messages.shown.back().text.contains("missing or has been replaced")) << "the key file is as it was";
-    EXPECT_TRUE(messages.shown.back().text.contains("Issue the logger with the factory pass-code now?"));
-    EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+        main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+        messages.expect(spoilt.told, Answer::No);
+        click("cmdIssue_Tag");
+        EXPECT_FALSE(messages.shown.back().text.contains(spoilt.not_told));
+        EXPECT_TRUE(messages.shown.back().text.contains("Issue the logger with the factory pass-code now?"));
+        EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+        unload_form<frmIssueVT45xMk3Tag>();
+    }
 }
 
 TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)
