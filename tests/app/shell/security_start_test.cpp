@@ -257,5 +257,24 @@ TEST_F(SecurityStart, ALevelTakenOverFromTheReleaseBeforeIsToldAtStartUp)
     ASSERT_TRUE(start_for_the_first_time());
 }
 
+TEST_F(SecurityStart, APasscodeEncryptedBeforeAResetIsNotToldAsWrittenOverAlone)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION_AND_ISSUE));
+    ASSERT_TRUE(Save_Config(24681357));
+    remove_file(config_folder() + "/secret.key");
+    set_sec("SETTING_B", "");
+    set_sec("SETTING_A", "");
+    messages.expect("security was reset");
+    dialogs.expect<frmSoftware_Password>();
+    ASSERT_TRUE(start_for_the_first_time());
+
+    // The next start has the new key, which cannot read the pass-code that the one before encrypted.
+    messages.expect("encrypted with a key file that has since been replaced");
+    dialogs.expect<frmSoftware_Password>(); // still no password chosen
+    ASSERT_TRUE(start_for_the_first_time());
+}
+
 } // namespace
 } // namespace zento::test
