@@ -355,10 +355,10 @@ TEST_F(Mk3IssueWindow, TheQuestionBeforeTheFactoryPasscodeStandsInBlamesTheKeyOn
     const Case cases[] = {
         {"a plain number written over the pass-code",
          [] { ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE", "13572468")); },
-         "is a plain number", "missing or has been replaced"},
+         "is a number that Zento has not encrypted", "missing or has been replaced"},
         {"another key file in place of the one that encrypted it",
          [] { write_file(config_folder() + "/secret.key", QByteArray(32, '\x5a'), FileAccess::OwnerOnly); },
-         "missing or has been replaced", "is a plain number"},
+         "missing or has been replaced", "is a number that Zento has not encrypted"},
     };
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.name);
