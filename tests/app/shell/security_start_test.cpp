@@ -276,5 +276,22 @@ TEST_F(SecurityStart, APasscodeEncryptedBeforeAResetIsNotToldAsWrittenOverAlone)
     ASSERT_TRUE(start_for_the_first_time());
 }
 
+TEST_F(SecurityStart, WhereTheAdministratorSetsSecurityAKeyFileThatOthersMayChangeIsStillTold)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Config(24681357));
+    administer("[SEC]\nLEVEL=2\nSETTING_A=" + hash_password("Admin1") + "\n");
+    const QString key = config_folder() + "/secret.key";
+    QFile::setPermissions(key, QFile::permissions(key) | QFile::WriteGroup);
+
+    messages.expect("Other users may change this key file");
+    ASSERT_TRUE(start_for_the_first_time());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(key));
+    EXPECT_FALSE(messages.shown.back().text.contains("software password")) << "the administrator's file sets that";
+    EXPECT_TRUE(read_file(log_file_path()).contains(("Others may change " + key).toUtf8()));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
+}
+
 } // namespace
 } // namespace zento::test
