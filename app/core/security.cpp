@@ -301,10 +301,13 @@ SecurityState security_state()
     }
     // Before the first start, and after a reset, there is neither a key nor a level. An earlier release's password
     // then stands, and the next correct entry rewrites it; after a reset no password stands, as nothing sealed it.
-    if (!key_file_exists() && read(level_setting).size() < shortest_setting) {
+    // Releases before the key stored the level unsealed: where nothing shows that there was a key, it is theirs, and
+    // taken no lower than the password asks.
+    const bool keyed = had_key();
+    if (!key_file_exists() && (read(level_setting).size() < shortest_setting || !keyed)) {
         state.trusted = true;
         state.fresh = true;
-        state.reset = had_key();
+        state.reset = keyed;
         if (state.reset) {
             state.record.clear();
             state.level = SECURITY_OFF;
