@@ -13,6 +13,8 @@
 
 #include <QRandomGenerator>
 
+#include <utility>
+
 namespace zento {
 namespace {
 
@@ -196,6 +198,16 @@ std::optional<SecurityState> administered_state()
 
 bool store(const QString& record, SecurityLevel level, bool first = false);
 
+/// A level taken over from the release before, in this run, in English for the log. The release before kept no note
+/// of the level it stored last, so an earlier copy of the settings looks the same: it is told at start-up.
+QString taken_over;
+
+void tell_taken_over(const QString& what)
+{
+    Append_Log_Line(what);
+    taken_over = what;
+}
+
 /// A level that an earlier release sealed under this key is sealed once more, together with the password record
 /// beside it, so that the update locks nobody out; from then on the earlier form is refused, since it does not cover
 /// the record. A record of a weaker form than the program's own hash was never stored by a release that sealed, so
@@ -216,7 +228,7 @@ void take_over_earlier_seal()
             Append_Log_Line("The security level of an earlier release could not be sealed again");
             return;
         } else {
-            Append_Log_Line("The security level of an earlier release was sealed again with the software password");
+            tell_taken_over("The security level of an earlier release was sealed again with the software password");
             return;
         }
     }
@@ -235,10 +247,11 @@ bool noted_as_last(const QString& stored, SecurityState& state)
     if (noted && noted->isEmpty()) {
         try {
             note_security_levels({stored});
-            Append_Log_Line("The security level that the release before stored is noted as the last one");
+            tell_taken_over("The security level that the release before stored is noted as the last one");
             return true;
         } catch (const Failure& failure) {
-            Append_Log_Line("The security level could not be noted: " + failure.description());
+            tell_taken_over("The security level that the release before stored could not be noted as the last one: " +
+                            failure.description());
             return true;
         }
     }
@@ -288,10 +301,13 @@ SecurityState security_state()
     }
     // Before the first start, and after a reset, there is neither a key nor a level. An earlier release's password
     // then stands, and the next correct entry rewrites it; after a reset no password stands, as nothing sealed it.
-    if (!key_file_exists() && read(level_setting).size() < shortest_setting) {
+    // Releases before the key stored the level unsealed: where nothing shows that there was a key, it is theirs, and
+    // taken no lower than the password asks.
+    const bool keyed = had_key();
+    if (!key_file_exists() && (read(level_setting).size() < shortest_setting || !keyed)) {
         state.trusted = true;
         state.fresh = true;
-        state.reset = had_key();
+        state.reset = keyed;
         if (state.reset) {
             state.record.clear();
             state.level = SECURITY_OFF;
@@ -433,6 +449,11 @@ QString security_reset()
 {
     const SecurityState state = security_state();
     return state.reset ? state.problem : QString();
+}
+
+QString take_security_take_over()
+{
+    return std::exchange(taken_over, QString());
 }
 
 bool security_is_administered()

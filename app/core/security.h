@@ -41,6 +41,11 @@ QString security_problem();
 /// the log; empty unless that is so. Until a level is stored again, no stored password is accepted.
 QString security_reset();
 
+/// What the level and the password were taken over from, when this run took over what the release before stored, in
+/// English for the log; empty otherwise, and empty again once asked. An earlier copy of the settings put back with a
+/// note of that release's form looks the same, so the user is told.
+QString take_security_take_over();
+
 /// Whether the administrator's file (administrator_security_file()) is there. It then sets the level and the password
 /// for every account, the user's own files count for nothing, and nothing here changes them.
 bool security_is_administered();

@@ -203,6 +203,7 @@ void write_passcode(IniFile& ini, int passcode)
 
 bool passcode_unreadable = false;
 bool passcode_refused = false;
+bool passcode_written_over = false;
 
 /// Given at a first issue; stands in for `tag_passcode`.
 std::optional<int> given_passcode;
@@ -211,6 +212,7 @@ void read_passcode(IniFile& ini)
 {
     passcode_unreadable = false;
     passcode_refused = false;
+    passcode_written_over = false;
     const std::optional<QString> stored = present_value(ini, main_config, passcode_key);
     if (!stored) {
         write_passcode(ini, factory_passcode());
@@ -231,6 +233,7 @@ void read_passcode(IniFile& ini)
     passcode_unreadable = true;
     // Whoever can write Zento.ini can put any number there, but only the key makes one that it reads back.
     passcode_refused = key_file_exists() && refused_key_file().isEmpty();
+    passcode_written_over = passcode_refused && !is_protected(*stored) && whole_number(*stored).has_value();
     Append_Log_Line(passcode_refused ? "The stored tag pass-code is not one that Zento encrypted with its key file, so "
                                        "it is refused and the factory pass-code is used for this run"
                                      : "The stored tag pass-code cannot be read; the factory pass-code is used for "
@@ -314,6 +317,7 @@ bool Save_Config(std::optional<int> new_passcode)
         forget_run_passcode();
         passcode_unreadable = false;
         passcode_refused = false;
+        passcode_written_over = false;
     }
 
     Settings stored = Software_Settings;
@@ -360,6 +364,11 @@ bool stored_passcode_refused()
     return passcode_refused;
 }
 
+bool stored_passcode_written_over()
+{
+    return passcode_written_over;
+}
+
 void encrypt_plain_passcode(IniFile& ini)
 {
     if (const std::optional<int> plain = whole_number(ini.value(main_config, passcode_key).value_or(QString())))
@@ -372,6 +381,7 @@ void reset_settings()
     forget_run_passcode();
     passcode_unreadable = false;
     passcode_refused = false;
+    passcode_written_over = false;
 }
 
 int factory_passcode()

@@ -93,6 +93,8 @@ bool Load_Config();
 /// The configuration holds a pass-code that the key file is there to read, but it is not one that Zento encrypted with
 /// it: damaged, written over, or a plain number, which only an installation that never had a key may hold.
 bool stored_passcode_refused();
+/// Refused, as above, for being a plain number: the key is not to blame.
+bool stored_passcode_written_over();
 
 /// As an installation gets its first key: a pass-code that it kept as a plain number, as releases before the key did,
 /// is encrypted. From then on a plain number is refused.

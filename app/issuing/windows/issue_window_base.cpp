@@ -1,6 +1,7 @@
 #include "app/issuing/windows/issue_window_base.h"
 
 #include "app/core/device_busy.h"
+#include "app/core/kept_passcodes.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -183,9 +184,7 @@ void IssueWindow::cmdIssue_Tag_Click()
 bool IssueWindow::may_issue()
 {
     if (const std::optional<QString> key = passcode_key(); key && kept_passcode_lost(*key)) {
-        const QString text = language_text("PASSCODE_SETTING", "KEY_LOST") + "\n\n" +
-                             language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION");
-        if (!ask_yes_no(text, Icon::Warning))
+        if (!ask_yes_no(factory_passcode_question(), Icon::Warning))
             return false;
     }
 

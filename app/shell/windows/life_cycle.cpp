@@ -51,6 +51,8 @@ constexpr int security_reset_text = 2020;
 constexpr int administrator_file_unusable_text = 2021;
 constexpr int passcode_refused_text = 2022;
 constexpr int user_settings_refused_text = 2024;
+constexpr int security_taken_over_text = 2190;
+constexpr int administered_key_file_refused_text = 2192;
 
 constexpr auto splash_time = 500ms;
 
@@ -92,13 +94,19 @@ void refuse_shared_keys_files()
         Append_Log_Line("Others may change " + refused + ", so it is not used and the built-in codes apply");
         show_warning(language_text("GENERIC_ERRORS", "KEYS_FILE_REFUSED") + "\n\n" + refused);
     }
-    if (security_is_administered()) {
+    // The key encrypts the pass-codes also where the administrator's file sets the password.
+    const bool administered = security_is_administered();
+    const QString refused_key = refused_key_file();
+    if (!refused_key.isEmpty()) {
+        Append_Log_Line("Others may change " + refused_key + ", so it is not used");
+        show_warning((administered ? resource_text(administered_key_file_refused_text)
+                                   : language_text("GENERIC_ERRORS", "KEY_FILE_REFUSED")) +
+                     "\n\n" + refused_key);
+    }
+    if (administered) {
         if (!security_problem().isEmpty())
             show_warning(resource_text(administrator_file_unusable_text) + "\n\n" + administrator_security_file());
-    } else if (const QString refused = refused_key_file(); !refused.isEmpty()) {
-        Append_Log_Line("Others may change " + refused + ", so it is not used");
-        show_warning(language_text("GENERIC_ERRORS", "KEY_FILE_REFUSED") + "\n\n" + refused);
-    } else if (!security_problem().isEmpty()) {
+    } else if (refused_key.isEmpty() && !security_problem().isEmpty()) {
         show_warning(language_text("GENERIC_ERRORS", "SECURITY_CHANGED"));
     }
     if (const QString refused = refused_user_settings_file(); !refused.isEmpty()) {
@@ -204,6 +212,9 @@ bool run_start_up(frmVT450& window)
     if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
     refuse_shared_keys_files();
+    // The release before kept no note of the level it stored last, so an earlier copy put back looks the same.
+    if (!take_security_take_over().isEmpty())
+        show_warning(resource_text(security_taken_over_text));
     // After a reset the key is new, and what the old one encrypted cannot be read: that was told.
     if (stored_passcode_refused() && !reset)
         show_warning(resource_text(passcode_refused_text));

@@ -81,6 +81,33 @@ TEST_F(Security, AnOlderPasswordIsTakenOnlyBeforeAnythingIsSealedAndIsThenHashed
     EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
 }
 
+TEST_F(Security, AnInstallationOfAReleaseBeforeTheKeyKeepsItsPassword)
+{
+    // Those releases stored the level between filler characters, unsealed, beside the older form of the password.
+    for (const char* level : {"2", "1", "7"}) {
+        SCOPED_TRACE(level);
+        const Sandbox earlier;
+        Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_A", legacy_secret);
+        Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", QString(25, 'q') + level + "abc");
+        Write_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE", "4711");
+
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE) << "no lower than the password asks";
+        EXPECT_TRUE(security_problem().isEmpty()) << security_problem().toStdString();
+        EXPECT_FALSE(Check_Software_Password("Attack"));
+        EXPECT_TRUE(Check_Software_Password("Secret"));
+        EXPECT_TRUE(stored("SETTING_A").startsWith("$pbkdf2-sha256$600000$"));
+        EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+    }
+    // Once there was a key, an unsealed level is an edit.
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION_AND_ISSUE));
+    remove_file(config_folder() + "/secret.key");
+    Write_Ini_String(Main_Ini_File(), "SEC", "SETTING_B", QString(25, 'q') + "1abc");
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+    EXPECT_FALSE(security_problem().isEmpty());
+    EXPECT_FALSE(Check_Software_Password("Secret"));
+}
+
 TEST_F(Security, WithoutAPasswordTheFirstLevelIsOff)
 {
     EXPECT_EQ(Get_Security_Level(), SECURITY_OFF);

@@ -95,7 +95,11 @@ TEST_F(SecurityStart, NoEditOfTheUsersFilesLowersSecurityUntold)
     };
     const QString key = config_folder() + "/secret.key";
     const QString changed = "changed outside Zento";
-    const QString reset = "security was reset";
+    // Choosing a new password leaves security off, so the user is told how to switch it on.
+    const QString reset =
+        "security was reset: the key file and the stored security level have been removed from the "
+        "configuration folder. No stored password counts, and security is off: choose a new password, "
+        "then switch security on again with \"Enable Security\"";
     const Edit edits[] = {
         {"an earlier SETTING_A and SETTING_B put back",
          [&] {
@@ -228,6 +232,65 @@ TEST_F(SecurityStart, WhereTheAdministratorSetsSecurityNoAccountChoosesItsOwn)
     EXPECT_TRUE(messages.shown.back().text.endsWith(administrator_security_file()));
     EXPECT_TRUE(read_file(log_file_path()).contains("holds no hashed software password"));
     EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION_AND_ISSUE);
+}
+
+TEST_F(SecurityStart, ALevelTakenOverFromTheReleaseBeforeIsToldAtStartUp)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Software_Password("Former"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_OFF));
+    const QByteArray earlier_ini = read_file(Main_Ini_File());
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION_AND_ISSUE));
+
+    // An earlier copy put back beside a note in the form of the release before, which names no level, looks like
+    // the update from that release.
+    write_file(Main_Ini_File(), earlier_ini, FileAccess::OwnerOnly);
+    write_file(config_folder() + "/secret.form", "The seals under secret.key cover the password record.\n",
+               FileAccess::OwnerOnly);
+    reset_log();
+    messages.expect("taken over the security level and the software password");
+    ASSERT_TRUE(start_for_the_first_time());
+    EXPECT_TRUE(read_file(log_file_path()).contains("noted as the last one"));
+
+    // Once: from then on the level is noted.
+    ASSERT_TRUE(start_for_the_first_time());
+}
+
+TEST_F(SecurityStart, APasscodeEncryptedBeforeAResetIsNotToldAsWrittenOverAlone)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Software_Password("Secret"));
+    ASSERT_TRUE(Save_Security_Level(SECURITY_CONFIGURATION_AND_ISSUE));
+    ASSERT_TRUE(Save_Config(24681357));
+    remove_file(config_folder() + "/secret.key");
+    set_sec("SETTING_B", "");
+    set_sec("SETTING_A", "");
+    messages.expect("security was reset");
+    dialogs.expect<frmSoftware_Password>();
+    ASSERT_TRUE(start_for_the_first_time());
+
+    // The next start has the new key, which cannot read the pass-code that the one before encrypted.
+    messages.expect("encrypted with a key file that has since been replaced");
+    dialogs.expect<frmSoftware_Password>(); // still no password chosen
+    ASSERT_TRUE(start_for_the_first_time());
+}
+
+TEST_F(SecurityStart, WhereTheAdministratorSetsSecurityAKeyFileThatOthersMayChangeIsStillTold)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(Save_Config(24681357));
+    administer("[SEC]\nLEVEL=2\nSETTING_A=" + hash_password("Admin1") + "\n");
+    const QString key = config_folder() + "/secret.key";
+    QFile::setPermissions(key, QFile::permissions(key) | QFile::WriteGroup);
+
+    messages.expect("Other users may change this key file");
+    ASSERT_TRUE(start_for_the_first_time());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.endsWith(key));
+    EXPECT_FALSE(messages.shown.back().text.contains("software password")) << "the administrator's file sets that";
+    EXPECT_TRUE(read_file(log_file_path()).contains(("Others may change " + key).toUtf8()));
+    EXPECT_EQ(Get_Security_Level(), SECURITY_CONFIGURATION);
 }
 
 } // namespace
