@@ -210,6 +210,56 @@ void copy_file(const QString& from, const QString& to)
     remove_partial_copy.dismiss();
 }
 
+namespace {
+
+/// A block of the file that the descriptor holds, read where it lies whatever the descriptor's place.
+QByteArray block_at(int descriptor, const QString& path, std::int64_t offset)
+{
+    QByteArray block(block_size, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < block.size()) {
+        const ssize_t count =
+            ::pread(descriptor, block.data() + filled, std::size_t(block.size() - filled), off_t(offset + filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            raise(errno, path);
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    block.truncate(filled);
+    return block;
+}
+
+} // namespace
+
+void copy_file(int descriptor, const QString& from, const QString& to)
+{
+    check_file_fault(FileOperation::Read, from);
+    Descriptor copy(FileOperation::Create, to, O_WRONLY | O_CREAT | O_EXCL, mode_of(FileAccess::Usual));
+    auto remove_partial_copy = qScopeGuard([&] { ::unlink(native(to)); });
+    std::int64_t offset = 0;
+    for (QByteArray block; !(block = block_at(descriptor, from, offset)).isEmpty(); offset += block.size())
+        copy.write(block);
+    copy.sync();
+    sync_folder_of(to);
+    remove_partial_copy.dismiss();
+}
+
+bool same_contents(int descriptor, const QString& from, const QString& path)
+{
+    Descriptor other(FileOperation::Read, path, O_RDONLY);
+    for (std::int64_t offset = 0;;) {
+        const QByteArray block = block_at(descriptor, from, offset);
+        if (block != other.read_block())
+            return false;
+        if (block.isEmpty())
+            return true;
+        offset += block.size();
+    }
+}
+
 void copy_file_whole(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
@@ -312,14 +362,31 @@ bool is_regular_file(const QString& path)
     return ::lstat(native(path), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+namespace {
+
+FileStamp stamp_of(const struct stat& status)
+{
+    return FileStamp{std::int64_t(status.st_dev), std::int64_t(status.st_ino), std::int64_t(status.st_size),
+                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
+} // namespace
+
 std::optional<FileStamp> file_stamp(const QString& path)
 {
     struct stat status;
     if (::lstat(native(path), &status) != 0)
         return std::nullopt;
-    return FileStamp{std::int64_t(status.st_dev), std::int64_t(status.st_ino), std::int64_t(status.st_size),
-                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+    return stamp_of(status);
+}
+
+std::optional<FileStamp> file_stamp(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return stamp_of(status);
 }
 
 bool same_contents(const QString& first, const QString& second)

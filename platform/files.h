@@ -19,6 +19,9 @@ void make_folder(const QString& path);
 /// may leave one: for a scratch copy.
 void copy_file(const QString& from, const QString& to);
 
+/// The same, from a file that is held open; `from` names it in a failure.
+void copy_file(int descriptor, const QString& from, const QString& to);
+
 /// The same, but the copy takes its name only once it is whole and compares equal to the source, so that no power cut
 /// leaves a part of it under that name. Never overwrites.
 void copy_file_whole(const QString& from, const QString& to);
@@ -66,8 +69,12 @@ struct FileStamp {
 
 /// Of the entry itself, not of what a link points at. Nothing when there is none.
 std::optional<FileStamp> file_stamp(const QString& path);
+/// Of the file that the descriptor holds open, whatever name it has now.
+std::optional<FileStamp> file_stamp(int descriptor);
 
 bool same_contents(const QString& first, const QString& second);
+/// Of a file that is held open, which `from` names in a failure, and a file by its name.
+bool same_contents(int descriptor, const QString& from, const QString& path);
 
 /// A file in Config/ is always for its owner alone, whatever is asked.
 enum class FileAccess { Usual, OwnerOnly };
