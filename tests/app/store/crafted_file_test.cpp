@@ -195,7 +195,8 @@ struct RootEdit {
 // clang-format off
 const RootEdit root_edits[] = {
     {"an index on its own table", "Main Index", "Logger_Table"},
-    {"an index on another table", "Comment_Index", "Horizontal_Line_Table"},
+    {"the main index on another table", "Main Index", "Comment_Table"},
+    {"an index on another index", "Comment_Index", "Main Index"},
     {"two tables on one root", "Comment_Table", "Logger_Table"},
     {"a table on an index", "Horizontal_Line_Table", "HorzLine_Index"},
 };
