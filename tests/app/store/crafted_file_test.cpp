@@ -328,14 +328,20 @@ protected:
         edit(other, "CREATE TABLE Planted (a); INSERT INTO Planted VALUES ('planted');");
         copy_file(other, planted);
 
-        use_checker(sandbox.path("swaps"), "'" + QFile::encodeName(real_checker()) +
-                                               "' | while IFS= read -r line; do\n"
-                                               "  if [ \"$line\" = end ] && [ -e '" +
-                                               QFile::encodeName(planted) + "' ]; then mv -f '" +
-                                               QFile::encodeName(planted) + "' '" + QFile::encodeName(path) +
-                                               "'; fi\n"
-                                               "  printf '%s\\n' \"$line\"\n"
-                                               "done\n");
+        after_the_check("mv -f '" + QFile::encodeName(planted) + "' '" + QFile::encodeName(path) + "'");
+    }
+
+    /// Runs the command once, right after the checking process has answered and before the program learns of it.
+    void after_the_check(const QByteArray& command)
+    {
+        const QByteArray done = QFile::encodeName(sandbox.path("done"));
+        use_checker(sandbox.path("acts"), "'" + QFile::encodeName(real_checker()) +
+                                              "' | while IFS= read -r line; do\n"
+                                              "  if [ \"$line\" = end ] && mkdir '" +
+                                              done + "' 2>/dev/null; then " + command +
+                                              "; fi\n"
+                                              "  printf '%s\\n' \"$line\"\n"
+                                              "done\n");
     }
     ~SwappedAfterTheCheck() override { DatabaseChecker::set_program({}); }
 
@@ -380,6 +386,18 @@ TEST_F(SwappedAfterTheCheck, IsNotReadWhenListed)
     ASSERT_TRUE(was_swapped());
     for (const ListedDownload& download : listing.downloads)
         EXPECT_EQ(download.readings, 30);
+}
+
+TEST_F(SwappedAfterTheCheck, AFileWrittenToWhileItIsCheckedIsRefusedWithAWord)
+{
+    const QByteArray before = read_file(path);
+    after_the_check("printf x >> '" + QFile::encodeName(path) + "'");
+
+    const OpenOutcome outcome = open_stored_download(shown_download(), path, 1);
+
+    EXPECT_EQ(outcome.result, OpenOutcome::Result::Failed);
+    EXPECT_THAT(outcome.reason.toStdString(), HasSubstr(resource_text(1982).toStdString()));
+    EXPECT_TRUE(read_file(path) == before + 'x');
 }
 
 TEST_F(SwappedAfterTheCheck, IsNotCarriedIntoTheSavedFile)
