@@ -226,7 +226,7 @@ inline std::optional<std::string> confine()
     if (std::optional<std::string> refusal = detail::close_descriptors())
         return refusal;
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) != 1)
-        return detail::failed("No new privileges could not be set");
+        return detail::failed("The process could not be kept from gaining privileges");
     for (const auto step :
          {&detail::drop_capabilities, &detail::set_limits, &detail::forbid_files, &detail::filter_system_calls}) {
         if (std::optional<std::string> refusal = step())
