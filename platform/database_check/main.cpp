@@ -281,6 +281,8 @@ void check(int descriptor, const std::vector<std::string>& keys, const std::vect
             return;
         }
         std::cout << "opened " << index << '\n';
+        // The rows are read after the integrity check has read every page: each page is then decrypted once.
+        sqlite3_exec(raw, "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
         read_all(raw, tables);
         return;
     }
