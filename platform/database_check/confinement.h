@@ -198,7 +198,13 @@ inline std::optional<std::string> filter_system_calls()
             added && seccomp_rule_add(filter.get(), SCMP_ACT_ALLOW, call, sizeof...(conditions), conditions...) == 0;
     };
     allow(SCMP_SYS(read), SCMP_A0(SCMP_CMP_EQ, STDIN_FILENO));
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers of a test build find out whether memory can be read by writing it into a pipe.
+    allow(SCMP_SYS(pipe2));
+    allow(SCMP_SYS(write));
+#else
     allow(SCMP_SYS(write), SCMP_A0(SCMP_CMP_EQ, STDOUT_FILENO));
+#endif
     allow(SCMP_SYS(writev), SCMP_A0(SCMP_CMP_EQ, STDOUT_FILENO));
     allow(SCMP_SYS(recvmsg), SCMP_A0(SCMP_CMP_EQ, descriptor_channel));
     allow(SCMP_SYS(ioctl), SCMP_A1(SCMP_CMP_EQ, TCGETS));
