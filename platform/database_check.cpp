@@ -1,5 +1,6 @@
 #include "platform/database_check.h"
 
+#include "platform/database_check/descriptor_message.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -45,9 +46,6 @@ QString text_of(const QByteArray& hex)
     return hex == "-" ? QString() : QString::fromUtf8(QByteArray::fromHex(hex));
 }
 
-/// Where the checking process looks for the descriptors that come with the requests.
-constexpr int descriptor_channel = 3;
-
 /// Names the file as it is: a file put in its place, or written to, is another request.
 QByteArray request(const FileStamp& stamp, const QStringList& passwords, const QStringList& tables)
 {
@@ -66,21 +64,9 @@ QByteArray request(const FileStamp& stamp, const QStringList& passwords, const Q
 
 bool send_descriptor(int channel, int descriptor)
 {
-    char byte = 0;
-    iovec part{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &descriptor, sizeof descriptor);
+    checking::DescriptorMessage message(descriptor);
     for (;;) {
-        const ssize_t sent = ::sendmsg(channel, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t sent = ::sendmsg(channel, message.header(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent == 1)
             return true;
         if (sent < 0 && errno == EINTR)
@@ -200,10 +186,10 @@ bool DatabaseChecker::start(std::optional<Failure>& failure)
     process_->setStandardErrorFile(QProcess::nullDevice());
     process_->setChildProcessModifier([child_end] {
         // Kept across the start of the program, which closes every other descriptor itself.
-        if (child_end == descriptor_channel)
+        if (child_end == checking::descriptor_channel)
             ::fcntl(child_end, F_SETFD, 0);
         else
-            ::dup2(child_end, descriptor_channel);
+            ::dup2(child_end, checking::descriptor_channel);
     });
     process_->start(checker_program(), {});
     ::close(child_end);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database_check/descriptor_message.h"
 #include "platform/engine_settings.h"
 
 #include <fcntl.h>
@@ -26,9 +27,6 @@
 /// and the file at hand, no file to open (where the kernel offers Landlock), and no system call beyond those that
 /// reading a database through a descriptor needs.
 namespace zento::checking {
-
-/// Where the files to check come from; standard input and output carry the requests and answers.
-inline constexpr int descriptor_channel = 3;
 
 /// The most memory that the process may map: the largest row of a file, the pages read around it and the engine.
 inline constexpr long long address_space_bytes = 1024LL * 1024 * 1024;

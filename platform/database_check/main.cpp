@@ -16,6 +16,7 @@
 // process ends after this answer, having used most of the time that it may.
 
 #include "platform/database_check/confinement.h"
+#include "platform/database_check/descriptor_message.h"
 #include "platform/engine_settings.h"
 
 #include <sys/resource.h>
@@ -108,24 +109,10 @@ private:
 /// The descriptor that comes with the next request; -1 when none came.
 int received_descriptor()
 {
-    char byte = 0;
-    iovec part{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    if (::recvmsg(zento::checking::descriptor_channel, &message, MSG_CMSG_CLOEXEC) != 1)
+    zento::checking::DescriptorMessage message;
+    if (::recvmsg(zento::checking::descriptor_channel, message.header(), MSG_CMSG_CLOEXEC) != 1)
         return -1;
-    int descriptor = -1;
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
-            header->cmsg_len == CMSG_LEN(sizeof(int))) {
-            std::memcpy(&descriptor, CMSG_DATA(header), sizeof descriptor);
-        }
-    }
-    return descriptor;
+    return message.descriptor();
 }
 
 std::string column_text(sqlite3_stmt* statement, int column)

@@ -255,7 +255,13 @@ TEST_F(StoreTest, TheCheckingProcessHoldsNothingWhileItChecks)
 {
     const QString path = save(sample_download(TYPE_VT9000, 5000, sample_issue_time - 10));
     DatabaseChecker::set_program({});
-    DatabaseChecker::shared().check_ahead(DatabaseFile(path), {current_format(TYPE_VT9000)->password()}, {});
+    const QStringList password{current_format(TYPE_VT9000)->password()};
+    // Once it has answered, it has given up all that it must; then it is set to work again.
+    ASSERT_EQ(DatabaseChecker::shared().check(DatabaseFile(path), password, {}).verdict,
+              CheckedDatabase::Verdict::Opened);
+    const QString copy = sandbox.path("copy.SDB");
+    copy_file(path, copy);
+    DatabaseChecker::shared().check_ahead(DatabaseFile(copy), password, {});
 
     const std::optional<ProcessStatus> checker = status_of_checker();
     ASSERT_TRUE(checker);
