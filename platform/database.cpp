@@ -347,33 +347,43 @@ Database::Database(const QString& path, const QString& password, Access access) 
         throw Failure(database_wrong_password, source, "Not a valid password.");
 }
 
-Database::Database(const DatabaseFile& file) : path_(file.path())
+Database::Database(int descriptor, const QString& path, Access access) : path_(path)
 {
-    check_file_fault(FileOperation::Read, path_);
+    check_file_fault(access == Access::Create ? FileOperation::Create : FileOperation::Read, path_);
     if (!engine::descriptor_files::install())
         throw Failure(SQLITE_CANTOPEN, source, "The engine does not read through a descriptor.");
-    const int copy = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
+    const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         throw Failure(errno, source, QString::fromLocal8Bit(std::strerror(errno)) + ": " + path_);
     descriptor_.reset(new int(copy));
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(engine::descriptor_files::descriptor_name(copy).c_str(), &connection,
-                                     SQLITE_OPEN_READONLY, engine::descriptor_files::vfs_name);
+                                     access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                                     engine::descriptor_files::vfs_name);
     connection_.reset(connection);
     if (code != SQLITE_OK)
         raise_failure(connection, code);
     engine::harden(connection);
 }
 
-Database::Database(const DatabaseFile& file, const QString& password) : Database(file)
+Database::Database(const DatabaseFile& file, const QString& password)
+    : Database(file.descriptor(), file.path(), password, Access::Read)
+{
+}
+
+Database::Database(int descriptor, const QString& path, const QString& password, Access access)
+    : Database(descriptor, path, access)
 {
     if (!unlock(password))
         throw Failure(database_wrong_password, source, "Not a valid password.");
+    // Nothing is made beside a file that is reached through its descriptor.
+    if (access != Access::Read)
+        execute(connection_.get(), "PRAGMA journal_mode = MEMORY");
 }
 
 std::optional<Database> Database::try_password(const DatabaseFile& file, const QString& password)
 {
-    Database database(file);
+    Database database(file.descriptor(), file.path(), Access::Read);
     if (!database.unlock(password))
         return std::nullopt;
     return database;

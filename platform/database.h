@@ -103,6 +103,9 @@ public:
     Database(const QString& path, const QString& password, Access access);
     /// Reads the file that was checked, whatever now lies under its name.
     Database(const DatabaseFile& file, const QString& password);
+    /// Works on the file that the descriptor holds open, whatever lies under its name meanwhile, with its journal in
+    /// memory; `path` names it. The descriptor stays the caller's.
+    Database(int descriptor, const QString& path, const QString& password, Access access);
 
     /// Opens the file for reading; nothing when the password is not its own.
     static std::optional<Database> try_password(const QString& path, const QString& password);
@@ -151,7 +154,7 @@ private:
     };
 
     Database(const QString& path, Access access);
-    explicit Database(const DatabaseFile& file);
+    Database(int descriptor, const QString& path, Access access);
     bool unlock(const QString& password);
     void require_table(const QString& table) const;
 

@@ -234,25 +234,44 @@ QByteArray block_at(int descriptor, const QString& path, std::int64_t offset)
 
 } // namespace
 
-void copy_file(int descriptor, const QString& from, const QString& to)
+int create_open_file(const QString& path)
 {
-    check_file_fault(FileOperation::Read, from);
-    Descriptor copy(FileOperation::Create, to, O_WRONLY | O_CREAT | O_EXCL, mode_of(FileAccess::Usual));
-    auto remove_partial_copy = qScopeGuard([&] { ::unlink(native(to)); });
-    std::int64_t offset = 0;
-    for (QByteArray block; !(block = block_at(descriptor, from, offset)).isEmpty(); offset += block.size())
-        copy.write(block);
-    copy.sync();
-    sync_folder_of(to);
-    remove_partial_copy.dismiss();
+    check_file_fault(FileOperation::Create, path);
+    const int descriptor =
+        ::open(native(path), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_of(FileAccess::Usual));
+    if (descriptor < 0)
+        raise(errno, path);
+    return descriptor;
 }
 
-bool same_contents(int descriptor, const QString& from, const QString& path)
+void copy_file(int from, const QString& from_name, int to, const QString& to_name)
 {
-    Descriptor other(FileOperation::Read, path, O_RDONLY);
+    check_file_fault(FileOperation::Read, from_name);
+    std::int64_t offset = 0;
+    for (QByteArray block; !(block = block_at(from, from_name, offset)).isEmpty(); offset += block.size()) {
+        check_file_fault(FileOperation::Write, to_name);
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t count =
+                ::pwrite(to, block.constData() + done, std::size_t(block.size() - done), off_t(offset + done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                raise(count < 0 ? errno : EIO, to_name);
+            done += count;
+        }
+    }
+    check_file_fault(FileOperation::Sync, to_name);
+    if (::fsync(to) != 0)
+        raise(errno, to_name);
+}
+
+bool same_contents(int first, const QString& first_name, int second, const QString& second_name)
+{
+    check_file_fault(FileOperation::Read, first_name);
+    check_file_fault(FileOperation::Read, second_name);
     for (std::int64_t offset = 0;;) {
-        const QByteArray block = block_at(descriptor, from, offset);
-        if (block != other.read_block())
+        const QByteArray block = block_at(first, first_name, offset);
+        if (block != block_at(second, second_name, offset))
             return false;
         if (block.isEmpty())
             return true;

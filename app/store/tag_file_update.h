@@ -29,6 +29,9 @@ public:
     Q_DISABLE_COPY_MOVE(StagedTagFile)
 
     const QString& path() const { return path_; }
+    /// The copy, held open from its creation: the engine works on it through this, never by its name, which anyone
+    /// who may write the folder could give to another file.
+    int descriptor() const { return descriptor_; }
 
     /// Whether the tag file is still the one that was checked and copied, unchanged. A new file must not have
     /// appeared.
@@ -40,6 +43,7 @@ public:
 private:
     QString tag_file_;
     QString path_;
+    int descriptor_ = -1;
     bool is_new_;
     std::optional<FileStamp> original_;
     bool committed_ = false;

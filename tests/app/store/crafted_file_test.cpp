@@ -353,6 +353,11 @@ protected:
 
     bool was_swapped() const { return !QFileInfo::exists(planted); }
 
+    static void rename_file_over(const QString& from, const QString& to)
+    {
+        ASSERT_EQ(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0);
+    }
+
     static bool holds_planted_table(const QString& file)
     {
         try {
@@ -404,6 +409,26 @@ TEST_F(SwappedAfterTheCheck, AFileWrittenToWhileItIsCheckedIsRefusedWithAWord)
     EXPECT_EQ(outcome.result, OpenOutcome::Result::Failed);
     EXPECT_THAT(outcome.reason.toStdString(), HasSubstr(resource_text(1982).toStdString()));
     EXPECT_TRUE(read_file(path) == before + 'x');
+}
+
+TEST_F(SwappedAfterTheCheck, AStagedCopyThatIsSwappedIsNeitherChangedNorPutInPlace)
+{
+    DatabaseChecker::set_program({});
+    const QByteArray before = read_file(path);
+    // The copy of the file in the shared folder's Temp is replaced just before the engine would open it.
+    int reads = 0;
+    set_file_fault_hook([&](FileOperation operation, const QString& staged) {
+        if (operation == FileOperation::Read && staged.contains("/Temp/") && ++reads == 2)
+            rename_file_over(planted, staged);
+        return 0;
+    });
+    const SampleDownload download = sample_download(type, 30, sample_issue_time);
+    const SaveOutcome outcome = Save_Multi_dB_File(shown_download(), *download.logger, download.readings);
+    set_file_fault_hook({});
+
+    ASSERT_TRUE(was_swapped());
+    EXPECT_FALSE(outcome.done());
+    EXPECT_TRUE(read_file(path) == before);
 }
 
 TEST_F(SwappedAfterTheCheck, IsNotCarriedIntoTheSavedFile)
