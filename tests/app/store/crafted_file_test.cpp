@@ -411,11 +411,13 @@ TEST_F(SwappedAfterTheCheck, AFileWrittenToWhileItIsCheckedIsRefusedWithAWord)
     EXPECT_TRUE(read_file(path) == before + 'x');
 }
 
-TEST_F(SwappedAfterTheCheck, AStagedCopyThatIsSwappedIsNeitherChangedNorPutInPlace)
+TEST_F(SwappedAfterTheCheck, AStagedCopyThatIsSwappedIsNeitherReadNorPutInPlace)
 {
     DatabaseChecker::set_program({});
     const QByteArray before = read_file(path);
-    // The copy of the file in the shared folder's Temp is replaced just before the engine would open it.
+    // What is put in place of the copy in the shared folder's Temp, just before the engine would open it, crashes
+    // the engine of the program should it read it.
+    edit(planted, crafted_files[0].sql);
     int reads = 0;
     set_file_fault_hook([&](FileOperation operation, const QString& staged) {
         if (operation == FileOperation::Read && staged.contains("/Temp/") && ++reads == 2)
@@ -423,11 +425,12 @@ TEST_F(SwappedAfterTheCheck, AStagedCopyThatIsSwappedIsNeitherChangedNorPutInPla
         return 0;
     });
     const SampleDownload download = sample_download(type, 30, sample_issue_time);
-    const SaveOutcome outcome = Save_Multi_dB_File(shown_download(), *download.logger, download.readings);
+    EXPECT_TRUE(survives([&] {
+        const SaveOutcome outcome = Save_Multi_dB_File(shown_download(), *download.logger, download.readings);
+        return !outcome.done() && outcome.result == StoreOutcome::Result::Busy;
+    }));
     set_file_fault_hook({});
 
-    ASSERT_TRUE(was_swapped());
-    EXPECT_FALSE(outcome.done());
     EXPECT_TRUE(read_file(path) == before);
 }
 
