@@ -1,5 +1,7 @@
 #include "app/loggers/alarm_warning.h"
 
+#include "app/loggers/default_channel_names.h"
+
 namespace zento {
 
 QStringList alarmed_channels(const Logger& logger)
@@ -7,11 +9,12 @@ QStringList alarmed_channels(const Logger& logger)
     QStringList names;
     int number = 0;
     for (const Graph_Information& channel : logger.Graph_Info) {
-        const QString name = "CH" + QString::number(++number);
+        ++number;
         if (!channel.ShowOnGraph || !channel.AlarmsEnabled || !channel.AlarmOccured)
             continue;
-        const bool named = !channel.Descriptor.trimmed().isEmpty() && channel.Descriptor != name;
-        names << (named ? name + "  (" + channel.Descriptor + ")" : name);
+        const QString name = short_channel_name(number);
+        const QString given = shown_channel_name(channel, number);
+        names << (given != name ? name + "  (" + given + ")" : name);
     }
     return names;
 }

@@ -94,7 +94,22 @@ Graph_Information trace(Channel channel, bool shown)
             .AlarmHi = 100};
 }
 
-/// The chip compares its uncorrected readings with the limits, so the corrected ones are tested as well.
+bool crosses_a_limit(const Generic_TempRHClass& input, const std::vector<float>& values)
+{
+    return std::ranges::any_of(values, [&](float value) { return value < input.Alarm_Lo || value > input.Alarm_Hi; });
+}
+
+bool temperature_flagged(const ButtonStatus& status)
+{
+    return status.low_alarm_seen || status.high_alarm_seen;
+}
+
+bool humidity_flagged(const ButtonStatus& status)
+{
+    return status.low_humidity_alarm_seen || status.high_humidity_alarm_seen;
+}
+
+/// An alarm that only the logger's flag reports is kept as an alarm all the same, and told apart where it is read.
 Graph_Information alarmed_trace(Channel channel, const Generic_TempRHClass& input, bool alarm_seen,
                                 const std::vector<float>& values)
 {
@@ -102,8 +117,7 @@ Graph_Information alarmed_trace(Channel channel, const Generic_TempRHClass& inpu
     result.AlarmsEnabled = input.Alarm_Enabled;
     result.AlarmHi = input.Alarm_Hi;
     result.AlarmLo = input.Alarm_Lo;
-    const auto outside = [&](float value) { return value < input.Alarm_Lo || value > input.Alarm_Hi; };
-    result.AlarmOccured = input.Alarm_Enabled && (alarm_seen || std::ranges::any_of(values, outside));
+    result.AlarmOccured = input.Alarm_Enabled && (alarm_seen || crosses_a_limit(input, values));
     return result;
 }
 
@@ -111,15 +125,13 @@ void add_traces(iButton_Class& logger, const ButtonSnapshot& button)
 {
     const ButtonStatus& status = button.status;
     auto& traces = logger.Graph_Info;
-    traces.push_back(alarmed_trace(Temperature, logger.iButton_Temp_Channel,
-                                   status.low_alarm_seen || status.high_alarm_seen, button.log.temperature));
+    traces.push_back(
+        alarmed_trace(Temperature, logger.iButton_Temp_Channel, temperature_flagged(status), button.log.temperature));
     logger.Log_Params.Alarm_Flags = traces[Temperature].AlarmOccured;
     if (button.type != DS1923)
         return;
 
-    traces.push_back(alarmed_trace(Humidity, logger.iButton_RH_Channel,
-                                   status.low_humidity_alarm_seen || status.high_humidity_alarm_seen,
-                                   button.log.humidity));
+    traces.push_back(alarmed_trace(Humidity, logger.iButton_RH_Channel, humidity_flagged(status), button.log.humidity));
     logger.Log_Params.Alarm_Flags |= traces[Humidity].AlarmOccured << 1;
     for (const Channel derived : {DewPoint, AbsoluteHumidity})
         traces.push_back(trace(derived, traces[Temperature].ShowOnGraph && traces[Humidity].ShowOnGraph));
@@ -136,6 +148,26 @@ void summarise(const std::vector<float>& values, float& lowest, float& mean, flo
 }
 
 } // namespace
+
+QStringList alarms_only_flagged(const iButton_Class& logger, const ButtonSnapshot& button)
+{
+    const ButtonStatus& status = button.status;
+    const struct {
+        Channel channel;
+        const Generic_TempRHClass& input;
+        bool flagged;
+        const std::vector<float>& values;
+    } channels[] = {
+        {Temperature, logger.iButton_Temp_Channel, temperature_flagged(status), button.log.temperature},
+        {Humidity, logger.iButton_RH_Channel, button.type == DS1923 && humidity_flagged(status), button.log.humidity},
+    };
+    QStringList names;
+    for (const auto& [channel, input, flagged, values] : channels) {
+        if (input.Alarm_Enabled && flagged && !crosses_a_limit(input, values))
+            names << logger.Graph_Info.at(channel).Descriptor;
+    }
+    return names;
+}
 
 CommandResult<ButtonSnapshot> read_button_snapshot(VT61T& control)
 {

@@ -66,8 +66,9 @@ void Ds1922::run_mission(const ButtonMission& mission)
     at(temperature_alarm_enable) = 3;
     at(humidity_alarm_enable) = mission.humidity ? 3 : 0;
     at(rtc_control) = EOSC | (in_seconds ? EHSS : 0);
-    at(mission_control) =
-        ETL | (mission.humidity ? EHL : 0) | (mission.high_resolution ? TLFS | HLFS : 0) | (mission.rollover ? RO : 0);
+    at(mission_control) = (mission.temperature ? ETL : 0) | (mission.humidity ? EHL : 0) |
+                          (mission.high_resolution ? TLFS | HLFS : 0) | (mission.rollover ? RO : 0) |
+                          (mission.start_on_alarm ? SUTA : 0);
     start();
     schedule_first_reading(-(mission.readings - 1.0) * interval_seconds());
 }
@@ -128,38 +129,42 @@ void Ds1922::write_registers(int address, const QByteArray& bytes)
 
 void Ds1922::take_reading(DayNumber moment)
 {
+    // With start upon alarm, the reading that trips it is logged first and not counted.
+    const bool waits = at(general_status) & WFTA;
     const int count = number(mission_counter, 3);
-    const QByteArray temperature_bytes = coded_temperature(temperature(count));
-    const QByteArray humidity_bytes = coded_humidity(humidity(count));
+    const int index = waits ? 0 : count + (at(mission_control) & SUTA ? 1 : 0);
+    const QByteArray temperature_bytes = coded_temperature(temperature(index));
+    const QByteArray humidity_bytes = coded_humidity(raw_humidity(index));
     const auto alarms = [this](std::uint8_t high_byte, int limits, int enabled) {
         return ((high_byte <= at(limits)) | (high_byte >= at(limits + 1)) << 1) & at(enabled);
     };
 
     const int temperature_alarms = alarms(temperature_bytes[0], thresholds, temperature_alarm_enable);
     set_number(device_counter, 3, number(device_counter, 3) + 1);
-    if ((at(general_status) & WFTA) && temperature_alarms == 0)
+    if (waits && temperature_alarms == 0)
         return;
 
     at(general_status) &= ~WFTA;
     at(alarm_status) |= temperature_alarms | alarms(humidity_bytes[0], thresholds + 2, humidity_alarm_enable) << 2;
-    if (count == 0)
+    if (index == 0)
         set_time(stamp, moment);
     const auto width = [this](int logged, int wide) {
         return !(at(mission_control) & logged) ? 0 : at(mission_control) & wide ? 2 : 1;
     };
-    store(count, temperature_bytes.first(width(ETL, TLFS)), humidity_bytes.first(width(EHL, HLFS)));
+    if (store(index, temperature_bytes.first(width(ETL, TLFS)), humidity_bytes.first(width(EHL, HLFS))) && !waits)
+        set_number(mission_counter, 3, count + 1);
 }
 
-void Ds1922::store(int count, const QByteArray& temperature_bytes, const QByteArray& humidity_bytes)
+bool Ds1922::store(int index, const QByteArray& temperature_bytes, const QByteArray& humidity_bytes)
 {
     const int sample_size = int(temperature_bytes.size() + humidity_bytes.size());
     const int room = sample_size == 3 ? 2560 : log_size / std::max(sample_size, 1);
-    if (count >= room && !(at(mission_control) & RO))
-        return;
+    if (index >= room && !(at(mission_control) & RO))
+        return false;
 
-    poke(log + count % room * int(temperature_bytes.size()), temperature_bytes);
-    poke(log + room * int(temperature_bytes.size()) + count % room * int(humidity_bytes.size()), humidity_bytes);
-    set_number(mission_counter, 3, count + 1);
+    poke(log + index % room * int(temperature_bytes.size()), temperature_bytes);
+    poke(log + room * int(temperature_bytes.size()) + index % room * int(humidity_bytes.size()), humidity_bytes);
+    return true;
 }
 
 void Ds1922::set_time(int address, DayNumber moment)

@@ -187,6 +187,20 @@ TEST_F(Mk3IssueWindow, AlarmsAreSetTogetherAndInOrder)
     EXPECT_EQ(tag.state, Mk3Tag::Logging);
 }
 
+TEST_F(Mk3IssueWindow, AClickStraightAfterTypingIsNotLost)
+{
+    open();
+    auto& issue = field<QPushButton>("cmdIssue_Tag");
+    field<QLineEdit>("txtHigh_Alarm_Point").setFocus();
+    type("txtHigh_Alarm_Point", "12");
+    EXPECT_FALSE(issue.isEnabled()) << "while the edit is being taken in";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(issue.isEnabled()) << "before the next tick of the captions";
+    main_window.dialogs.expect<frmIssue_Summary>();
+    QTest::mouseClick(&issue, Qt::LeftButton);
+    EXPECT_EQ(window->mission().high, (Alarm{12, 1}));
+}
+
 TEST_F(Mk3IssueWindow, PastedTemperaturesAreHeldToTheTagsRange)
 {
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
