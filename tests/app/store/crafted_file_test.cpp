@@ -319,6 +319,29 @@ TEST_F(StoreTest, AnAnswerWithoutTheTablesOfTheFormatIsRefused)
     EXPECT_TRUE(read_file(path) == original);
 }
 
+TEST_F(StoreTest, TheChecksAskedOfAProcessThatRetiresGoToTheNextOne)
+{
+    const QString first = save(sample_download(type, 30, sample_issue_time - 10));
+    const QString second = save(sample_download(TYPE_VT64TH, 30, sample_issue_time - 10));
+    const QByteArray table = logger_table.toUtf8().toHex();
+    // Each process answers one request, and says that it ends then.
+    use_checker(sandbox.path("retires"), "read -r line\nprintf 'opened 0\\nobject 7461626c65 " + table + ' ' + table +
+                                             ' ' + QByteArray("CREATE TABLE").toHex() + "\\nwhole\\nrows " + table +
+                                             " 1\\nretiring\\nend\\n'\n");
+    const QStringList password{current_format(type)->password()};
+    DatabaseChecker& checker = DatabaseChecker::shared();
+    checker.check_ahead(DatabaseFile(first), password, {logger_table});
+    checker.check_ahead(DatabaseFile(second), password, {logger_table});
+
+    const CheckedDatabase one = checker.check(DatabaseFile(first), password, {logger_table});
+    const CheckedDatabase other = checker.check(DatabaseFile(second), password, {logger_table});
+
+    DatabaseChecker::set_program({});
+    EXPECT_EQ(one.verdict, CheckedDatabase::Verdict::Opened);
+    EXPECT_EQ(other.verdict, CheckedDatabase::Verdict::Opened)
+        << (other.failure ? other.failure->text().toStdString() : "");
+}
+
 /// Puts another file in place of a tag file the moment the checking process has answered for it, as anyone who may
 /// write a shared folder can.
 class SwappedAfterTheCheck : public StoreTest {
