@@ -9,10 +9,16 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace zento {
 namespace {
@@ -249,9 +255,69 @@ bool is_damage(const Failure& failure)
     return failure.number() == database_damaged || failure.number() == database_table_missing;
 }
 
+DatabaseFile::DatabaseFile(const QString& path) : path_(path)
+{
+    check_file_fault(FileOperation::Read, path);
+    // A pipe would wait for a writer; a device or a folder is never a file of ours.
+    descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            Database::require_openable(path);
+        if (error == ELOOP)
+            throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
+        throw Failure(error, source, QString::fromLocal8Bit(std::strerror(error)) + ": " + path);
+    }
+    struct stat status;
+    const std::optional<FileStamp> stamp = file_stamp(descriptor_);
+    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) || !stamp) {
+        ::close(descriptor_);
+        throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
+    }
+    stamp_ = *stamp;
+    links_ = std::int64_t(status.st_nlink);
+}
+
+DatabaseFile::~DatabaseFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+DatabaseFile::DatabaseFile(DatabaseFile&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), stamp_(other.stamp_),
+      links_(other.links_)
+{
+}
+
+bool DatabaseFile::unchanged() const
+{
+    struct stat status;
+    const std::optional<FileStamp> now = file_stamp(descriptor_);
+    if (!now || ::fstat(descriptor_, &status) != 0)
+        return false;
+    if (*now == stamp_)
+        return true;
+    // The system marks a file as changed when a name of it goes, as it does for a write.
+    FileStamp renamed = *now;
+    renamed.changed_ns = stamp_.changed_ns;
+    return renamed == stamp_ && std::int64_t(status.st_nlink) != links_;
+}
+
+bool DatabaseFile::still_in_place() const
+{
+    return unchanged() && file_stamp(path_) == stamp_;
+}
+
 void Database::Closer::operator()(sqlite3* connection) const
 {
     sqlite3_close(connection);
+}
+
+void Database::DescriptorCloser::operator()(const int* descriptor) const
+{
+    ::close(*descriptor);
+    delete descriptor;
 }
 
 Database::Database(const QString& path, Access access) : path_(path)
@@ -279,6 +345,48 @@ Database::Database(const QString& path, const QString& password, Access access) 
 {
     if (!unlock(password))
         throw Failure(database_wrong_password, source, "Not a valid password.");
+}
+
+Database::Database(int descriptor, const QString& path, Access access) : path_(path)
+{
+    check_file_fault(access == Access::Create ? FileOperation::Create : FileOperation::Read, path_);
+    if (!engine::descriptor_files::install())
+        throw Failure(SQLITE_CANTOPEN, source, "The engine does not read through a descriptor.");
+    const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        throw Failure(errno, source, QString::fromLocal8Bit(std::strerror(errno)) + ": " + path_);
+    descriptor_.reset(new int(copy));
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(engine::descriptor_files::descriptor_name(copy).c_str(), &connection,
+                                     access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                                     engine::descriptor_files::vfs_name);
+    connection_.reset(connection);
+    if (code != SQLITE_OK)
+        raise_failure(connection, code);
+    engine::harden(connection);
+}
+
+Database::Database(const DatabaseFile& file, const QString& password)
+    : Database(file.descriptor(), file.path(), password, Access::Read)
+{
+}
+
+Database::Database(int descriptor, const QString& path, const QString& password, Access access)
+    : Database(descriptor, path, access)
+{
+    if (!unlock(password))
+        throw Failure(database_wrong_password, source, "Not a valid password.");
+    // Nothing is made beside a file that is reached through its descriptor.
+    if (access != Access::Read)
+        execute(connection_.get(), "PRAGMA journal_mode = MEMORY");
+}
+
+std::optional<Database> Database::try_password(const DatabaseFile& file, const QString& password)
+{
+    Database database(file.descriptor(), file.path(), Access::Read);
+    if (!database.unlock(password))
+        return std::nullopt;
+    return database;
 }
 
 std::optional<Database> Database::try_password(const QString& path, const QString& password)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/record.h"
 
 #include <QStringList>
@@ -61,6 +62,36 @@ std::optional<QString> foreign_schema_entry(const std::vector<SchemaObject>& sch
 /// The failure that the engine's result code stands for.
 Failure engine_failure(int code, const QString& message);
 
+/// A database file from outside, held open from its check until it has been read: the checking process and the
+/// engine are given this one file, so that a file that is put in its place meanwhile is never read.
+class DatabaseFile {
+public:
+    /// Opens the file for reading. Raises the `Failure` of `Database::require_openable` for a file that is missing or
+    /// is not a regular file; a link is never followed.
+    explicit DatabaseFile(const QString& path);
+    ~DatabaseFile();
+    DatabaseFile(DatabaseFile&& other) noexcept;
+    DatabaseFile& operator=(DatabaseFile&&) = delete;
+    DatabaseFile(const DatabaseFile&) = delete;
+    DatabaseFile& operator=(const DatabaseFile&) = delete;
+
+    const QString& path() const { return path_; }
+    int descriptor() const { return descriptor_; }
+    /// As it was when it was opened.
+    const FileStamp& stamp() const { return stamp_; }
+    /// Whether nothing has written to it since it was opened. A name that it gains or loses, as when another file is
+    /// renamed over it, changes nothing in it.
+    bool unchanged() const;
+    /// Whether the file is still the one under its name, unchanged.
+    bool still_in_place() const;
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+    FileStamp stamp_;
+    std::int64_t links_ = 0;
+};
+
 /// An open, password-protected database file. Whatever goes wrong raises a `Failure`.
 ///
 /// The file is a SQLCipher database with the version-3 settings, under the raw key x'<SHA-256 of the password>'.
@@ -70,9 +101,15 @@ public:
     enum class Access { Read, Write, Create };
 
     Database(const QString& path, const QString& password, Access access);
+    /// Reads the file that was checked, whatever now lies under its name.
+    Database(const DatabaseFile& file, const QString& password);
+    /// Works on the file that the descriptor holds open, whatever lies under its name meanwhile, with its journal in
+    /// memory; `path` names it. The descriptor stays the caller's.
+    Database(int descriptor, const QString& path, const QString& password, Access access);
 
     /// Opens the file for reading; nothing when the password is not its own.
     static std::optional<Database> try_password(const QString& path, const QString& password);
+    static std::optional<Database> try_password(const DatabaseFile& file, const QString& password);
 
     /// Raises the `Failure` that opening the file would, for a file that is missing or is not a regular file, without
     /// opening it.
@@ -117,10 +154,17 @@ private:
     };
 
     Database(const QString& path, Access access);
+    Database(int descriptor, const QString& path, Access access);
     bool unlock(const QString& password);
     void require_table(const QString& table) const;
 
+    struct DescriptorCloser {
+        void operator()(const int* descriptor) const;
+    };
+
     QString path_;
+    /// The copy of the descriptor that the engine reads a `DatabaseFile` through, closed after the connection.
+    std::unique_ptr<const int, DescriptorCloser> descriptor_;
     std::unique_ptr<sqlite3, Closer> connection_;
 };
 

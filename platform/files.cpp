@@ -213,6 +213,75 @@ void copy_file(const QString& from, const QString& to)
     remove_partial_copy.dismiss();
 }
 
+namespace {
+
+/// A block of the file that the descriptor holds, read where it lies whatever the descriptor's place.
+QByteArray block_at(int descriptor, const QString& path, std::int64_t offset)
+{
+    QByteArray block(block_size, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < block.size()) {
+        const ssize_t count =
+            ::pread(descriptor, block.data() + filled, std::size_t(block.size() - filled), off_t(offset + filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            raise(errno, path);
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    block.truncate(filled);
+    return block;
+}
+
+} // namespace
+
+int create_open_file(const QString& path)
+{
+    check_file_fault(FileOperation::Create, path);
+    const int descriptor =
+        ::open(native(path), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_of(FileAccess::Usual));
+    if (descriptor < 0)
+        raise(errno, path);
+    return descriptor;
+}
+
+void copy_file(int from, const QString& from_name, int to, const QString& to_name)
+{
+    check_file_fault(FileOperation::Read, from_name);
+    std::int64_t offset = 0;
+    for (QByteArray block; !(block = block_at(from, from_name, offset)).isEmpty(); offset += block.size()) {
+        check_file_fault(FileOperation::Write, to_name);
+        for (qsizetype done = 0; done < block.size();) {
+            const ssize_t count =
+                ::pwrite(to, block.constData() + done, std::size_t(block.size() - done), off_t(offset + done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                raise(count < 0 ? errno : EIO, to_name);
+            done += count;
+        }
+    }
+    check_file_fault(FileOperation::Sync, to_name);
+    if (::fsync(to) != 0)
+        raise(errno, to_name);
+}
+
+bool same_contents(int first, const QString& first_name, int second, const QString& second_name)
+{
+    check_file_fault(FileOperation::Read, first_name);
+    check_file_fault(FileOperation::Read, second_name);
+    for (std::int64_t offset = 0;;) {
+        const QByteArray block = block_at(first, first_name, offset);
+        if (block != block_at(second, second_name, offset))
+            return false;
+        if (block.isEmpty())
+            return true;
+        offset += block.size();
+    }
+}
+
 void copy_file_whole(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
@@ -339,14 +408,31 @@ std::optional<std::int64_t> free_bytes(const QString& path)
     return std::int64_t(volume.f_bavail) * std::int64_t(volume.f_frsize);
 }
 
+namespace {
+
+FileStamp stamp_of(const struct stat& status)
+{
+    return FileStamp{std::int64_t(status.st_dev), std::int64_t(status.st_ino), std::int64_t(status.st_size),
+                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
+} // namespace
+
 std::optional<FileStamp> file_stamp(const QString& path)
 {
     struct stat status;
     if (::lstat(native(path), &status) != 0)
         return std::nullopt;
-    return FileStamp{std::int64_t(status.st_dev), std::int64_t(status.st_ino), std::int64_t(status.st_size),
-                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+    return stamp_of(status);
+}
+
+std::optional<FileStamp> file_stamp(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return stamp_of(status);
 }
 
 bool same_contents(const QString& first, const QString& second)

@@ -20,6 +20,12 @@ void make_folder(const QString& path);
 /// may leave one: for a scratch copy.
 void copy_file(const QString& from, const QString& to);
 
+/// Creates a new file, never through a link, and returns it open for reading and writing, for its caller to close.
+int create_open_file(const QString& path);
+
+/// Copies one open file into another, from their starts, and syncs the copy; the names are for failures.
+void copy_file(int from, const QString& from_name, int to, const QString& to_name);
+
 /// The same, but the copy takes its name only once it is whole and compares equal to the source, so that no power cut
 /// leaves a part of it under that name. Never overwrites.
 void copy_file_whole(const QString& from, const QString& to);
@@ -75,8 +81,12 @@ struct FileStamp {
 
 /// Of the entry itself, not of what a link points at. Nothing when there is none.
 std::optional<FileStamp> file_stamp(const QString& path);
+/// Of the file that the descriptor holds open, whatever name it has now.
+std::optional<FileStamp> file_stamp(int descriptor);
 
 bool same_contents(const QString& first, const QString& second);
+/// Of two files that are held open; the names are for failures.
+bool same_contents(int first, const QString& first_name, int second, const QString& second_name);
 
 /// A file in Config/ is always for its owner alone, whatever is asked.
 enum class FileAccess { Usual, OwnerOnly };

@@ -32,7 +32,7 @@ bool holds_comments(const TAG_FILE_CANDIDATE& format)
     return format.file_version >= (early_family ? first_early_version_with_comments : first_version_with_comments);
 }
 
-std::optional<StoredRow> search(const QString& path, const QString& table, const Logger& logger,
+std::optional<StoredRow> search(const DatabaseFile& path, const QString& table, const Logger& logger,
                                 const std::function<bool(const TAG_FILE_CANDIDATE&)>& has_table)
 {
     const auto is_candidate = [&](const TAG_FILE_CANDIDATE& format) {
@@ -49,15 +49,15 @@ std::optional<StoredRow> search(const QString& path, const QString& table, const
     return StoredRow{file->format, table, *id};
 }
 
-std::optional<StoredRow> Search_Matching_Start_Comment(const QString& path, const Logger& logger)
+std::optional<StoredRow> Search_Matching_Start_Comment(const DatabaseFile& path, const Logger& logger)
 {
-    log_file_step("Search for matching start in dB", path, logger.logger_type);
+    log_file_step("Search for matching start in dB", path.path(), logger.logger_type);
     return search(path, comment_table, logger, holds_comments);
 }
 
-std::optional<StoredRow> Search_Matching_Start_HorzLine(const QString& path, const Logger& logger)
+std::optional<StoredRow> Search_Matching_Start_HorzLine(const DatabaseFile& path, const Logger& logger)
 {
-    log_file_step("Search for matching start in dB horizontal table ", path, logger.logger_type);
+    log_file_step("Search for matching start in dB horizontal table ", path.path(), logger.logger_type);
     return search(path, line_table, logger, &TAG_FILE_CANDIDATE::holds_horizontal_lines);
 }
 
@@ -80,7 +80,7 @@ StoreOutcome refused(const Failure& reason, StoreOutcome::Result result = StoreO
 }
 
 StoreOutcome rewrite_row(const QString& path, Logger& logger,
-                         const std::function<std::optional<StoredRow>(const QString&, const Logger&)>& find,
+                         const std::function<std::optional<StoredRow>(const DatabaseFile&, const Logger&)>& find,
                          const std::function<Record(Logger&, const TAG_FILE_CANDIDATE&)>& new_values)
 {
     const StoreBusy busy;
@@ -94,10 +94,13 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
 
     std::optional<StoredRow> row;
     std::optional<FileProof> proof;
+    // What is checked, read, and copied to be changed is one file, whatever is put under its name meanwhile.
+    std::optional<DatabaseFile> checked;
     try {
-        row = find(path, logger);
+        checked.emplace(path);
+        row = find(*checked, logger);
         if (row)
-            proof = FileProof::of(Database(path, row->format.password(), Database::Access::Read));
+            proof = FileProof::of(Database(*checked, row->format.password()));
     } catch (const Failure& failure) {
         StoreOutcome outcome = refused(failure, is_damage(failure)                  ? StoreOutcome::Result::Failed
                                                 : failure.number() == database_busy ? StoreOutcome::Result::Busy
@@ -118,6 +121,7 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
     StoreOutcome outcome = update_tag_file({
         .tag_file = path,
         .password = row->format.password(),
+        .source = &*checked,
         .change = [&](Database& copy) { copy.update(row->table, row->id, values); },
         .verify =
             [&](const Database& copy) {

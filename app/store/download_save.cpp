@@ -88,10 +88,10 @@ bool fails_its_checks(const Failure& failure)
 }
 
 /// The engine opens the file only once the checking process has found it fit, under the download's password.
-void screen_before_opening(const DownloadToSave& download, const QString& path)
+void screen_before_opening(const DownloadToSave& download, const DatabaseFile& file)
 {
     const auto has_password = [&](const TAG_FILE_CANDIDATE& format) { return format.password() == download.password; };
-    if (!screen_tag_file(path, tag_file_formats(has_password), DatabaseChecker::shared()))
+    if (!screen_tag_file(file, tag_file_formats(has_password), DatabaseChecker::shared()))
         throw Failure(database_wrong_password, "Database", "Not a valid password.");
 }
 
@@ -106,9 +106,12 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
     log_file_step("Search for matching start in dB", path, download.logger_type);
     std::optional<FileProof> proof;
     RowIds replaced;
+    // What is checked, read, and copied to be changed is one file, whatever is put under its name meanwhile.
+    std::optional<DatabaseFile> checked;
     try {
-        screen_before_opening(download, path);
-        const Database database(path, download.password, Database::Access::Read);
+        checked.emplace(path);
+        screen_before_opening(download, *checked);
+        const Database database(*checked, download.password);
         proof = FileProof::of(database);
         try {
             replaced = download.take_stored(database);
@@ -134,6 +137,7 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
     SaveOutcome outcome = with_files(update_tag_file({
         .tag_file = path,
         .password = download.password,
+        .source = &*checked,
         .change =
             [&](Database& copy) {
                 for (const auto& [table, id] : replaced)

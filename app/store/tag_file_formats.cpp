@@ -129,16 +129,23 @@ QString legacy_file_name(const TAG_INFO& tag)
     return safe_file_name(Get_Branded_Model_Name(model) + legacy_mark + tag.manufacturer_serial_no.trimmed() + ".SDB");
 }
 
-std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates,
+std::optional<RecognisedFile> recognise_tag_file(const DatabaseFile& file,
+                                                 const std::vector<TAG_FILE_CANDIDATE>& candidates,
                                                  DatabaseChecker* checker)
 {
     const std::optional<TAG_FILE_CANDIDATE> format =
-        screen_tag_file(path, candidates, checker ? *checker : DatabaseChecker::shared());
+        screen_tag_file(file, candidates, checker ? *checker : DatabaseChecker::shared());
     if (!format)
         return std::nullopt;
-    if (std::optional<Database> database = Database::try_password(path, format->password()))
+    if (std::optional<Database> database = Database::try_password(file, format->password()))
         return RecognisedFile{*format, std::move(*database)};
     return std::nullopt;
+}
+
+std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates,
+                                                 DatabaseChecker* checker)
+{
+    return recognise_tag_file(DatabaseFile(path), candidates, checker);
 }
 
 int verify_tag_file(const Database& database)

@@ -56,7 +56,12 @@ struct RecognisedFile {
 
 /// Tries the candidates' passwords, first that of the format which the file's name suggests, in the checking process
 /// (`checker`, or the shared one), and opens the file only when its schema is that of the format (`screen_tag_file`).
-/// Nothing when no password fits; a file that cannot be read, or must not be, raises a `Failure`.
+/// The engine reads the very file that was checked, whatever is put under its name meanwhile. Nothing when no password
+/// fits; a file that cannot be read, or must not be, raises a `Failure`.
+std::optional<RecognisedFile> recognise_tag_file(const DatabaseFile& file,
+                                                 const std::vector<TAG_FILE_CANDIDATE>& candidates,
+                                                 DatabaseChecker* checker = nullptr);
+/// The same, for the file that lies under the name now.
 std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates,
                                                  DatabaseChecker* checker = nullptr);
 

@@ -28,6 +28,9 @@ constexpr int too_many_rows_text = 1853;
 constexpr int check_cancelled_text = 1854;
 constexpr int checker_missing_text = 1855;
 constexpr int row_too_large_text = 1856;
+constexpr int checker_unconfined_text = 1980;
+constexpr int check_incomplete_text = 1981;
+constexpr int changed_while_checked_text = 1982;
 
 const char* const source = "Zento";
 
@@ -44,6 +47,8 @@ Failure in_users_words(const Failure& failure)
         if (failure.number() == number)
             return Failure(number, source, resource_text(text));
     }
+    if (failure.number() == database_check_unconfined)
+        return Failure(failure.number(), source, resource_text(checker_unconfined_text).arg(failure.description()));
     return failure;
 }
 
@@ -110,8 +115,13 @@ QStringList passwords_of(std::span<const TAG_FILE_CANDIDATE> formats)
 
 void screen_ahead(const QString& path, const std::vector<TAG_FILE_CANDIDATE>& candidates, DatabaseChecker& checker)
 {
-    if (is_regular_file(path))
-        checker.check_ahead(path, passwords_of(suggested_by_name(path, candidates)), checked_tables);
+    if (!is_regular_file(path))
+        return;
+    try {
+        checker.check_ahead(DatabaseFile(path), passwords_of(suggested_by_name(path, candidates)), checked_tables);
+    } catch (const Failure&) {
+        // The check itself will say why the file cannot be read.
+    }
 }
 
 std::vector<TableShape> tag_file_shapes(const TAG_FILE_CANDIDATE& format)
@@ -130,11 +140,22 @@ std::vector<TableShape> tag_file_shapes(const TAG_FILE_CANDIDATE& format)
     return shapes;
 }
 
-std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const QString& path,
+namespace {
+
+bool has_main_table(const CheckedDatabase& checked)
+{
+    return std::ranges::any_of(checked.schema, [](const SchemaObject& object) {
+        return object.type == "table" && object.name == logger_table;
+    });
+}
+
+} // namespace
+
+std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const DatabaseFile& file,
                                                   const std::vector<TAG_FILE_CANDIDATE>& candidates,
                                                   DatabaseChecker& checker, const DatabaseChecker::Waiting& waiting)
 {
-    Database::require_openable(path);
+    const QString& path = file.path();
     if (candidates.empty())
         return std::nullopt;
     std::vector<TAG_FILE_CANDIDATE> ordered = suggested_by_name(path, candidates);
@@ -149,7 +170,7 @@ std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const QString& path,
     for (const auto& [from, to] : {std::pair{std::size_t{0}, split}, std::pair{split, ordered.size()}}) {
         if (from == to)
             continue;
-        checked = checker.check(path, passwords_of(std::span(ordered).subspan(from, to - from)), checked_tables, go_on);
+        checked = checker.check(file, passwords_of(std::span(ordered).subspan(from, to - from)), checked_tables, go_on);
         offset = from;
         if (checked.verdict != CheckedDatabase::Verdict::NoPassword)
             break;
@@ -159,7 +180,18 @@ std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const QString& path,
     if (checked.verdict == CheckedDatabase::Verdict::Failed) {
         const Failure& failure = *checked.failure;
         Append_Log_Line("Logger file not opened, " + path + ", " + failure.text());
+        if (failure.number() == database_busy)
+            throw Failure(database_busy, source, resource_text(changed_while_checked_text));
         throw in_users_words(failure);
+    }
+    // The program's engine meets no page that the checking process has not read.
+    if (checked.whole && !has_main_table(checked)) {
+        Append_Log_Line("Logger file not opened, " + path + ", it holds no " + logger_table);
+        throw Failure(database_table_missing, "Database", "Could not find table '" + logger_table + "'.");
+    }
+    if (!checked.whole || !checked.rows.contains(logger_table)) {
+        Append_Log_Line("Logger file not opened, " + path + ", the check did not read all of it");
+        throw Failure(database_check_incomplete, source, resource_text(check_incomplete_text));
     }
 
     const TAG_FILE_CANDIDATE& format = ordered.at(offset + static_cast<std::size_t>(checked.password_index));

@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace zento {
 namespace {
 
@@ -61,12 +66,12 @@ void remove_leftovers(const QString& folder, const QString& tag_file)
     }
 }
 
-void copy_to_staging(const QString& tag_file, const QString& path)
+void copy_to_staging(const DatabaseFile& tag_file, int descriptor, const QString& path)
 {
-    Append_Log_Line("Make temp copy: Original= " + tag_file + " , Temp= " + path);
+    Append_Log_Line("Make temp copy: Original= " + tag_file.path() + " , Temp= " + path);
     try {
-        copy_file(tag_file, path);
-        if (!same_contents(tag_file, path))
+        copy_file(tag_file.descriptor(), tag_file.path(), descriptor, path);
+        if (!same_contents(tag_file.descriptor(), tag_file.path(), descriptor, path))
             throw Failure(database_damaged, source, resource_text(copy_differs_text).arg(path));
     } catch (const Failure& failure) {
         Append_Log_Line("Error making temp copy, ERR=" + number_and_description(failure));
@@ -91,7 +96,8 @@ void log_file_step(const QString& step, const QString& path, int logger_type)
     Append_Log_Line(step + ", Filename = " + path + ",   Logger Type = " + QString::number(logger_type));
 }
 
-StagedTagFile::StagedTagFile(const QString& tag_file, bool is_new) : tag_file_(tag_file), is_new_(is_new)
+StagedTagFile::StagedTagFile(const QString& tag_file, const DatabaseFile* checked)
+    : tag_file_(tag_file), is_new_(!checked)
 {
     const QString folder = staging_folder(QFileInfo(tag_file).path());
     Append_Log_Line(QFileInfo(folder).isDir() ? "Temp folder present" : "Need to create temp folder, Path=" + folder);
@@ -105,16 +111,22 @@ StagedTagFile::StagedTagFile(const QString& tag_file, bool is_new) : tag_file_(t
     remove_leftovers(folder, tag_file);
 
     path_ = folder + '/' + unique_staging_name(tag_file);
-    if (is_new)
+    if (!is_new_ && !checked->still_in_place())
+        throw Failure(database_busy, source, resource_text(changed_meanwhile_text).arg(tag_file));
+    descriptor_ = create_open_file(path_);
+    if (is_new_)
         return;
-    original_ = file_stamp(tag_file);
-    copy_to_staging(tag_file, path_);
-    if (file_stamp(tag_file) != original_)
+    // The copy holds the bytes that were checked, and the tag file is replaced only while it is still that file.
+    original_ = checked->stamp();
+    copy_to_staging(*checked, descriptor_, path_);
+    if (!checked->still_in_place())
         throw Failure(database_busy, source, resource_text(changed_while_copied_text).arg(tag_file));
 }
 
 StagedTagFile::~StagedTagFile()
 {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
     if (committed_)
         return;
     try {
@@ -132,9 +144,12 @@ bool StagedTagFile::original_unchanged() const
 void StagedTagFile::commit()
 {
     const auto require_unchanged = [&] {
-        if (!original_unchanged())
+        // Nor may the copy have been put aside for another file.
+        if (!original_unchanged() || file_stamp(path_) != file_stamp(descriptor_))
             throw Failure(database_busy, source, resource_text(changed_meanwhile_text).arg(tag_file_));
     };
+    if (::fsync(descriptor_) != 0)
+        throw Failure(errno, source, QString::fromLocal8Bit(std::strerror(errno)) + ": " + path_);
     if (is_new_) {
         // Should a file have appeared there meanwhile, it is not ours to replace, and the rename leaves it.
         sync_file(path_);
@@ -152,16 +167,19 @@ namespace {
 StoreOutcome stage_change_and_replace(const TagFileUpdate& update)
 {
     const StoreBusy busy;
+    if (!update.is_new && !update.source)
+        return failed(StoreStep::Prepare,
+                      Failure(invalid_argument, source, "No checked file to change: " + update.tag_file));
     std::optional<StagedTagFile> staged;
     try {
-        staged.emplace(update.tag_file, update.is_new);
+        staged.emplace(update.tag_file, update.is_new ? nullptr : update.source);
     } catch (const Failure& failure) {
         return failed(StoreStep::Prepare, failure,
                       failure.number() == database_busy ? StoreOutcome::Result::Busy : StoreOutcome::Result::Failed);
     }
 
     try {
-        Database copy(staged->path(), update.password,
+        Database copy(staged->descriptor(), staged->path(), update.password,
                       update.is_new ? Database::Access::Create : Database::Access::Write);
         copy.transaction([&] { update.change(copy); });
         copy.compact();
@@ -171,7 +189,7 @@ StoreOutcome stage_change_and_replace(const TagFileUpdate& update)
 
     Append_Log_Line("Try and open temp db before overwritting original");
     try {
-        const Database copy(staged->path(), update.password, Database::Access::Read);
+        const Database copy(staged->descriptor(), staged->path(), update.password, Database::Access::Read);
         if (update.verify)
             update.verify(copy);
         else

@@ -22,14 +22,19 @@ void log_file_step(const QString& step, const QString& path, int logger_type);
 /// its own to remove.
 class StagedTagFile {
 public:
-    /// Raises a `Failure`.
-    StagedTagFile(const QString& tag_file, bool is_new);
+    /// A copy of `checked`, the tag file as it was checked and read, or an empty file for a new one when it is not
+    /// given. Raises a `Failure`, with `database_busy` when the tag file is no longer the file that was checked.
+    StagedTagFile(const QString& tag_file, const DatabaseFile* checked);
     ~StagedTagFile();
     Q_DISABLE_COPY_MOVE(StagedTagFile)
 
     const QString& path() const { return path_; }
+    /// The copy, held open from its creation: the engine works on it through this, never by its name, which anyone
+    /// who may write the folder could give to another file.
+    int descriptor() const { return descriptor_; }
 
-    /// Whether the tag file is still the one that was copied, unchanged. A new file must not have appeared.
+    /// Whether the tag file is still the one that was checked and copied, unchanged. A new file must not have
+    /// appeared.
     bool original_unchanged() const;
 
     /// Syncs the copy and renames it over the tag file, which is thereby whole at every moment. Raises a `Failure`.
@@ -38,6 +43,7 @@ public:
 private:
     QString tag_file_;
     QString path_;
+    int descriptor_ = -1;
     bool is_new_;
     std::optional<FileStamp> original_;
     bool committed_ = false;
@@ -47,6 +53,9 @@ struct TagFileUpdate {
     QString tag_file;
     QString password;
     bool is_new = false; ///< start from an empty database instead of a copy of the tag file
+    /// The tag file as it was checked and read, which the copy is made from; the tag file is replaced only while it
+    /// is still this file. Required unless `is_new`.
+    const DatabaseFile* source = nullptr;
     std::function<void(Database&)> change;
     /// Given the changed copy before it goes in place; it reads the copy back in full (every row is read when this
     /// is not given), and raises a `Failure` when it is not as it must be.
