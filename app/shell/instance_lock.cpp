@@ -22,8 +22,9 @@ InstanceLock::Outcome InstanceLock::take()
     case LockFile::Attempt::Locked:
         return Outcome::Taken;
     case LockFile::Attempt::Failed:
-    case LockFile::Attempt::Unguarded: // a lock left behind that may not be taken over here
         return Outcome::NoWriteAccess;
+    case LockFile::Attempt::Unguarded:
+        return Outcome::Unguarded;
     case LockFile::Attempt::NotAFile:
         return Outcome::NotAFile;
     case LockFile::Attempt::InUse:
@@ -39,8 +40,9 @@ InstanceLock::Outcome InstanceLock::take_over()
         return Outcome::Taken;
     case LockFile::Attempt::InUse:
         return Outcome::AlreadyOpen;
-    case LockFile::Attempt::NotAFile:
     case LockFile::Attempt::Unguarded:
+        return Outcome::Unguarded;
+    case LockFile::Attempt::NotAFile:
     case LockFile::Attempt::Failed:
         break;
     }

@@ -15,6 +15,7 @@ public:
         Taken,
         NoWriteAccess, ///< the program folder cannot be made, or the lock cannot be written in it
         NotAFile,      ///< something other than a file stands where the lock belongs
+        Unguarded,     ///< a lock left behind cannot be taken over, since its guard cannot be taken
         AlreadyOpen,   ///< a Zento of this machine holds it
         MayBeOpen,     ///< its holder cannot be seen from here; only the user can say whether it has gone
     };
@@ -28,6 +29,8 @@ public:
     QString path() const { return file_.path(); }
     /// The machine that the holder of a lock that may be open names; empty when it names none.
     QString holder_machine() const { return file_.holder_machine(); }
+    /// After `Unguarded`: the guard's path and what keeps it from being taken.
+    QString guard_problem() const { return file_.guard_problem(); }
 
 private:
     LockFile file_;

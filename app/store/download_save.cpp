@@ -197,10 +197,12 @@ SaveOutcome save_in(const DownloadToSave& download, const QString& path)
 
 QString file_name_of_copy(const QString& file_name, int copy)
 {
-    if (copy == 1)
+    // A name in capitals may be longer than the name was: some letters become two or three.
+    if (copy == 1 && file_name.toUtf8().size() <= longest_file_name_bytes)
         return file_name;
     const QFileInfo name(file_name);
-    return fitting_file_name(name.completeBaseName(), QString(" (%1).").arg(copy) + name.suffix());
+    return fitting_file_name(name.completeBaseName(),
+                             (copy == 1 ? QString(".") : QString(" (%1).").arg(copy)) + name.suffix());
 }
 
 SaveOutcome save_download(const DownloadToSave& download)

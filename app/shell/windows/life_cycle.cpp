@@ -42,6 +42,7 @@ constexpr int already_open_text = 341;
 constexpr int will_close_text = 342;
 constexpr int database_busy_text = 343;
 constexpr int not_a_file_text = 1864;
+constexpr int unguarded_text = 2230;
 constexpr int maybe_open_on_text = 1865;
 constexpr int maybe_open_text = 1866;
 constexpr int start_anyway_text = 1867;
@@ -240,6 +241,10 @@ bool told_lock_outcome(const InstanceLock& lock, InstanceLock::Outcome outcome)
         return false;
     case InstanceLock::Outcome::NotAFile:
         show_error(resource_text(not_a_file_text).arg(lock.path()) + "\n\n" + resource_text(will_close_text));
+        return false;
+    case InstanceLock::Outcome::Unguarded:
+        show_error(resource_text(unguarded_text).arg(lock.path(), lock.guard_problem()) + "\n\n" +
+                   resource_text(will_close_text));
         return false;
     case InstanceLock::Outcome::AlreadyOpen:
     case InstanceLock::Outcome::MayBeOpen:

@@ -78,13 +78,14 @@ TEST(SafeFileName, ALongNameIsCutBeforeItsEndingBetweenTwoCharacters)
         QString kept;
         QString ending;
     } cases[] = {
-        // Three bytes each: 83 of them and the ending fill 253 of the 255 bytes that a name may have.
-        {QString(100, QChar(0x51B7)) + ".SDB", QString(83, QChar(0x51B7)), ".SDB"},
+        // Three bytes each: 70 of them and the ending fill 214 of the 215 bytes that leave room, within the 255 bytes
+        // of a name, for the staging copy, its journal and the lock beside the file.
+        {QString(100, QChar(0x51B7)) + ".SDB", QString(70, QChar(0x51B7)), ".SDB"},
         // Four bytes each, and two characters of a QString.
         {QString::fromUtf8("\xF0\x9F\xA7\x8A").repeated(70) + ".pdf",
-         QString::fromUtf8("\xF0\x9F\xA7\x8A").repeated(62), ".pdf"},
-        {QString(300, 'x'), QString(255, 'x'), ""},
-        {QString(250, 'x') + ".SDB", QString(250, 'x'), ".SDB"},
+         QString::fromUtf8("\xF0\x9F\xA7\x8A").repeated(52), ".pdf"},
+        {QString(300, 'x'), QString(215, 'x'), ""},
+        {QString(250, 'x') + ".SDB", QString(211, 'x'), ".SDB"},
     };
     for (const auto& [text, kept, ending] : cases) {
         const QString name = safe_file_name(text);

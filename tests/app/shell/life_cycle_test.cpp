@@ -188,6 +188,42 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
     }
 }
 
+TEST_F(LifeCycle, ALockLeftBehindWhoseGuardCannotBeTakenIsToldWithWhy)
+{
+    const QString lock = program_folder() + "/Zento.lock";
+    const QString guard = program_folder() + "/.lock-guard";
+    make_folder(program_folder());
+    ASSERT_TRUE(QDir().mkdir(guard));
+    const QString told = "The lock " + lock + " was left behind by a Zento that is no longer running";
+    const QString why = guard + ": it is not an ordinary file";
+
+    // As a crash of an earlier version left it.
+    const pid_t crashed = fork();
+    if (crashed == 0) {
+        QLockFile earlier(lock);
+        _exit(earlier.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    messages.expect(told);
+    EXPECT_FALSE(take_lock());
+    EXPECT_THAT(messages.shown.back().text.toStdString(), HasSubstr(why.toStdString()));
+    EXPECT_TRUE(QFileInfo::exists(lock));
+
+    // One that only the user can judge, who says that its Zento has gone.
+    write_file(lock, "4242\nfreezer-pc\n00000000-0000-0000-0000-000000000000 1\n0123456789abcdef\n");
+    messages.expect("Zento may already be open with this data folder on freezer-pc", Answer::Yes);
+    messages.expect(told);
+    EXPECT_FALSE(take_lock());
+    EXPECT_THAT(messages.shown.back().text.toStdString(), HasSubstr(why.toStdString()));
+    EXPECT_TRUE(read_file(lock).startsWith("4242\nfreezer-pc\n"));
+
+    ASSERT_TRUE(QDir().rmdir(guard));
+    messages.expect("Zento may already be open with this data folder on freezer-pc", Answer::Yes);
+    EXPECT_TRUE(take_lock());
+}
+
 TEST_F(LifeCycle, UnusableLoggerFolderEndsTheProgram)
 {
     make_folder(program_folder());

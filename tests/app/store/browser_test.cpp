@@ -307,6 +307,33 @@ TEST(CopyNames, TheNinetyNinthCopyOfTheLongestNameStillFitsAFolder)
     EXPECT_TRUE(copy.endsWith(QChar(0x51B7) + QString(" (99).SDB")));
 }
 
+// The lock, the staging copy and its journal beside the file add to its name, and a name in capitals may be longer.
+TEST_F(Browser, ADownloadWithTheLongestSerialIsSavedAndItsNextCopyToo)
+{
+    const QString serials[] = {QString(100, QChar(0x51B7)), QString(100, QChar(0x0390))};
+    for (const QString& serial : serials) {
+        SCOPED_TRACE(serial.toStdString());
+        SampleDownload download = sample_download(TYPE_VT61T);
+        download.logger->Serial_No = serial;
+        download.readings.serial_no = serial;
+        const QString saved = save(download);
+        ASSERT_TRUE(is_regular_file(saved));
+        EXPECT_LE(QFileInfo(saved).fileName().toUtf8().size(), longest_file_name_bytes);
+        ASSERT_TRUE(open(saved));
+        EXPECT_EQ(shown_logger()->Serial_No, serial);
+
+        // A folder where the file belongs sends the next download on to the second name, which fits as well.
+        remove_file(saved);
+        ASSERT_TRUE(QDir().mkdir(saved));
+        messages.expect("is not an ordinary file, so it was left alone");
+        const QString second = save(download);
+        EXPECT_TRUE(is_regular_file(second));
+        EXPECT_TRUE(QFileInfo(second).fileName().contains(" (2).")) << second.toStdString();
+        ASSERT_TRUE(QDir().rmdir(saved));
+        remove_file(second);
+    }
+}
+
 TEST_F(Browser, StaysWithItsMarksWhenARowDoesNotOpen)
 {
     save(sample_download(18, 10, sample_issue_time + 1));
