@@ -97,7 +97,7 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
     try {
         row = find(path, logger);
         if (row)
-            proof = FileProof::of(Database(path, row->format.password(), Database::Access::Read));
+            proof = FileProof::of(Database(path, row->format.password(), Database::Access::Read), row->format);
     } catch (const Failure& failure) {
         StoreOutcome outcome = refused(failure, is_damage(failure)                  ? StoreOutcome::Result::Failed
                                                 : failure.number() == database_busy ? StoreOutcome::Result::Busy
@@ -118,7 +118,11 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
     StoreOutcome outcome = update_tag_file({
         .tag_file = path,
         .password = row->format.password(),
-        .change = [&](Database& copy) { copy.update(row->table, row->id, values); },
+        .change =
+            [&](Database& copy) {
+                copy.update(row->table, row->id, values);
+                seal_rows(copy, *proof, {{row->table, row->id}});
+            },
         .verify =
             [&](const Database& copy) {
                 proof->require_kept_in(FileProof::of(copy), {{row->table, row->id}});
