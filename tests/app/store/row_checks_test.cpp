@@ -151,5 +151,55 @@ TEST_F(RowChecks, AFileHoldingADownloadThatDoesNotOpenIsNeverWrittenInto)
     EXPECT_THAT(files_in(""), ElementsAre(QFileInfo(path).fileName()));
 }
 
+/// A file of an earlier format that holds, in its own columns, a download saved today; from version 4 on, with an
+/// empty table of comments.
+QString earlier_file(const QString& saved, const TAG_FILE_CANDIDATE& format, const QString& path)
+{
+    const Database today(saved, current_format(format.logger_type)->password(), Database::Access::Read);
+    const Record row = today.select(logger_table, today.columns(logger_table)).front();
+    Database earlier(path, format.password(), Database::Access::Create);
+    for (const TableShape& shape : tag_file_shapes(format)) {
+        if (shape.table != logger_table && (shape.table != comment_table || format.file_version < 4))
+            continue;
+        earlier.create_table(shape.table, shape.columns, shape.index, shape.key);
+        if (shape.table != logger_table)
+            continue;
+        Record kept;
+        for (const Record::Entry& entry : row.entries()) {
+            if (std::ranges::any_of(shape.columns, [&](const Column& column) { return column.name == entry.column; }))
+                kept.set(entry.column, entry.value);
+        }
+        earlier.insert(logger_table, kept);
+    }
+    return path;
+}
+
+TEST_F(RowChecks, ASaveOfCommentsOrLinesIntoAFormatThatKeepsNoneSaysSo)
+{
+    struct Case {
+        TAG_FILE_CANDIDATE format;
+        bool lines; ///< else comments
+    };
+    const Case cases[] = {
+        {{18, 1}, false}, {{19, 1}, false}, {{11, 3}, false}, {{12, 3}, false},
+        {{13, 3}, false}, {{20, 2}, false}, {{21, 2}, false}, {{11, 4}, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(
+            QString("type %1, version %2").arg(test.format.logger_type).arg(test.format.file_version).toStdString());
+        const QString saved = save(sample_download(test.format.logger_type, 60));
+        const QString path = earlier_file(saved, test.format, folder + "/earlier.SDB");
+        remove_file(saved);
+        ASSERT_TRUE(open(path));
+        shown_logger()->Graph_Info[0].Comment1 = "Door opened";
+        const QByteArray before = read_file(path);
+        messages.expect(test.lines ? "keeps no horizontal lines" : "keeps no comments");
+        messages.expect("Save error");
+        EXPECT_FALSE(test.lines ? save_lines() : save_comments());
+        EXPECT_TRUE(read_file(path) == before);
+        remove_file(path);
+    }
+}
+
 } // namespace
 } // namespace zento::test
