@@ -4,6 +4,8 @@
 #include "app/store/stored_readings.h"
 #include "tests/app/store/store_test.h"
 
+#include <cmath>
+
 namespace zento::test {
 namespace {
 
@@ -153,6 +155,23 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
              log.StoreMultiplier = 1;
          }},
         {"a clock moved by 17 s", TYPE_VT61T, [&](SampleDownload& download) { shift(download, 17); }},
+        // On the grid of the stored one, but its readings are not those that the stored one holds at the same times.
+        {"a clock moved by one interval", TYPE_VT61T,
+         [&](SampleDownload& download) { shift(download, sample_interval_seconds); }},
+        {"another reading", TYPE_VT9000,
+         [](SampleDownload& download) { download.readings.channel_values[0][held / 2] += 0.5F; }},
+        {"a reading other in its last bit", TYPE_VT64TH,
+         [](SampleDownload& download) {
+             float& reading = download.readings.channel_values[1][0];
+             reading = std::nextafter(reading, 100.0F);
+         }},
+        {"a reading in alarm otherwise", TYPE_VT450_MK3,
+         [](SampleDownload& download) {
+             Graph_Information& info = download.logger->Graph_Info[0];
+             info.AlarmsEnabled = true;
+             info.AlarmHi = 5;
+             info.AlarmLo = -10;
+         }},
         {"more than two comments", TYPE_VT61T,
          [](SampleDownload& download) { download.logger->Graph_Info[0].Comment1 = "Unloaded"; }},
     };
