@@ -171,7 +171,10 @@ std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const QString& path,
         throw Failure(database_foreign_schema, source, resource_text(foreign_schema_text));
     }
     for (const auto& [table, rows] : checked.rows) {
-        if (rows > most_downloads_per_file) {
+        // A check value stands for a row of any of the other tables.
+        const qsizetype most =
+            table == check_table ? checked_row_tables().size() * most_downloads_per_file : most_downloads_per_file;
+        if (rows > most) {
             Append_Log_Line("Logger file not opened, " + path + ", " + table + " holds " + QString::number(rows) +
                             " rows");
             throw Failure(database_beyond_bounds, source,

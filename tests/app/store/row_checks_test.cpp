@@ -151,6 +151,22 @@ TEST_F(RowChecks, AFileHoldingADownloadThatDoesNotOpenIsNeverWrittenInto)
     EXPECT_THAT(files_in(""), ElementsAre(QFileInfo(path).fileName()));
 }
 
+TEST_F(RowChecks, AFileOfAsManyDownloadsAsAFileCanHoldIsNotRefusedForItsChecks)
+{
+    // Ten thousand downloads, each with its four rows, have forty thousand check values.
+    const QString path = folder + "/full.SDB";
+    {
+        Database database(path, format.password(), Database::Access::Create);
+        Create_Multi_dB(database, format);
+        database.create_table(check_table, check_table_columns(), check_index, row_check_column);
+        database.transaction([&] {
+            for (int row = 0; row < 3 * most_downloads_per_file; ++row)
+                database.insert(check_table, Record(0, {{row_check_column, QByteArray::number(row)}}));
+        });
+    }
+    EXPECT_TRUE(recognise_tag_file(path, {format}));
+}
+
 /// A file of an earlier format that holds, in its own columns, a download saved today; from version 4 on, with an
 /// empty table of comments.
 QString earlier_file(const QString& saved, const TAG_FILE_CANDIDATE& format, const QString& path)
