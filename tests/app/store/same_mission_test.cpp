@@ -129,6 +129,7 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         const char* what;
         int type;
         std::function<void(SampleDownload&)> change;
+        const char* why = "it is another mission"; ///< as the save tells it
     };
     const auto shift = [](SampleDownload& download, double seconds) {
         for (DayNumber& date : download.readings.reading_dates)
@@ -164,16 +165,19 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
          [](SampleDownload& download) {
              float& reading = download.readings.channel_values[1][0];
              reading = std::nextafter(reading, 100.0F);
-         }},
+         },
+         "another reading of CH2"},
         {"a reading in alarm otherwise", TYPE_VT450_MK3,
          [](SampleDownload& download) {
              Graph_Information& info = download.logger->Graph_Info[0];
              info.AlarmsEnabled = true;
              info.AlarmHi = 5;
              info.AlarmLo = -10;
-         }},
+         },
+         "in alarm otherwise"},
         {"more than two comments", TYPE_VT61T,
-         [](SampleDownload& download) { download.logger->Graph_Info[0].Comment1 = "Unloaded"; }},
+         [](SampleDownload& download) { download.logger->Graph_Info[0].Comment1 = "Unloaded"; },
+         "more than two comments"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -190,6 +194,7 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         messages.expect("has been left as it was, and the download is saved in the new file " + fresh);
         messages.expect("Data Saved");
         ASSERT_TRUE(try_to_save(second));
+        EXPECT_TRUE(messages.shown.at(messages.shown.size() - 2).text.contains(test.why));
         EXPECT_TRUE(read_file(path) == before);
         EXPECT_EQ(second.logger->Graph_Info[0].Comment2, "");
         ASSERT_TRUE(open(folder + '/' + fresh));
