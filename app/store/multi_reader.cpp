@@ -106,6 +106,8 @@ bool has_reader_log(const TAG_FILE_CANDIDATE& format)
 bool rows_agree(const Database& database, const Logger& logger, const Record& record,
                 const std::optional<Record>& exact_row)
 {
+    if (!database.has_table(check_table))
+        return true;
     const bool agree = rows_agree_with_checks(database, logger.log_summary().issued, logger.Serial_No.trimmed(),
                                               {{logger_table, record},
                                                {exact_table, exact_row},
