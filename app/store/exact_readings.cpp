@@ -3,9 +3,9 @@
 #include "app/core/log.h"
 #include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
+#include "app/store/in_parallel.h"
 #include "app/store/logger_columns.h"
 #include "app/store/row_layout.h"
-#include "platform/at_once.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
 
@@ -187,7 +187,7 @@ DEVICE_READINGS decode_readings(const Record& record, ExactChannels exact, const
             shown.push_back(channel);
     }
     // The times and each channel are decoded at once, each on a thread of its own.
-    at_once(shown.size() + 1, [&](std::size_t part) {
+    in_parallel(shown.size() + 1, [&](std::size_t part) {
         if (part == shown.size()) {
             readings.reading_dates = Decode_XData(record.bytes(times_column), count, log.issued);
             return;

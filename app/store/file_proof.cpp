@@ -4,11 +4,11 @@
 #include "app/core/texts.h"
 #include "app/store/data_strings.h"
 #include "app/store/exact_readings.h"
+#include "app/store/in_parallel.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
 #include "app/store/multi_reader.h"
 #include "app/store/tag_file_formats.h"
-#include "platform/at_once.h"
 #include "platform/digest.h"
 
 #include <algorithm>
@@ -239,7 +239,7 @@ QByteArray row_digest(const Record& record)
             large.push_back(text);
     }
     std::vector<QByteArray> large_digests(large.size());
-    at_once(large.size(), [&](std::size_t part) {
+    in_parallel(large.size(), [&](std::size_t part) {
         Digest text;
         text.add(*large[part]);
         large_digests[part] = text.result();
