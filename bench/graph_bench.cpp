@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 namespace zento::bench {
 namespace {
@@ -58,24 +59,52 @@ double export_seconds()
     return double(best) / CLOCKS_PER_SEC;
 }
 
+struct ReadOuts {
+    double full_log = std::numeric_limits<double>::max(); ///< The shortest over the whole log.
+    double tenfold = 0;                                   ///< Over the whole log against over a tenth of it.
+};
+
+/// The read-outs over a tenth of the log and over the whole take turns, each after a load of its own. The speed of the
+/// machine drifts by half and more while a suite runs (other work, the processor's clock), so each turn compares two
+/// read-outs made close together, and the turn in the middle counts. Leaves the whole log on show.
+ReadOuts read_out_turns(int logger_type)
+{
+    constexpr int turns = 5;
+    constexpr int runs_per_turn = 5;
+    ReadOuts seconds;
+    std::vector<double> ratios;
+    for (int turn = 0; turn < turns; ++turn) {
+        open_graph(logger_type, full_log / 10);
+        const double short_log = read_out_seconds(runs_per_turn);
+        open_graph(logger_type, full_log);
+        const double whole = read_out_seconds(runs_per_turn);
+        seconds.full_log = std::min(seconds.full_log, whole);
+        ratios.push_back(whole / short_log);
+    }
+    std::ranges::nth_element(ratios, ratios.begin() + turns / 2);
+    seconds.tenfold = ratios[turns / 2];
+    return seconds;
+}
+
 void measure_logger(const QString& name, int logger_type)
 {
     const BarePlot bare = measure_bare_plot({test::sample_download(logger_type, full_log).readings}, runs);
 
     open_graph(logger_type, full_log / 10);
-    const double short_read_out = read_out_seconds(runs);
     const double short_export = export_seconds();
 
     double load = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run)
         load = std::min(load, open_graph(logger_type, full_log));
-    const double read_out = read_out_seconds(runs);
+    const double zoom = zoom_seconds();
+    const double full_export = export_seconds();
 
+    const ReadOuts read_out = read_out_turns(logger_type);
     report(name + ".load", load / bare.load, 3);
-    report(name + ".zoom", zoom_seconds() / bare.replot, 3);
-    report(name + ".read_out", read_out / bare.replot, 0.2);
-    report(name + ".read_out_tenfold", read_out / short_read_out, 1.25);
-    report(name + ".csv_tenfold", export_seconds() / short_export, 12);
+    report(name + ".zoom", zoom / bare.replot, 3);
+    report(name + ".read_out", read_out.full_log / bare.replot, 0.2);
+    report(name + ".read_out_tenfold", read_out.tenfold, 1.25);
+    report(name + ".csv_tenfold", full_export / short_export, 12);
 }
 
 void measure()

@@ -8,12 +8,31 @@ namespace zento {
 
 namespace {
 
-/// A spreadsheet takes a cell that begins with one of these for a formula, or, for a tab or a carriage return, reads
-/// past it to one. A number, signed as readings are, is left to be read as a number.
+/// What a spreadsheet passes over before it looks for a formula: spaces of any width, the no-break space among them,
+/// and the invisible marks (a byte-order mark, a zero-width space) that a copied text brings along.
+bool is_passed_over(QChar character)
+{
+    return (character.isSpace() && character != u'\t' && character != u'\r') ||
+           character.category() == QChar::Other_Format;
+}
+
+/// The characters that begin a formula, in their usual and their full-width forms, which some spreadsheets take for the
+/// same; a tab or a carriage return makes a spreadsheet read past it to one.
+bool begins_a_formula(QChar character)
+{
+    return QStringView(u"=+-@\t\r\uFF1D\uFF0B\uFF0D\uFF20").contains(character);
+}
+
+/// A spreadsheet takes a cell that begins with one of these for a formula. A number, signed as readings are, is left to
+/// be read as a number.
 bool could_be_taken_for_a_formula(const QString& text)
 {
     static const QRegularExpression number(R"(\A[+-]?\d+([.,]\d+)?\z)");
-    return !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()) && !number.match(text).hasMatch();
+    qsizetype first = 0;
+    while (first < text.size() && is_passed_over(text[first]))
+        ++first;
+    return first < text.size() && begins_a_formula(text[first]) &&
+           !number.match(QStringView(text).mid(first)).hasMatch();
 }
 
 } // namespace

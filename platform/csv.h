@@ -8,7 +8,8 @@ namespace zento {
 
 /// The field as a spreadsheet reads it back whole, as data: quoted, with its quotes doubled, when it holds the
 /// separator, a quote or a line break; and quoted behind an apostrophe when it is text that begins with "=", "+",
-/// "-", "@", a tab or a carriage return, which a spreadsheet would take for a formula. Numbers stay as they are.
+/// "-", "@" (or their full-width forms), a tab or a carriage return, which a spreadsheet would take for a formula,
+/// even behind spaces, no-break spaces or invisible marks such as a byte-order mark. Numbers stay as they are.
 QString csv_field(const QString& text, QChar separator);
 
 /// The fields of one line, each followed by the separator.

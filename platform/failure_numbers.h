@@ -8,7 +8,8 @@ enum FailureNumber : int {
     overflow = 6,
     subscript_out_of_range = 9,
     type_mismatch = 13,
-    not_a_file = 75, ///< A device or another special file where a file was to be replaced.
+    bad_file_name = 52, ///< A name that cannot be written as text, so no path leads to its file.
+    not_a_file = 75,    ///< A device or another special file where a file was to be replaced.
     path_not_found = 76,
 };
 

@@ -10,11 +10,14 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zento {
@@ -312,6 +315,30 @@ bool is_regular_file(const QString& path)
     return ::lstat(native(path), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+QList<QByteArray> names_not_utf8(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* const entries = ::opendir(native(folder));
+    if (entries == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        const bool plain = std::ranges::all_of(name, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        if (!plain && QString::fromUtf8(name).toUtf8() != name)
+            names.append(name);
+    }
+    ::closedir(entries);
+    return names;
+}
+
+std::optional<std::int64_t> free_bytes(const QString& path)
+{
+    struct statvfs volume;
+    if (::statvfs(native(path), &volume) != 0)
+        return std::nullopt;
+    return std::int64_t(volume.f_bavail) * std::int64_t(volume.f_frsize);
+}
+
 std::optional<FileStamp> file_stamp(const QString& path)
 {
     struct stat status;
@@ -380,6 +407,14 @@ FileTrust private_file_trust(const QString& path)
     struct stat status;
     if (::stat(native(path), &status) != 0)
         return FileTrust::Missing;
+    // A link may lead to a file that someone else keeps, even to a system file when the user is root: it is followed
+    // only to a regular file that is the user's own and already closed to others, whose mode is left as it is.
+    struct stat entry;
+    if (::lstat(native(path), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+        const bool private_own =
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && !(status.st_mode & others_access);
+        return private_own ? FileTrust::Trusted : FileTrust::Refused;
+    }
     const bool owned = status.st_uid == ::geteuid() || status.st_uid == 0;
     if (!S_ISREG(status.st_mode) || !owned || (status.st_mode & (S_IWGRP | S_IWOTH)))
         return FileTrust::Refused;

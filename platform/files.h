@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -53,6 +54,14 @@ bool set_read_only(const QString& path, bool read_only);
 /// A regular file, and not a link to one.
 bool is_regular_file(const QString& path);
 
+/// The bytes that the user may still write on the file system that holds `path`, as that file system says, which needs
+/// no entry in the mount list (a container or a changed root may have none). Nothing when it cannot be asked.
+std::optional<std::int64_t> free_bytes(const QString& path);
+
+/// The names in `folder` that are not UTF-8 text, as the folder holds them. Such a name becomes replacement
+/// characters in a QString, under which no file is found.
+QList<QByteArray> names_not_utf8(const QString& folder);
+
 /// What shows that a file was replaced or changed: two stamps of an unchanged file are equal.
 struct FileStamp {
     std::int64_t device = 0;
@@ -76,7 +85,7 @@ enum class FileTrust { Missing, Trusted, Refused };
 
 /// A settings file that someone else may change could hold a device, a code or a level of their choosing, so it is
 /// trusted only while it is a regular file, the user's own, that no one else may write. One that others may read is
-/// made private.
+/// made private. A link is trusted only when it leads to such a file that is already closed to others.
 FileTrust private_file_trust(const QString& path);
 
 /// Config/ becomes the user's alone, and so do the files in it that are theirs and that no one else may write.

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -79,27 +80,44 @@ bool names_an_earlier_process(pid_t pid, const QByteArray& recorded)
     return !then.start.isEmpty() && !now.start.isEmpty() && then.start != now.start;
 }
 
-/// Tells this machine from another of the same name, as cloned or freshly installed ones often have; empty where the
-/// system does not say.
-QByteArray machine_id()
+QByteArray pid_namespace()
 {
-    return first_line_of("/etc/machine-id");
+    char link[64] = {};
+    const ssize_t size = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+    return size > 0 ? QByteArray(link, size) : QByteArray();
 }
 
-/// Whether a lock of a holder that gave this machine's name was made here.
+/// Tells this machine from another of the same name, as cloned or freshly installed ones often have. A bare container
+/// or changed root may keep no machine id: then the kernel's boot, with the process numbers that this program sees
+/// (containers of one kernel each have their own), and failing both the host name, stand in, which the lock says.
+/// Such a stand-in changes at a restart, after which the lock is judged as another machine's.
+QByteArray machine_identity()
+{
+    for (const char* kept : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        const QByteArray id = first_line_of(kept);
+        if (!id.isEmpty())
+            return id;
+    }
+    const QByteArray boot = first_line_of("/proc/sys/kernel/random/boot_id");
+    if (!boot.isEmpty())
+        return ("boot " + boot + ' ' + pid_namespace()).trimmed();
+    return "host " + QSysInfo::machineHostName().toUtf8();
+}
+
+/// Whether a lock of a holder that gave this machine's name was made here. One of an earlier version may name no
+/// machine.
 bool made_here(const QList<QByteArray>& lines)
 {
     if (lines.size() < 2 || QString::fromUtf8(lines[1]) != QSysInfo::machineHostName())
         return false;
     const QByteArray recorded = lines.value(3).trimmed();
-    const QByteArray ours = machine_id();
-    return recorded.isEmpty() || ours.isEmpty() || recorded == ours;
+    return recorded.isEmpty() || recorded == machine_identity();
 }
 
 QByteArray holder_text()
 {
     return QByteArray::number(::getpid()) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
-           ProcessIdentity::of(::getpid()).text() + '\n' + machine_id() + '\n';
+           ProcessIdentity::of(::getpid()).text() + '\n' + machine_identity() + '\n';
 }
 
 bool write_whole(const QString& path, const QByteArray& text)
@@ -167,25 +185,28 @@ std::optional<LockFile::Found> inspect(const QString& path)
 
 /// The kernel lock on a hidden file in the folder of the locks, which every program holds while it removes a lock:
 /// one that it judged stale, or its own. The file stays, since removing it would race with a program that has just
-/// opened it; a program that ends lets go of the kernel lock with it. Where the folder offers no such locks, a lock
-/// is removed without one.
+/// opened it; a program that ends lets go of the kernel lock with it. In a folder that several accounts share, the
+/// file is as open as the folder, so that each of them can take it, and one that an earlier version made for its
+/// maker alone is still taken for reading, which a kernel lock of this machine needs no more than.
 class RemovalGuard {
 public:
     explicit RemovalGuard(const QString& lock_path, int tries = 1)
+        : path_(QFileInfo(lock_path).path() + '/' + guard_name)
     {
-        descriptor_ = ::open(native(QFileInfo(lock_path).path() + "/.lock-guard"),
-                             O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (descriptor_ < 0)
+        if (!open_guard())
             return;
         for (int attempt = 1; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; ++attempt) {
-            if (errno != EWOULDBLOCK)
+            if (errno != EWOULDBLOCK) {
+                unusable(errno);
                 return;
+            }
             if (attempt >= tries) {
                 refused_ = true;
                 return;
             }
             ::usleep(retry_microseconds);
         }
+        held_ = true;
     }
     ~RemovalGuard()
     {
@@ -195,14 +216,87 @@ public:
     RemovalGuard(const RemovalGuard&) = delete;
     RemovalGuard& operator=(const RemovalGuard&) = delete;
 
+    bool held() const { return held_; }
     /// Another program is removing a lock at this moment.
     bool refused() const { return refused_; }
+    /// Why the guard cannot be taken at all; empty while it can.
+    const QString& problem() const { return problem_; }
+
+    static constexpr const char* guard_name = ".lock-guard";
 
 private:
     static constexpr int retry_microseconds = 10'000;
+    /// What stands at the guard's place is no file.
+    static constexpr int not_a_file_error = -1;
+    static constexpr int flags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 
+    static int open_existing(const QByteArray& at)
+    {
+        const int descriptor = ::open(at, O_RDWR | flags);
+        return descriptor < 0 && errno == EACCES ? ::open(at, O_RDONLY | flags) : descriptor;
+    }
+
+    bool open_guard()
+    {
+        const QByteArray at = native(path_);
+        struct stat folder;
+        if (::stat(native(QFileInfo(path_).path()), &folder) != 0)
+            return unusable(errno);
+        descriptor_ = open_existing(at);
+        if (descriptor_ < 0 && errno == ENOENT) {
+            descriptor_ = ::open(at, O_RDWR | O_CREAT | O_EXCL | flags, shared_mode(folder));
+            if (descriptor_ < 0 && errno == EEXIST)
+                descriptor_ = open_existing(at);
+        }
+        if (descriptor_ < 0)
+            return unusable(errno);
+        struct stat guard;
+        if (::fstat(descriptor_, &guard) != 0)
+            return unusable(errno);
+        if (!S_ISREG(guard.st_mode))
+            return unusable(not_a_file_error);
+        share_like(folder, guard);
+        return true;
+    }
+
+    /// The guard's maker gives each class of account that may write the folder the same right on the guard, and
+    /// reading to those that may only read it, as the folder's group. Where it may not, the guard stays as it is.
+    void share_like(const struct stat& folder, const struct stat& guard) const
+    {
+        if (guard.st_uid != ::geteuid())
+            return;
+        if (guard.st_gid != folder.st_gid)
+            (void)!::fchown(descriptor_, uid_t(-1), folder.st_gid);
+        if ((guard.st_mode & ALLPERMS) != shared_mode(folder))
+            ::fchmod(descriptor_, shared_mode(folder));
+    }
+
+    static mode_t shared_mode(const struct stat& folder)
+    {
+        mode_t mode = S_IRUSR | S_IWUSR;
+        const std::pair<mode_t, mode_t> classes[] = {{S_IWGRP, S_IRGRP}, {S_IWOTH, S_IROTH}};
+        for (const auto& [write, read] : classes)
+            mode |= (folder.st_mode & write) != 0 ? write | read : folder.st_mode & read;
+        return mode;
+    }
+
+    bool unusable(int error)
+    {
+        const QString why = error == not_a_file_error || error == ELOOP || error == EISDIR
+                                ? QStringLiteral("it is not an ordinary file")
+                                : QString::fromLocal8Bit(std::strerror(error));
+        problem_ = path_ + ": " + why;
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = -1;
+        return false;
+    }
+
+    QString path_;
     int descriptor_ = -1;
+    bool held_ = false;
     bool refused_ = false;
+    QString problem_;
 };
 
 /// What a lock names, line by line as `holder_text()` writes them. A number without a process is no holder.
@@ -268,12 +362,21 @@ LockFile::Attempt LockFile::place()
     return Attempt::Locked;
 }
 
+LockFile::Attempt LockFile::unguarded(bool refused, const QString& problem)
+{
+    if (refused)
+        return Attempt::InUse;
+    guard_problem_ = problem;
+    return Attempt::Unguarded;
+}
+
 LockFile::Attempt LockFile::try_lock()
 {
     if (locked_)
         return Attempt::Locked;
     holder_machine_.clear();
     holder_runs_here_ = false;
+    guard_problem_.clear();
     remove_unfinished_attempts(path_);
     const Attempt placed = place();
     if (placed != Attempt::InUse)
@@ -288,8 +391,8 @@ LockFile::Attempt LockFile::try_lock()
         return Attempt::InUse;
 
     const RemovalGuard guard(path_);
-    if (guard.refused())
-        return Attempt::InUse;
+    if (!guard.held())
+        return unguarded(guard.refused(), guard.problem());
     // Another program may have taken it over since it was judged, and made a lock of its own.
     const std::optional<Found> now = inspect(path_);
     if (now && !now->same_as(*found))
@@ -303,9 +406,10 @@ LockFile::Attempt LockFile::take_over()
 {
     if (locked_)
         return Attempt::Locked;
+    guard_problem_.clear();
     const RemovalGuard guard(path_);
-    if (guard.refused())
-        return Attempt::InUse;
+    if (!guard.held())
+        return unguarded(guard.refused(), guard.problem());
     if (const std::optional<Found> found = inspect(path_)) {
         if (!found->regular)
             return Attempt::NotAFile;

@@ -17,13 +17,16 @@ namespace zento {
 ///
 /// A stale lock is removed, and the new one put in its place, only while a kernel lock on a guard file in its folder is
 /// held, and only when it is still the lock that was judged stale: two programs that take over one stale lock at
-/// once never both hold it. A lock is removed by its holder only while it is still its own.
+/// once never both hold it. Where that guard cannot be taken (it is no ordinary file, the account may not open it, or
+/// the folder offers no kernel locks), a stale lock is left as it is, and `guard_problem()` says why. A lock is
+/// removed by its holder only while it is still its own.
 class LockFile {
 public:
     enum class Attempt {
         Locked,
         InUse,
-        NotAFile, ///< a folder, a pipe, a link or a device is where the lock belongs; it is left alone
+        NotAFile,  ///< a folder, a pipe, a link or a device is where the lock belongs; it is left alone
+        Unguarded, ///< the lock is stale, or its holder said to be gone, but the guard cannot be taken
         Failed,
     };
 
@@ -46,6 +49,8 @@ public:
     /// whether that is a process that runs here now.
     const QString& holder_machine() const { return holder_machine_; }
     bool holder_runs_here() const { return holder_runs_here_; }
+    /// After `Unguarded`: the guard's path and what keeps it from being taken.
+    const QString& guard_problem() const { return guard_problem_; }
 
     /// What a lock file is, as found at the lock's place.
     struct Found {
@@ -64,6 +69,8 @@ public:
 
 private:
     Attempt place();
+    /// Why a guard that was not taken stopped a removal.
+    Attempt unguarded(bool refused, const QString& problem);
     /// `found` becomes what the lock's place holds when it was judged.
     bool is_stale(Found& found);
     bool is_aged(const Found& found) const;
@@ -74,6 +81,7 @@ private:
     Found own_;
     QString holder_machine_;
     bool holder_runs_here_ = false;
+    QString guard_problem_;
 };
 
 } // namespace zento

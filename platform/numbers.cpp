@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace zento {
 namespace {
@@ -34,6 +37,27 @@ double round_half_even(double value, int decimals)
     const double scale = std::pow(10.0, decimals);
     const double scaled = value * scale;
     return std::isfinite(scaled) ? std::nearbyint(scaled) / scale + 0.0 : value;
+}
+
+double round_half_away(float value, int decimals)
+{
+    char buffer[64]; // The largest float has 39 digits before the point.
+    const auto [end, error] = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed);
+    if (!std::isfinite(value) || error != std::errc())
+        return value;
+
+    const std::string_view text(buffer, end);
+    const bool negative = text.front() == '-';
+    const std::string_view unsigned_text = text.substr(negative ? 1 : 0);
+    const std::size_t point = std::min(unsigned_text.find('.'), unsigned_text.size());
+    std::string digits(unsigned_text.substr(0, point));
+    std::string fraction(point < unsigned_text.size() ? unsigned_text.substr(point + 1) : std::string_view());
+    fraction.resize(std::max<std::size_t>(fraction.size(), std::size_t(decimals) + 1), '0');
+    digits += fraction.substr(0, std::size_t(decimals));
+
+    const double units = std::strtod(digits.c_str(), nullptr) + (fraction[std::size_t(decimals)] >= '5' ? 1 : 0);
+    const double magnitude = units / std::pow(10.0, decimals);
+    return (negative ? -magnitude : magnitude) + 0.0;
 }
 
 int round_to_int(double value)

@@ -9,6 +9,10 @@ namespace zento {
 /// Rounds to a number of decimals, halves to the even neighbour. Never gives a negative zero.
 double round_half_even(double value, int decimals = 0);
 
+/// Rounds a figure as it reads: its shortest text is rounded to a number of decimals, halves away from zero (so the
+/// float 3.705 gives 3.71, and -21.875 gives -21.88). Never gives a negative zero; what is not finite stays as it is.
+double round_half_away(float value, int decimals);
+
 /// Rounds half to even and limits the result to the range of int. Not-a-number gives 0.
 int round_to_int(double value);
 

@@ -7,6 +7,7 @@
 #include "platform/ini.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -79,6 +80,50 @@ QString taken_over_path()
 QString keys_file_path()
 {
     return config_folder() + "/keys.ini";
+}
+
+constexpr QByteArrayView taken_over_note = "The seals under secret.key cover the password record.\n";
+// Each level that was stored last, as it stands in Zento.ini, so that one put back from an earlier copy is known.
+constexpr QByteArrayView level_note = "LEVEL=";
+
+const IniFile& shipped_keys()
+{
+    static const IniFile shipped = IniFile::load(installed_data_folder() + "/keys.ini");
+    return shipped;
+}
+
+struct AdministratorFile {
+    QString path = QStringLiteral("/etc/zento/security.ini");
+    uid_t owner = 0;
+};
+
+AdministratorFile& administrator_file()
+{
+    static AdministratorFile file;
+    return file;
+}
+
+/// Whoever may write a folder on the way may put another file in its place. A folder that all may write but whose
+/// sticky bit is set, such as /tmp, lets no one else move what is in it.
+bool administrators_alone(const struct stat& status)
+{
+    const bool owned = status.st_uid == 0 || status.st_uid == administrator_file().owner;
+    const bool closed =
+        !(status.st_mode & (S_IWGRP | S_IWOTH)) || (S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX));
+    return owned && closed;
+}
+
+/// The folder and every one above it.
+bool folders_alone(QString folder)
+{
+    for (;; folder = QFileInfo(folder).path()) {
+        struct stat status;
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            !administrators_alone(status))
+            return false;
+        if (folder == "/")
+            return true;
+    }
 }
 
 /// Empty when the file is missing or damaged. One that others may change raises a Failure, and is never replaced.
@@ -223,19 +268,51 @@ bool earlier_seals_taken_over()
 
 void mark_earlier_seals_taken_over()
 {
-    write_file(taken_over_path(), "The seals under secret.key cover the password record.\n", FileAccess::OwnerOnly);
+    write_file(taken_over_path(), taken_over_note, FileAccess::OwnerOnly);
+}
+
+std::optional<QStringList> noted_security_levels()
+{
+    if (!earlier_seals_taken_over())
+        return std::nullopt;
+    try {
+        QStringList levels;
+        for (const QByteArray& line : read_file(taken_over_path()).split('\n')) {
+            if (line.startsWith(level_note))
+                levels += QString::fromLatin1(line.mid(level_note.size())).trimmed();
+        }
+        return levels;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+void note_security_levels(const QStringList& levels)
+{
+    QByteArray note = taken_over_note.toByteArray();
+    for (const QString& level : levels)
+        note += level_note.toByteArray() + level.toLatin1() + '\n';
+    write_file(taken_over_path(), note, FileAccess::OwnerOnly);
+}
+
+bool installation_keyed()
+{
+    return key_file_exists() || private_file_trust(taken_over_path()) != FileTrust::Missing;
 }
 
 QString built_in_key(const QString& section, const QString& name)
 {
-    static const IniFile shipped = IniFile::load(installed_data_folder() + "/keys.ini");
-
     // The user writes this file by hand, and an editor may leave it open to everyone.
     if (private_file_trust(keys_file_path()) == FileTrust::Trusted) {
         if (const auto value = IniFile::load(keys_file_path()).value(section, name))
             return *value;
     }
-    return shipped.value(section, name).value_or(QString());
+    return shipped_key(section, name);
+}
+
+QString shipped_key(const QString& section, const QString& name)
+{
+    return shipped_keys().value(section, name).value_or(QString());
 }
 
 QString refused_keys_file()
@@ -246,6 +323,41 @@ QString refused_keys_file()
 QString refused_key_file()
 {
     return private_file_trust(key_path()) == FileTrust::Refused ? key_path() : QString();
+}
+
+} // namespace zento
+
+namespace zento {
+
+QString administrator_security_file()
+{
+    return administrator_file().path;
+}
+
+FileTrust administrator_file_trust()
+{
+    const QString path = administrator_security_file();
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileTrust::Missing : FileTrust::Refused;
+
+    // A link is followed, so both the folders on the way to it and those on the way to the file itself count.
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !administrators_alone(status))
+        return FileTrust::Refused;
+    return folders_alone(QFileInfo(path).absolutePath()) && folders_alone(QFileInfo(file).path()) ? FileTrust::Trusted
+                                                                                                  : FileTrust::Refused;
+}
+
+void set_administrator_security_file(const QString& path, unsigned owner)
+{
+    administrator_file() = {path, static_cast<uid_t>(owner)};
+}
+
+void reset_administrator_security_file()
+{
+    administrator_file() = {};
 }
 
 } // namespace zento

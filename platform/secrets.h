@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,14 +40,39 @@ bool earlier_seals_taken_over();
 /// Raises a Failure.
 void mark_earlier_seals_taken_over();
 
+/// The levels last stored under the key, as noted beside it, most recent last; nothing when there is no note that can
+/// be believed, and an empty list when the note is of a release that noted none.
+std::optional<QStringList> noted_security_levels();
+/// Raises a Failure.
+void note_security_levels(const QStringList& levels);
+
+/// Whether this installation has ever had a key: the key file or the note beside it is there.
+bool installation_keyed();
+
 /// A password or code that the program is delivered with: from Config/keys.ini if that has it, else the shipped
 /// default. Empty when unset. It is never to be logged or shown. A keys.ini that others may change is not used.
 QString built_in_key(const QString& section, const QString& name);
+
+/// The same, but only as delivered, whatever Config/keys.ini says.
+QString shipped_key(const QString& section, const QString& name);
 
 /// The path of Config/keys.ini when it is there but not used, since others may change it; empty otherwise.
 QString refused_keys_file();
 
 /// The same for the key file.
 QString refused_key_file();
+
+/// The file in which an administrator sets the security level and the software password for every account:
+/// /etc/zento/security.ini.
+QString administrator_security_file();
+
+/// Missing, or trusted only while it and every folder above it belong to the administrator (root) and no one else may
+/// write them. One that the program cannot look at is refused.
+FileTrust administrator_file_trust();
+
+/// For tests: the administrator's file lies at `path`, and belongs to the administrator while `owner` owns it.
+void set_administrator_security_file(const QString& path, unsigned owner);
+/// For tests: back to /etc/zento/security.ini and root.
+void reset_administrator_security_file();
 
 } // namespace zento

@@ -24,11 +24,21 @@ QSettings open_settings()
 
 QString user_setting(const QString& section, const QString& key, const QString& fallback)
 {
+    if (private_file_trust(settings_path()) == FileTrust::Refused)
+        return fallback;
     return open_settings().value(section + u'/' + key, fallback).toString();
+}
+
+QString refused_user_settings_file()
+{
+    return private_file_trust(settings_path()) == FileTrust::Refused ? settings_path() : QString();
 }
 
 bool set_user_setting(const QString& section, const QString& key, const QString& value)
 {
+    // Nor is one that others may change written: the settings library would write what a link leads to.
+    if (private_file_trust(settings_path()) == FileTrust::Refused)
+        return false;
     try {
         make_folder(config_folder());
     } catch (const Failure&) {

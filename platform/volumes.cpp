@@ -2,16 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
+#include <climits>
 #include <future>
+#include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace zento {
 namespace {
 
-/// File systems that answer over a network, or from a user program.
-constexpr const char* hanging_types[] = {"nfs", "nfs4",   "cifs",      "smb3", "smbfs", "ncpfs", "afs",  "ceph",
-                                         "9p",  "lustre", "glusterfs", "gfs2", "ocfs2", "davfs", "fuse", "fuseblk"};
+/// File systems that answer over a network or from a user program, and automount points, which answer once their
+/// share is mounted, if ever.
+constexpr const char* hanging_types[] = {
+    "nfs",  "nfs4",  "cifs", "smb3", "smbfs",    "ncpfs", "afs",   "ceph", "9p",      "lustre", "glusterfs",
+    "gfs2", "ocfs2", "gpfs", "coda", "orangefs", "pvfs2", "davfs", "fuse", "fuseblk", "autofs",
+};
 
 bool may_hang(const QString& type)
 {
@@ -50,6 +57,53 @@ bool is_system_folder(const QString& root)
     return false;
 }
 
+std::optional<Volume> mounted_along(const QString& clean, const QList<Volume>& volumes)
+{
+    std::optional<Volume> deepest;
+    for (const Volume& volume : volumes) {
+        const bool holds = volume.root == "/" || clean == volume.root || clean.startsWith(volume.root + '/');
+        if (holds && (!deepest || volume.root.size() >= deepest->root.size()))
+            deepest = volume;
+    }
+    return deepest;
+}
+
+/// Where `path` leads, with the links along it followed as long as they lie on volumes that answer at once. Nothing is
+/// asked of a volume that may hang: from there on the path is taken as it stands.
+QString followed_on_answering_volumes(const QString& path, const QList<Volume>& volumes)
+{
+    // More than any sound chain of links, as the system counts them.
+    constexpr int most_links = 40;
+    QStringList rest = QDir::cleanPath(path).split('/', Qt::SkipEmptyParts);
+    QString reached;
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QString part = rest.takeFirst();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QString next = reached + '/' + part;
+        const std::optional<Volume> volume = mounted_along(next, volumes);
+        if (volume && volume->may_hang)
+            return QDir::cleanPath(next + '/' + rest.join('/'));
+        char target[PATH_MAX];
+        const ssize_t size = links < most_links ? ::readlink(QFile::encodeName(next), target, sizeof target) : -1;
+        if (size <= 0) {
+            reached = next;
+            continue;
+        }
+        ++links;
+        const QString leads_to = QFile::decodeName(QByteArray(target, size));
+        if (leads_to.startsWith('/'))
+            reached.clear();
+        rest = leads_to.split('/', Qt::SkipEmptyParts) + rest;
+    }
+    return reached.isEmpty() ? QStringLiteral("/") : reached;
+}
+
 } // namespace
 
 QByteArray system_mount_table()
@@ -77,21 +131,33 @@ QList<Volume> mounted_volumes(const QByteArray& mount_table)
 
 std::optional<Volume> volume_of(const QString& path, const QList<Volume>& volumes)
 {
-    const QString clean = QDir::cleanPath(path);
-    std::optional<Volume> deepest;
-    for (const Volume& volume : volumes) {
-        const bool holds = volume.root == "/" || clean == volume.root || clean.startsWith(volume.root + '/');
-        if (holds && (!deepest || volume.root.size() >= deepest->root.size()))
-            deepest = volume;
-    }
-    return deepest;
+    return mounted_along(followed_on_answering_volumes(path, volumes), volumes);
 }
 
-std::optional<bool> answer_within(std::chrono::milliseconds limit, std::function<bool()> ask)
+std::optional<bool> answer_within(std::chrono::milliseconds limit, std::function<bool()> ask, const QString& asked_of)
 {
-    std::promise<bool> promise;
-    std::future<bool> answer = promise.get_future();
-    std::thread([promise = std::move(promise), ask = std::move(ask)]() mutable { promise.set_value(ask()); }).detach();
+    // It outlives every thread that is left behind, even at the program's end.
+    struct Pending {
+        std::mutex mutex;
+        QSet<QString> asked_of;
+    };
+    static Pending& pending = *new Pending;
+    {
+        const std::lock_guard lock(pending.mutex);
+        if (pending.asked_of.contains(asked_of))
+            return std::nullopt;
+        pending.asked_of.insert(asked_of);
+    }
+    auto promise = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = promise->get_future();
+    std::thread([promise, ask = std::move(ask), asked_of] {
+        const bool result = ask();
+        {
+            const std::lock_guard lock(pending.mutex);
+            pending.asked_of.remove(asked_of);
+        }
+        promise->set_value(result);
+    }).detach();
     if (answer.wait_for(limit) != std::future_status::ready)
         return std::nullopt;
     return answer.get();

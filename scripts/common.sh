@@ -7,8 +7,16 @@ install_missing_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root with this one command, then try again:" >&2
+            echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -83,8 +83,7 @@ QString Get_Windows_Drive()
 
 qint64 Get_Disk_Free_Bytes(const QString& path)
 {
-    const QStorageInfo storage(path);
-    return storage.isValid() ? std::max<qint64>(storage.bytesAvailable(), 0) : 0;
+    return std::max<qint64>(free_bytes(path).value_or(0), 0);
 }
 
 int Count_Folder_Files(const QString& folder)

@@ -1,6 +1,7 @@
 #include "app/core/kept_passcodes.h"
 
 #include "app/core/log.h"
+#include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "platform/failure.h"
 #include "platform/secrets.h"
@@ -33,6 +34,15 @@ bool keep_passcode(const QString& section, const QString& key, int passcode)
 QString passcode_not_kept_text()
 {
     return language_text("PASSCODE_SETTING", "PASSCODE_NOT_KEPT");
+}
+
+QString factory_passcode_question()
+{
+    // A plain number written over the configuration's pass-code is no fault of the key, which the user would suspect.
+    constexpr int passcode_written_over_text = 2191;
+    const QString why = stored_passcode_written_over() ? resource_text(passcode_written_over_text)
+                                                       : language_text("PASSCODE_SETTING", "KEY_LOST");
+    return why + "\n\n" + language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION");
 }
 
 } // namespace zento

@@ -16,4 +16,7 @@ bool keep_passcode(const QString& section, const QString& key, int passcode);
 
 QString passcode_not_kept_text();
 
+/// Whether to issue with the factory pass-code, as the configuration's cannot be used: why, and the question.
+QString factory_passcode_question();
+
 } // namespace zento

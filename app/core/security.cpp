@@ -3,12 +3,17 @@
 #include "app/core/ini_edit.h"
 #include "app/core/ini_values.h"
 #include "app/core/log.h"
+#include "app/core/settings.h"
 #include "platform/failure.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
 #include "platform/secrets.h"
 #include "platform/user_settings.h"
 #include "platform/version.h"
 
 #include <QRandomGenerator>
+
+#include <utility>
 
 namespace zento {
 namespace {
@@ -148,22 +153,73 @@ std::optional<QString> sealed_level_text(SecurityLevel level, const QString& rec
 /// What the stored settings say, and whether they can be believed.
 struct SecurityState {
     SecurityLevel level = SECURITY_CONFIGURATION_AND_ISSUE;
-    QString record;       ///< the password record as it is stored, in whatever form, with its stamp
-    bool trusted = false; ///< whether the seal holds the record and the level as the program stored them
-    bool fresh = false;   ///< nothing was ever sealed here, so the record is taken as it stands, once
+    QString record;            ///< the password record as it is stored, in whatever form, with its stamp
+    bool trusted = false;      ///< whether the seal holds the record and the level as the program stored them
+    bool fresh = false;        ///< nothing is sealed here, so the record is taken as it stands, once
+    bool reset = false;        ///< fresh, though the installation had a key: security was reset, no record stands
+    bool administered = false; ///< the administrator's file rules, and nothing in Config/ counts
+    QString problem;           ///< why it is not believed, or what was reset, in English for the log
 };
 
-bool store(const QString& record, SecurityLevel level);
+const QString asked_everywhere =
+    QStringLiteral("so the software password is asked for everywhere, and no stored password is accepted");
+
+/// The administrator's file holds LEVEL, 1 to 3, and SETTING_A, the hash as Zento stores it, under [SEC]. It is read
+/// at each look, so that a change to it counts at once. One that cannot be used guards everything.
+std::optional<SecurityState> administered_state()
+{
+    const FileTrust trust = administrator_file_trust();
+    if (trust == FileTrust::Missing)
+        return std::nullopt;
+    SecurityState state;
+    state.administered = true;
+    const QString path = administrator_security_file();
+    if (trust == FileTrust::Refused) {
+        state.problem =
+            "Others than the administrator may change " + path + ", or Zento cannot look at it, " + asked_everywhere;
+        return state;
+    }
+    try {
+        const IniFile ini = IniFile::load(path);
+        bool valid = false;
+        const int level = ini.value("SEC", "LEVEL").value_or(QString()).trimmed().toInt(&valid);
+        const QString record = password_record(ini.value("SEC", password_setting.key).value_or(QString()).trimmed());
+        if (!valid || level < SECURITY_OFF || level > SECURITY_CONFIGURATION_AND_ISSUE)
+            state.problem = path + " holds no security level from 1 to 3, " + asked_everywhere;
+        else if (level != SECURITY_OFF && !is_password_hash(record))
+            state.problem = path + " holds no hashed software password, " + asked_everywhere;
+        else
+            state = {static_cast<SecurityLevel>(level), record, true, false, false, true, {}};
+    } catch (const Failure& failure) {
+        state.problem = "Zento cannot read " + path + " (" + failure.description() + "), " + asked_everywhere;
+    }
+    return state;
+}
+
+bool store(const QString& record, SecurityLevel level, bool first = false);
+
+/// A level taken over from the release before, in this run, in English for the log. The release before kept no note
+/// of the level it stored last, so an earlier copy of the settings looks the same: it is told at start-up.
+QString taken_over;
+
+void tell_taken_over(const QString& what)
+{
+    Append_Log_Line(what);
+    taken_over = what;
+}
 
 /// A level that an earlier release sealed under this key is sealed once more, together with the password record
 /// beside it, so that the update locks nobody out; from then on the earlier form is refused, since it does not cover
 /// the record. A record of a weaker form than the program's own hash was never stored by a release that sealed, so
-/// it came from elsewhere and stays refused.
+/// it came from elsewhere and stays refused. A level in this release's form whose note was removed is not taken over.
 void take_over_earlier_seal()
 {
     if (!existing_seal(QString()) || earlier_seals_taken_over())
         return;
-    const QString record = password_record(read(password_setting));
+    const QString stored = read(password_setting);
+    if (sealed_level(in_main_ini(level_setting), stored))
+        return;
+    const QString record = password_record(stored);
     if (const std::optional<SecurityLevel> level = sealed_level(in_main_ini(level_setting), std::nullopt)) {
         if (!record.isEmpty() && (!is_password_hash(record) || is_weaker_hash(record))) {
             Append_Log_Line("The security level of an earlier release stands beside a password in a weaker form, so "
@@ -172,7 +228,8 @@ void take_over_earlier_seal()
             Append_Log_Line("The security level of an earlier release could not be sealed again");
             return;
         } else {
-            Append_Log_Line("The security level of an earlier release was sealed again with the software password");
+            tell_taken_over("The security level of an earlier release was sealed again with the software password");
+            return;
         }
     }
     try {
@@ -182,37 +239,131 @@ void take_over_earlier_seal()
     }
 }
 
+/// Whether the level is one that Zento stored last. The release before noted none, and the one that it stored is
+/// noted once.
+bool noted_as_last(const QString& stored, SecurityState& state)
+{
+    const std::optional<QStringList> noted = noted_security_levels();
+    if (noted && noted->isEmpty()) {
+        try {
+            note_security_levels({stored});
+            tell_taken_over("The security level that the release before stored is noted as the last one");
+            return true;
+        } catch (const Failure& failure) {
+            tell_taken_over("The security level that the release before stored could not be noted as the last one: " +
+                            failure.description());
+            return true;
+        }
+    }
+    if (noted && noted->contains(stored))
+        return true;
+    const QString why = noted ? "The security level and the software password are not the ones that Zento stored "
+                                "last: they were put back from an earlier copy"
+                              : "The note of the security level that Zento stored last is missing";
+    state.problem = why + ", " + asked_everywhere;
+    return false;
+}
+
+/// Whether this installation has had a key and a sealed level, which a fresh start would not have: the key's note,
+/// or a pass-code that it encrypted.
+bool had_key()
+{
+    return installation_keyed() || is_protected(Read_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE").trimmed());
+}
+
+QString untrusted_reason()
+{
+    if (const QString refused = refused_key_file(); !refused.isEmpty())
+        return "Others may change " + refused + ", so the security level cannot be checked, " + asked_everywhere;
+    if (read(level_setting).size() < shortest_setting)
+        return "The security level is missing, " + asked_everywhere;
+    if (!key_file_exists())
+        return "The key file that seals the security level was removed, so the level was changed outside Zento, " +
+               asked_everywhere;
+    return "The security level or the software password was changed outside Zento, or comes from an earlier release, " +
+           asked_everywhere;
+}
+
 SecurityState security_state()
 {
+    if (std::optional<SecurityState> state = administered_state())
+        return *state;
     take_over_earlier_seal();
     SecurityState state;
     state.record = read(password_setting);
     const QString stored = in_main_ini(level_setting);
     if (const std::optional<SecurityLevel> level = sealed_level(stored, state.record)) {
+        if (!noted_as_last(stored, state))
+            return state;
         state.level = *level;
         state.trusted = true;
         return state;
     }
-    // Before the first start, and after an administrator's reset, there is neither a key nor a level. An earlier
-    // release's password then stands, and the next correct entry rewrites it.
-    if (!key_file_exists() && read(level_setting).size() < shortest_setting) {
-        state.level = holds_password(state.record) ? SECURITY_CONFIGURATION_AND_ISSUE : SECURITY_OFF;
+    // Before the first start, and after a reset, there is neither a key nor a level. An earlier release's password
+    // then stands, and the next correct entry rewrites it; after a reset no password stands, as nothing sealed it.
+    // Releases before the key stored the level unsealed: where nothing shows that there was a key, it is theirs, and
+    // taken no lower than the password asks.
+    const bool keyed = had_key();
+    if (!key_file_exists() && (read(level_setting).size() < shortest_setting || !keyed)) {
         state.trusted = true;
         state.fresh = true;
+        state.reset = keyed;
+        if (state.reset) {
+            state.record.clear();
+            state.level = SECURITY_OFF;
+            state.problem = "The security was reset: the key file " + config_folder() +
+                            "/secret.key and the security level were removed, so security is off and no stored "
+                            "password is accepted until a new one is chosen";
+        } else {
+            state.level = holds_password(state.record) ? SECURITY_CONFIGURATION_AND_ISSUE : SECURITY_OFF;
+        }
+        return state;
     }
+    state.problem = untrusted_reason();
     return state;
 }
 
 /// The record, newly stamped, goes with its level in one write, so that no moment holds the one without the other.
-bool store(const QString& record, SecurityLevel level)
+/// The new level is noted before it is written, beside the one that it replaces, so that a store that is cut off
+/// leaves a level that is noted. The first store of an installation also encrypts a pass-code that it kept plain.
+bool store(const QString& record, SecurityLevel level, bool first)
 {
     const QString stored = stamped(record);
     const std::optional<QString> sealed = sealed_level_text(level, stored);
-    return sealed && edit_ini_file(Main_Ini_File(), [&](IniFile& ini) {
-               if (stored != record || is_password_hash(record))
-                   ini.set_value("SEC", password_setting.key, stored);
-               ini.set_value("SEC", level_setting.key, *sealed);
-           });
+    if (!sealed)
+        return false;
+    const QString replaced = in_main_ini(level_setting);
+    const QStringList noted = noted_security_levels().value_or(QStringList());
+    try {
+        note_security_levels(noted.contains(replaced) ? QStringList{replaced, *sealed} : QStringList{*sealed});
+    } catch (const Failure& failure) {
+        Append_Log_Line("The security level could not be noted: " + failure.description());
+        return false;
+    }
+    const bool written = edit_ini_file(Main_Ini_File(), [&](IniFile& ini) {
+        if (stored != record || is_password_hash(record))
+            ini.set_value("SEC", password_setting.key, stored);
+        ini.set_value("SEC", level_setting.key, *sealed);
+        if (first)
+            encrypt_plain_passcode(ini);
+    });
+    if (!written)
+        return false;
+    try {
+        note_security_levels({*sealed});
+    } catch (const Failure& failure) {
+        Append_Log_Line("The security level that was replaced is still noted: " + failure.description());
+    }
+    return true;
+}
+
+bool refuse_administered(const SecurityState& state)
+{
+    if (!state.administered)
+        return false;
+    Append_Log_Line("The security level and the software password are set by the administrator in " +
+                    administrator_security_file() + ", so they are not changed");
+    return true;
 }
 
 } // namespace
@@ -220,13 +371,15 @@ bool store(const QString& record, SecurityLevel level)
 bool Is_Software_Password_Set()
 {
     const SecurityState state = security_state();
-    return !state.trusted || holds_password(state.record);
+    return state.administered || !state.trusted || holds_password(state.record);
 }
 
 bool Save_Software_Password(const QString& password)
 {
     const SecurityState state = security_state();
-    return store(hash_password(password.trimmed()), state.level);
+    if (refuse_administered(state))
+        return false;
+    return store(hash_password(password.trimmed()), state.level, state.fresh && !state.reset);
 }
 
 bool Check_Software_Password(const QString& entry)
@@ -237,6 +390,8 @@ bool Check_Software_Password(const QString& entry)
         return false;
     const QString password = entry.trimmed();
     const QString record = password_record(state.record);
+    if (state.administered)
+        return is_password_hash(record) && password_matches(password, record);
     if (is_password_hash(record)) {
         if (!password_matches(password, record))
             return false;
@@ -258,7 +413,9 @@ bool Check_Software_Password(const QString& entry)
 
 bool check_master_code(const QString& entry)
 {
-    const QString code = built_in_key("SECURITY", "MASTER_CODE");
+    // Where the administrator rules, nothing in Config/ opens the program.
+    const QString code =
+        security_is_administered() ? shipped_key("SECURITY", "MASTER_CODE") : built_in_key("SECURITY", "MASTER_CODE");
     if (code.isEmpty() || entry.trimmed() != code)
         return false;
     Append_Log_Line("Master code accepted in place of the software password");
@@ -278,28 +435,38 @@ SecurityLevel Get_Security_Level()
     // Editing the files must not switch the password off, nor put in one that someone else knows: the password is
     // asked for everywhere, and only the master code or an administrator's reset opens the program again. The level
     // is left as it was found, since sealing it now would make the record that it came with trusted.
-    Append_Log_Line(security_problem());
+    Append_Log_Line(state.problem);
     return SECURITY_CONFIGURATION_AND_ISSUE;
 }
 
 QString security_problem()
 {
     const SecurityState state = security_state();
-    if (state.trusted)
-        return {};
-    if (const QString refused = refused_key_file(); !refused.isEmpty())
-        return "Others may change " + refused +
-               ", so the security level cannot be checked and the software password is asked for everywhere";
-    if (read(level_setting).size() < shortest_setting)
-        return "The security level is missing, so the software password is asked for everywhere, and no stored "
-               "password is accepted";
-    return "The security level or the software password was changed outside Zento, or comes from an earlier "
-           "release, so the software password is asked for everywhere, and no stored password is accepted";
+    return state.trusted ? QString() : state.problem;
+}
+
+QString security_reset()
+{
+    const SecurityState state = security_state();
+    return state.reset ? state.problem : QString();
+}
+
+QString take_security_take_over()
+{
+    return std::exchange(taken_over, QString());
+}
+
+bool security_is_administered()
+{
+    return administrator_file_trust() != FileTrust::Missing;
 }
 
 bool Save_Security_Level(SecurityLevel level)
 {
-    return store(password_record(read(password_setting)), level);
+    const SecurityState state = security_state();
+    if (refuse_administered(state))
+        return false;
+    return store(password_record(state.record), level, state.fresh && !state.reset);
 }
 
 QString Make_Filler_Text(int count)

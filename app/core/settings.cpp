@@ -202,6 +202,8 @@ void write_passcode(IniFile& ini, int passcode)
 }
 
 bool passcode_unreadable = false;
+bool passcode_refused = false;
+bool passcode_written_over = false;
 
 /// Given at a first issue; stands in for `tag_passcode`.
 std::optional<int> given_passcode;
@@ -209,18 +211,33 @@ std::optional<int> given_passcode;
 void read_passcode(IniFile& ini)
 {
     passcode_unreadable = false;
+    passcode_refused = false;
+    passcode_written_over = false;
     const std::optional<QString> stored = present_value(ini, main_config, passcode_key);
     if (!stored) {
         write_passcode(ini, factory_passcode());
         return;
     }
-    // Earlier releases stored the plain number.
-    if (const std::optional<int> passcode = whole_number(unprotect(*stored).value_or(*stored))) {
+    if (is_protected(*stored)) {
+        if (const std::optional<int> passcode = whole_number(unprotect(*stored).value_or(QString()))) {
+            Software_Settings.tag_passcode = *passcode;
+            return;
+        }
+    } else if (const std::optional<int> passcode = whole_number(*stored); passcode && !installation_keyed()) {
+        // Earlier releases stored the plain number, before there was a key. It is encrypted at once, as a plain
+        // number is refused once there is a key.
         Software_Settings.tag_passcode = *passcode;
-    } else {
-        passcode_unreadable = true;
-        Append_Log_Line("The stored tag pass-code cannot be read; the factory pass-code is used for this run");
+        write_passcode(ini, *passcode);
+        return;
     }
+    passcode_unreadable = true;
+    // Whoever can write Zento.ini can put any number there, but only the key makes one that it reads back.
+    passcode_refused = key_file_exists() && refused_key_file().isEmpty();
+    passcode_written_over = passcode_refused && !is_protected(*stored) && whole_number(*stored).has_value();
+    Append_Log_Line(passcode_refused ? "The stored tag pass-code is not one that Zento encrypted with its key file, so "
+                                       "it is refused and the factory pass-code is used for this run"
+                                     : "The stored tag pass-code cannot be read; the factory pass-code is used for "
+                                       "this run");
 }
 
 void write_accessory_placeholders(IniFile& ini)
@@ -299,6 +316,8 @@ bool Save_Config(std::optional<int> new_passcode)
     if (new_passcode) {
         forget_run_passcode();
         passcode_unreadable = false;
+        passcode_refused = false;
+        passcode_written_over = false;
     }
 
     Settings stored = Software_Settings;
@@ -310,9 +329,8 @@ bool Save_Config(std::optional<int> new_passcode)
             ini.set_value(field.section, field.key,
                           std::visit([&stored](auto member) { return stored_text(stored.*member); }, field.member));
 
-        const std::optional<int> plain = whole_number(ini.value(main_config, passcode_key).value_or(QString()));
-        if (const std::optional<int> passcode = new_passcode ? new_passcode : plain)
-            write_passcode(ini, *passcode);
+        if (new_passcode)
+            write_passcode(ini, *new_passcode);
     });
 }
 
@@ -341,11 +359,29 @@ bool stored_passcode_unreadable()
     return passcode_unreadable;
 }
 
+bool stored_passcode_refused()
+{
+    return passcode_refused;
+}
+
+bool stored_passcode_written_over()
+{
+    return passcode_written_over;
+}
+
+void encrypt_plain_passcode(IniFile& ini)
+{
+    if (const std::optional<int> plain = whole_number(ini.value(main_config, passcode_key).value_or(QString())))
+        write_passcode(ini, *plain);
+}
+
 void reset_settings()
 {
     Software_Settings = {};
     forget_run_passcode();
     passcode_unreadable = false;
+    passcode_refused = false;
+    passcode_written_over = false;
 }
 
 int factory_passcode()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/logger_types.h"
+#include "platform/ini.h"
 
 #include <QString>
 
@@ -88,6 +89,16 @@ bool Load_Config();
 /// Stores the settings in one atomic write; false when that failed. The stored pass-code changes only to a
 /// `new_passcode`, which also ends the use of a `run_passcode()` given at an issue.
 [[nodiscard]] bool Save_Config(std::optional<int> new_passcode = std::nullopt);
+
+/// The configuration holds a pass-code that the key file is there to read, but it is not one that Zento encrypted with
+/// it: damaged, written over, or a plain number, which only an installation that never had a key may hold.
+bool stored_passcode_refused();
+/// Refused, as above, for being a plain number: the key is not to blame.
+bool stored_passcode_written_over();
+
+/// As an installation gets its first key: a pass-code that it kept as a plain number, as releases before the key did,
+/// is encrypted. From then on a plain number is refused.
+void encrypt_plain_passcode(IniFile& ini);
 
 /// The pass-code with which tags leave the factory.
 int factory_passcode();

@@ -61,6 +61,21 @@ QString Get_Axis_Title_Text(const Graph_Information& channel, const QString& sec
     return title.isEmpty() ? "?" : title;
 }
 
+QString Get_Unit_Text(const Graph_Information& channel)
+{
+    if (channel.GraphScale == scale_milliamps)
+        return "mA";
+    if (channel.GraphScale == scale_temperature)
+        return Get_Temperature_Unit_Text();
+    // The other titles end in their unit in brackets, in the words of the language in force.
+    const char* key = kind_of(channel.GraphScale).title_key;
+    if (!key)
+        return channel.Custom_Units.trimmed();
+    const QString title = language_text("MULTI_GRAPH", key).trimmed();
+    const qsizetype open = title.lastIndexOf('(');
+    return open >= 0 && title.endsWith(')') ? title.mid(open + 1, title.size() - open - 2).trimmed() : QString();
+}
+
 int axis_decimals(int scale)
 {
     return kind_of(scale).decimals;

@@ -17,6 +17,8 @@ int Count_Graph_Profiles(const Logger& logger);
 
 /// The title of an axis that carries this channel, from a section of the language file; "?" when there is none.
 QString Get_Axis_Title_Text(const Graph_Information& channel, const QString& section);
+/// The unit of the values that such an axis shows ("°F", "%RH", "mA", a scaled channel's own); empty for counts.
+QString Get_Unit_Text(const Graph_Information& channel);
 /// The decimals with which values of such an axis are shown.
 int axis_decimals(int scale);
 

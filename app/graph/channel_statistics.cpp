@@ -32,14 +32,18 @@ std::optional<StatisticsTexts> texts_of(const GraphTrace& trace, const ChannelSt
     if (view && (minimum > view->high || view->low > maximum))
         return std::nullopt;
 
-    // Rounded in the unit shown, and written without the zeros that end them.
+    // Rounded in the unit shown and written with the same decimals, so that the figures of a row agree: the range is
+    // the shown maximum less the shown minimum.
     const int decimals = statistics_decimals(trace.info->InputType);
-    return StatisticsTexts{value_text(maximum, decimals),
-                           value_text(minimum, decimals),
-                           value_text(to_shown(scale, statistics.mean), decimals),
-                           value_text(maximum - minimum, decimals),
-                           statistics.mkt ? value_text(to_shown(scale, *statistics.mkt), mkt_decimals)
-                                          : value_text(std::nullopt, 0),
+    const auto figure = [decimals](float value) { return round_half_away(value, decimals); };
+    const QString mkt =
+        statistics.mkt ? fixed_value_text(round_half_away(to_shown(scale, *statistics.mkt), mkt_decimals), mkt_decimals)
+                       : value_text(std::nullopt, 0);
+    return StatisticsTexts{fixed_value_text(figure(maximum), decimals),
+                           fixed_value_text(figure(minimum), decimals),
+                           fixed_value_text(figure(to_shown(scale, statistics.mean)), decimals),
+                           fixed_value_text(figure(maximum) - figure(minimum), decimals),
+                           mkt,
                            lethality ? lethality_text(*lethality) : value_text(std::nullopt, 0)};
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/loggers/channel_scaling.h"
+#include "app/loggers/default_channel_names.h"
 #include "platform/at_once.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
@@ -34,7 +35,14 @@ bool is_drawn(const Logger& logger, int channel)
 
 QString GraphTrace::label() const
 {
-    return language_text("MULTI_GRAPH", "CHANNEL") + QString::number(channel);
+    // Named as the channel tree names the channel.
+    return language_text("MULTI_GRAPH", "CHANNEL") + ' ' + QString::number(channel);
+}
+
+QString GraphTrace::heading() const
+{
+    const QString unit = Get_Unit_Text(*info);
+    return unit.isEmpty() ? label() : label() + " (" + unit + ')';
 }
 
 bool GraphTrace::measures_temperature() const
@@ -219,7 +227,7 @@ QString unknown_input_note(const Logger& logger)
         const Graph_Information& info = logger.Graph_Info[std::size_t(channel - 1)];
         if (info.ShowOnGraph && !has_known_input_type(logger, channel))
             lines << language_text("EXCHANGE_PROBLEMS", "UNKNOWN_INPUT_TYPE")
-                         .arg(QString("CH%1 %2").arg(channel).arg(info.Descriptor).trimmed())
+                         .arg((short_channel_name(channel) + ' ' + info.Descriptor).trimmed())
                          .arg(info.InputType);
     }
     return lines.join('\n');

@@ -34,8 +34,10 @@ struct GraphTrace {
     std::optional<ChartRange> stored_extremes;
     std::optional<ChartRange> shown_extremes; ///< Of `shown`, for the chart.
 
-    /// "Channel1", as the legend and the readings table name it.
+    /// "Channel 1", as the legend and the readings table name it.
     QString label() const;
+    /// The label with the unit of the values shown, "Channel 1 (°F)", as the readings table heads its column.
+    QString heading() const;
     /// Whether MKT, lethality and time above a temperature apply.
     bool measures_temperature() const;
     /// The highest reading as it is stored: degrees Celsius on a temperature axis.

@@ -6,6 +6,7 @@
 #include "app/core/machine.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/alarm_warning.h"
 #include "app/loggers/input_type_text.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace inputs;
 
 constexpr int onewire_manifest_line = 32;
+constexpr int only_flagged_alarm_text = 2180;
 constexpr int mk3_manifest_line = 64;
 
 QString unit_text(const UniversalInputClass& input)
@@ -95,9 +97,12 @@ QString Get_Input_Range_Text(const Logger& logger, int channel)
         .trimmed();
 }
 
-QString alarm_state_text(const Graph_Information& channel)
+QString alarm_state_text(const Logger& logger, const Graph_Information& channel, std::span<const float> readings)
 {
     QString alarm = channel.AlarmOccured ? language_text("GRAPH_TREE", "ALARM_OCCURRED") : QString();
+    // A 1-Wire logger's file keeps its alarm as one flag, which may have been the logger's alone.
+    if (is_onewire_type(logger.logger_type) && alarm_only_flagged(channel, readings))
+        alarm += " [" + resource_text(only_flagged_alarm_text) + ']';
     if (shown_download().checksum_failed) {
         const QString checksum = language_text("GRAPH_TREE", "BAD_CHECKSUM");
         return channel.AlarmOccured ? alarm + " [" + checksum + ']' : checksum;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // What the graph window says about a logger and its channels.
@@ -22,7 +23,8 @@ QString input_type_text(const Logger& logger, int channel);
 /// Empty for a channel that is not scaled.
 QString Get_Input_Range_Text(const Logger& logger, int channel);
 
-QString alarm_state_text(const Graph_Information& channel);
+/// Says so when only the logger's own flag reports the alarm, and none of the channel's readings goes beyond a limit.
+QString alarm_state_text(const Logger& logger, const Graph_Information& channel, std::span<const float> readings);
 /// What a title ends with when the readings on show failed their checksum.
 QString checksum_remark();
 QString graph_title_text(const Logger& logger, const QString& serial_no);

@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
+#include "app/loggers/default_channel_names.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -142,8 +143,7 @@ ChartTable Construct_Table_Annotation(const GraphData& data, const Measurement& 
     for (const GraphTrace* trace : data.traces_by_channel()) {
         if (trace->info->HIDE)
             continue;
-        const QString name = trace->info->Descriptor.trimmed();
-        table[0].push_back({name.isEmpty() ? trace->label() : name});
+        table[0].push_back({shown_channel_name(*trace->info, trace->channel)});
         const QStringList cells = value_column(data, *trace, cursors);
         for (int row = 0; row < cells.size(); ++row)
             table[row + 1].push_back({cells[row], legible(trace->colour)});

@@ -149,7 +149,7 @@ Column channel_column(const GraphData& data, const GraphTrace& trace)
     const int decimals = trace.decimals < statistics_most || most <= statistics_most
                              ? std::min(trace.decimals, most)
                              : resolution_of(trace.readings, scale, most);
-    return {trace.label(), [&trace, scale, decimals](int reading) {
+    return {trace.heading(), [&trace, scale, decimals](int reading) {
                 return fixed_value_text(to_shown(scale, trace.readings[reading]), decimals);
             }};
 }

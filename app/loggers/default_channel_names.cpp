@@ -18,4 +18,17 @@ void show_default_channel_names_in_language(Logger& logger)
     }
 }
 
+QString short_channel_name(int channel)
+{
+    return language_text("GRAPH_BUTTON_BAR", "CH") + QString::number(channel);
+}
+
+QString shown_channel_name(const Graph_Information& info, int channel)
+{
+    // Loggers and older files store "CH1" where no name was given.
+    const QString name = info.Descriptor.trimmed();
+    const bool unnamed = name.isEmpty() || name.compare("CH" + QString::number(channel), Qt::CaseInsensitive) == 0;
+    return unnamed ? short_channel_name(channel) : name;
+}
+
 } // namespace zento

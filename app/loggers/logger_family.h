@@ -32,6 +32,8 @@ struct ReadWatch {
     /// The logger has answered, and its records are being read.
     std::function<void()> reading = [] {};
     std::function<void(int percent)> progress = [](int) {};
+    /// What the read does now, in the user's words.
+    std::function<void(const QString& step)> step = [](const QString&) {};
     /// Of `total` readings, `current` are in, with an estimate of the days that the rest will take.
     std::function<void(int current, int total, double remaining_days)> download_progress = [](int, int, double) {};
     /// The log's download begins (true) or has ended (false): the progress then speaks of time taken and to come.

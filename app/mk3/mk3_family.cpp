@@ -1,6 +1,7 @@
 #include "app/mk3/mk3_family.h"
 
 #include "app/core/command_status.h"
+#include "app/core/texts.h"
 #include "app/mk3/issue_mk3.h"
 #include "app/mk3/mk3_port.h"
 #include "app/mk3/mk3_reading.h"
@@ -28,6 +29,7 @@ DeviceStatus Mk3Family::identify(const QString&) const
 ReadOutcome Mk3Family::read(const QString&, const ReadWatch& watch) const
 {
     const Mk3Session session;
+    watch.step(language_text("READ_TAG", "LOOKING_ON_READER"));
     if (TAG_COMMAND_STATUS found = find_mk3_tag(); !found)
         return ReadOutcome::none_found(std::move(found));
     CommandResult<FamilyDownload> read = read_mk3_tag(Mk3ReadMode::Download, watch);

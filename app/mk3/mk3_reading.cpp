@@ -30,12 +30,17 @@ ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
 FamilyDownload attempt_read(Mk3ReadMode mode, const ReadWatch& watch)
 {
     watch.progress(0);
+    // Read for an issue, the window keeps saying that the tag stays on the reader until it has been programmed.
+    if (mode == Mk3ReadMode::Download)
+        watch.step(language_text("READ_TAG", "READING_SETTINGS"));
     open_mk3_port(port_settling_time);
 
     Mk3Snapshot tag = read_mk3_snapshot(mk3_control(), watch.progress);
     FamilyDownload download{.record_type = tag.identity.logger_type};
-    if (mode == Mk3ReadMode::Download)
+    if (mode == Mk3ReadMode::Download) {
+        watch.step(language_text("READ_TAG", "DOWNLOADING"));
         download_mk3_log(mk3_control(), Software_Settings.company_name, tag);
+    }
     if (!tag.download.readings.empty())
         download.record_sample_rate = tag.download.interval_days;
 

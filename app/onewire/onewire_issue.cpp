@@ -36,6 +36,8 @@ enum Text {
     owner_failed = 1472,
     manifest_failed = 1473,
     manifest_set = 1474,
+    calibration_sent = 2061,
+    looking_for_logger = 2062,
 };
 
 constexpr Range humidity_range{0, 100};
@@ -202,7 +204,7 @@ private:
         if (!mission_.new_calibration)
             return;
         require(control_.Write_Button_Calibration(VT61T::engineering_password(), new_calibration()), no_communication);
-        progress_.print(" Sending new user calibration information");
+        progress_.print(resource_text(calibration_sent));
     }
 
     void start()
@@ -283,6 +285,7 @@ LoggerOnReader describe_button(const ButtonSnapshot& button)
 DeviceStatus Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress)
 {
     clear_loggers();
+    progress.step(step_percent, resource_text(looking_for_logger));
     DeviceStatus reached = reach_1wire_logger();
     if (!reached)
         return reached;

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/loggers/alarm_warning.h"
 #include "app/loggers/default_channel_names.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/onewire/onewire_pages.h"
@@ -94,7 +95,17 @@ Graph_Information trace(Channel channel, bool shown)
             .AlarmHi = 100};
 }
 
-/// The chip compares its uncorrected readings with the limits, so the corrected ones are tested as well.
+bool temperature_flagged(const ButtonStatus& status)
+{
+    return status.low_alarm_seen || status.high_alarm_seen;
+}
+
+bool humidity_flagged(const ButtonStatus& status)
+{
+    return status.low_humidity_alarm_seen || status.high_humidity_alarm_seen;
+}
+
+/// An alarm that only the logger's flag reports is kept as an alarm all the same, and told apart where it is read.
 Graph_Information alarmed_trace(Channel channel, const Generic_TempRHClass& input, bool alarm_seen,
                                 const std::vector<float>& values)
 {
@@ -102,8 +113,7 @@ Graph_Information alarmed_trace(Channel channel, const Generic_TempRHClass& inpu
     result.AlarmsEnabled = input.Alarm_Enabled;
     result.AlarmHi = input.Alarm_Hi;
     result.AlarmLo = input.Alarm_Lo;
-    const auto outside = [&](float value) { return value < input.Alarm_Lo || value > input.Alarm_Hi; };
-    result.AlarmOccured = input.Alarm_Enabled && (alarm_seen || std::ranges::any_of(values, outside));
+    result.AlarmOccured = input.Alarm_Enabled && (alarm_seen || crosses_a_limit(result, values));
     return result;
 }
 
@@ -111,15 +121,13 @@ void add_traces(iButton_Class& logger, const ButtonSnapshot& button)
 {
     const ButtonStatus& status = button.status;
     auto& traces = logger.Graph_Info;
-    traces.push_back(alarmed_trace(Temperature, logger.iButton_Temp_Channel,
-                                   status.low_alarm_seen || status.high_alarm_seen, button.log.temperature));
+    traces.push_back(
+        alarmed_trace(Temperature, logger.iButton_Temp_Channel, temperature_flagged(status), button.log.temperature));
     logger.Log_Params.Alarm_Flags = traces[Temperature].AlarmOccured;
     if (button.type != DS1923)
         return;
 
-    traces.push_back(alarmed_trace(Humidity, logger.iButton_RH_Channel,
-                                   status.low_humidity_alarm_seen || status.high_humidity_alarm_seen,
-                                   button.log.humidity));
+    traces.push_back(alarmed_trace(Humidity, logger.iButton_RH_Channel, humidity_flagged(status), button.log.humidity));
     logger.Log_Params.Alarm_Flags |= traces[Humidity].AlarmOccured << 1;
     for (const Channel derived : {DewPoint, AbsoluteHumidity})
         traces.push_back(trace(derived, traces[Temperature].ShowOnGraph && traces[Humidity].ShowOnGraph));
@@ -136,6 +144,17 @@ void summarise(const std::vector<float>& values, float& lowest, float& mean, flo
 }
 
 } // namespace
+
+QStringList alarms_only_flagged(const iButton_Class& logger, const ButtonSnapshot& button)
+{
+    const std::vector<float>* values[] = {&button.log.temperature, &button.log.humidity};
+    QStringList names;
+    for (const Channel channel : {Temperature, Humidity}) {
+        if (channel < std::ssize(logger.Graph_Info) && alarm_only_flagged(logger.Graph_Info[channel], *values[channel]))
+            names << logger.Graph_Info[channel].Descriptor;
+    }
+    return names;
+}
 
 CommandResult<ButtonSnapshot> read_button_snapshot(VT61T& control)
 {

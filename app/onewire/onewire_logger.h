@@ -50,4 +50,9 @@ std::unique_ptr<iButton_Class> build_button_logger(const ButtonSnapshot& button,
 
 RMA_READ_RECORD return_record_of_read(const ButtonSnapshot& button);
 
+/// The names of the channels whose alarm only the logger's own flag reports: none of their corrected readings goes
+/// beyond a limit. The chip compares its uncorrected readings in steps of the limit's code, and the reading that set
+/// the flag may since have been overwritten.
+QStringList alarms_only_flagged(const iButton_Class& logger, const ButtonSnapshot& button);
+
 } // namespace zento

@@ -1,5 +1,6 @@
 #include "app/onewire/onewire_reading.h"
 
+#include "app/core/log.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
 #include "app/onewire/onewire_port.h"
@@ -49,13 +50,19 @@ CommandResult<FamilyDownload> read_1wire_logger(ButtonReadMode mode, const ReadW
     }
 
     ButtonReadings readings = button_readings(*button);
-    FamilyDownload read{.logger = build_button_logger(*button, configured_line_defaults()),
+    std::unique_ptr<iButton_Class> logger = build_button_logger(*button, configured_line_defaults());
+    QStringList only_flagged = alarms_only_flagged(*logger, *button);
+    FamilyDownload read{.logger = std::move(logger),
                         .readings = std::move(readings.readings),
                         .reading_count = std::size_t(button->reading_count()),
                         .temperature_readings = true};
     if (button->reading_count() > 0)
         Add_RMA_Read_History(return_record_of_read(*button));
-    read.details = std::make_shared<const ButtonRead>(std::move(*button), readings.failed_dew_points);
+    for (const QString& channel : only_flagged)
+        Append_Log_Line("The alarm flag of " + button->serial_number + " is set for " + channel +
+                        ", though none of its corrected readings goes beyond a limit");
+    read.details =
+        std::make_shared<const ButtonRead>(std::move(*button), readings.failed_dew_points, std::move(only_flagged));
     return read;
 }
 

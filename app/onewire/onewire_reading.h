@@ -10,13 +10,16 @@ enum class ButtonReadMode { Settings, Download };
 
 /// What the logger told besides its download, which the read window's side tells from.
 struct ButtonRead : ReadDetails {
-    ButtonRead(ButtonSnapshot button, int failed_dew_points)
-        : button(std::move(button)), failed_dew_points(failed_dew_points)
+    ButtonRead(ButtonSnapshot button, int failed_dew_points, QStringList alarms_only_flagged)
+        : button(std::move(button)), failed_dew_points(failed_dew_points),
+          alarms_only_flagged(std::move(alarms_only_flagged))
     {
     }
     ButtonSnapshot button;
     /// Readings whose dew point could not be worked out, each of which the user is told of.
     int failed_dew_points = 0;
+    /// The channels whose alarm only the logger's flag reports, which the user is told of as that.
+    QStringList alarms_only_flagged;
 };
 
 /// Reads the 1-Wire logger on the adapter, with `watch` following it, into a download with its `ButtonRead` as the

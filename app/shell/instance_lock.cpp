@@ -22,6 +22,7 @@ InstanceLock::Outcome InstanceLock::take()
     case LockFile::Attempt::Locked:
         return Outcome::Taken;
     case LockFile::Attempt::Failed:
+    case LockFile::Attempt::Unguarded: // a lock left behind that may not be taken over here
         return Outcome::NoWriteAccess;
     case LockFile::Attempt::NotAFile:
         return Outcome::NotAFile;
@@ -39,6 +40,7 @@ InstanceLock::Outcome InstanceLock::take_over()
     case LockFile::Attempt::InUse:
         return Outcome::AlreadyOpen;
     case LockFile::Attempt::NotAFile:
+    case LockFile::Attempt::Unguarded:
     case LockFile::Attempt::Failed:
         break;
     }

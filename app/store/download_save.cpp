@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
+#include "app/loggers/safe_file_name.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/bad_files.h"
 #include "app/store/file_proof.h"
@@ -166,6 +167,16 @@ SaveOutcome save_in(const DownloadToSave& download, const QString& path)
         return outcome;
     }
     const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    if (exists && !is_regular_file(path)) {
+        // A folder, a link or a pipe of this name is never opened; the download goes on to the next name.
+        Append_Log_Line("Not a regular file, left alone: " + path);
+        SaveOutcome outcome =
+            stopped(Result::Refused, StoreStep::Search,
+                    Failure(database_not_a_file, "Database", "'" + path + "' is not a regular file."));
+        outcome.file = path;
+        outcome.kept_apart_from = path;
+        return outcome;
+    }
     if (!exists) {
         SaveOutcome outcome = save_in_new_file(download, path);
         outcome.file = path;
@@ -190,7 +201,7 @@ QString file_name_of_copy(const QString& file_name, int copy)
     if (copy == 1)
         return file_name;
     const QFileInfo name(file_name);
-    return name.completeBaseName() + QString(" (%1).").arg(copy) + name.suffix();
+    return fitting_file_name(name.completeBaseName(), QString(" (%1).").arg(copy) + name.suffix());
 }
 
 SaveOutcome save_download(const DownloadToSave& download)

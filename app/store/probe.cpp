@@ -13,6 +13,8 @@
 #include "app/store/logger_columns.h"
 #include "app/store/tag_file_screen.h"
 #include "platform/database_check.h"
+#include "platform/encodings.h"
+#include "platform/failure_numbers.h"
 #include "platform/files.h"
 
 #include <QDateTime>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int not_a_file_text = 1823;
 constexpr int no_password_text = 1824;
+constexpr int not_utf8_name_text = 2152;
 
 constexpr int version_with_title_column = 5;
 constexpr qint64 jet_header_size = 32;
@@ -261,16 +264,26 @@ Listing list_tag_files(const QString& folder, const ListingFilter& filter,
                        const std::function<void(int number, int count, const QString& path)>& progress)
 {
     const QDir directory(folder);
+    Listing listing;
+    // Such a name cannot be given to the engine, so its file is named, as Windows-1252 (in which it was most likely
+    // written) reads it, and left alone.
+    for (const QByteArray& name : names_not_utf8(folder)) {
+        if (name.toUpper().endsWith(".SDB"))
+            note_problem(directory.filePath(from_windows_1252(name)),
+                         Failure(bad_file_name, "Zento", resource_text(not_utf8_name_text)), listing);
+    }
     // Pipes, devices and links too, so that they are named, never opened.
-    const QStringList names =
+    QStringList names =
         directory.entryList({"*.SDB"}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([&](const QString& name) {
+        return name.contains(QChar::ReplacementCharacter) && !file_stamp(directory.filePath(name));
+    });
     const int count = static_cast<int>(names.size());
     // A file changed after the range may still hold downloads from within it.
     std::vector<bool> probed;
     for (const QString& name : names)
         probed.push_back(last_modified(directory.filePath(name)) >= filter.from);
 
-    Listing listing;
     DatabaseChecker& checker = DatabaseChecker::shared();
     // The checking process reads each file while this one reads the file before.
     const auto check_next_from = [&](int index) {

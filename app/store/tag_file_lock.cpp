@@ -17,6 +17,7 @@ namespace {
 constexpr int cannot_make_text = 1833;
 constexpr int file_in_use_text = 1834;
 constexpr int not_a_file_text = 1864;
+constexpr int unguarded_text = 2150;
 
 constexpr auto retry_interval = 250ms;
 
@@ -45,10 +46,15 @@ bool TagFileLock::acquire()
             return true;
         in_use_ = attempt == LockFile::Attempt::InUse;
         if (!in_use_ || clock.elapsed() >= give_up) {
-            Append_Log_Line((in_use_ ? "Tag file in use by another program: " : "Unable to lock a tag file: ") +
-                            lock_.path());
+            Append_Log_Line(
+                (in_use_ ? "Tag file in use by another program: " : "Unable to lock a tag file: ") + lock_.path() +
+                (attempt == LockFile::Attempt::Unguarded ? ", left behind, unguarded: " + lock_.guard_problem()
+                                                         : QString()));
             if (attempt == LockFile::Attempt::NotAFile)
                 cannot_lock_ = Failure(not_a_file, program_title, resource_text(not_a_file_text).arg(lock_.path()));
+            else if (attempt == LockFile::Attempt::Unguarded)
+                cannot_lock_ = Failure(database_busy, program_title,
+                                       resource_text(unguarded_text).arg(lock_.path(), lock_.guard_problem()));
             else if (!in_use_)
                 cannot_lock_ = Failure(database_busy, program_title, resource_text(cannot_make_text).arg(lock_.path()));
             return false;

@@ -22,6 +22,9 @@ FamilyCommands commands_of(Family family)
 
 constexpr int crc_size = 2;
 constexpr auto copy_time = 2ms;
+// A chip reads as all ones while it copies, and then answers with alternating bits.
+constexpr char still_copying = '\xFF';
+constexpr int most_copy_polls = 50;
 
 // A logger that is taking a reading does not answer properly, for well over half a second at high resolution.
 constexpr int most_attempts = 10;
@@ -111,8 +114,11 @@ void ButtonMemory::write_once(int address, const QByteArray& data)
                        "Could not write " + page_name(address) + ": the scratchpad does not hold what was sent"};
 
     adapter_.send(id_, commands_of(family()).copy_scratchpad + authorisation + password());
-    the_clock().pause(copy_time);
-    const char confirmation = adapter_.read(1)[0];
+    char confirmation = still_copying;
+    for (int poll = 0; poll < most_copy_polls && confirmation == still_copying; ++poll) {
+        the_clock().pause(copy_time);
+        confirmation = adapter_.read(1)[0];
+    }
     if (confirmation != '\xAA' && confirmation != '\x55')
         throw BusFault{DS_PAGE_WRITE_FAILED,
                        "Could not write " + page_name(address) + ": the logger did not confirm the copy"};

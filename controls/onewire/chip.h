@@ -19,6 +19,9 @@ struct LogChannel {
 struct LogLayout {
     LogChannel temperature;
     LogChannel humidity;
+    /// The humidity that `humidity` gave, for the temperature that `temperature` gave with it. Empty where the
+    /// humidity needs no such correction.
+    std::function<double(double percent, double degrees)> compensated_humidity;
 };
 
 /// What differs between the two families of logger. Every member may raise a BusFault; none checks its own success,

@@ -95,7 +95,9 @@ public:
         return seconds % seconds_per_minute == 0 && seconds > 0 && seconds / seconds_per_minute <= 0xFF;
     }
 
-    void stop() override { memory_.write(Status, QByteArray(1, '\0')); }
+    /// The status register's bits can only be written to 0, and MIP is the one that ends the mission: the alarm flags
+    /// keep what they hold.
+    void stop() override { memory_.write(Status, QByteArray(1, char(~MissionRuns))); }
 
     void clear() override
     {

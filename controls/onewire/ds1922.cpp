@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace zento::onewire {
@@ -83,9 +84,12 @@ int word_of(QByteArrayView reading)
     return read_u8(reading) << 8 | (reading.size() > 1 ? read_u8(reading, 1) : 0);
 }
 
+// A conversion has 11 bits; those below are undefined.
+constexpr int defined_temperature_bits = 0xFFE0;
+
 double degrees(QByteArrayView reading, const Kind& kind)
 {
-    return word_of(reading) / 512.0 + kind.zero_degrees;
+    return (word_of(reading) & defined_temperature_bits) / 512.0 + kind.zero_degrees;
 }
 
 constexpr double full_scale_volts = 5.02;
@@ -102,12 +106,67 @@ int humidity_code(double percent)
     return std::clamp(round_to_int((percent * volts_per_percent + dry_volts) * 256 / full_scale_volts), 0, 0xFF);
 }
 
-/// A limit is kept in steps of 0.64 %. The whole percentage with the same code, if there is one, is what was set.
-float humidity_limit(const Registers& registers, Register address)
+/// How one chip's readings are corrected, by its kind and its calibration registers. Its alarm limits are codes of
+/// uncorrected readings, since the chip compares those.
+struct Corrections {
+    Kind kind;
+    FactoryCorrection temperature;
+    FactoryCorrection humidity;
+
+    double degrees(QByteArrayView reading) const
+    {
+        const double raw = onewire::degrees(reading, kind);
+        return raw < kind.corrected_from ? raw : temperature.corrected(raw);
+    }
+
+    int temperature_code(double value) const
+    {
+        const double raw = value < kind.corrected_from ? value : temperature.reading_for(value);
+        return onewire::temperature_code(raw, kind.zero_degrees);
+    }
+
+    double percent_at(QByteArrayView reading, double degrees) const
+    {
+        return humidity_compensated(humidity.corrected(percent(reading)), degrees);
+    }
+
+    int humidity_code(double value, double degrees) const
+    {
+        return onewire::humidity_code(humidity.reading_for(humidity_uncompensated(value, degrees)));
+    }
+};
+
+Corrections corrections_of(const Registers& registers)
 {
-    const double exact = percent(registers.bytes(address, 1));
-    const int whole = round_to_int(exact);
-    return float(humidity_code(whole) == registers.byte(address) ? whole : round_half_even(exact, 1));
+    const Kind& kind = kind_of(registers);
+    const auto temperature = [&kind](QByteArrayView reading) { return degrees(reading, kind); };
+    const auto point = [&](int first, int index, const auto& value) {
+        const int address = first + 4 * index;
+        return FactoryPoint{value(registers.bytes(address, 2)), value(registers.bytes(address + 2, 2))};
+    };
+
+    const FactoryPoint second = point(TemperaturePoints, 0, temperature);
+    const FactoryPoint first{kind.first_point, kind.first_point + second.reading - second.reference};
+    return {.kind = kind,
+            .temperature = FactoryCorrection({first, second, point(TemperaturePoints, 1, temperature)}),
+            .humidity = FactoryCorrection({point(HumidityPoints, 0, percent), point(HumidityPoints, 1, percent),
+                                           point(HumidityPoints, 2, percent)})};
+}
+
+/// The chip compares a humidity limit with its uncorrected readings, so the limit holds at one temperature only: the
+/// middle of the temperature alarm range, or the 25 °C of the calibration where there is none. A humidity logged
+/// without a temperature is not compensated, so its limit holds as calibrated.
+double humidity_limit_degrees(bool temperatures, bool alarms, double low_degrees, double high_degrees)
+{
+    return temperatures && alarms ? (low_degrees + high_degrees) / 2 : calibration_degrees;
+}
+
+/// A limit is kept in steps of 0.5 °C or about 0.64 %RH. The value on the grid of the same code, if there is one, is
+/// what was set.
+float limit(int code, double exact, double grid, const std::function<int(double)>& code_of)
+{
+    const double on_grid = round_half_even(exact / grid) * grid;
+    return float(code_of(on_grid) == code ? on_grid : round_half_even(exact, 2));
 }
 
 int reading_size(const Registers& registers, MissionBits logged, MissionBits wide)
@@ -123,26 +182,59 @@ DayNumber moment(const Registers& registers, int address)
 
 MissionSettings mission_of(const Registers& registers)
 {
+    const Corrections corrections = corrections_of(registers);
+    const auto temperature_limit = [&](Register address) {
+        return limit(registers.byte(address), corrections.degrees(registers.bytes(address, 1)), 0.5,
+                     [&](double value) { return corrections.temperature_code(value); });
+    };
+    const bool alarms = registers.flag(TemperatureAlarms, Low | High);
+    const double limit_degrees = humidity_limit_degrees(registers.flag(MissionControl, LogTemperature), alarms,
+                                                        corrections.degrees(registers.bytes(LowAlarm, 1)),
+                                                        corrections.degrees(registers.bytes(HighAlarm, 1)));
+    const auto humidity_limit = [&](Register address) {
+        return limit(registers.byte(address), corrections.percent_at(registers.bytes(address, 1), limit_degrees), 1,
+                     [&](double value) { return corrections.humidity_code(value, limit_degrees); });
+    };
+
     const int interval_unit = registers.flag(ClockControl, IntervalInSeconds) ? 1 : seconds_per_minute;
     return {
         .SampleRate = (registers.counter(Interval, 2) & longest_interval) * interval_unit,
         .Delay = registers.counter(StartDelay, 3),
         .SampleResolution = registers.flag(MissionControl, WideTemperature),
         .Rollover = registers.flag(MissionControl, RollOver),
-        .AlarmsEnabled = registers.flag(TemperatureAlarms, Low | High),
+        .AlarmsEnabled = alarms,
         .StartLoggingOnAlarm = registers.flag(MissionControl, StartOnAlarm),
-        .AlarmLow = float(degrees(registers.bytes(LowAlarm, 1), kind_of(registers))),
-        .AlarmHigh = float(degrees(registers.bytes(HighAlarm, 1), kind_of(registers))),
+        .AlarmLow = temperature_limit(LowAlarm),
+        .AlarmHigh = temperature_limit(HighAlarm),
         .DS1923TempLogEnabled = registers.flag(MissionControl, LogTemperature),
         .DS1923HumLogEnabled = registers.flag(MissionControl, LogHumidity),
         .HumidityAlarmsEnabled = registers.flag(HumidityAlarms, Low | High),
-        .HumAlarmLow = humidity_limit(registers, LowHumidityAlarm),
-        .HumAlarmHigh = humidity_limit(registers, HighHumidityAlarm),
+        .HumAlarmLow = humidity_limit(LowHumidityAlarm),
+        .HumAlarmHigh = humidity_limit(HighHumidityAlarm),
     };
 }
 
-Registers mission_page(const MissionSettings& mission, const Kind& kind, DayNumber now)
+/// Only an alarm ends the chip's wait for one, so the flag may be left from a mission before this one.
+bool waits_for_alarm(const Registers& registers)
 {
+    return registers.flag(Status, MissionRuns) && registers.flag(MissionControl, StartOnAlarm) &&
+           registers.flag(Status, WaitsForAlarm);
+}
+
+/// With start upon a temperature alarm the chip does not count the reading that the alarm starts the log with, and
+/// until the alarm it holds none.
+int readings_logged(const Registers& registers)
+{
+    const int counted = registers.counter(MissionReadings, 3);
+    if (!registers.flag(MissionControl, StartOnAlarm))
+        return counted;
+    const bool started = !registers.flag(Status, WaitsForAlarm) && moment(registers, Stamp) != 0;
+    return started ? counted + 1 : 0;
+}
+
+Registers mission_page(const MissionSettings& mission, const Corrections& corrections, DayNumber now)
+{
+    const Kind& kind = corrections.kind;
     const QDate date = date_of(now);
     const QTime time = time_of(now);
     const bool in_seconds = mission.SampleRate % seconds_per_minute != 0;
@@ -152,10 +244,14 @@ Registers mission_page(const MissionSettings& mission, const Kind& kind, DayNumb
     Registers page;
     page.set_bcd(Clock, {time.second(), time.minute(), time.hour(), date.day(), date.month(), date.year() % 100});
     page.set_counter(Interval, 2, mission.SampleRate / (in_seconds ? 1 : seconds_per_minute));
-    page.set_byte(LowAlarm, temperature_code(mission.AlarmLow, kind.zero_degrees));
-    page.set_byte(HighAlarm, temperature_code(mission.AlarmHigh, kind.zero_degrees));
-    page.set_byte(LowHumidityAlarm, humidity_code(mission.HumAlarmLow));
-    page.set_byte(HighHumidityAlarm, humidity_code(mission.HumAlarmHigh));
+    page.set_byte(LowAlarm, corrections.temperature_code(mission.AlarmLow));
+    page.set_byte(HighAlarm, corrections.temperature_code(mission.AlarmHigh));
+    // As the limits will be read back.
+    const double limit_degrees =
+        humidity_limit_degrees(logs_temperature, mission.AlarmsEnabled, corrections.degrees(page.bytes(LowAlarm, 1)),
+                               corrections.degrees(page.bytes(HighAlarm, 1)));
+    page.set_byte(LowHumidityAlarm, corrections.humidity_code(mission.HumAlarmLow, limit_degrees));
+    page.set_byte(HighHumidityAlarm, corrections.humidity_code(mission.HumAlarmHigh, limit_degrees));
     page.set_flag(TemperatureAlarms, Low | High, mission.AlarmsEnabled);
     page.set_flag(HumidityAlarms, Low | High, logs_humidity && mission.HumidityAlarmsEnabled);
     page.set_flag(ClockControl, OscillatorRuns, true);
@@ -184,7 +280,7 @@ public:
             .mission = mission_of(registers),
             .clock = moment(registers, Clock),
             .mission_stamp = moment(registers, Stamp),
-            .readings_taken = registers.counter(MissionReadings, 3),
+            .readings_taken = readings_logged(registers),
             .readings_since_new = registers.counter(ReadingsSinceNew, 3),
             .log_capacity = log_capacities[reading_size(registers, LogTemperature, WideTemperature) +
                                            reading_size(registers, LogHumidity, WideHumidity)],
@@ -192,7 +288,7 @@ public:
             .oscillator_runs = registers.flag(ClockControl, OscillatorRuns),
             .mission_runs = registers.flag(Status, MissionRuns),
             .memory_cleared = registers.flag(Status, MemoryCleared),
-            .waits_for_alarm = registers.flag(Status, WaitsForAlarm),
+            .waits_for_alarm = waits_for_alarm(registers),
             .low_alarm_seen = registers.flag(AlarmStatus, Low),
             .high_alarm_seen = registers.flag(AlarmStatus, High),
             .low_humidity_alarm_seen = registers.flag(AlarmStatus, LowHumidity),
@@ -202,32 +298,18 @@ public:
 
     LogLayout read_layout(const ButtonStatus& status) override
     {
-        const Registers registers(memory_.read_pages(register_address, 3));
-        const Kind kind = kind_of(registers);
-        const auto temperature = [kind](QByteArrayView reading) { return degrees(reading, kind); };
-        const auto point = [&](int first, int index, const auto& value) {
-            const int address = first + 4 * index;
-            return FactoryPoint{value(registers.bytes(address, 2)), value(registers.bytes(address + 2, 2))};
-        };
-
-        const FactoryPoint second = point(TemperaturePoints, 0, temperature);
-        const std::array temperature_points{
-            FactoryPoint{kind.first_point, kind.first_point + second.reading - second.reference}, second,
-            point(TemperaturePoints, 1, temperature)};
-        const std::array humidity_points{point(HumidityPoints, 0, percent), point(HumidityPoints, 1, percent),
-                                         point(HumidityPoints, 2, percent)};
-
+        const Registers registers = read_registers();
+        const Corrections corrections = corrections_of(registers);
         LogLayout layout;
         layout.temperature.reading_size = reading_size(registers, LogTemperature, WideTemperature);
-        layout.temperature.value = [=](QByteArrayView reading) {
-            const double value = temperature(reading);
-            return value < kind.corrected_from ? value : factory_corrected(value, temperature_points);
-        };
+        layout.temperature.value = [=](QByteArrayView reading) { return corrections.degrees(reading); };
         layout.humidity.address = log_address + status.log_capacity * layout.temperature.reading_size;
         layout.humidity.reading_size = reading_size(registers, LogHumidity, WideHumidity);
         layout.humidity.value = [=](QByteArrayView reading) {
-            return factory_corrected(percent(reading), humidity_points);
+            return corrections.humidity.corrected(percent(reading));
         };
+        if (corrections.kind.type == DS1923)
+            layout.compensated_humidity = humidity_compensated;
         return layout;
     }
 
@@ -242,14 +324,14 @@ public:
 
     void start(const MissionSettings& mission) override
     {
-        const Kind& kind = kind_of(read_registers());
-        memory_.write(register_address,
-                      mission_page(mission, kind, the_clock().now()).bytes(register_address, page_size));
+        memory_.write(register_address, mission_page(mission, corrections_of(read_registers()), the_clock().now())
+                                            .bytes(register_address, page_size));
         run(start_mission);
     }
 
 private:
-    Registers read_registers() { return Registers(memory_.read_pages(register_address, 2)); }
+    /// With the calibration registers.
+    Registers read_registers() { return Registers(memory_.read_pages(register_address, 3)); }
 
     void run(char command)
     {

@@ -1,6 +1,9 @@
 #include "controls/onewire/kernel_adapter.h"
 
+#include "platform/clock.h"
 #include "platform/crc.h"
+#include "platform/failure.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +15,28 @@ namespace zento::onewire {
 namespace {
 
 // The kernel names a device "<family>-<serial>", with the serial number's most significant byte first.
+
+// Each master's count of searches still to make: -1 for ever, and 0 for none.
+constexpr auto search_count_file = "/w1_master_search";
+const QByteArray no_searches = "0";
+const QByteArray one_search = "1";
+constexpr int most_search_polls = 50;
+constexpr auto search_poll = 20ms;
+
+QByteArray search_count(const QString& file)
+{
+    try {
+        return read_file(file).trimmed();
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+bool set_search_count(const QString& file, const QByteArray& count)
+{
+    QFile settings(file);
+    return settings.open(QIODevice::WriteOnly) && settings.write(count) == count.size();
+}
 
 QByteArray reversed(QByteArray bytes)
 {
@@ -35,12 +60,47 @@ QString name_of(const RomId& id)
 
 KernelAdapter::KernelAdapter(QString devices_folder) : folder_(std::move(devices_folder)) {}
 
+KernelAdapter::~KernelAdapter()
+{
+    for (const HeldSearch& held : held_) {
+        if (!set_search_count(held.file, held.searches))
+            qWarning("Could not let the kernel search the 1-Wire bus again through %s", qPrintable(held.file));
+    }
+}
+
+QStringList KernelAdapter::masters() const
+{
+    return QDir(folder_).entryList({"w1_bus_master*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void KernelAdapter::hold_searches()
+{
+    for (const QString& master : masters()) {
+        const QString file = folder_ + u'/' + master + search_count_file;
+        const bool held = std::ranges::any_of(held_, [&](const HeldSearch& other) { return other.file == file; });
+        const QByteArray searches = search_count(file);
+        // Without the right to stop them, its searches go on as before.
+        if (!held && !searches.isEmpty() && set_search_count(file, no_searches))
+            held_.push_back({file, searches});
+    }
+}
+
 QList<RomId> KernelAdapter::search()
 {
     // The kernel loads the driver when an adapter is plugged in, so no folder means no adapter.
-    const QStringList names = QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    if (names.filter("w1_bus_master").isEmpty())
+    if (masters().isEmpty())
         throw BusFault{DS_ADAPTER_NOT_CONNECTED, "No 1-Wire bus master is listed in " + folder_};
+
+    hold_searches();
+    for (const HeldSearch& held : held_) {
+        if (!set_search_count(held.file, one_search))
+            continue;
+        for (int poll = 0; poll < most_search_polls && search_count(held.file) != no_searches; ++poll)
+            the_clock().pause(search_poll);
+        set_search_count(held.file, no_searches);
+    }
+
+    const QStringList names = QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 
     static const QRegularExpression device_name("^[0-9a-f]{2}-[0-9a-f]{12}$");
     QList<RomId> found;

@@ -25,15 +25,32 @@ Span trustworthy_span(const ButtonStatus& before, const ButtonStatus& after)
     return {std::clamp(after.readings_taken - before.log_capacity, 0, before.readings_taken), before.readings_taken};
 }
 
-std::vector<float> values(const LogChannel& channel, QByteArrayView log, Span span, int capacity, double gain,
-                          double offset)
+std::vector<double> values(const LogChannel& channel, QByteArrayView log, Span span, int capacity)
+{
+    std::vector<double> result;
+    for (int number = span.first; number < span.end && channel.reading_size > 0; ++number)
+        result.push_back(
+            channel.value(log.sliced(qsizetype{number % capacity} * channel.reading_size, channel.reading_size)));
+    return result;
+}
+
+/// Each humidity was measured at the same wake-up as the temperature of the same number. Without temperatures there
+/// is nothing to correct it for.
+void compensate(std::vector<double>& humidities, const std::vector<double>& temperatures, const LogLayout& layout)
+{
+    if (!layout.compensated_humidity || temperatures.size() != humidities.size())
+        return;
+    for (std::size_t index = 0; index < humidities.size(); ++index)
+        humidities[index] = layout.compensated_humidity(humidities[index], temperatures[index]);
+}
+
+/// The user's calibration comes after the chip's own corrections.
+std::vector<float> calibrated(const std::vector<double>& values, double gain, double offset)
 {
     std::vector<float> result;
-    for (int number = span.first; number < span.end && channel.reading_size > 0; ++number) {
-        const QByteArrayView reading =
-            log.sliced(qsizetype{number % capacity} * channel.reading_size, channel.reading_size);
-        result.push_back(float(gain * channel.value(reading) + offset));
-    }
+    result.reserve(values.size());
+    for (const double value : values)
+        result.push_back(float(gain * value + offset));
     return result;
 }
 
@@ -64,13 +81,14 @@ ButtonLog download_log(Chip& chip, ButtonMemory& memory, const BUTTON_CAL& calib
         throw BusFault{DS_MISSION_CHANGED, "The logger was cleared during the download"};
 
     const Span span = trustworthy_span(status, after);
+    const std::vector<double> degrees = values(layout.temperature, temperatures, span, status.log_capacity);
+    std::vector<double> percents = values(layout.humidity, humidities, span, status.log_capacity);
+    compensate(percents, degrees, layout);
     return {
         .first_reading = add_seconds(status.mission_stamp, double(span.first) * status.mission.SampleRate),
         .rolled_over = span.first > 0,
-        .temperature = values(layout.temperature, temperatures, span, status.log_capacity, calibration.Temperature_Gain,
-                              calibration.Temperature_Offset),
-        .humidity = values(layout.humidity, humidities, span, status.log_capacity, calibration.Humidity_Gain,
-                           calibration.Humidity_Offset),
+        .temperature = calibrated(degrees, calibration.Temperature_Gain, calibration.Temperature_Offset),
+        .humidity = calibrated(percents, calibration.Humidity_Gain, calibration.Humidity_Offset),
     };
 }
 

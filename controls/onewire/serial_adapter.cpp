@@ -7,17 +7,34 @@ namespace zento::onewire {
 namespace {
 
 constexpr int baud_rate = 9600;
-constexpr auto break_length = 4ms;
+// The adapter takes its power from DTR and RTS, which rise as the port opens.
+constexpr auto power_up_time = 300ms;
+constexpr auto break_length = 10ms;
+constexpr auto after_break = 5ms;
 constexpr auto settling_time = 30ms; // Longer than a USB-serial adapter holds bytes back.
 constexpr auto reply_timeout = 500ms;
 
-// Commands of the line driver.
-constexpr char reset_pulse = '\xC1';
-constexpr char accelerator_on = '\xB1';
-constexpr char accelerator_off = '\xA1';
+// Commands of the line driver. The bus runs at flexible speed, whose timing below lets long leads settle.
+constexpr char timing_byte = '\xC1';
+constexpr char reset_pulse = '\xC5';
+constexpr char accelerator_on = '\xB5';
+constexpr char accelerator_off = '\xA5';
 constexpr char enter_data_mode = '\xE1';
 constexpr char enter_command_mode = '\xE3';
 constexpr char read_baud_parameter = '\x0F';
+
+/// 0 ppp vvv 1 sets parameter ppp to value vvv.
+constexpr char set_parameter(int parameter, int value)
+{
+    return char(parameter << 4 | value << 1 | 1);
+}
+
+enum Parameter { SlewRate = 1, WriteOneLowTime = 4, SampleOffset = 5 };
+constexpr char flexible_timing[] = {
+    set_parameter(SlewRate, 3),        // 1.37 V/µs
+    set_parameter(WriteOneLowTime, 2), // 10 µs
+    set_parameter(SampleOffset, 5),    // 8 µs
+};
 
 enum ResetAnswer { Shorted = 0, Presence = 1, AlarmPresence = 2, Nobody = 3 };
 
@@ -57,10 +74,14 @@ void SerialAdapter::connect()
         throw BusFault{missing ? DS_ADAPTER_NOT_CONNECTED : DS_SETUP_FAILED, link_->error_text()};
     }
 
+    link_->set_dtr(true);
+    link_->set_rts(true);
+    the_clock().pause(power_up_time);
+
     // The line driver measures its timing on the first reset after a break, and has no usable answer to it.
     link_->send_break(break_length);
-    the_clock().pause(break_length);
-    link_->write(QByteArray(1, reset_pulse), reply_timeout);
+    the_clock().pause(after_break);
+    link_->write(QByteArray(1, timing_byte), reply_timeout);
     the_clock().pause(settling_time);
     link_->purge();
     mode_ = Mode::Command;
@@ -68,6 +89,14 @@ void SerialAdapter::connect()
     constexpr int zero_at_9600_baud = 0x0E;
     if (exchange(QByteArray(1, read_baud_parameter), 1)[0] & zero_at_9600_baud)
         disconnect(DS_SETUP_NOT_SUPPORTED, device_ + ": the device is no DS9097U");
+
+    // Each setting is answered with itself, less its lowest bit.
+    const QByteArray timing(flexible_timing, sizeof flexible_timing);
+    QByteArray confirmed;
+    for (const char setting : timing)
+        confirmed += char(setting & ~1);
+    if (exchange(timing, timing.size()) != confirmed)
+        disconnect(DS_BUS_DISTURBED, "The 1-Wire bus is disturbed: the adapter did not confirm its timing");
 }
 
 void SerialAdapter::disconnect(DS_ERRORS code, const QString& text)
@@ -136,6 +165,9 @@ QList<RomId> SerialAdapter::search()
         }
         if (crc8(id) != 0)
             throw BusFault{DS_PAGE_READ_FAILED, "CRC error in the device code"};
+        // Its CRC is right too, but it is what a line that stays low gives.
+        if (id.count('\0') == id.size())
+            throw BusFault{DS_BUS_DISTURBED, "The 1-Wire bus gave a device code of zeros"};
         found.append(id);
         if (last_open_fork < 0)
             break;

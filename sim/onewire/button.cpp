@@ -9,6 +9,7 @@ namespace {
 constexpr char write_scratchpad = '\x0F';
 constexpr char read_scratchpad = '\xAA';
 constexpr int header_size = 3;
+constexpr int copying_slots = 3 * 8;
 
 QByteArray inverted_crc(const QByteArray& bytes)
 {
@@ -63,7 +64,8 @@ void Button::copy_scratchpad(const QByteArray& command)
         poke(target_, bytes);
     else
         write_registers(target_, bytes);
-    answer(QByteArray(page_size, '\xAA'));
+    // The line stays high while the chip copies, and then alternates.
+    answer(QByteArray(copying_slots / 8, '\xFF') + QByteArray(page_size, '\xAA'));
 }
 
 void Button::read_with_crc(const QByteArray& command)

@@ -13,7 +13,9 @@ struct ButtonMission {
     int readings = 100; ///< Taken so far; the last one just now.
     bool rollover = false;
     bool high_resolution = false;
+    bool temperature = true; ///< The DS1923 may log its humidity alone.
     bool humidity = false;
+    bool start_on_alarm = false; ///< The first reading is the one that tripped the alarm.
     double low_alarm = 2;
     double high_alarm = 8;
 };
@@ -22,9 +24,10 @@ struct ButtonMission {
 /// the_clock() at each bus reset.
 class Button : public BusDevice {
 public:
-    /// The surroundings, by the number of the reading in its mission.
+    /// The surroundings, by the number of the reading in its mission, as the chip's converters measure them: the
+    /// humidity as the sensor gives it, before any correction.
     std::function<double(int reading)> temperature = [](int) { return 5.0; };
-    std::function<double(int reading)> humidity = [](int) { return 50.0; };
+    std::function<double(int reading)> raw_humidity = [](int) { return 50.0; };
 
     virtual void run_mission(const ButtonMission& mission) = 0;
 

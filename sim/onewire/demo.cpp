@@ -59,19 +59,22 @@ void start_onewire_demo(QObject& owner)
 void start_humidity_demo(QObject& owner)
 {
     auto& button = start_adapter(owner).attach<Ds1922>(Ds1922::DS1923);
-    label(button, "Dry store, aisle 4", "Top shelf");
+    label(button, "Cold room 2, vaccines", "Rack B, level 3");
+    // Defrost cycles every six hours, and an afternoon's door left ajar on the second day.
     button.temperature = [](int reading) {
-        return 19.5 + 2.2 * wave(reading, readings_per_day) + 0.2 * wave(reading, 17);
+        return 4.6 + 0.8 * wave(reading, readings_per_day / 4.0) + 0.3 * wave(reading, 17) +
+               3.8 * bump(reading, 430, 10);
     };
-    button.humidity = [](int reading) {
-        return 48 - 7 * wave(reading, readings_per_day) + 34 * bump(reading, 520, 35);
+    // What the sensor gives, before it is corrected for the cold: the warm moist air of the door shows in it.
+    button.raw_humidity = [](int reading) {
+        return 71 + 3 * wave(reading, readings_per_day / 4.0) + 14 * bump(reading, 432, 12);
     };
     button.run_mission({.interval_seconds = interval,
                         .readings = 3 * readings_per_day,
                         .high_resolution = true,
                         .humidity = true,
-                        .low_alarm = 15,
-                        .high_alarm = 25});
+                        .low_alarm = 2,
+                        .high_alarm = 8});
 }
 
 } // namespace zento::sim

@@ -19,7 +19,9 @@ constexpr int device_counter = 0x21D;
 constexpr int log_size = 2048;
 
 enum Control { EOSC = 0x80, EMCLR = 0x40, EM = 0x10, RO = 0x08, TLS = 0x04, THS = 0x02 };
-enum Status { TCB = 0x80, MEMCLR = 0x40, MIP = 0x20, TLF = 0x04, THF = 0x02 };
+enum Status { TCB = 0x80, MEMCLR = 0x40, MIP = 0x20, SIP = 0x10, TLF = 0x04, THF = 0x02, TAF = 0x01 };
+// These take a written 0 and ignore a written 1; the others ignore what is written.
+constexpr int clear_only = MIP | TLF | THF | TAF;
 
 std::uint8_t coded(double degrees)
 {
@@ -89,7 +91,7 @@ void Ds1921::write_registers(int address, const QByteArray& bytes)
     if (address < status)
         at(status) &= ~MIP;
     if (written(status))
-        at(status) &= bytes[status - address] | TCB | MEMCLR;
+        at(status) &= std::uint8_t(bytes[status - address] | ~clear_only);
     poke(address, bytes.left(std::max(status - address, 0)));
 
     if (written(rtc)) {

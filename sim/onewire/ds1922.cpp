@@ -39,6 +39,13 @@ QByteArray coded_humidity(double percent)
     return left_aligned((percent * 0.0307 + 0.958) * 4096 / 5.02, 12);
 }
 
+/// A conversion's bits below its resolution are undefined; these are never 0.
+QByteArray with_undefined_bits(QByteArray result, int bits)
+{
+    result[1] = char(result[1] | ((1 << (16 - bits)) - 1));
+    return result;
+}
+
 } // namespace
 
 Ds1922::Ds1922(Kind kind, std::uint64_t serial_number) : Button(0x41, serial_number, log + log_size)
@@ -66,8 +73,9 @@ void Ds1922::run_mission(const ButtonMission& mission)
     at(temperature_alarm_enable) = 3;
     at(humidity_alarm_enable) = mission.humidity ? 3 : 0;
     at(rtc_control) = EOSC | (in_seconds ? EHSS : 0);
-    at(mission_control) =
-        ETL | (mission.humidity ? EHL : 0) | (mission.high_resolution ? TLFS | HLFS : 0) | (mission.rollover ? RO : 0);
+    at(mission_control) = (mission.temperature ? ETL : 0) | (mission.humidity ? EHL : 0) |
+                          (mission.high_resolution ? TLFS | HLFS : 0) | (mission.rollover ? RO : 0) |
+                          (mission.start_on_alarm ? SUTA : 0);
     start();
     schedule_first_reading(-(mission.readings - 1.0) * interval_seconds());
 }
@@ -84,7 +92,8 @@ void Ds1922::command_received(const QByteArray& command)
         const bool locked = mission_runs() && address_in(command) >= registers;
         locked || command[3] != page_size - 1 ? answer({}) : copy_scratchpad(command.first(size));
     } else if (command[0] == '\x33' && size == 2) {
-        at(general_status) &= ~(MIP | WFTA);
+        // A mission stopped before its alarm came still shows that it waited for one.
+        at(general_status) &= ~MIP;
     } else if (command[0] == '\x96' && size == 2 && !mission_runs()) {
         clear();
     } else if (command[0] == '\xCC' && size == 2 && (at(general_status) & MEMCLR)) {
@@ -106,12 +115,13 @@ void Ds1922::clear()
 {
     poke(stamp, QByteArray(device_counter - stamp, '\0'));
     at(alarm_status) = 0;
-    at(general_status) = MEMCLR;
+    // Only an alarm ends the wait for one.
+    at(general_status) = MEMCLR | (at(general_status) & WFTA);
 }
 
 void Ds1922::start()
 {
-    at(general_status) = MIP | (at(mission_control) & SUTA ? WFTA : 0);
+    at(general_status) = MIP | (at(general_status) & WFTA) | (at(mission_control) & SUTA ? WFTA : 0);
     schedule_first_reading(double(number(delay, 3)) * seconds_per_minute);
 }
 
@@ -128,38 +138,44 @@ void Ds1922::write_registers(int address, const QByteArray& bytes)
 
 void Ds1922::take_reading(DayNumber moment)
 {
+    // With start upon alarm, the reading that trips it is logged first and not counted. Without it, the chip logs
+    // whatever its flag of waiting says, which an earlier mission may have left.
+    const bool waits = (at(mission_control) & SUTA) && (at(general_status) & WFTA);
     const int count = number(mission_counter, 3);
-    const QByteArray temperature_bytes = coded_temperature(temperature(count));
-    const QByteArray humidity_bytes = coded_humidity(humidity(count));
+    const int index = waits ? 0 : count + (at(mission_control) & SUTA ? 1 : 0);
+    const QByteArray temperature_bytes = with_undefined_bits(coded_temperature(temperature(index)), 11);
+    const QByteArray humidity_bytes = with_undefined_bits(coded_humidity(raw_humidity(index)), 12);
     const auto alarms = [this](std::uint8_t high_byte, int limits, int enabled) {
         return ((high_byte <= at(limits)) | (high_byte >= at(limits + 1)) << 1) & at(enabled);
     };
 
     const int temperature_alarms = alarms(temperature_bytes[0], thresholds, temperature_alarm_enable);
     set_number(device_counter, 3, number(device_counter, 3) + 1);
-    if ((at(general_status) & WFTA) && temperature_alarms == 0)
+    if (waits && temperature_alarms == 0)
         return;
 
-    at(general_status) &= ~WFTA;
+    if (temperature_alarms != 0)
+        at(general_status) &= ~WFTA;
     at(alarm_status) |= temperature_alarms | alarms(humidity_bytes[0], thresholds + 2, humidity_alarm_enable) << 2;
-    if (count == 0)
+    if (index == 0)
         set_time(stamp, moment);
     const auto width = [this](int logged, int wide) {
         return !(at(mission_control) & logged) ? 0 : at(mission_control) & wide ? 2 : 1;
     };
-    store(count, temperature_bytes.first(width(ETL, TLFS)), humidity_bytes.first(width(EHL, HLFS)));
+    if (store(index, temperature_bytes.first(width(ETL, TLFS)), humidity_bytes.first(width(EHL, HLFS))) && !waits)
+        set_number(mission_counter, 3, count + 1);
 }
 
-void Ds1922::store(int count, const QByteArray& temperature_bytes, const QByteArray& humidity_bytes)
+bool Ds1922::store(int index, const QByteArray& temperature_bytes, const QByteArray& humidity_bytes)
 {
     const int sample_size = int(temperature_bytes.size() + humidity_bytes.size());
     const int room = sample_size == 3 ? 2560 : log_size / std::max(sample_size, 1);
-    if (count >= room && !(at(mission_control) & RO))
-        return;
+    if (index >= room && !(at(mission_control) & RO))
+        return false;
 
-    poke(log + count % room * int(temperature_bytes.size()), temperature_bytes);
-    poke(log + room * int(temperature_bytes.size()) + count % room * int(humidity_bytes.size()), humidity_bytes);
-    set_number(mission_counter, 3, count + 1);
+    poke(log + index % room * int(temperature_bytes.size()), temperature_bytes);
+    poke(log + room * int(temperature_bytes.size()) + index % room * int(humidity_bytes.size()), humidity_bytes);
+    return true;
 }
 
 void Ds1922::set_time(int address, DayNumber moment)

@@ -4,7 +4,8 @@
 
 namespace zento::sim {
 
-/// A DS1922 or DS1923, whose factory points show no error. It starts asleep, as delivered.
+/// A DS1922 or DS1923, whose factory points show no error unless a test writes others. It keeps its readings as its
+/// converters give them and corrects nothing. It starts asleep, as delivered.
 class Ds1922 : public Button {
 public:
     /// The device configuration byte.
@@ -24,7 +25,8 @@ private:
 
     void clear();
     void start();
-    void store(int count, const QByteArray& temperature_bytes, const QByteArray& humidity_bytes);
+    /// False when the log is full.
+    bool store(int index, const QByteArray& temperature_bytes, const QByteArray& humidity_bytes);
     void set_time(int address, DayNumber moment);
     QByteArray coded_temperature(double degrees) const;
 };

@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QFile>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <sys/inotify.h>
@@ -20,6 +21,17 @@ enum Function { SingleBit = 4, Accelerator = 5, Reset = 6, Pulse = 7 };
 constexpr std::uint8_t reset_answer = 0xCC;
 enum Presence { Shorted = 0, Present = 1, Nobody = 3 };
 
+// Well within the 300 ms that the chip's maker allows for it.
+constexpr auto power_up_time = 200ms;
+
+enum Speed { Regular = 0, Flexible = 1 };
+enum Parameter { SlewRate = 1, WriteOneLowTime = 4, SampleOffset = 5 };
+// The codes count up from 15 V/µs, 8 µs and 3 µs.
+constexpr int fastest_long_lead_slew = 3;    // 1.37 V/µs
+constexpr int shortest_long_lead_low = 2;    // 10 µs
+constexpr int earliest_long_lead_sample = 5; // 8 µs
+constexpr int longest_low_and_sample = 22 - 8 - 3;
+
 } // namespace
 
 Ds9097u::Ds9097u() : open_watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
@@ -28,6 +40,11 @@ Ds9097u::Ds9097u() : open_watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     if (open_watch_ < 0)
         throw Failure(errno, "zento-sim", "Cannot watch the port: " + qt_error_string(errno));
     port_was_opened();
+    open_notifier_ = new QSocketNotifier(open_watch_, QSocketNotifier::Read, this);
+    connect(open_notifier_, &QSocketNotifier::activated, this, [this] {
+        if (port_was_opened())
+            note_opening();
+    });
     attach<BusDevice>(0x09, 0x02A7'31C4);
 }
 
@@ -47,13 +64,27 @@ bool Ds9097u::port_was_opened()
     return opened;
 }
 
+/// The modem lines rise as the port opens, and fall as it closes.
+void Ds9097u::note_opening()
+{
+    opened_at_ = the_clock().elapsed();
+    mode_ = Mode::AwaitingTiming;
+    parameters_ = {};
+    speed_ = Regular;
+    accelerator_ = false;
+}
+
+bool Ds9097u::powered() const
+{
+    return external_power_ || the_clock().elapsed() - opened_at_ >= power_up_time;
+}
+
 void Ds9097u::receive(const QByteArray& bytes)
 {
-    if (port_was_opened()) {
-        mode_ = Mode::AwaitingTiming;
-        parameters_ = {};
-        accelerator_ = false;
-    }
+    if (port_was_opened())
+        note_opening();
+    if (!powered())
+        return;
 
     QByteArray reply;
     for (const char byte : bytes)
@@ -90,13 +121,17 @@ QByteArray Ds9097u::command(std::uint8_t byte)
         return {};
 
     const bool value = byte & 0x10;
+    const int speed = (byte >> 2) & 3;
     switch (byte >> 5) {
     case SingleBit:
+        speed_ = speed;
         return QByteArray(1, char((byte & 0xFC) | (slot(value) ? 3 : 0)));
     case Accelerator:
+        speed_ = speed;
         accelerator_ = value;
         return {};
     case Reset:
+        speed_ = speed;
         return QByteArray(1, char(reset_answer | reset_bus()));
     case Pulse:
         return QByteArray(1, char(byte & 0xFC));
@@ -148,11 +183,23 @@ int Ds9097u::reset_bus()
     return shorted_ ? Shorted : answered ? Present : Nobody;
 }
 
+bool Ds9097u::timing_holds() const
+{
+    if (!long_leads_)
+        return true;
+    const int low = parameters_[WriteOneLowTime];
+    const int sample = parameters_[SampleOffset];
+    return speed_ == Flexible && parameters_[SlewRate] >= fastest_long_lead_slew && low >= shortest_long_lead_low &&
+           sample >= earliest_long_lead_sample && low + sample <= longest_low_and_sample;
+}
+
+/// On long leads with the wrong timing the line has not risen again when it is sampled, and every slot reads 0.
 bool Ds9097u::slot(bool bit)
 {
     bool level = bit && !shorted_;
     for (const auto& device : devices_)
         level = level && device->output();
+    level = level && timing_holds();
     for (const auto& device : devices_)
         device->finish_slot(level);
     return level;

@@ -6,13 +6,16 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/secrets.h"
+#include "platform/user_settings.h"
 #include "tests/support/mutator.h"
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -160,6 +163,45 @@ TEST_F(Secrets, TheUsersKeysOverrideTheShippedOnesOnlyWhileNoOneElseMayWriteThem
     EXPECT_EQ(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD"), "1");
     EXPECT_EQ(refused_keys_file(), "");
     EXPECT_FALSE(QFile::permissions(keys) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Secrets, ASettingsFileThatIsALinkIsTrustedOnlyWhenItLeadsToAPrivateFileOfTheUsers)
+{
+    make_folder(config_folder());
+    const QString keys = config_folder() + "/keys.ini";
+    const QString settings = config_folder() + "/user.ini";
+    const QString target = sandbox.path("dotfiles/settings.ini");
+    make_folder(QFileInfo(target).path());
+    const QByteArray contents = "[ONEWIRE]\nENGINEERING_PASSWORD=1\n[Table]\nShow_Table=1\n";
+    write_file(target, contents);
+    ASSERT_TRUE(QFile::link(target, keys));
+    ASSERT_TRUE(QFile::link(target, settings));
+
+    ::chmod(QFile::encodeName(target), 0600);
+    EXPECT_EQ(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD"), "1");
+    EXPECT_EQ(user_setting("Table", "Show_Table"), "1");
+
+    // Not one that others may read either: Zento makes its own files private, but changes nothing through a link.
+    ::chmod(QFile::encodeName(target), 0644);
+    EXPECT_NE(built_in_key("ONEWIRE", "ENGINEERING_PASSWORD"), "1");
+    EXPECT_EQ(refused_keys_file(), keys);
+    EXPECT_EQ(user_setting("Table", "Show_Table"), "");
+    EXPECT_EQ(refused_user_settings_file(), settings);
+    EXPECT_FALSE(set_user_setting("Table", "Show_Table", "0"));
+    EXPECT_EQ(read_file(target), contents);
+    EXPECT_EQ(QFileInfo(target).permissions() & QFile::ReadOther, QFile::ReadOther);
+
+    // Nor one of someone else's, such as root's /etc/hostname.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    }
+    const QString foreign = ::geteuid() == 0 ? target : "/etc/passwd";
+    ::chmod(QFile::encodeName(target), 0600);
+    for (const QString& link : {keys, settings}) {
+        remove_file(link);
+        ASSERT_TRUE(QFile::link(foreign, link));
+        EXPECT_EQ(private_file_trust(link), FileTrust::Refused) << link.toStdString();
+    }
 }
 
 TEST_F(Secrets, AKeyFileThatOthersMayReadIsMadePrivateAndOneThatTheyMayWriteIsNeverUsed)

@@ -10,6 +10,10 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -219,6 +223,177 @@ TEST_F(LockFiles, ALockThatCannotBeJudgedGoesStaleWithAgeAndASpecialFileIsNamed)
         struct stat status;
         EXPECT_EQ(lstat(at.constData(), &status), 0);
     }
+}
+
+/// A lock of an ended program in the folder of `path`, whose guard cannot be taken, is left as it is, and the
+/// attempt says why, even when the user says that its holder is gone.
+TEST_F(LockFiles, AStaleLockIsNeverTakenOverWithoutItsGuard)
+{
+    const QString path = sandbox.path("FILE.SDB.lock");
+    const QString guard = sandbox.path(".lock-guard");
+    const QByteArray at = QFile::encodeName(guard);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* why;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(guard)); }, "not an ordinary file"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(at.constData(), 0666), 0); }, "not an ordinary file"},
+        {"a link to nowhere", [&] { ASSERT_EQ(symlink("/nowhere", at.constData()), 0); }, "not an ordinary file"},
+        {"a link to a file", [&] { ASSERT_EQ(symlink("/etc/hostname", at.constData()), 0); }, "not an ordinary file"},
+    };
+    if (geteuid() != 0) {
+        cases.push_back({"a file that this account may not open",
+                         [&] {
+                             write_file(guard, "");
+                             ASSERT_EQ(chmod(at.constData(), 0), 0);
+                         },
+                         "ermission denied"});
+    }
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ::unlink(at.constData());
+        ::rmdir(at.constData());
+        test.make();
+        const QByteArray stale = lock_of_an_ended_program();
+        write_file(path, stale);
+        LockFile lock(path, an_hour);
+        EXPECT_EQ(lock.try_lock(), Attempt::Unguarded);
+        EXPECT_THAT(lock.guard_problem().toStdString(),
+                    testing::AllOf(testing::HasSubstr(".lock-guard"), testing::HasSubstr(test.why)));
+        EXPECT_EQ(lock.take_over(), Attempt::Unguarded);
+        EXPECT_TRUE(read_file(path) == stale);
+    }
+    ::unlink(at.constData());
+    LockFile lock(path, an_hour);
+    EXPECT_EQ(lock.try_lock(), Attempt::Locked);
+}
+
+/// Runs `work` as another account that belongs to the group `group`, and gives its exit code.
+int as_member_of(gid_t group, uid_t user, const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        umask(022);
+        if (setgroups(1, &group) != 0 || setgid(group) != 0 || setuid(user) != 0)
+            _exit(100);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+// Two accounts of one group that share a logger folder.
+TEST_F(LockFiles, EveryMemberOfTheFoldersGroupTakesTheGuard)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the system's administrator may act as two accounts";
+    constexpr uid_t ann = 47'101;
+    constexpr uid_t bob = 47'102;
+    constexpr gid_t loggers = 47'100;
+    const QString folder = sandbox.path("Logger Files");
+    const QByteArray folder_at = QFile::encodeName(folder);
+    make_folder(folder);
+    ASSERT_EQ(chmod(QFile::encodeName(sandbox.home()).constData(), 0755), 0);
+    ASSERT_EQ(chown(folder_at.constData(), ann, loggers), 0);
+    ASSERT_EQ(chmod(folder_at.constData(), 02770), 0);
+    const QString path = folder + "/FILE.SDB.lock";
+    const QByteArray guard = QFile::encodeName(folder + "/.lock-guard");
+
+    // Ann's program makes the guard when it removes its own lock.
+    EXPECT_EQ(as_member_of(loggers, ann,
+                           [&] {
+                               LockFile lock(path, an_hour);
+                               return lock.try_lock() == Attempt::Locked ? 0 : 1;
+                           }),
+              0);
+    struct stat made;
+    ASSERT_EQ(stat(guard.constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0660u);
+
+    // Bob's program meets a stale lock while another program holds the guard, and waits for it.
+    write_file(path, lock_of_an_ended_program());
+    const int held = ::open(guard.constData(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    EXPECT_EQ(as_member_of(loggers, bob,
+                           [&] {
+                               LockFile lock(path, an_hour);
+                               return lock.try_lock() == Attempt::InUse ? 0 : 1;
+                           }),
+              0);
+    ::close(held);
+    EXPECT_EQ(as_member_of(loggers, bob,
+                           [&] {
+                               LockFile lock(path, an_hour);
+                               return lock.try_lock() == Attempt::Locked ? 0 : 1;
+                           }),
+              0);
+
+    // A guard that an earlier version made for Ann alone stops Bob's program from taking over, which says why.
+    ASSERT_EQ(chmod(guard.constData(), 0600), 0);
+    write_file(path, lock_of_an_ended_program());
+    EXPECT_EQ(as_member_of(loggers, bob,
+                           [&] {
+                               LockFile lock(path, an_hour);
+                               return lock.try_lock() == Attempt::Unguarded &&
+                                              lock.guard_problem().contains("ermission denied")
+                                          ? 0
+                                          : 1;
+                           }),
+              0);
+    // Ann's program opens it to the group again.
+    EXPECT_EQ(as_member_of(loggers, ann,
+                           [&] {
+                               LockFile lock(path, an_hour);
+                               return lock.try_lock() == Attempt::Locked ? 0 : 1;
+                           }),
+              0);
+    ASSERT_EQ(stat(guard.constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0660u);
+}
+
+// A bare container or changed root keeps no machine id.
+TEST_F(LockFiles, WithoutAMachineIdTheLockNamesAStandInThatTellsMachinesApart)
+{
+    const QString path = sandbox.path("FILE.SDB.lock");
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool hidden =
+            geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("none", "/etc", "tmpfs", 0, nullptr) == 0 &&
+            (!QFileInfo("/var/lib/dbus").isDir() || mount("none", "/var/lib/dbus", "tmpfs", 0, nullptr) == 0);
+        if (!hidden)
+            _exit(100);
+        int faults = 0;
+        // Its holder's number runs nowhere here, but on another machine of this name.
+        pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        waitpid(gone, nullptr, 0);
+        write_file(path, lock_naming(gone, readable_boot_id() + " 1\n00000000000000000000000000000000"));
+        LockFile theirs(path, an_hour);
+        faults += theirs.try_lock() != Attempt::InUse;
+        remove_file(path);
+
+        // What stands in is said in the lock, and a lock of an ended program of this machine is still taken over.
+        LockFile mine(path, an_hour);
+        faults += mine.try_lock() != Attempt::Locked;
+        const QByteArray identity = read_file(path).split('\n').value(3);
+        faults += !identity.startsWith("boot ") && !identity.startsWith("host ");
+        mine.unlock();
+        write_file(path, lock_naming(gone, readable_boot_id() + " 1\n" + identity));
+        LockFile again(path, an_hour);
+        faults += again.try_lock() != Attempt::Locked;
+        _exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WEXITSTATUS(status) == 100)
+        GTEST_SKIP() << "only the system's administrator may hide the machine id";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // On the real clock: the other program takes real time to write its lock.

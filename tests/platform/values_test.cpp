@@ -1,10 +1,12 @@
 #include "platform/crc.h"
+#include "platform/csv.h"
 #include "platform/dates.h"
 #include "platform/encodings.h"
 #include "platform/numbers.h"
 #include "tests/support/sandbox.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace zento::test {
 namespace {
@@ -21,6 +23,18 @@ TEST(Numbers, RoundHalfToEvenAndNeverShowMinusZero)
         {121.11F, "121.11"}, {-0.0F, "0"}, {1.0204082F, "1.020408"}, {100, "100"}, {1.5e8F, "1.5E+08"}};
     for (const auto& [value, text] : singles)
         EXPECT_EQ(single_text(value), text);
+}
+
+TEST(Numbers, AFigureRoundsHalfAwayFromZeroAsItReads)
+{
+    const std::tuple<float, int, double> cases[] = {
+        {21.875F, 2, 21.88}, {17.125F, 2, 17.13}, {-21.875F, 2, -21.88}, {3.705F, 2, 3.71},       {3.7F, 2, 3.7},
+        {2.5F, 0, 3},        {0.5F, 0, 1},        {-0.004F, 2, 0},       {1234567.F, 1, 1234567}, {9.995F, 2, 10}};
+    for (const auto& [value, decimals, rounded] : cases) {
+        EXPECT_DOUBLE_EQ(round_half_away(value, decimals), rounded) << value;
+        EXPECT_FALSE(std::signbit(round_half_away(value, decimals)) && rounded == 0) << value;
+    }
+    EXPECT_TRUE(std::isnan(round_half_away(NAN, 2)));
 }
 
 TEST(Numbers, EitherMarkIsADecimalMarkAndNeverGrouping)
@@ -74,6 +88,30 @@ TEST(Encodings, EveryByteSurvivesAndFilesFallBackToWindows1252)
     // One line from an editor of another encoding leaves the others as they were.
     EXPECT_EQ(decode_text_file("A=K\xC3\xBChl\r\nB=caf\xE9\r\nC=\xE2\x82\xAC 5 \xC2\xB0"),
               "A=Kühl\r\nB=café\r\nC=€ 5 °");
+}
+
+TEST(Csv, TextThatASpreadsheetWouldTakeForAFormulaStaysText)
+{
+    const std::pair<QString, QString> fields[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"  =1+1", "\"'  =1+1\""},
+        {QStringView(u"\u00A0=HYPERLINK(\"x\")").toString(),
+         QStringView(u"\"'\u00A0=HYPERLINK(\"\"x\"\")\"").toString()},
+        {QStringView(u"\uFEFF+cmd").toString(), QStringView(u"\"'\uFEFF+cmd\"").toString()},
+        {QStringView(u"\u2003\u200B-2+3").toString(), QStringView(u"\"'\u2003\u200B-2+3\"").toString()},
+        {QStringView(u"\uFF1D1+1").toString(), QStringView(u"\"'\uFF1D1+1\"").toString()},
+        {QStringView(u" \uFF20A1").toString(), QStringView(u"\"' \uFF20A1\"").toString()},
+        {"\n=1", "\"'\n=1\""},
+        // Readings are numbers, and text that merely holds a formula character later is no formula.
+        {"-4.5", "-4.5"},
+        {"  +0.25", "  +0.25"},
+        {"Room = 3", "Room = 3"},
+        {"   ", "   "},
+        {"", ""},
+    };
+    for (const auto& [text, field] : fields)
+        EXPECT_EQ(csv_field(text, u','), field) << text.toStdString();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "tests/support/sandbox.h"
 
 #include "platform/files.h"
+#include "platform/secrets.h"
 #include "platform/serial_link.h"
 
 #include <QLocale>
+
+#include <unistd.h>
 
 namespace zento::test {
 
@@ -20,9 +23,11 @@ void run_without_display()
         });
 }
 
-Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME"))
+Sandbox::Sandbox() : previous_home_(qgetenv("ZENTO_HOME")), previous_administrator_file_(administrator_security_file())
 {
     qputenv("ZENTO_HOME", QFile::encodeName(home_.path()));
+    // No test may read the machine's own file, nor find one unless it puts it there.
+    set_administrator_security_file(home_.filePath("etc/zento/security.ini"), ::geteuid());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     if (furnish)
         furnish();
@@ -32,6 +37,9 @@ Sandbox::~Sandbox()
 {
     set_file_fault_hook({});
     set_serial_link_factory({});
+    reset_administrator_security_file();
+    if (administrator_security_file() != previous_administrator_file_)
+        set_administrator_security_file(previous_administrator_file_, ::geteuid());
     qputenv("ZENTO_HOME", previous_home_);
 }
 

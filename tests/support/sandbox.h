@@ -28,6 +28,7 @@ public:
 private:
     QTemporaryDir home_;
     QByteArray previous_home_;
+    QString previous_administrator_file_;
 };
 
 /// The fixture that all others build on.

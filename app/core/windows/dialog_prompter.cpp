@@ -37,6 +37,7 @@ int wait_for_user(QDialog& dialog)
 constexpr int icon_size = 48;
 constexpr int ok_text = 1800;
 constexpr int cancel_text = 162;
+constexpr int look_in_text = 2064;
 
 struct Button {
     Answer answer;
@@ -157,6 +158,9 @@ public:
     {
         QFileDialog dialog(owner(), request.title, request.start_path, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // In the program's words where the toolkit's catalogue of a language may lack them.
+        dialog.setLabelText(QFileDialog::LookIn, resource_text(look_in_text));
+        dialog.setLabelText(QFileDialog::Reject, resource_text(cancel_text));
         dialog.setDefaultSuffix(extension_of(request.filter));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog](const QString& filter) { dialog.setDefaultSuffix(extension_of(filter)); });

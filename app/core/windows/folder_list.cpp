@@ -90,7 +90,9 @@ FolderList::FolderList(QWidget* parent)
 bool FolderList::can_enter(const QString& path)
 {
     if (const std::optional<Volume> volume = volume_of(path); volume && volume->may_hang)
-        return answer_within(share_answer_limit, [path] { return is_enterable(path); }).value_or(false);
+        return answer_within(
+                   share_answer_limit, [path] { return is_enterable(path); }, volume->root)
+            .value_or(false);
     return is_enterable(path);
 }
 

@@ -27,6 +27,12 @@ constexpr int password_set_text = 131;
 constexpr int enter_password_text = 171;
 constexpr int case_sensitive_text = 172;
 constexpr int incorrect_text = 173;
+constexpr int password_label = 1540;
+constexpr int new_password_label = 1541;
+constexpr int window_title = 1558;
+constexpr int next_label = 517;
+constexpr int cancel_label = 162;
+constexpr int repeat_password_label = 2060;
 
 QString entry(const QLineEdit* box)
 {
@@ -45,7 +51,7 @@ frmSoftware_Password::frmSoftware_Password(ScreenType type)
       txtPassword(named<QLineEdit>("txtPassword")), cmdNExt(named<QPushButton>("cmdNExt")),
       cmdCancel(named<QPushButton>("cmdCancel"))
 {
-    setWindowTitle(resource_text(1558));
+    setWindowTitle(resource_text(window_title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     build_layout();
 
@@ -54,9 +60,10 @@ frmSoftware_Password::frmSoftware_Password(ScreenType type)
         box->setMaxLength(longest_password);
         explain_refusals(*box);
         connect(box, &QLineEdit::textChanged, this, &frmSoftware_Password::update_next);
-        if (type == SetPassword)
-            box->installEventFilter(this);
     }
+    // Only the first box is checked on leaving: the second is the last, and going back to the first is always allowed.
+    if (type == SetPassword)
+        txtNew_Password->installEventFilter(this);
     txtNew_Password->setEnabled(type == SetPassword);
     cmdCancel->setEnabled(type == EnterPassword);
     cmdNExt->setDefault(true);
@@ -80,11 +87,12 @@ void frmSoftware_Password::build_layout()
 
     auto* form = new QFormLayout;
     form->addRow(prompt);
-    form->addRow(resource_text(1541), txtNew_Password);
-    form->addRow(resource_text(1540), txtPassword);
+    form->addRow(resource_text(new_password_label), txtNew_Password);
+    // A new password is typed twice, and the second box says so.
+    form->addRow(resource_text(Screen_Type == SetPassword ? repeat_password_label : password_label), txtPassword);
 
-    cmdNExt->setText(resource_text(517));
-    cmdCancel->setText(resource_text(162));
+    cmdNExt->setText(resource_text(next_label));
+    cmdCancel->setText(resource_text(cancel_label));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdNExt);
@@ -124,16 +132,20 @@ bool frmSoftware_Password::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool moved_on = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                               reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-        auto* box = static_cast<QLineEdit*>(watched);
-        // The focus is taken back once the move has ended.
-        if (moved_on && !long_enough(box))
+        // The focus is taken back once the move has ended, and only from a control further on.
+        if (moved_on && watched == txtNew_Password && !long_enough(txtNew_Password))
             QMetaObject::invokeMethod(
-                this, [this, box] { refuse_short_entry(box); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (focusWidget() != txtNew_Password)
+                        refuse_short_entry(txtNew_Password);
+                },
+                Qt::QueuedConnection);
     }
     return DialogForm::eventFilter(watched, event);
 }
 
-/// A new password is chosen one box at a time: a box is left only once it holds enough characters.
+/// A new password is chosen one box at a time: the first is left for the second only once it holds enough characters.
 void frmSoftware_Password::refuse_short_entry(QLineEdit* box)
 {
     show_warning(resource_text(too_short_text));
@@ -170,7 +182,8 @@ void frmSoftware_Password::store_password()
         show_warning(resource_text(must_match_text) + "\n\n" + resource_text(enter_again_text));
         txtNew_Password->clear();
         txtPassword->clear();
-        txtPassword->setFocus();
+        // Both are typed again in their order, so the user starts from the first.
+        txtNew_Password->setFocus();
     } else if (Save_Software_Password(entry(txtPassword))) {
         show_information(resource_text(password_set_text));
         accept();

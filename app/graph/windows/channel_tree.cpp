@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/graph/axes.h"
 #include "app/graph/logger_texts.h"
+#include "app/loggers/default_channel_names.h"
 #include "app/loggers/input_type_text.h"
 
 #include <QHeaderView>
@@ -109,12 +110,13 @@ void ChannelTree::fill(const GraphData& data)
 void ChannelTree::Add_Channel_Tree_Row(QTreeWidgetItem& channels, const GraphData& data, const GraphTrace& trace)
 {
     auto* row = new QTreeWidgetItem(&channels, {channels.text(Name) + ' ' + QString::number(trace.channel),
-                                                trace.info->Descriptor, input_type_text(data.logger, trace.channel)});
+                                                shown_channel_name(*trace.info, trace.channel),
+                                                input_type_text(data.logger, trace.channel)});
     for (int column = Cursor; column < columnCount(); ++column)
         row->setData(column, Qt::TextAlignmentRole, headerItem()->data(column, Qt::TextAlignmentRole));
     if (alarm_column() > LethalityValue)
         row->setText(LethalityValue, value_text(std::nullopt, 0));
-    row->setText(alarm_column(), alarm_state_text(*trace.info));
+    row->setText(alarm_column(), alarm_state_text(data.logger, *trace.info, trace.readings));
 
     channel_rows_.push_back(row);
     colours_.emplace_back();

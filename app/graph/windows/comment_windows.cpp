@@ -70,8 +70,8 @@ void frmGraphComments::choose_channel()
     colours.setColor(QPalette::Text, legible(data_.trace_of(cboSelectChannel->currentData().toInt())->colour));
     txtNewComment->setPalette(colours);
     txtNewComment->setPlaceholderText({});
+    // What was typed stays: the user may choose the channel after writing the comment.
     txtNewComment->setEnabled(true);
-    txtNewComment->clear();
 }
 
 void frmGraphComments::add_comment()

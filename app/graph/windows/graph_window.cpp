@@ -173,8 +173,12 @@ void frmNewGraph::show_save_state()
     const bool stored = shown_download().data_in_file;
     bar().set_on(GraphCommand::Save, stored && shown_download().annotations_allowed);
     bar().action(GraphCommand::Save).setEnabled(!stored || shown_download().annotations_allowed);
-    if (stored)
-        shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
+    agree_file_menu_save();
+}
+
+void frmNewGraph::agree_file_menu_save()
+{
+    shell().action(MenuItem::mnuSave_Graph_File).setEnabled(bar().action(GraphCommand::Save).isEnabled());
 }
 
 void frmNewGraph::Save_Graph_Snapshot_For_Service()
@@ -202,7 +206,7 @@ void frmNewGraph::download_saved()
     stored_annotations_ = annotations_now();
     bar().set_on(GraphCommand::Save, true);
     bar().action(GraphCommand::Save).setEnabled(true);
-    shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
+    agree_file_menu_save();
 }
 
 bool frmNewGraph::can_unload()

@@ -40,6 +40,10 @@ public:
     /// temperature.
     const std::vector<float>& subset_values(int subset) const { return data_->traces.at(subset).readings; }
 
+    /// The bar's Save, which the File menu's Save Graph also runs: the download, or after a first save the changes to
+    /// its comments and lines.
+    void save();
+
 private:
     // Loading and closing
     void on_load() override;
@@ -54,8 +58,9 @@ private:
 
     // The bar
     void run_command(GraphCommand command) override;
-    void save();
     void save_changes();
+    /// The File menu's Save Graph offers what the bar's Save offers.
+    void agree_file_menu_save();
     void export_data();
     void print_report();
     GraphReport report() const;

@@ -78,7 +78,7 @@ void frmNewGraph::save()
     } else {
         bar().set_on(GraphCommand::Save, false);
         bar().action(GraphCommand::Save).setEnabled(false);
-        shell().action(MenuItem::mnuSave_Graph_File).setEnabled(false);
+        agree_file_menu_save();
     }
 }
 

@@ -21,7 +21,7 @@ namespace zento {
 namespace {
 
 constexpr int longest_set_point = 16;
-enum Column { title_column, set_point_column, unit_column, delay_title_column, delay_column };
+enum Column { title_column, set_point_column, unit_column, delay_title_column, delay_column, delay_unit_column };
 constexpr int button_row = 2;
 
 AlarmBox::Side make_side(bool is_high)
@@ -89,6 +89,12 @@ void AlarmBox::hide_delays()
         side->delay_title->hide();
         side->delay->hide();
     }
+}
+
+void AlarmBox::set_delay_unit(const QString& unit)
+{
+    for (const Side* side : {&high, &low})
+        grid_->addWidget(new QLabel(unit), side->is_high ? 0 : 1, delay_unit_column);
 }
 
 void AlarmBox::set_unit(const QString& unit)

@@ -41,6 +41,8 @@ public:
     /// Keeps the selected entries, or the last one where the new list is shorter.
     void set_delays(const QStringList& texts);
     void hide_delays();
+    /// Says after each delay list what its entries count.
+    void set_delay_unit(const QString& unit);
     void set_unit(const QString& unit);
     /// Puts a widget beside the button "Disable Alarms".
     void add_option(QWidget* option);

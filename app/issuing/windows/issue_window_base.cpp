@@ -1,6 +1,7 @@
 #include "app/issuing/windows/issue_window_base.h"
 
 #include "app/core/device_busy.h"
+#include "app/core/kept_passcodes.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -108,7 +109,16 @@ void IssueWindow::begin_editing(std::chrono::milliseconds caption_interval)
 
 void IssueWindow::disable_issue_while_editing()
 {
-    const auto disable = [this] { Enable_Issue_Buttons(false); };
+    // The captions are brought up to date as soon as the edit has been taken in, rather than at the next tick: a click
+    // straight after typing would otherwise fall on a button that is still disabled, and do nothing.
+    const auto disable = [this] {
+        Enable_Issue_Buttons(false);
+        QTimer::singleShot(0, this, [this] {
+            // Not once the issue has begun, which stops the ticks.
+            if (tmrCaption_Update->isActive())
+                tick_captions();
+        });
+    };
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textEdited, this, disable);
     for (QComboBox* list : findChildren<QComboBox*>())
@@ -118,9 +128,9 @@ void IssueWindow::disable_issue_while_editing()
             connect(button, &QAbstractButton::clicked, this, disable);
     }
     connect(tabSettings, &QTabWidget::currentChanged, this, disable);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* to) {
+    connect(qApp, &QApplication::focusChanged, this, [this, disable](QWidget*, QWidget* to) {
         if (qobject_cast<QLineEdit*>(to) && isAncestorOf(to))
-            Enable_Issue_Buttons(false);
+            disable();
     });
 }
 
@@ -174,9 +184,7 @@ void IssueWindow::cmdIssue_Tag_Click()
 bool IssueWindow::may_issue()
 {
     if (const std::optional<QString> key = passcode_key(); key && kept_passcode_lost(*key)) {
-        const QString text = language_text("PASSCODE_SETTING", "KEY_LOST") + "\n\n" +
-                             language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION");
-        if (!ask_yes_no(text, Icon::Warning))
+        if (!ask_yes_no(factory_passcode_question(), Icon::Warning))
             return false;
     }
 

@@ -21,6 +21,8 @@ namespace {
 constexpr float lowest_celsius = -40;
 constexpr float highest_celsius = 60;
 constexpr int longest_delay = 255;
+/// An alarm waits for that many readings beyond its set-point.
+constexpr int delay_unit_text = 2063;
 
 float limit(bool high)
 {
@@ -57,6 +59,7 @@ Mk3AlarmPage::Mk3AlarmPage(const Mission& mission, FieldChecks& checks)
     column->addStretch();
 
     alarms_->set_delays(delay_texts());
+    alarms_->set_delay_unit(resource_text(delay_unit_text));
     alarms_->show_alarm(alarms_->high, mission.high);
     alarms_->show_alarm(alarms_->low, mission.low);
     optLED_FLASH->select(mission.led_seconds);

@@ -65,6 +65,8 @@ public:
     CommandResult<Found> read() const override
     {
         frmRead_Tag& read_window = show_read_window();
+        // The logger is read to be issued: it stays on the reader until then.
+        read_window.show_step(language_text("READ_TAG", "KEEP_UNTIL_PROGRAMMED"));
         const int reader = Software_Settings.reader_type;
         for (const auto& [family, window] : tags_looked_for_first(reader)) {
             const TAG_COMMAND_STATUS found = family->identify({});

@@ -2,20 +2,30 @@
 
 #include "app/core/conversions.h"
 #include "app/core/messages.h"
+#include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
 #include "app/reading/windows/read_window.h"
 
 namespace zento {
+namespace {
+
+constexpr int only_flagged_alarm_text = 1900;
+
+} // namespace
 
 void warn_of_1wire_read(const ButtonRead& read)
 {
     for (int failed = 0; failed < read.failed_dew_points; ++failed)
         show_message(division_by_zero_text, Icon::None, Buttons::Ok, dew_point_title);
+    for (const QString& channel : read.alarms_only_flagged)
+        show_message(resource_text(only_flagged_alarm_text).arg(channel), Icon::Information);
 }
 
 CommandResult<ButtonSnapshot> Read_iButton_Logger(ButtonReadMode mode)
 {
     frmRead_Tag& window = show_read_window();
+    if (mode == ButtonReadMode::Settings)
+        window.show_step(language_text("READ_TAG", "KEEP_UNTIL_PROGRAMMED"));
     CommandResult<FamilyDownload> read = read_1wire_logger(mode, read_window_watch(window));
     if (!read) {
         shown_download().forget();

@@ -5,10 +5,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace zento {
 namespace {
+
+constexpr int ok_text = 1800;
+constexpr int cancel_text = 162;
 
 constexpr int fewest_pixels = 200;
 constexpr int most_pixels = 8000;
@@ -43,6 +47,9 @@ frmCustom_Export::frmCustom_Export(QSize proposed)
     cmbFormat->setMinimumWidth(field_width);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // In the program's words: the toolkit's catalogue of a language may lack them.
+    buttons->button(QDialogButtonBox::Ok)->setText(resource_text(ok_text));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resource_text(cancel_text));
     auto* layout = new QFormLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addRow(caption("FORMAT"), cmbFormat);

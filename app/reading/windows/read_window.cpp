@@ -57,6 +57,11 @@ void frmRead_Tag::show_download_progress(int readings_done, int readings_in_all,
     status_->setText(language_text("READ_TAG", "PROGRESS").arg(readings_done).arg(readings_in_all).arg(remaining));
 }
 
+void frmRead_Tag::show_step(const QString& step)
+{
+    status_->setText(step);
+}
+
 void frmRead_Tag::finish_progress()
 {
     setWindowTitle(resource_text(analysing_text));
@@ -94,6 +99,11 @@ ReadWatch read_window_watch(frmRead_Tag& window)
                     shown->prgRead_Progress->setRange(0, 100);
                     shown->prgRead_Progress->setValue(percent);
                 }
+            },
+        .step =
+            [shown](const QString& step) {
+                if (shown)
+                    shown->show_step(step);
             },
         .download_progress =
             [shown](int current, int total, double remaining_days) {

@@ -20,6 +20,7 @@ public:
 
     /// Says that the download is being converted, and runs the bar to its end.
     void finish_progress();
+    void show_step(const QString& step);
 
     QProgressBar* const prgRead_Progress;
 

@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/graph/windows/graph_window.h"
 #include "app/loggers/shown_download.h"
 #include "app/shell/windows/config/config_window.h"
 #include "app/shell/windows/main_window.h"
@@ -25,6 +26,10 @@ void open_command()
 
 void save_command()
 {
+    if (auto* graph = find_form<frmNewGraph>()) {
+        graph->save();
+        return;
+    }
     Save_Tag_File_Command(shown_download());
     shell().action(MenuItem::mnuSave_Graph_File).setEnabled(!shown_download().data_saved);
 }

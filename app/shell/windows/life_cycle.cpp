@@ -47,6 +47,12 @@ constexpr int maybe_open_text = 1866;
 constexpr int start_anyway_text = 1867;
 constexpr int wait_for_graph_text = 1160;
 constexpr int language_files_text = 1815;
+constexpr int security_reset_text = 2020;
+constexpr int administrator_file_unusable_text = 2021;
+constexpr int passcode_refused_text = 2022;
+constexpr int user_settings_refused_text = 2024;
+constexpr int security_taken_over_text = 2190;
+constexpr int administered_key_file_refused_text = 2192;
 
 constexpr auto splash_time = 500ms;
 
@@ -88,16 +94,43 @@ void refuse_shared_keys_files()
         Append_Log_Line("Others may change " + refused + ", so it is not used and the built-in codes apply");
         show_warning(language_text("GENERIC_ERRORS", "KEYS_FILE_REFUSED") + "\n\n" + refused);
     }
-    if (const QString refused = refused_key_file(); !refused.isEmpty()) {
-        Append_Log_Line("Others may change " + refused + ", so it is not used");
-        show_warning(language_text("GENERIC_ERRORS", "KEY_FILE_REFUSED") + "\n\n" + refused);
-    } else if (!security_problem().isEmpty()) {
+    // The key encrypts the pass-codes also where the administrator's file sets the password.
+    const bool administered = security_is_administered();
+    const QString refused_key = refused_key_file();
+    if (!refused_key.isEmpty()) {
+        Append_Log_Line("Others may change " + refused_key + ", so it is not used");
+        show_warning((administered ? resource_text(administered_key_file_refused_text)
+                                   : language_text("GENERIC_ERRORS", "KEY_FILE_REFUSED")) +
+                     "\n\n" + refused_key);
+    }
+    if (administered) {
+        if (!security_problem().isEmpty())
+            show_warning(resource_text(administrator_file_unusable_text) + "\n\n" + administrator_security_file());
+    } else if (refused_key.isEmpty() && !security_problem().isEmpty()) {
         show_warning(language_text("GENERIC_ERRORS", "SECURITY_CHANGED"));
+    }
+    if (const QString refused = refused_user_settings_file(); !refused.isEmpty()) {
+        Append_Log_Line("Others may change " + refused +
+                        ", or it leads to a file that is not the user's alone, "
+                        "so it is not used");
+        show_warning(resource_text(user_settings_refused_text) + "\n\n" + refused);
     }
     if (const QString refused = refused_ports_file(); !refused.isEmpty()) {
         Append_Log_Line("Others may change " + refused + ", so its port assignments are not used");
         show_warning(language_text("GENERIC_ERRORS", "PORTS_FILE_REFUSED") + "\n\n" + refused);
     }
+}
+
+/// Whoever can write Config/ can reset security by removing the key and the level; that is never silent. True when
+/// it was told.
+bool tell_security_reset()
+{
+    const QString reset = security_reset();
+    if (reset.isEmpty())
+        return false;
+    Append_Log_Line(reset);
+    show_warning(resource_text(security_reset_text));
+    return true;
 }
 
 void set_run_time_defaults(frmVT450& window)
@@ -173,11 +206,18 @@ bool run_start_up(frmVT450& window)
     window.Set_Main_Menu_State("frmOpen_tag_file", true, false);
     window.showMaximized();
     Append_Log_Line("Main Form Shown");
+    const bool reset = tell_security_reset();
     set_up_software_password();
     Get_Security_Level(); // Stores the level when it is missing.
     if (!Init_Config() || !start_recorded)
         warn_settings_not_saved();
     refuse_shared_keys_files();
+    // The release before kept no note of the level it stored last, so an earlier copy put back looks the same.
+    if (!take_security_take_over().isEmpty())
+        show_warning(resource_text(security_taken_over_text));
+    // After a reset the key is new, and what the old one encrypted cannot be read: that was told.
+    if (stored_passcode_refused() && !reset)
+        show_warning(resource_text(passcode_refused_text));
     window.Load_Resource_Captions();
     if (!check_logger_file_folder())
         return false;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QTranslator>
@@ -63,17 +64,22 @@ void apply_program_look()
 
 void translate_toolkit_texts()
 {
-    static const std::map<int, QString> catalogues = {
-        {DUTCH, "qtbase_nl"}, {FRENCH, "qtbase_fr"}, {GERMAN, "qtbase_de"}, {PORTUGUESE, "qtbase_pt_BR"}};
+    // The toolkit's own catalogues as the system ships them; a locale's catalogue names the others that it needs.
+    static const std::map<int, QLocale> locales = {{DUTCH, QLocale(QLocale::Dutch, QLocale::Netherlands)},
+                                                   {FRENCH, QLocale(QLocale::French, QLocale::France)},
+                                                   {GERMAN, QLocale(QLocale::German, QLocale::Germany)},
+                                                   {PORTUGUESE, QLocale(QLocale::Portuguese, QLocale::Portugal)}};
 
     // A translator takes itself out of use when it is deleted.
     delete qApp->findChild<QTranslator*>({}, Qt::FindDirectChildrenOnly);
-    const auto catalogue = catalogues.find(Software_Settings.language_offset);
-    if (catalogue == catalogues.end())
+    const auto locale = locales.find(Software_Settings.language_offset);
+    if (locale == locales.end())
         return;
     auto* translator = new QTranslator(qApp);
-    if (translator->load(catalogue->second, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(locale->second, "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 } // namespace zento

@@ -21,6 +21,7 @@ constexpr int new_file_error_text = 1817;
 constexpr int replace_error_text = 1818;
 constexpr int save_cancelled_text = 1894;
 constexpr int change_cancelled_text = 1895;
+constexpr int not_a_file_kept_apart_text = 2151;
 
 /// Every save says so for as long, whether it made a file, added to one or changed a download in place.
 constexpr int saved_box_seconds = 3;
@@ -113,10 +114,14 @@ void tell_save_outcome(const SaveOutcome& outcome)
     if (const FileFate* set_aside = outcome.set_aside())
         tell_set_aside(*set_aside, outcome.done() ? file_text("SAVED_IN_NEW_FILE") : QString());
 
-    if (outcome.done() && outcome.kept_apart_reason)
-        show_information(file_text("KEPT_APART")
-                             .arg(QFileInfo(outcome.kept_apart_from).fileName(), QFileInfo(outcome.file).fileName()) +
-                         "\n\n" + outcome.kept_apart_reason->description());
+    if (outcome.done() && outcome.kept_apart_reason) {
+        const QString from = QFileInfo(outcome.kept_apart_from).fileName();
+        const QString to = QFileInfo(outcome.file).fileName();
+        if (outcome.kept_apart_reason->number() == database_not_a_file)
+            show_information(resource_text(not_a_file_kept_apart_text).arg(from, to));
+        else
+            show_information(file_text("KEPT_APART").arg(from, to) + "\n\n" + outcome.kept_apart_reason->description());
+    }
 
     switch (outcome.result) {
     case StoreOutcome::Result::Done: {

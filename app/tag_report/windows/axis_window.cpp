@@ -11,11 +11,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 
 namespace zento {
 namespace {
+
+constexpr int ok_text = 1800;
+constexpr int cancel_text = 162;
 
 /// Makes the window wide enough for its title.
 constexpr int field_width = 180;
@@ -55,6 +59,9 @@ frmYaxis_Change::frmYaxis_Change(ChartRange present, const QString& unit)
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons, row, 0, 1, 3);
+    // In the program's words: the toolkit's catalogue of a language may lack them.
+    buttons->button(QDialogButtonBox::Ok)->setText(resource_text(ok_text));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resource_text(cancel_text));
 
     connect(buttons, &QDialogButtonBox::accepted, this, &frmYaxis_Change::take_range);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmYaxis_Change::reject);

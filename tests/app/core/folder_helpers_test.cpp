@@ -9,6 +9,10 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -39,6 +43,35 @@ TEST_F(FolderHelpers, TheWriteTestLeavesAFolderAsItWas)
 
     set_file_fault_hook([](FileOperation, const QString&) { return EACCES; });
     EXPECT_FALSE(Test_Folder_Write_Access(folder.path()));
+}
+
+TEST_F(FolderHelpers, FreeSpaceIsAskedOfTheDiskWhereNoMountNamesIt)
+{
+    // A changed root that is no mount point, whose mount list names only its /proc, as in a bare container or chroot.
+    const QByteArray root = QFile::encodeName(sandbox.path("root"));
+    make_folder(sandbox.path("root/proc"));
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool changed = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             chroot(root.constData()) == 0 && chdir("/") == 0 &&
+                             mount("proc", "/proc", "proc", 0, nullptr) == 0;
+        if (!changed)
+            _exit(1);
+        const qint64 free = Get_Disk_Free_Bytes("/");
+        _exit(write(answer[1], &free, sizeof free) == sizeof free ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WEXITSTATUS(status) != 0)
+        GTEST_SKIP() << "only the system's administrator may change the root and mount a /proc";
+    qint64 free = 0;
+    ASSERT_EQ(read(answer[0], &free, sizeof free), qint64(sizeof free));
+    EXPECT_GT(free, 0);
+    close(answer[0]);
+    close(answer[1]);
 }
 
 TEST_F(FolderHelpers, SmallFileAndTextHelpers)

@@ -1,5 +1,7 @@
 #include "app/core/log.h"
 #include "app/core/messages.h"
+#include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/core/windows/dialog_prompter.h"
 #include "app/core/windows/log_commands.h"
 #include "platform/failure.h"
@@ -11,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -60,6 +63,20 @@ TEST_F(Messages, TheRealBoxGivesItsButtonOrClosesItself)
 
     dialog_prompter().show_panel("No tag", 3s);
     EXPECT_FALSE(Is_Form_Loaded("frmMessagePanel"));
+}
+
+TEST_F(Messages, TheRealFileDialogSaysCancelAndLookInInTheProgramsWords)
+{
+    Software_Settings.language_offset = PORTUGUESE;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->labelText(QFileDialog::Reject), "Cancelar");
+        EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), "Procurar em:");
+        dialog->reject();
+    });
+    EXPECT_FALSE(dialog_prompter().ask_path({.title = "Export", .start_path = sandbox.path("a.csv")}));
+    Software_Settings.language_offset = ENGLISH;
 }
 
 TEST_F(Messages, ClearingTheLogAsksFirst)

@@ -219,6 +219,22 @@ TEST_F(AnnotationTest, ALineBeyondAFixedAxisIsRefusedAsItWouldNeverBeSeen)
     EXPECT_EQ(logger.HorzLine_Info.at(1).Horizontal_Line_A_Value, 95);
 }
 
+TEST_F(AnnotationTest, ACommentKeepsItsTextWhenAnotherChannelIsChosen)
+{
+    show();
+    shell.dialogs.expect<frmGraphComments>([&](frmGraphComments& dialog) {
+        auto& channels = *dialog.findChild<QComboBox*>();
+        channels.setCurrentIndex(0);
+        type(dialog, "txtNewComment", "Door");
+        channels.setCurrentIndex(1);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtNewComment")->text(), "Door");
+        click(dialog, "cmdAddComment");
+    });
+    choose(mnuCommentSettings);
+    EXPECT_TRUE(temperature.Comment1.isEmpty());
+    EXPECT_EQ(logger.Graph_Info[1].Comment1, "Door");
+}
+
 TEST_F(AnnotationTest, ASlotOrAxisThatGoesWhileItsWindowIsOpenIsReportedAndNothingIsWritten)
 {
     show();

@@ -137,7 +137,7 @@ TEST_F(GraphTest, TinyFlatAndEmptyGraphsSurviveEveryCommand)
         EXPECT_GT(scene().shown_values(0).size(), 0);
         if (readings >= 0) {
             press(Channel1);
-            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100");
+            EXPECT_EQ(cell(0, ChannelTree::Mkt), readings == 0 ? "N/A" : "100.00");
         }
         ASSERT_TRUE(window->unload());
         clear_loggers();
@@ -160,7 +160,7 @@ TEST_F(GraphTest, ChannelResolutionIsWhatTheReadingsNeedAsShownUpToTheRounding)
     EXPECT_EQ(resolution_of(std::vector<float>{2, 25}, scale_temperature, 2), 1);
 }
 
-TEST_F(GraphTest, StatisticsKeepTheirDigitsInTheUnitShown)
+TEST_F(GraphTest, StatisticsOfARowHaveOneNumberOfDecimalsAndTheirRangeIsTheShownOne)
 {
     add_temperatures({2, 25, 9, 4, 4});
     shown_download().data_in_file = true;
@@ -169,7 +169,7 @@ TEST_F(GraphTest, StatisticsKeepTheirDigitsInTheUnitShown)
         return QStringList{cell(0, ChannelTree::Maximum), cell(0, ChannelTree::Minimum), cell(0, ChannelTree::Mean),
                            cell(0, ChannelTree::Deviation)};
     };
-    EXPECT_EQ(statistics(), (QStringList{"25", "2", "8.8", "23"}));
+    EXPECT_EQ(statistics(), (QStringList{"25.00", "2.00", "8.80", "23.00"}));
     ASSERT_TRUE(window->unload());
     clear_loggers();
 
@@ -177,17 +177,25 @@ TEST_F(GraphTest, StatisticsKeepTheirDigitsInTheUnitShown)
     add_temperatures({2, 25, 9, 4, 4});
     shown_download().data_in_file = true;
     show();
-    EXPECT_EQ(statistics(), (QStringList{"77", "35.6", "47.84", "41.4"}));
+    EXPECT_EQ(statistics(), (QStringList{"77.00", "35.60", "47.84", "41.40"}));
     ASSERT_TRUE(window->unload());
     clear_loggers();
 
-    // The mean kinetic temperature is written as the others are, without zeros that end it.
+    // Halves go away from zero on the value shown, and the range follows the figures beside it.
     Software_Settings.temperature_scale = SCALE_CELSIUS;
+    add_temperatures({21.875F, 17.125F, 3.705F + 15});
+    shown_download().data_in_file = true;
+    show();
+    EXPECT_EQ(statistics(), (QStringList{"21.88", "17.13", "19.24", "4.75"}));
+    ASSERT_TRUE(window->unload());
+    clear_loggers();
+
+    // The mean kinetic temperature is written as the others are.
     add_temperatures({4, 4, 4});
     shown_download().data_in_file = true;
     show();
-    EXPECT_EQ(statistics(), (QStringList{"4", "4", "4", "0"}));
-    EXPECT_EQ(cell(0, ChannelTree::Mkt), "4");
+    EXPECT_EQ(statistics(), (QStringList{"4.00", "4.00", "4.00", "0.00"}));
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "4.00");
 }
 
 TEST_F(GraphTest, StatisticsFollowTheZoom)
@@ -198,19 +206,19 @@ TEST_F(GraphTest, StatisticsFollowTheZoom)
     add_sample_logger(TYPE_VT64TH, 8);
     values(1) = {20, 20, 20, 80, 80, 80, 80, 20};
     show();
-    EXPECT_EQ(cell(0, ChannelTree::Mean), "50");
+    EXPECT_EQ(cell(0, ChannelTree::Mean), "50.00");
     EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "180.0");
     EXPECT_EQ(cell(1, ChannelTree::Mkt), "N/A");
 
     drag(at(3.5, 85), at(5.5, 60));
     EXPECT_TRUE(window->GraphIsZoomed());
-    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80");
+    EXPECT_EQ(cell(0, ChannelTree::Mkt), "80.00");
     EXPECT_EQ(cell(0, ChannelTree::LethalityValue), "120.0");
     EXPECT_EQ(cell(1, ChannelTree::Maximum), "N/A"); // Below the zoom.
     EXPECT_EQ(cell(2, ChannelTree::Maximum), "N/A"); // In another band.
 
     press(Unzoom);
-    EXPECT_EQ(cell(0, ChannelTree::Deviation), "60");
+    EXPECT_EQ(cell(0, ChannelTree::Deviation), "60.00");
     EXPECT_EQ(scene().shown_values(1), (ChartRange{0, 100}));
 }
 
@@ -343,7 +351,7 @@ TEST_F(GraphTest, ThePrintedGraphHasItsLegendAndComments)
     press(StandardPrint);
     const QStringList pages = printer.pages();
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains("Channel4") && pages[0].contains("Door opened")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Channel 4") && pages[0].contains("Door opened")) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].startsWith("Hull Pharma Ltd\n")) << "the heading, as the configuration says";
     EXPECT_EQ(caption(Legend), "Hide Legend");
 

@@ -4,6 +4,7 @@
 #include "app/graph/windows/readings_view.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
+#include "platform/encodings.h"
 #include "platform/files.h"
 #include "tests/app/graph/graph_test.h"
 
@@ -25,7 +26,7 @@ protected:
     QStringList exported_lines() const
     {
         EXPECT_TRUE(window->transfer_Table_to_CSV(sandbox.path("export.csv")));
-        return QString::fromUtf8(read_file(sandbox.path("export.csv"))).split("\r\n");
+        return decode_text_file(read_file(sandbox.path("export.csv"))).split("\r\n");
     }
 };
 
@@ -41,7 +42,10 @@ TEST_F(ReadingsTableTest, ChannelsComeInOrderThenLethalityThenSumsAndOnlyTempera
     values(6) = {100, 100, 100};
     values(9) = {0.4F, 0.5F, 11};
     show();
-    EXPECT_EQ(row(0), "|Date / Time|Channel1|Channel2|Channel5|Channel6|Channel9|Channel1:F0|Channel9:SUM");
+    // Each heading names its channel as the tree does, and the unit of what it shows.
+    EXPECT_EQ(row(0),
+              "|Date / Time|Channel 1 (°F)|Channel 2 (%RH)|Channel 5 (bar)|Channel 6 (Ω)|Channel 9|Channel 1:F0|"
+              "Channel 9:SUM");
     // Each channel with the decimals that its readings need as they are shown, on every row.
     EXPECT_EQ(row(1), "1|01/01/2024 08:01:00|232.00|50.00|1.000000|100|0.4|0|0.4");
     EXPECT_EQ(row(3), "3|01/01/2024 08:03:00|268.00|50.13|1.234567|100|11.0|1.1|11.9");
@@ -102,7 +106,7 @@ TEST_F(ReadingsTableTest, TheExportHasEveryReadingUnderItsHeader)
     const QStringList lines = exported_lines();
     EXPECT_EQ(lines.mid(4, 7),
               (QStringList{"Readings,70000", "", "Logger,Description,Input Type,", "Channel 1,CH1,Temperature,", "",
-                           ",Date / Time,Channel1,", "1,01/01/2024 08:01:00,4.5,"}));
+                           ",Date / Time,Channel 1 (°C),", "1,01/01/2024 08:01:00,4.5,"}));
     EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"70000,18/02/2024 22:40:00,4.5,", "", "End of file", ""}));
 }
 
@@ -163,7 +167,7 @@ TEST_F(ReadingsTableTest, TheExportMarksABadChecksumAndAFailedOneKeepsTheOlderFi
         [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
     messages.expect("space");
     EXPECT_FALSE(window->transfer_Table_to_CSV(sandbox.path("export.csv")));
-    EXPECT_EQ(read_file(sandbox.path("export.csv")), lines.join("\r\n").toUtf8());
+    EXPECT_EQ(decode_text_file(read_file(sandbox.path("export.csv"))), lines.join("\r\n"));
 }
 
 TEST_F(ReadingsTableTest, TheSearchAsksAgainUntilItGetsADate)

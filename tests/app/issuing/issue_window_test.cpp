@@ -110,7 +110,7 @@ private:
     Clock& working_;
 };
 
-TEST_F(IssueTagWindow, AnEditHoldsIssueBackUntilTheNextTickAndAFailedTickSaysSo)
+TEST_F(IssueTagWindow, AnEditHoldsIssueBackUntilTheCaptionsHaveTakenItInAndAFailedTickSaysSo)
 {
     open(TYPE_VT62T);
     const QPushButton& issue = part<QPushButton>(*window, "cmdIssue_Tag");

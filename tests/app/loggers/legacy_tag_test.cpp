@@ -65,9 +65,32 @@ TEST(SafeFileName, IsAPlainNameInItsOwnFolder)
         {"..", "_"},
         {"", "_"},
         {QString::fromUtf8("Kühlraum 3 – €"), QString::fromUtf8("Kühlraum 3 – €")},
+        {"~/a*b?c[d]e;f|g&h:i\"j<k>l.SDB", "__a_b_c_d_e_f_g_h_i_j_k_l.SDB"},
     };
     for (const auto& [text, name] : cases)
         EXPECT_EQ(safe_file_name(text), name) << text.toStdString();
+}
+
+TEST(SafeFileName, ALongNameIsCutBeforeItsEndingBetweenTwoCharacters)
+{
+    const struct {
+        QString text;
+        QString kept;
+        QString ending;
+    } cases[] = {
+        // Three bytes each: 83 of them and the ending fill 253 of the 255 bytes that a name may have.
+        {QString(100, QChar(0x51B7)) + ".SDB", QString(83, QChar(0x51B7)), ".SDB"},
+        // Four bytes each, and two characters of a QString.
+        {QString::fromUtf8("\xF0\x9F\xA7\x8A").repeated(70) + ".pdf",
+         QString::fromUtf8("\xF0\x9F\xA7\x8A").repeated(62), ".pdf"},
+        {QString(300, 'x'), QString(255, 'x'), ""},
+        {QString(250, 'x') + ".SDB", QString(250, 'x'), ".SDB"},
+    };
+    for (const auto& [text, kept, ending] : cases) {
+        const QString name = safe_file_name(text);
+        EXPECT_EQ(name, kept + ending) << text.size();
+        EXPECT_LE(name.toUtf8().size(), longest_file_name_bytes);
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "app/core/settings.h"
+#include "app/core/texts.h"
 #include "app/loggers/alarm_warning.h"
 #include "app/loggers/channel_scaling.h"
 #include "app/loggers/horizontal_lines.h"
@@ -86,6 +88,12 @@ TEST(AlarmWarning, NamesTheShownChannelsWhoseArmedAlarmOccurred)
     build_graph_info(logger);
 
     EXPECT_THAT(alarmed_channels(logger), ElementsAre("CH1  (Air)", "CH6"));
+
+    // In the language in force, and a name that is only the stored default is no name.
+    logger.Graph_Info[0].Descriptor = "CH1";
+    Software_Settings.language_offset = DUTCH;
+    EXPECT_THAT(alarmed_channels(logger), ElementsAre("K1", "K6"));
+    Software_Settings.language_offset = ENGLISH;
 }
 
 } // namespace

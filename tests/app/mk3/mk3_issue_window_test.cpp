@@ -1,6 +1,7 @@
 #include "app/mk3/windows/mk3_issue_window.h"
 
 #include "app/core/command_status.h"
+#include "app/core/ini_values.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 namespace zento::test {
 namespace {
@@ -187,6 +190,20 @@ TEST_F(Mk3IssueWindow, AlarmsAreSetTogetherAndInOrder)
     EXPECT_EQ(tag.state, Mk3Tag::Logging);
 }
 
+TEST_F(Mk3IssueWindow, AClickStraightAfterTypingIsNotLost)
+{
+    open();
+    auto& issue = field<QPushButton>("cmdIssue_Tag");
+    field<QLineEdit>("txtHigh_Alarm_Point").setFocus();
+    type("txtHigh_Alarm_Point", "12");
+    EXPECT_FALSE(issue.isEnabled()) << "while the edit is being taken in";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(issue.isEnabled()) << "before the next tick of the captions";
+    main_window.dialogs.expect<frmIssue_Summary>();
+    QTest::mouseClick(&issue, Qt::LeftButton);
+    EXPECT_EQ(window->mission().high, (Alarm{12, 1}));
+}
+
 TEST_F(Mk3IssueWindow, PastedTemperaturesAreHeldToTheTagsRange)
 {
     Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
@@ -339,6 +356,40 @@ TEST_F(Mk3IssueWindow, APasscodeThatCannotBeReadIsPointedOutBeforeTheFactoryOneS
     messages.expect("Logger issued");
     click("cmdIssue_Tag");
     EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 1);
+}
+
+TEST_F(Mk3IssueWindow, TheQuestionBeforeTheFactoryPasscodeStandsInBlamesTheKeyOnlyWhereItIsToBlame)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* told;
+        const char* not_told;
+    };
+    const Case cases[] = {
+        {"a plain number written over the pass-code",
+         [] { ASSERT_TRUE(Write_Ini_String(Main_Ini_File(), "MAIN_CONFIG", "PASSCODE", "13572468")); },
+         "is a number that Zento has not encrypted", "missing or has been replaced"},
+        {"another key file in place of the one that encrypted it",
+         [] { write_file(config_folder() + "/secret.key", QByteArray(32, '\x5a'), FileAccess::OwnerOnly); },
+         "missing or has been replaced", "is a number that Zento has not encrypted"},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        tag.log_since(90, 0);
+        ASSERT_TRUE(Save_Config(4711));
+        spoilt.spoil();
+        ASSERT_TRUE(Load_Config());
+        open();
+
+        main_window.dialogs.expect<frmIssue_Summary>([](frmIssue_Summary& summary) { summary.accept(); });
+        messages.expect(spoilt.told, Answer::No);
+        click("cmdIssue_Tag");
+        EXPECT_FALSE(messages.shown.back().text.contains(spoilt.not_told));
+        EXPECT_TRUE(messages.shown.back().text.contains("Issue the logger with the factory pass-code now?"));
+        EXPECT_EQ(reader.count_of(mk3::STOP_LOGGING_WITH_PASSCODE), 0);
+        unload_form<frmIssueVT45xMk3Tag>();
+    }
 }
 
 TEST_F(Mk3IssueWindow, ADelayedStartThatComesTooCloseDuringTheSummaryIsRefused)

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <map>
+
 namespace zento::test {
 namespace {
 
@@ -58,6 +60,22 @@ TEST_F(Mk3Read, ReadWindowCountsTheReadingsOfTheDownload)
     };
     read();
     EXPECT_EQ(shown_counts, QList<int>(3, 70)) << "one request for each block of 32 readings";
+}
+
+TEST_F(Mk3Read, ReadWindowSaysEachStepAsTheExchangeGoes)
+{
+    std::map<int, QStringList> seen;
+    reader.intercept = [&](const sim::Mk3Message& request) -> std::optional<sim::Mk3Message> {
+        if (const auto* window = find_form<frmRead_Tag>())
+            seen[request.code] << texts_of(window).section('|', 1) +
+                                      QString(" %1%").arg(window->prgRead_Progress->value());
+        return std::nullopt;
+    };
+    read();
+    EXPECT_EQ(seen[mk3::IDENTIFY].first(), "Looking for the logger on the reader... 0%");
+    EXPECT_EQ(seen[mk3::READ_FACTORY_DATA].first(), "Reading the logger's settings... 10%");
+    EXPECT_EQ(seen[mk3::READ_CONFIG_DATA].first(), "Reading the logger's settings... 50%");
+    EXPECT_EQ(seen[mk3::DUMP_LOG_USING_ADDRESS].first(), "Downloading the readings... 0%");
 }
 
 TEST_F(Mk3Read, ReaderSwitchedOffStaysOnWhileTheControlHoldsThePort)

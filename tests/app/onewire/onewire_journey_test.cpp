@@ -1,10 +1,15 @@
+#include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/graph/windows/channel_tree.h"
+#include "app/graph/windows/graph_bar.h"
 #include "app/graph/windows/graph_window.h"
+#include "app/graph/windows/readings_view.h"
 #include "app/issuing/windows/issue_window.h"
 #include "app/issuing/windows/summary_window.h"
 #include "app/loggers/device_collection.h"
 #include "app/onewire/windows/onewire_read.h"
+#include "app/output/report_pdf.h"
 #include "app/output/return_records.h"
 #include "app/output/windows/return_request_window.h"
 #include "app/reading/windows/read_window.h"
@@ -17,12 +22,17 @@
 #include "sim/onewire/ds1921.h"
 #include "sim/onewire/ds1922.h"
 #include "sim/onewire/ds9097u.h"
+#include "tests/support/paper.h"
 #include "tests/support/shell/main_window_test.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -32,6 +42,7 @@ namespace zento::test {
 namespace {
 
 using namespace onewire;
+using testing::FloatNear;
 using testing::Pointwise;
 
 class OneWireJourney : public MainWindowTest {
@@ -121,6 +132,86 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
     EXPECT_EQ(Device_Readings[0].channel_values[1], humidities);
     EXPECT_THAT(Device_Readings[0].reading_dates, Pointwise(testing::DoubleNear(1e-7), times));
     EXPECT_EQ(Device_Readings[0].channel_values[3].size(), 24U);
+}
+
+TEST_F(OneWireJourney, HumidityIsCorrectedForTheColdInTheGraphItsFiguresItsFilesAndItsReport)
+{
+    // The sensor gives 50 %RH at 0 °C and at 45 °C, which is 46.27 and 52.75 %RH.
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1923);
+    chip.temperature = [](int reading) { return reading % 2 == 0 ? 0.0 : 45.0; };
+    chip.raw_humidity = [](int) { return 50.0; };
+    chip.run_mission({.readings = 10, .high_resolution = true, .humidity = true, .low_alarm = -10, .high_alarm = 60});
+
+    choose(MenuItem::mnuRead_Tag);
+    frmNewGraph* graph = find_form<frmNewGraph>();
+    ASSERT_TRUE(graph);
+    const int subset = shown_logger()->Graph_Info[1].SubSet;
+    const std::vector<float> humidities = graph->subset_values(subset);
+    EXPECT_THAT(humidities, Pointwise(FloatNear(0.01F), std::vector<float>{46.27F, 52.75F, 46.27F, 52.75F, 46.27F,
+                                                                           52.75F, 46.27F, 52.75F, 46.27F, 52.75F}));
+    const auto figure = [&](int column) { return graph->channel_tree().channel_row(subset).text(column).toDouble(); };
+    EXPECT_NEAR(figure(ChannelTree::Minimum), 46.27, 0.01);
+    EXPECT_NEAR(figure(ChannelTree::Maximum), 52.75, 0.01);
+    EXPECT_NEAR(figure(ChannelTree::Mean), 49.51, 0.01);
+    EXPECT_EQ(recorded(chip, DS1923, "READ_HISTORY1", "RH_MAX"), "52.75");
+
+    choose_from_next_popup(MenuItem::mnuMulti_ExportCSV);
+    messages.expect_path(sandbox.path("cold.csv"));
+    graph->ButtonBar1_ItemClick(GraphCommand::Export);
+    const QString csv = QString::fromUtf8(read_file(sandbox.path("cold.csv")));
+    EXPECT_TRUE(csv.contains("46.27")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("52.75"));
+
+    const UrlOpener previous = set_url_opener([](const QUrl&) { return false; });
+    messages.expect(pdf_report_folder());
+    graph->ButtonBar1_ItemClick(GraphCommand::EnhancedPrint);
+    set_url_opener(previous);
+    const QString report = pdf_pages(messages.shown.back().text.section('\n', -1)).join('\n');
+    EXPECT_TRUE(report.contains("46.27")) << report.toStdString();
+    EXPECT_TRUE(report.contains("52.75"));
+
+    ASSERT_TRUE(save_and_open(chip));
+    EXPECT_EQ(Device_Readings[0].channel_values[1], humidities);
+}
+
+TEST_F(OneWireJourney, AnAlarmThatOnlyTheLoggersFlagReportsIsToldAsThat)
+{
+    // The chip compares 2.25 °C in steps of 0.5 with its low limit of 2, and flags it. Its humidity goes beyond its
+    // high limit.
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1923);
+    chip.temperature = [](int) { return 2.25; };
+    chip.raw_humidity = [](int) { return 90.0; };
+    chip.run_mission({.readings = 5, .high_resolution = true, .humidity = true});
+
+    messages.expect("Temperature: the logger has flagged an alarm, but none of its corrected readings goes beyond");
+    messages.expect("An alarm occurred");
+    choose(MenuItem::mnuRead_Tag);
+    frmNewGraph* graph = find_form<frmNewGraph>();
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
+    EXPECT_THAT(read_file(log_file_path()).toStdString(),
+                testing::HasSubstr("though none of its corrected readings goes beyond a limit"));
+    const int humidity = shown_logger()->Graph_Info[1].SubSet;
+    const auto alarm_states = [&] {
+        const ChannelTree& tree = find_form<frmNewGraph>()->channel_tree();
+        return std::pair(tree.channel_row(0).text(tree.alarm_column()),
+                         tree.channel_row(humidity).text(tree.alarm_column()));
+    };
+    EXPECT_EQ(alarm_states(), std::pair(QString("True [logger flag only]"), QString("True")));
+
+    const UrlOpener previous = set_url_opener([](const QUrl&) { return false; });
+    messages.expect(pdf_report_folder());
+    graph->ButtonBar1_ItemClick(GraphCommand::EnhancedPrint);
+    set_url_opener(previous);
+    const QString report = pdf_pages(messages.shown.back().text.section('\n', -1)).join('\n');
+    EXPECT_TRUE(report.contains("True [logger flag only]")) << report.toStdString();
+
+    // The file keeps one flag for the alarm, as before, and its readings tell the rest again.
+    ASSERT_TRUE(save_and_open(chip));
+    EXPECT_EQ(Device_Readings[0].channel_values[0], std::vector<float>(5, 2.25F));
+    messages.expect("An alarm occurred");
+    ASSERT_TRUE(show_multi_trace_graph());
+    EXPECT_EQ(alarm_states(), std::pair(QString("True [logger flag only]"), QString("True")));
 }
 
 TEST_F(OneWireJourney, AWrappedLogStartsAtItsOldestKeptReadingBeforeAndAfterSaving)
@@ -290,6 +381,62 @@ TEST_F(OneWireJourney, TheOutcomeSaysWhetherTheLoggerLogsOrWaitsForItsStart)
         messages.expect(outcome);
         press_issue();
         EXPECT_TRUE(chip.mission_runs());
+    }
+}
+
+TEST_F(OneWireJourney, TheProgressWindowSaysEachStepFromTheSearchOn)
+{
+    auto& chip = adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    chip.poke(OWNER_NAME_BLOCK * page_size, QByteArray("Acme").rightJustified(page_size));
+    // The logger that is read to be issued stays on the reader until it has been programmed, and the window says so.
+    QStringList told;
+    QTimer read_watch;
+    QObject::connect(&read_watch, &QTimer::timeout, [&] {
+        if (const QWidget* window = find_form("frmRead_Tag"))
+            for (const auto* label : window->findChildren<QLabel*>())
+                if (!label->text().isEmpty() && !told.contains(label->text()))
+                    told << label->text();
+    });
+    read_watch.start(0);
+    choose(MenuItem::mnuIssue_Tag);
+    read_watch.stop();
+    EXPECT_TRUE(told.contains("Keep the logger on the reader until it has been programmed."))
+        << told.join('|').toStdString();
+    issue_part<QLineEdit>("txtNewTemperatureOffset").setText("0.5");
+
+    // What the window shows each time the event loop runs while the logger is being issued.
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto* lines =
+            find_form("frmIssue_Progress") ? find_form("frmIssue_Progress")->findChild<QPlainTextEdit*>() : nullptr;
+        if (lines && (shown.isEmpty() || shown.back() != lines->toPlainText()))
+            shown << lines->toPlainText();
+    });
+    watch.start(0);
+    messages.expect("Logger Issued and Logging.");
+    press_issue();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.at(1).split('\n').first(), " Looking for the logger on the adapter");
+    EXPECT_LT(shown.at(1).count('\n'), 2) << "before the adapter has answered: " << shown.at(1).toStdString();
+    EXPECT_TRUE(shown.back().contains("\n Sending new user calibration information\n")) << shown.back().toStdString();
+}
+
+TEST_F(OneWireJourney, AnAlarmThatCannotBeSetSaysWhyAtTheFirstClick)
+{
+    adapter.attach<sim::Ds1922>(sim::Ds1922::DS1922L);
+    choose(MenuItem::mnuIssue_Tag);
+    auto& high = issue_part<QLineEdit>("txtHigh_Alarm_Point");
+    auto& issue = issue_part<QPushButton>("cmdIssue_Tag");
+    for (const auto& [typed, reason] : {std::pair("abc", "must be a number"), {"200", "-40 ~ 85°C"}}) {
+        high.setFocus();
+        high.selectAll();
+        QTest::keyClicks(&high, typed);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(issue.isEnabled()) << typed;
+        messages.expect(reason);
+        QTest::mouseClick(&issue, Qt::LeftButton);
+        EXPECT_EQ(high.text(), typed) << "what was typed stays, to be put right";
     }
 }
 

@@ -69,7 +69,10 @@ TEST_F(Exports, EachKindWritesItsFileAndRemembersThePath)
 
     EXPECT_EQ(QImage(export_to(mnuMulti_ExportBMP, "a.bmp")).size(), graph().chart().size());
     EXPECT_EQ(read_file(export_to(mnuMulti_ExportMETA, "a.emf")).mid(40, 4), " EMF");
-    EXPECT_TRUE(read_file(export_to(mnuMulti_ExportCSV, "a.csv")).startsWith("Zento Export."));
+    // A unit such as "Ω" that Windows-1252 lacks makes the file UTF-8, marked as such.
+    const QByteArray csv = read_file(export_to(mnuMulti_ExportCSV, "a.csv"));
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFZento Export.") || csv.startsWith("Zento Export."))
+        << csv.left(20).toStdString();
 
     dialogs.expect<frmCustom_Export>([](frmCustom_Export& dialog) {
         dialog.cmbFormat->setCurrentText("Bitmap (*.bmp)");

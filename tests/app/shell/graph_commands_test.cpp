@@ -69,21 +69,27 @@ TEST_F(GraphCommandsTest, CommentsAndLinesSurviveSaveAndReopen)
     EXPECT_TRUE(save_item().isEnabled());
 }
 
-TEST_F(GraphCommandsTest, TheFileMenuShowsSaveGraphDisabledForAStoredDownload)
+TEST_F(GraphCommandsTest, TheFileMenuSavesWhatTheBarSavesForAStoredDownload)
 {
     messages.expect("Data Saved");
     choose(MenuItem::mnuSave_Graph_File);
+    const QAction& save = window->action(MenuItem::mnuSave_Graph_File);
+    EXPECT_TRUE(save_item().isEnabled() && save.isEnabled()) << "both offer to save changes";
     choose(MenuItem::mnuClose_Tag_Graph);
     clear_loggers();
     ASSERT_TRUE(Open_Tag_File(shown_download().opened_file_path, 1));
     ASSERT_TRUE(window->show_graph(GraphWindow::MultiTrace));
 
-    const QAction& save = window->action(MenuItem::mnuSave_Graph_File);
     EXPECT_TRUE(save.isVisible());
-    EXPECT_FALSE(save.isEnabled());
-    for (const MenuItem item :
-         {MenuItem::mnuEmail_Graph, MenuItem::mnuPaste_To_Clipboard, MenuItem::mnuClose_Tag_Graph})
-        EXPECT_TRUE(is_available(item)) << int(item);
+    EXPECT_EQ(save.isEnabled(), save_item().isEnabled());
+    ASSERT_TRUE(save.isEnabled());
+    messages.expect_input("Sub Title", "Audit");
+    choose_from_next_popup(MenuItem::mnuGraphSubTitle);
+    emit graph().chart().menu_requested({});
+    messages.expect("Changes saved.");
+    choose(MenuItem::mnuSave_Graph_File);
+    choose(MenuItem::mnuClose_Tag_Graph); // nothing left to ask about
+    EXPECT_FALSE(Is_Form_Loaded("frmNewGraph"));
 }
 
 TEST_F(GraphCommandsTest, ChangedCommentsOfAStoredDownloadAreOfferedWhenItCloses)

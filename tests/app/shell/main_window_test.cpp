@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/shown_download.h"
+#include "app/shell/windows/look.h"
 #include "app/shell/windows/resources_window.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+
+#include <array>
 
 namespace zento::test {
 namespace {
@@ -303,6 +306,28 @@ TEST_F(MainWindow, TextFilesOpenInTheDesktopsTextViewer)
     desktop.add_entry("org.example/viewer.desktop", viewer + " --new-window");
     messages.expect("NOTEPAD is unavailable at this time.");
     choose(mnuRelease_History);
+}
+
+TEST(ToolkitTexts, AreTheSystemsOwnForTheLanguageChosen)
+{
+    // Portuguese is Portugal's: "Gravar" and "Ficheiro", where Brazil's catalogue says "Salvar" and "Arquivo".
+    const std::pair<LanguageOffset, std::array<const char*, 3>> cases[] = {
+        {ENGLISH, {"&Save", "File &name:", "My Computer"}},
+        {DUTCH, {"Op&slaan", "Bestands&naam:", "Mijn computer"}},
+        {FRENCH, {"&Enregistrer", "&Nom de fichier :", "Poste de travail"}},
+        {GERMAN, {"S&peichern", "Datei&name:", "Mein Computer"}},
+        {PORTUGUESE, {"&Gravar", "&Nome do Ficheiro:", "O Meu Computador"}}};
+    const auto restore = qScopeGuard([] {
+        Software_Settings.language_offset = ENGLISH;
+        translate_toolkit_texts();
+    });
+    for (const auto& [language, words] : cases) {
+        Software_Settings.language_offset = language;
+        translate_toolkit_texts();
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), words[0]) << language;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), words[1]) << language;
+        EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "My Computer"), words[2]) << language;
+    }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_P(Vt9000Road, ADownloadIsGraphedSavedAndOpenedAgainUnchanged)
 
     messages.expect("Data Saved");
     choose(MenuItem::mnuSave_Graph_File);
-    EXPECT_FALSE(is_available(MenuItem::mnuSave_Graph_File));
+    EXPECT_TRUE(is_available(MenuItem::mnuSave_Graph_File)) << "for the changes, as the graph's own Save";
     choose(MenuItem::mnuClose_Tag_Graph);
     EXPECT_TRUE(is_available(MenuItem::mnuVT9000_MAP));
 

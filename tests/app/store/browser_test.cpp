@@ -1,7 +1,9 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/loggers/safe_file_name.h"
 #include "app/loggers/shown_download.h"
 #include "app/loggers/vt9000_logger.h"
+#include "app/store/download_save.h"
 #include "app/store/legacy_file.h"
 #include "app/store/windows/download_grid.h"
 #include "app/store/windows/open_record_window.h"
@@ -16,7 +18,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -210,6 +214,27 @@ TEST_F(Browser, AnOldMonthIsFoundInAFileChangedSinceAndWhatIsNoTagFileIsNamedNot
     EXPECT_THAT(files_in("Bad Files"), ElementsAre());
 }
 
+TEST_F(Browser, AFileWhoseNameIsNotUtf8IsNamedNotLeftOut)
+{
+    const QByteArray whole = read_file(save(sample_download(TYPE_VT61T)));
+    // As a Windows program of another code page wrote it: "Kühlraum" in Windows-1252.
+    const QByteArray raw = QFile::encodeName(folder) + "/V6_WNT-1_K\xFChlraum.SDB";
+    const int file = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, whole.constData(), std::size_t(whole.size())), whole.size());
+    ::close(file);
+
+    const Listing listing = list_tag_files(folder, {formats_of_family(family_all), 0, 1e6});
+    EXPECT_EQ(listing.downloads.size(), 1u);
+    ASSERT_EQ(listing.problems.size(), 1);
+    EXPECT_TRUE(listing.problems[0].startsWith("V6_WNT-1_Kühlraum.SDB: Its name is not valid UTF-8 text"))
+        << listing.problems[0].toStdString();
+    const AnyMessages boxes;
+    show();
+    EXPECT_THAT(column(Field::Model), ElementsAre("WNT-1"));
+    EXPECT_TRUE(boxes.texts.join('\n').contains("V6_WNT-1_Kühlraum.SDB: Its name is not valid UTF-8 text"));
+}
+
 TEST_F(Browser, WhatCannotBeReadIsNamedInTheUsersLanguage)
 {
     const QByteArray whole = read_file(save(sample_download(TYPE_VT61T)));
@@ -224,24 +249,62 @@ TEST_F(Browser, WhatCannotBeReadIsNamedInTheUsersLanguage)
     EXPECT_TRUE(told.contains("V6_WNT-1_PIPE.SDB: Ce n'est pas un fichier ordinaire")) << told.toStdString();
 }
 
-TEST_F(Browser, ASaveNeverOpensAPipeOrALinkInPlaceOfItsFile)
+TEST_F(Browser, ASaveNeverOpensAPipeALinkOrAFolderInPlaceOfItsFileButGoesOnToTheNextName)
 {
     const SampleDownload download = sample_download(TYPE_VT61T);
-    const QString path = folder + '/' + tag_file_name(*download.logger).toUpper();
+    const QString name = tag_file_name(*download.logger).toUpper();
+    const auto copy = [&](int number) { return folder + '/' + file_name_of_copy(name, number); };
     const QString outside = sandbox.path("elsewhere.SDB");
     write_file(outside, "mine");
-    for (const bool pipe : {true, false}) {
-        if (pipe)
-            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-        else
-            QFile::link(outside, path);
-        messages.expect("is not a regular file");
-        messages.expect("Data not saved.");
-        EXPECT_FALSE(try_to_save(download));
-        EXPECT_FALSE(is_regular_file(path));
-        remove_file(path);
+    const std::function<void(const QString&)> pipe = [](const QString& path) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    };
+    const std::function<void(const QString&)> link = [&](const QString& path) {
+        ASSERT_TRUE(QFile::link(outside, path));
+    };
+    const std::function<void(const QString&)> folder_at = [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); };
+    struct Case {
+        const char* what;
+        std::vector<std::function<void(const QString&)>> standing;
+    };
+    const Case cases[] = {
+        {"a pipe", {pipe}},
+        {"a link", {link}},
+        {"a folder", {folder_at}},
+        {"a link, then a folder", {link, folder_at}},
+        {"a pipe, then a link", {pipe, link}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (std::size_t number = 0; number < test.standing.size(); ++number)
+            test.standing[number](copy(int(number) + 1));
+        const QString saved_in = copy(int(test.standing.size()) + 1);
+        messages.expect(
+            QFileInfo(copy(1)).fileName() +
+            " is not an ordinary file, so it was left alone, and the download is saved in the logger file " +
+            QFileInfo(saved_in).fileName());
+        messages.expect("Data Saved");
+        EXPECT_TRUE(try_to_save(download));
+        EXPECT_TRUE(is_regular_file(saved_in));
+        ASSERT_TRUE(open(saved_in));
+        for (std::size_t number = 0; number < test.standing.size(); ++number) {
+            const QString path = copy(int(number) + 1);
+            EXPECT_FALSE(is_regular_file(path));
+            ::unlink(QFile::encodeName(path).constData());
+            ::rmdir(QFile::encodeName(path).constData());
+        }
+        remove_file(saved_in);
     }
     EXPECT_TRUE(read_file(outside) == "mine");
+}
+
+TEST(CopyNames, TheNinetyNinthCopyOfTheLongestNameStillFitsAFolder)
+{
+    const QString longest = QString(84, QChar(0x51B7)) + ".SDB";
+    ASSERT_EQ(longest.toUtf8().size(), 256);
+    const QString copy = file_name_of_copy(safe_file_name(longest), 99);
+    EXPECT_LE(copy.toUtf8().size(), longest_file_name_bytes);
+    EXPECT_TRUE(copy.endsWith(QChar(0x51B7) + QString(" (99).SDB")));
 }
 
 TEST_F(Browser, StaysWithItsMarksWhenARowDoesNotOpen)

@@ -118,7 +118,7 @@ TEST_F(SaveAndOpen, DeviceTextsCannotLeaveTheFolderOrChangeTheSql)
     const SampleDownload download = sample_download(18);
     download.logger->Serial_No = "../x'); drop--";
     const QString path = save(download);
-    EXPECT_EQ(path, folder + "/V3_QMX-114___X'); DROP--.SDB");
+    EXPECT_EQ(path, folder + "/V3_QMX-114___X')_ DROP--.SDB");
     EXPECT_EQ(open(path)->Serial_No, download.logger->Serial_No);
 }
 

@@ -186,7 +186,8 @@ TEST_F(SharedFolder, NoLockLeftBehindBlocksTheFileForGood)
         _exit(0);
     waitpid(gone, nullptr, 0);
     const QByteArray running = QByteArray::number(getppid());
-    const QByteArray machine_id = read_file("/etc/machine-id").trimmed();
+    // What Qt's layout held; empty where the system keeps no machine id.
+    const QByteArray machine_id = QSysInfo::machineUniqueId();
 
     enum class End { AtOnce, WhenStale, Named };
     struct Case {
@@ -271,6 +272,35 @@ TEST_F(SharedFolder, ALockThatCannotBeMadeIsNotBlamedOnAnotherProgram)
     EXPECT_TRUE(read_file(path) == before);
     for (const Message& message : messages.shown)
         EXPECT_FALSE(message.text.contains("Another program")) << message.text.toStdString();
+}
+
+TEST_F(SharedFolder, AStaleLockWhoseGuardCannotBeTakenIsLeftAndTheUserLearnsWhy)
+{
+    const QString path = save(sample_download(TYPE_VT61T, 30, sample_issue_time - 1));
+    const QByteArray before = read_file(path);
+    const QString lock = TagFileLock::lock_path(path);
+    const QString guard = QFileInfo(lock).path() + "/.lock-guard";
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QByteArray stale = QByteArray::number(gone) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    write_file(lock, stale);
+    remove_file(guard);
+    ASSERT_TRUE(QDir().mkdir(guard));
+
+    const Clock::Duration start = clock.elapsed();
+    messages.expect("was left behind by a program that is no longer running");
+    EXPECT_FALSE(try_to_save(sample_download(TYPE_VT61T, 30)));
+    EXPECT_THAT(messages.shown.back().text.toStdString(),
+                testing::HasSubstr((guard + ": it is not an ordinary file").toStdString()));
+    EXPECT_LT(clock.elapsed() - start, std::chrono::seconds(TagFileLock::patience_seconds));
+    EXPECT_TRUE(read_file(path) == before);
+    EXPECT_TRUE(read_file(lock) == stale);
+
+    ASSERT_TRUE(QDir().rmdir(guard));
+    save(sample_download(TYPE_VT61T, 30));
+    EXPECT_THAT(downloads_in(path), ElementsAre(sample_issue_time - 1, sample_issue_time));
 }
 
 } // namespace

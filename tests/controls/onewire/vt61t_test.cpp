@@ -1,5 +1,6 @@
 #include "controls/onewire/vt61t.h"
 
+#include "controls/onewire/factory_correction.h"
 #include "controls/onewire/kernel_adapter.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -45,7 +46,7 @@ protected:
     {
         Chip& chip = adapter.attach<Chip>(arguments...);
         chip.temperature = staircase;
-        chip.humidity = [](int reading) { return staircase(reading + 7); };
+        chip.raw_humidity = [](int reading) { return staircase(reading + 7); };
         chip.run_mission(mission);
         return chip;
     }
@@ -87,6 +88,13 @@ TEST_F(OneWire, LogsComeOutInOrderAndDated)
         {Ds1922::DS1922E, {.interval_seconds = 86400, .readings = 33}, 0, 33},
         {Ds1922::DS1923, {.readings = 4100, .rollover = true, .humidity = true}, 4, 4100},
         {Ds1922::DS1923, {.readings = 2500, .rollover = true, .high_resolution = true, .humidity = true}, 452, 2500},
+        // Started by an alarm, which the first reading trips: the chip counts 10 and 5000.
+        {Ds1922::DS1922L, {.readings = 11, .start_on_alarm = true}, 0, 11},
+        {Ds1922::DS1922L,
+         {.readings = 5001, .rollover = true, .high_resolution = true, .start_on_alarm = true},
+         905,
+         5001},
+        {Ds1922::DS1922L, {.readings = 5000, .rollover = true, .high_resolution = true}, 904, 5000},
     };
     for (const auto& [kind, mission, first, end] : cases) {
         SCOPED_TRACE(mission.readings);
@@ -103,8 +111,10 @@ TEST_F(OneWire, LogsComeOutInOrderAndDated)
         EXPECT_EQ(log.temperature, readings(first, end));
         EXPECT_EQ(log.rolled_over, first > 0);
         EXPECT_EQ(seconds_between(stamp, log.first_reading), first * mission.interval_seconds);
-        EXPECT_THAT(log.humidity, Pointwise(FloatNear(mission.high_resolution ? 0.03F : 0.65F),
-                                            mission.humidity ? readings(first + 7, end + 7) : std::vector<float>()));
+        std::vector<float> humidities;
+        for (int reading = first; reading < end && mission.humidity; ++reading)
+            humidities.push_back(float(humidity_compensated(staircase(reading + 7), staircase(reading))));
+        EXPECT_THAT(log.humidity, Pointwise(FloatNear(mission.high_resolution ? 0.05F : 0.8F), humidities));
         chip->set_present(false);
     }
 }
@@ -251,6 +261,176 @@ TEST_F(OneWire, HumidityLimitsReadBackAsTheyWereSet)
     }
 }
 
+/// The calibration words nearest to the factory points of the DS1923 data sheet's own example: 20, 60 and 90 %RH read
+/// as 17.65, 56.41 and 89.57.
+const QByteArray data_sheet_humidity_points = QByteArray::fromHex("5030 4C80 8ED0 8930 BDC0 BD10");
+/// -10 reads as -9 and 25 as 25.5.
+const QByteArray sample_temperature_points = QByteArray::fromHex("3E00 4000 8400 8500");
+
+TEST_F(OneWire, HumidityIsCorrectedForTheTemperatureOfItsOwnReading)
+{
+    const struct {
+        double raw_percent;
+        double degrees;
+        float expected;
+    } cases[] = {
+        {24.445, 70, 30.29F},
+        {50, 0, 46.27F},
+        {50, 45, 52.75F},
+        {50, 25, 50},
+        {90, 5, 86.60F},
+        // The sensor's response changes its slope at 15 °C itself.
+        {50, 15, 48.25F},
+        {50, 15.0625, 49.20F},
+    };
+    auto& chip = adapter.attach<Ds1922>(Ds1922::DS1923);
+    chip.temperature = [&](int reading) { return cases[reading].degrees; };
+    chip.raw_humidity = [&](int reading) { return cases[reading].raw_percent; };
+    chip.run_mission({.readings = std::size(cases), .high_resolution = true, .humidity = true});
+    std::vector<float> expected;
+    for (const auto& given : cases)
+        expected.push_back(given.expected);
+    EXPECT_THAT(download().humidity, Pointwise(FloatNear(0.01F), expected));
+
+    // The data sheet's chain: 97h 40h is 65.40 %RH raw and 68.68 after the factory's correction, at 66h 60h or
+    // 10.19 °C.
+    chip.poke(0x248, data_sheet_humidity_points);
+    chip.temperature = [](int) { return 10.1875; };
+    chip.raw_humidity = [](int) { return 65.4045; };
+    chip.run_mission({.readings = 1, .high_resolution = true, .humidity = true});
+    EXPECT_NEAR(download().humidity.at(0), 66.04, 0.01);
+    // The bits below each conversion's resolution are undefined, and this chip sets them.
+    EXPECT_EQ(chip.peek(0x1000, 2).toHex(), "667f");
+    EXPECT_EQ(chip.peek(0x2000, 2).toHex(), "974f");
+
+    // Without a temperature there is none to correct for, and the humidity stays as calibrated at 25 °C.
+    chip.run_mission({.readings = 1, .high_resolution = true, .temperature = false, .humidity = true});
+    const ButtonLog humidity_only = download();
+    EXPECT_TRUE(humidity_only.temperature.empty());
+    EXPECT_NEAR(humidity_only.humidity.at(0), 68.68, 0.01);
+}
+
+TEST_F(OneWire, AlarmLimitsAreWrittenAsTheChipComparesItsUncorrectedReadings)
+{
+    auto& chip = adapter.attach<Ds1922>(Ds1922::DS1923);
+    chip.poke(0x240, sample_temperature_points + data_sheet_humidity_points);
+    ASSERT_TRUE(control.GetStatus());
+
+    const struct {
+        float degrees[2];
+        QByteArray temperature_codes;
+        float percents[2];
+        QByteArray humidity_codes;
+    } cases[] = {
+        {{-5, 30}, "4A8F", {25, 65}, "5491"},
+        {{-5, 70}, "4AE1", {25, 80}, "54AB"},
+    };
+    for (const auto& given : cases) {
+        control.next_mission = {.AlarmsEnabled = false,
+                                .AlarmLow = given.degrees[0],
+                                .AlarmHigh = given.degrees[1],
+                                .DS1923HumLogEnabled = true,
+                                .HumidityAlarmsEnabled = true,
+                                .HumAlarmLow = given.percents[0],
+                                .HumAlarmHigh = given.percents[1]};
+        control.StopMission();
+        control.Clear();
+        ASSERT_TRUE(control.Mission());
+        EXPECT_EQ(chip.peek(0x208, 2).toHex().toUpper(), given.temperature_codes);
+        EXPECT_EQ(chip.peek(0x20A, 2).toHex().toUpper(), given.humidity_codes);
+        const MissionSettings& read_back = control.status().mission;
+        EXPECT_EQ(std::pair(read_back.AlarmLow, read_back.AlarmHigh), std::pair(given.degrees[0], given.degrees[1]));
+        EXPECT_EQ(std::pair(read_back.HumAlarmLow, read_back.HumAlarmHigh),
+                  std::pair(given.percents[0], given.percents[1]));
+    }
+
+    // A limit that some other program wrote reads back as what the chip compares it with: 8Fh is 30.5 °C raw.
+    ASSERT_TRUE(control.StopMission());
+    chip.poke(0x209, "\x8F");
+    ASSERT_TRUE(control.GetStatus());
+    EXPECT_FLOAT_EQ(control.status().mission.AlarmHigh, 30);
+}
+
+TEST_F(OneWire, HumidityLimitsHoldAtTheMiddleOfTheTemperatureAlarms)
+{
+    // In a cold room the chip's uncompensated comparison meets a humidity limit at 5 °C, not at 25 °C: 62.5 %RH raw
+    // is 59.26 %RH there, and 64 is 60.77.
+    auto& chip = adapter.attach<Ds1922>(Ds1922::DS1923);
+    chip.raw_humidity = [](int) { return 62.5; };
+    ASSERT_TRUE(control.GetStatus());
+    control.next_mission = {.SampleResolution = 1,
+                            .AlarmsEnabled = true,
+                            .AlarmLow = 2,
+                            .AlarmHigh = 8,
+                            .DS1923HumLogEnabled = true,
+                            .HumidityAlarmsEnabled = true,
+                            .HumAlarmLow = 30,
+                            .HumAlarmHigh = 60};
+    ASSERT_TRUE(control.Clear());
+    ASSERT_TRUE(control.Mission());
+    const MissionSettings& read_back = control.status().mission;
+    EXPECT_EQ(std::pair(read_back.HumAlarmLow, read_back.HumAlarmHigh), std::pair(30.F, 60.F));
+
+    clock.advance(90s);
+    ASSERT_TRUE(control.GetStatus());
+    EXPECT_FALSE(control.status().high_humidity_alarm_seen);
+    chip.raw_humidity = [](int) { return 64.0; };
+    clock.advance(60s);
+    const ButtonLog log = download();
+    EXPECT_TRUE(control.status().high_humidity_alarm_seen);
+    EXPECT_THAT(log.humidity, Pointwise(FloatNear(0.02F), {59.26F, 59.26F, 60.77F}));
+
+    // Logged alone, the humidity is not compensated, and its limit holds as calibrated at 25 °C: 8Fh, not 94h.
+    control.next_mission.DS1923TempLogEnabled = false;
+    ASSERT_TRUE(control.StopMission());
+    ASSERT_TRUE(control.Clear());
+    ASSERT_TRUE(control.Mission());
+    EXPECT_EQ(chip.peek(0x20B, 1).toHex(), "8f");
+    EXPECT_EQ(control.status().mission.HumAlarmHigh, 60.F);
+}
+
+TEST_F(OneWire, AMissionStartedByAnAlarmHoldsNoReadingUntilThen)
+{
+    auto& chip = logging<Ds1922>({.readings = 11, .start_on_alarm = true});
+    EXPECT_EQ(download().temperature, readings(0, 11));
+    EXPECT_EQ(chip.peek(0x220, 3).toHex(), "0a0000");
+
+    // Between 2 and 8 °C the alarm never comes.
+    chip.temperature = [](int) { return 5.0; };
+    chip.run_mission({.readings = 30, .start_on_alarm = true});
+    ButtonLog log = download();
+    EXPECT_TRUE(log.temperature.empty());
+    EXPECT_TRUE(control.status().waits_for_alarm);
+    EXPECT_EQ(control.status().readings_taken, 0);
+
+    // Only an alarm ends the chip's wait for one: neither a stop nor a clear does, and a mission that does not wait
+    // leaves the flag as it is.
+    ASSERT_TRUE(control.StopMission());
+    ASSERT_TRUE(control.Clear());
+    EXPECT_EQ(chip.peek(0x215, 1).toHex(), "18");
+    control.next_mission = {.AlarmsEnabled = true, .AlarmLow = 2, .AlarmHigh = 8};
+    ASSERT_TRUE(control.Mission());
+    EXPECT_FALSE(control.status().waits_for_alarm);
+    clock.advance(150s);
+    log = download();
+    EXPECT_EQ(log.temperature, std::vector<float>(3, 5));
+    EXPECT_EQ(control.status().readings_taken, 3);
+}
+
+TEST_F(OneWire, StoppingADs1921KeepsItsAlarmFlags)
+{
+    auto& chip = logging<Ds1921>({.readings = 10});
+    chip.temperature = [](int reading) { return reading % 2 == 0 ? 0.0 : 20.0; };
+    chip.run_mission({.readings = 10});
+    ASSERT_TRUE(control.GetStatus());
+    ASSERT_TRUE(control.StopMission());
+    EXPECT_FALSE(control.OnGoingMission());
+    EXPECT_TRUE(control.status().low_alarm_seen);
+    EXPECT_TRUE(control.status().high_alarm_seen);
+    // MIP went to 0; TLF and THF stayed.
+    EXPECT_EQ(std::uint8_t(chip.peek(0x214, 1)[0]) & 0x26, 0x06);
+}
+
 TEST_F(OneWire, FactoryCorrectionComesBeforeTheUserCalibration)
 {
     // The chip reads 1 degree too high at 20 and at 60 °C and is right at 40, so it is 0.25 too high at 30.
@@ -364,18 +544,41 @@ TEST_F(OneWire, EachFailureLeavesItsReasonAndItsOwnCode)
     }
 }
 
-TEST_F(OneWire, TheKernelsDeviceNamesAreRomIds)
+TEST_F(OneWire, TheKernelsDeviceNamesAreRomIdsAndItsSearchesWaitWhileWeHoldTheBus)
 {
-    KernelAdapter kernel(sandbox.path("w1"));
-    EXPECT_THROW(kernel.search(), BusFault);
+    const QString searches = sandbox.path("w1/w1_bus_master1/w1_master_search");
+    {
+        KernelAdapter kernel(sandbox.path("w1"));
+        EXPECT_THROW(kernel.search(), BusFault);
 
-    make_folder(sandbox.path("w1/w1_bus_master1"));
-    make_folder(sandbox.path("w1/02-00000001b81c"));
-    write_file(sandbox.path("w1/02-00000001b81c/rw"), "");
-    const RomId id = QByteArray::fromHex("02 1C B8 01 00 00 00 A2");
-    EXPECT_THAT(kernel.search(), testing::Contains(id));
-    kernel.send(id, "\xA5");
-    EXPECT_EQ(read_file(sandbox.path("w1/02-00000001b81c/rw")), "\xA5");
+        make_folder(sandbox.path("w1/w1_bus_master1"));
+        write_file(searches, "-1\n");
+        make_folder(sandbox.path("w1/02-00000001b81c"));
+        write_file(sandbox.path("w1/02-00000001b81c/rw"), "");
+        const RomId id = QByteArray::fromHex("02 1C B8 01 00 00 00 A2");
+        EXPECT_THAT(kernel.search(), testing::Contains(id));
+        EXPECT_EQ(read_file(searches), "0");
+        kernel.send(id, "\xA5");
+        EXPECT_EQ(read_file(sandbox.path("w1/02-00000001b81c/rw")), "\xA5");
+    }
+    EXPECT_EQ(read_file(searches), "-1");
+}
+
+TEST_F(OneWire, TheAdapterPowersUpAndTimesItsSlotsSoThatLongLeadsWork)
+{
+    adapter.set_long_leads(true);
+    auto& chip = logging<Ds1922>({.readings = 70});
+    EXPECT_EQ(download().temperature, readings(0, 70));
+
+    // The chip answers a copy only once it is done.
+    const QByteArray text = QByteArray("Long leads").rightJustified(page_size);
+    EXPECT_TRUE(control.Write_SRAM_Page(password, MANIFEST_A, text));
+    EXPECT_EQ(chip.peek(MANIFEST_A * page_size, page_size), text);
+
+    // All zeros pass the CRC, as a line held low gives them.
+    chip.set_present(false);
+    adapter.attach<sim::BusDevice>(0x00, 0);
+    EXPECT_EQ(control.adapter_state().code, DS_BUS_DISTURBED);
 }
 
 /// OWFS blocks, so it gets a thread of its own while the simulator runs here.
@@ -399,6 +602,9 @@ QString ask_owfs(const QString& port, const QString& path)
 
 TEST_F(OneWire, OwfsReadsTheSameLogFromTheSimulator)
 {
+    // OWFS runs on the system's clock, which the simulator does not follow, and does not wait for the adapter to
+    // power up.
+    adapter.set_external_power(true);
     logging<Ds1921>({.readings = 3000, .rollover = true});
     const std::vector<float> ours = download().temperature;
     control.ClosePort();

@@ -6,6 +6,7 @@
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/core/windows/settings_warning.h"
+#include "platform/secrets.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -24,6 +25,7 @@ enum SecurityText {
     no_changes,
     level_changed = 181,
     password_changed,
+    administered = 2023,
 };
 
 } // namespace
@@ -81,7 +83,9 @@ void SecurityPage::build_layout()
 void SecurityPage::load_captions()
 {
     fraSoftware_Security_Enable->setTitle(resource_text(164));
-    lblSecurity_Info->setText(resource_text(140));
+    lblSecurity_Info->setText(security_is_administered()
+                                  ? resource_text(administered).arg(administrator_security_file())
+                                  : resource_text(140));
     cmdEnable_Security->setText(resource_text(169));
     cmdDisable_Security->setText(resource_text(170));
     frmSecurity_Options->setTitle(resource_text(168));
@@ -94,12 +98,15 @@ void SecurityPage::show_stored_level()
 {
     const SecurityLevel level = Get_Security_Level();
     const bool secured = level != SECURITY_OFF;
+    // What the administrator sets is shown, and only they change it.
+    const bool changeable = !security_is_administered();
     if (secured)
         optPassword_Level->button(level)->setChecked(true);
     for (QAbstractButton* option : optPassword_Level->buttons())
-        option->setEnabled(secured);
-    cmdEnable_Security->setEnabled(!secured);
-    cmdDisable_Security->setEnabled(secured);
+        option->setEnabled(secured && changeable);
+    cmdEnable_Security->setEnabled(!secured && changeable);
+    cmdDisable_Security->setEnabled(secured && changeable);
+    cmdChange_SW_Password->setEnabled(changeable);
 }
 
 void SecurityPage::change_level(SecurityLevel level, const QString& done, const QString& refused)

@@ -3,6 +3,7 @@
 #include "app/core/conversions.h"
 #include "app/core/device_busy.h"
 #include "app/core/exchange_report.h"
+#include "app/core/kept_passcodes.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
@@ -344,9 +345,7 @@ std::optional<frmNew_Config::Readings> frmNew_Config::confirm_issue()
     } else if (!confirm("IssueWarning1", "IssueWarning2")) {
         return std::nullopt;
     }
-    if (stored_passcode_unreadable() && !ask_yes_no(language_text("PASSCODE_SETTING", "KEY_LOST") + "\n\n" +
-                                                        language_text("PASSCODE_SETTING", "KEY_LOST_QUESTION"),
-                                                    Icon::Warning))
+    if (stored_passcode_unreadable() && !ask_yes_no(factory_passcode_question(), Icon::Warning))
         return std::nullopt;
     if (low_battery_ && !confirm("LOW_BATTERY_WARNING", "LOW_BATTERY_WARNING2"))
         return std::nullopt;
