@@ -28,6 +28,19 @@ protected:
         return database.has_table(table) ? int(database.select(table, {}).size()) : -1;
     }
 
+    /// The next save sets the file aside, byte for byte as it is, saying `why`, and saves its download in a fresh one.
+    void expect_next_save_sets_aside(const QString& path, const QString& why)
+    {
+        const QByteArray damaged = read_file(path);
+        messages.expect(why);
+        messages.expect("Data Saved");
+        ASSERT_TRUE(try_to_save(sample_download(TYPE_VT61T, 60, sample_issue_time + 1)));
+        const QStringList set_aside = files_in("Bad Files");
+        ASSERT_EQ(set_aside.size(), 1);
+        EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == damaged);
+        remove_file(folder + "/Bad Files/" + set_aside[0]);
+    }
+
     /// The open says that the file's checks fail, and the download stays closed when the user says so.
     void expect_opened_only_with_a_word(const QString& path)
     {
@@ -78,15 +91,7 @@ TEST_F(RowChecks, ARowThatIsMissingExtraOrDifferentOpensOnlyWithAWord)
         }
         expect_opened_only_with_a_word(path);
 
-        // A save sets the file aside whole, and saves the download in a fresh one.
-        const QByteArray damaged = read_file(path);
-        messages.expect("failed its checks");
-        messages.expect("Data Saved");
-        ASSERT_TRUE(try_to_save(sample_download(TYPE_VT61T, 60, sample_issue_time + 1)));
-        const QStringList set_aside = files_in("Bad Files");
-        ASSERT_EQ(set_aside.size(), 1);
-        EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == damaged);
-        remove_file(folder + "/Bad Files/" + set_aside[0]);
+        expect_next_save_sets_aside(path, "failed its checks");
         remove_file(path);
     }
 }
@@ -140,13 +145,7 @@ TEST_F(RowChecks, AFileHoldingADownloadThatDoesNotOpenIsNeverWrittenInto)
     messages.expect("Error Reading selected file");
     EXPECT_FALSE(open(path));
 
-    const QByteArray damaged = read_file(path);
-    messages.expect("does not open");
-    messages.expect("Data Saved");
-    ASSERT_TRUE(try_to_save(sample_download(TYPE_VT61T, 60, sample_issue_time + 1)));
-    const QStringList set_aside = files_in("Bad Files");
-    ASSERT_EQ(set_aside.size(), 1);
-    EXPECT_TRUE(read_file(folder + "/Bad Files/" + set_aside[0]) == damaged);
+    expect_next_save_sets_aside(path, "does not open");
     ASSERT_TRUE(open(path));
     EXPECT_THAT(files_in(""), ElementsAre(QFileInfo(path).fileName()));
 }
