@@ -124,6 +124,21 @@ protected:
         return bytes;
     }
 
+    /// Puts the damaged bytes in the file's place, opens each download and saves a further one into it, counting
+    /// those that open otherwise without a word and the saves into a file that then no longer opens as saved.
+    void try_damaged(const History& history, int type, const QByteArray& bytes, int& silent, int& bad_saves)
+    {
+        set_read_only(history.path, false);
+        write_file(history.path, bytes);
+        silent += silently_other(history.path, history.saved);
+        bad_saves += saved_into_a_file_that_does_not_open(history, type);
+
+        remove_file(history.path);
+        for (const QString& bad : files_in("Bad Files"))
+            remove_file(folder + "/Bad Files/" + bad);
+        write_file(history.path, history.latest);
+    }
+
     /// Saves a further download into the damaged file. Unless the file was set aside, every download that it held
     /// must still open as it was saved: a file with one that does not is never written into.
     bool saved_into_a_file_that_does_not_open(const History& history, int type)
@@ -168,19 +183,51 @@ TEST_F(PageDamage, NoDamagedPageOpensOtherReadingsWithoutAWordNorIsAFileThatHold
                 continue;
             SCOPED_TRACE(QString("damage %1 at page %2").arg(int(damage)).arg(page).toStdString());
             ++trials;
-            set_read_only(history.path, false);
-            write_file(history.path, bytes);
-            silent += silently_other(history.path, history.saved);
-            bad_saves += saved_into_a_file_that_does_not_open(history, type);
-
-            remove_file(history.path);
-            for (const QString& bad : files_in("Bad Files"))
-                remove_file(folder + "/Bad Files/" + bad);
-            write_file(history.path, history.latest);
+            try_damaged(history, type, bytes, silent, bad_saves);
         }
         remove_file(history.path);
     }
     EXPECT_GT(trials, 150);
+    EXPECT_EQ(silent, 0);
+    EXPECT_EQ(bad_saves, 0);
+}
+
+TEST_F(PageDamage, AStalePageThatTheEngineFindsWholeOpensNothingOtherwiseWithoutAWord)
+{
+    // A comment rewritten in as many letters leaves every row where it was: a page of the copy before is one that the
+    // engine finds whole, and only the check values of the rows tell it from the page after.
+    int stale_pages = 0;
+    int silent = 0;
+    int bad_saves = 0;
+    for (const int type : {TYPE_VT9000, TYPE_VT61T, TYPE_VT64TH, TYPE_VT450_MK3}) {
+        SCOPED_TRACE(type);
+        History history;
+        SampleDownload first = sample_download(type, 300, sample_issue_time - 1);
+        first.logger->Graph_Info[0].Comment1 = "Loaded at the depot";
+        history.path = save(first);
+        save(sample_download(type, 200, sample_issue_time));
+        history.earlier = read_file(history.path);
+        ASSERT_TRUE(open(history.path, 1));
+        shown_logger()->Graph_Info[0].Comment1 = "Loaded at the quays";
+        ASSERT_TRUE(save_comments());
+        history.latest = read_file(history.path);
+        ASSERT_EQ(history.latest.size(), history.earlier.size());
+        for (int record = 1; record <= 2; ++record) {
+            ASSERT_TRUE(open(history.path, record));
+            history.saved.emplace(shown_logger()->log_summary().issued, shown_now());
+        }
+
+        for (qsizetype page = 0; page < history.latest.size() / page_size; ++page) {
+            const QByteArray bytes = damaged(history, Damage::Stale, page, 0);
+            if (bytes == history.latest)
+                continue;
+            SCOPED_TRACE(QString("stale page %1").arg(page).toStdString());
+            ++stale_pages;
+            try_damaged(history, type, bytes, silent, bad_saves);
+        }
+        remove_file(history.path);
+    }
+    EXPECT_GT(stale_pages, 0);
     EXPECT_EQ(silent, 0);
     EXPECT_EQ(bad_saves, 0);
 }
