@@ -11,13 +11,16 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace zento {
@@ -255,12 +258,55 @@ bool is_damage(const Failure& failure)
     return failure.number() == database_damaged || failure.number() == database_table_missing;
 }
 
+namespace {
+
+/// A copy of the file in memory that no one can change, or -1 with `errno` set.
+int sealed_copy(int descriptor)
+{
+    const int copy = static_cast<int>(::syscall(SYS_memfd_create, "zento-checked", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (copy < 0)
+        return -1;
+    constexpr std::size_t chunk = 1 << 20;
+    const std::unique_ptr<char[]> buffer(new char[chunk]);
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(descriptor, buffer.get(), chunk, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0)
+            break;
+        bool written = got > 0;
+        for (ssize_t done = 0; written && done < got;) {
+            const ssize_t put = ::write(copy, buffer.get() + done, std::size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            written = put > 0;
+            done += put;
+        }
+        if (!written) {
+            const int error = errno;
+            ::close(copy);
+            errno = error;
+            return -1;
+        }
+        offset += got;
+    }
+    if (::fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        const int error = errno;
+        ::close(copy);
+        errno = error;
+        return -1;
+    }
+    return copy;
+}
+
+} // namespace
+
 DatabaseFile::DatabaseFile(const QString& path) : path_(path)
 {
     check_file_fault(FileOperation::Read, path);
     // A pipe would wait for a writer; a device or a folder is never a file of ours.
-    descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor_ < 0) {
+    original_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (original_ < 0) {
         const int error = errno;
         if (error == ENOENT)
             Database::require_openable(path);
@@ -269,32 +315,42 @@ DatabaseFile::DatabaseFile(const QString& path) : path_(path)
         throw Failure(error, source, QString::fromLocal8Bit(std::strerror(error)) + ": " + path);
     }
     struct stat status;
-    const std::optional<FileStamp> stamp = file_stamp(descriptor_);
-    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) || !stamp) {
-        ::close(descriptor_);
+    const std::optional<FileStamp> stamp = file_stamp(original_);
+    if (::fstat(original_, &status) != 0 || !S_ISREG(status.st_mode) || !stamp) {
+        ::close(original_);
         throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
     }
     stamp_ = *stamp;
     links_ = std::int64_t(status.st_nlink);
+    // Whoever may write the file could change it once it has been checked: what is checked and read is a copy that
+    // was taken after the stamp, so that a write while it is taken shows as one while the file is checked.
+    descriptor_ = sealed_copy(original_);
+    if (descriptor_ < 0) {
+        const int error = errno;
+        ::close(original_);
+        throw Failure(error, source, QString::fromLocal8Bit(std::strerror(error)) + ": " + path);
+    }
 }
 
 DatabaseFile::~DatabaseFile()
 {
     if (descriptor_ >= 0)
         ::close(descriptor_);
+    if (original_ >= 0)
+        ::close(original_);
 }
 
 DatabaseFile::DatabaseFile(DatabaseFile&& other) noexcept
-    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), stamp_(other.stamp_),
-      links_(other.links_)
+    : path_(std::move(other.path_)), original_(std::exchange(other.original_, -1)),
+      descriptor_(std::exchange(other.descriptor_, -1)), stamp_(other.stamp_), links_(other.links_)
 {
 }
 
 bool DatabaseFile::unchanged() const
 {
     struct stat status;
-    const std::optional<FileStamp> now = file_stamp(descriptor_);
-    if (!now || ::fstat(descriptor_, &status) != 0)
+    const std::optional<FileStamp> now = file_stamp(original_);
+    if (!now || ::fstat(original_, &status) != 0)
         return false;
     if (*now == stamp_)
         return true;

@@ -63,11 +63,12 @@ std::optional<QString> foreign_schema_entry(const std::vector<SchemaObject>& sch
 Failure engine_failure(int code, const QString& message);
 
 /// A database file from outside, held open from its check until it has been read: the checking process and the
-/// engine are given this one file, so that a file that is put in its place meanwhile is never read.
+/// engine are given one sealed copy of it in memory, so that neither a file that is put in its place meanwhile nor
+/// what is written into it once it has been checked is ever read.
 class DatabaseFile {
 public:
-    /// Opens the file for reading. Raises the `Failure` of `Database::require_openable` for a file that is missing or
-    /// is not a regular file; a link is never followed.
+    /// Opens the file for reading and copies it. Raises the `Failure` of `Database::require_openable` for a file that
+    /// is missing or is not a regular file; a link is never followed.
     explicit DatabaseFile(const QString& path);
     ~DatabaseFile();
     DatabaseFile(DatabaseFile&& other) noexcept;
@@ -76,8 +77,9 @@ public:
     DatabaseFile& operator=(const DatabaseFile&) = delete;
 
     const QString& path() const { return path_; }
+    /// The copy, which nothing can change.
     int descriptor() const { return descriptor_; }
-    /// As it was when it was opened.
+    /// Of the file as it was when it was opened, before it was copied.
     const FileStamp& stamp() const { return stamp_; }
     /// Whether nothing has written to it since it was opened. A name that it gains or loses, as when another file is
     /// renamed over it, changes nothing in it.
@@ -87,6 +89,7 @@ public:
 
 private:
     QString path_;
+    int original_ = -1;
     int descriptor_ = -1;
     FileStamp stamp_;
     std::int64_t links_ = 0;
