@@ -322,8 +322,12 @@ DatabaseFile::DatabaseFile(const QString& path) : path_(path)
     }
     stamp_ = *stamp;
     links_ = std::int64_t(status.st_nlink);
-    // Whoever may write the file could change it once it has been checked: what is checked and read is a copy that
-    // was taken after the stamp, so that a write while it is taken shows as one while the file is checked.
+    descriptor_ = original_;
+    // Whoever else may write the file could change it once it has been checked: what is checked and read is then a
+    // copy that was taken after the stamp, so that a write while it is taken shows as one while the file is checked.
+    // A file that only this account may write, as every file that the program saves, is read as it is.
+    if (status.st_uid == ::geteuid() && !(status.st_mode & (S_IWGRP | S_IWOTH)))
+        return;
     descriptor_ = sealed_copy(original_);
     if (descriptor_ < 0) {
         const int error = errno;
@@ -334,7 +338,7 @@ DatabaseFile::DatabaseFile(const QString& path) : path_(path)
 
 DatabaseFile::~DatabaseFile()
 {
-    if (descriptor_ >= 0)
+    if (descriptor_ >= 0 && descriptor_ != original_)
         ::close(descriptor_);
     if (original_ >= 0)
         ::close(original_);

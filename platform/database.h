@@ -63,12 +63,13 @@ std::optional<QString> foreign_schema_entry(const std::vector<SchemaObject>& sch
 Failure engine_failure(int code, const QString& message);
 
 /// A database file from outside, held open from its check until it has been read: the checking process and the
-/// engine are given one sealed copy of it in memory, so that neither a file that is put in its place meanwhile nor
-/// what is written into it once it has been checked is ever read.
+/// engine are given this one file, so that a file that is put in its place meanwhile is never read; a file that
+/// anyone but this account may write is given as a sealed copy in memory, so that what is written into it once it has
+/// been checked is never read either.
 class DatabaseFile {
 public:
-    /// Opens the file for reading and copies it. Raises the `Failure` of `Database::require_openable` for a file that
-    /// is missing or is not a regular file; a link is never followed.
+    /// Opens the file for reading, and copies it when others may write it. Raises the `Failure` of
+    /// `Database::require_openable` for a file that is missing or is not a regular file; a link is never followed.
     explicit DatabaseFile(const QString& path);
     ~DatabaseFile();
     DatabaseFile(DatabaseFile&& other) noexcept;
@@ -77,7 +78,7 @@ public:
     DatabaseFile& operator=(const DatabaseFile&) = delete;
 
     const QString& path() const { return path_; }
-    /// The copy, which nothing can change.
+    /// The file, or its copy.
     int descriptor() const { return descriptor_; }
     /// Of the file as it was when it was opened, before it was copied.
     const FileStamp& stamp() const { return stamp_; }

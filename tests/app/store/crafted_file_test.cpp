@@ -9,6 +9,7 @@
 #include <QDirIterator>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -461,7 +462,7 @@ TEST_F(StoreTest, AFileWrittenInPlaceOnceItIsCheckedIsNeverReadByTheProgram)
 {
     DatabaseChecker::set_program({});
     const QString path = save(sample_download(type, 30, sample_issue_time - 10));
-    // What its owner writes over it, in place, once the checking process has read it: a schema that crashes the
+    // What another writes over it, in place, once the checking process has read it: a schema that crashes the
     // engine of the program should it read it.
     const QString crafted = sandbox.path("crafted.SDB");
     copy_file(path, crafted);
@@ -469,6 +470,8 @@ TEST_F(StoreTest, AFileWrittenInPlaceOnceItIsCheckedIsNeverReadByTheProgram)
     const QByteArray hostile = read_file(crafted);
     const QByteArray checked = read_file(path);
     const auto write_in_place = [&] {
+        // As in a folder shared by a group, whose members may write each other's files.
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
         int reads = 0;
         set_file_fault_hook([&, reads](FileOperation operation, const QString& file) mutable {
             if (operation == FileOperation::Read && file == path && ++reads == 2) {
