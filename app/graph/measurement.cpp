@@ -77,8 +77,12 @@ ChartTable label_columns(const Measurement& cursors)
 QStringList value_column(const GraphData& data, const GraphTrace& trace, const Measurement& cursors)
 {
     const int decimals = trace.decimals;
-    const auto first = data.value_at(trace, cursors.T1);
-    const auto second = data.value_at(trace, cursors.T2);
+    // Rounded as they are shown, so that the difference is that of the two figures above it.
+    const auto shown = [&](std::optional<double> value) {
+        return value ? std::optional(round_half_away(float(*value), decimals)) : value;
+    };
+    const auto first = shown(data.value_at(trace, cursors.T1));
+    const auto second = shown(data.value_at(trace, cursors.T2));
     const auto text = [&](std::optional<double> value) {
         return value ? fixed_value_text(value, decimals) : not_applicable();
     };

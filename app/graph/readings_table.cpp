@@ -150,7 +150,8 @@ Column channel_column(const GraphData& data, const GraphTrace& trace)
                              ? std::min(trace.decimals, most)
                              : resolution_of(trace.readings, scale, most);
     return {trace.heading(), [&trace, scale, decimals](int reading) {
-                return fixed_value_text(to_shown(scale, trace.readings[reading]), decimals);
+                // A half is rounded away from zero, as the statistics above the table round it.
+                return fixed_value_text(round_half_away(to_shown(scale, trace.readings[reading]), decimals), decimals);
             }};
 }
 

@@ -86,18 +86,6 @@ std::optional<Record> find_row(const Database& database, const QString& table, c
     return std::nullopt;
 }
 
-/// A download opens without its comments or lines when they cannot be read.
-std::optional<Record> side_record(const Database& database, const QString& table, const Logger& logger)
-{
-    try {
-        if (const auto id = database.has_table(table) ? find_download(database, table, logger) : std::nullopt)
-            return database.record(table, *id);
-    } catch (const Failure& failure) {
-        Append_Log_Line("Unable to read " + table + ", " + failure.text());
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void add_comment_blocks(RowLayout& row, std::span<Graph_Information> channels)
@@ -167,9 +155,20 @@ std::optional<std::int64_t> find_download(const Database& database, const QStrin
     return row ? std::optional(row->id()) : std::nullopt;
 }
 
+std::optional<Record> annotation_row(const Database& database, const QString& table, const Logger& logger)
+{
+    try {
+        if (const auto id = database.has_table(table) ? find_download(database, table, logger) : std::nullopt)
+            return database.record(table, *id);
+    } catch (const Failure& failure) {
+        Append_Log_Line("Unable to read " + table + ", " + failure.text());
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> Load_Comments(const Database& database, Logger& logger)
 {
-    const std::optional<Record> record = side_record(database, comment_table, logger);
+    const std::optional<Record> record = annotation_row(database, comment_table, logger);
     if (!record)
         return std::nullopt;
 
@@ -181,7 +180,7 @@ std::optional<QString> Load_Comments(const Database& database, Logger& logger)
 
 void Load_Horizontal_Lines(const Database& database, Logger& logger, const TAG_FILE_CANDIDATE& format)
 {
-    const std::optional<Record> record = side_record(database, line_table, logger);
+    const std::optional<Record> record = annotation_row(database, line_table, logger);
     if (!record)
         return;
 

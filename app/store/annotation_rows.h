@@ -23,6 +23,10 @@ Record line_record(const Logger& logger, const TAG_FILE_CANDIDATE& format);
 /// issue time.
 std::optional<std::int64_t> find_download(const Database& database, const QString& table, const Logger& logger);
 
+/// The row of one of the small tables that belongs to this download: nothing when it has none, or it cannot be read,
+/// so that a download opens without its comments or lines.
+std::optional<Record> annotation_row(const Database& database, const QString& table, const Logger& logger);
+
 /// Copies the stored comments into the logger and returns the stored title. Nothing when the download has no row.
 std::optional<QString> Load_Comments(const Database& database, Logger& logger);
 

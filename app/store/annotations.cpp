@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/store_busy.h"
+#include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/bad_files.h"
 #include "app/store/file_proof.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int first_version_with_comments = 4;
 constexpr int first_early_version_with_comments = 2;
+constexpr int keeps_no_comments_text = 1943;
+constexpr int keeps_no_lines_text = 1944;
 
 /// Where a download's row of one of the small tables is.
 struct StoredRow {
@@ -33,14 +36,16 @@ bool holds_comments(const TAG_FILE_CANDIDATE& format)
 }
 
 std::optional<StoredRow> search(const DatabaseFile& path, const QString& table, const Logger& logger,
-                                const std::function<bool(const TAG_FILE_CANDIDATE&)>& has_table)
+                                const std::function<bool(const TAG_FILE_CANDIDATE&)>& has_table, int none_kept_text)
 {
-    const auto is_candidate = [&](const TAG_FILE_CANDIDATE& format) {
-        return format.logger_type == logger.logger_type && has_table(format);
-    };
-    const std::optional<RecognisedFile> file = recognise_tag_file(path, tag_file_formats(is_candidate));
+    const auto of_its_type = [&](const TAG_FILE_CANDIDATE& format) { return format.logger_type == logger.logger_type; };
+    const std::optional<RecognisedFile> file = recognise_tag_file(path, tag_file_formats(of_its_type));
     if (!file)
         throw Failure(database_wrong_password, "Database", "Not a valid password.");
+    if (!has_table(file->format)) {
+        Append_Log_Line("Format without " + table + ", " + path.path());
+        throw Failure(invalid_argument, "Zento", resource_text(none_kept_text).arg(QFileInfo(path.path()).fileName()));
+    }
 
     const std::optional<std::int64_t> id = find_download(file->database, table, logger);
     if (!id)
@@ -52,13 +57,13 @@ std::optional<StoredRow> search(const DatabaseFile& path, const QString& table, 
 std::optional<StoredRow> Search_Matching_Start_Comment(const DatabaseFile& path, const Logger& logger)
 {
     log_file_step("Search for matching start in dB", path.path(), logger.logger_type);
-    return search(path, comment_table, logger, holds_comments);
+    return search(path, comment_table, logger, holds_comments, keeps_no_comments_text);
 }
 
 std::optional<StoredRow> Search_Matching_Start_HorzLine(const DatabaseFile& path, const Logger& logger)
 {
     log_file_step("Search for matching start in dB horizontal table ", path.path(), logger.logger_type);
-    return search(path, line_table, logger, &TAG_FILE_CANDIDATE::holds_horizontal_lines);
+    return search(path, line_table, logger, &TAG_FILE_CANDIDATE::holds_horizontal_lines, keeps_no_lines_text);
 }
 
 /// A file that fails its checks is moved out of the way, whole.
@@ -100,7 +105,7 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
         checked.emplace(path);
         row = find(*checked, logger);
         if (row)
-            proof = FileProof::of(Database(*checked, row->format.password()));
+            proof = FileProof::of(Database(*checked, row->format.password()), row->format);
     } catch (const Failure& failure) {
         StoreOutcome outcome = refused(failure, is_damage(failure)                  ? StoreOutcome::Result::Failed
                                                 : failure.number() == database_busy ? StoreOutcome::Result::Busy
@@ -122,7 +127,11 @@ StoreOutcome rewrite_row(const QString& path, Logger& logger,
         .tag_file = path,
         .password = row->format.password(),
         .source = &*checked,
-        .change = [&](Database& copy) { copy.update(row->table, row->id, values); },
+        .change =
+            [&](Database& copy) {
+                copy.update(row->table, row->id, values);
+                seal_rows(copy, *proof, {{row->table, row->id}});
+            },
         .verify =
             [&](const Database& copy) {
                 proof->require_kept_in(FileProof::of(copy), {{row->table, row->id}});

@@ -1,5 +1,6 @@
 #include "app/store/download_merge.h"
 
+#include "app/core/local_dates.h"
 #include "app/core/texts.h"
 #include "app/store/data_strings.h"
 #include "app/store/logger_columns.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace zento {
 namespace {
@@ -16,6 +18,17 @@ const char* const source = "Zento";
 constexpr int time_unreadable_text = 1860;
 constexpr int other_interval_text = 1861;
 constexpr int off_grid_text = 1862;
+constexpr int other_reading_text = 1945;
+constexpr int other_alarm_text = 1946;
+
+enum class AlarmMark { None, High, Low };
+
+AlarmMark alarm_mark(float value, const Graph_Information& info)
+{
+    if (!info.AlarmsEnabled)
+        return AlarmMark::None;
+    return value > info.AlarmHi ? AlarmMark::High : value < info.AlarmLo ? AlarmMark::Low : AlarmMark::None;
+}
 
 struct DataColumn {
     QString text;
@@ -89,6 +102,74 @@ void require_same_grid(const std::vector<std::int64_t>& fresh, const std::vector
     const auto on_grid = [&](std::int64_t time) { return (time - origin) % interval == 0; };
     if (!std::ranges::all_of(fresh, on_grid) || !std::ranges::all_of(stored, on_grid))
         throw Failure(invalid_argument, source, resource_text(off_grid_text));
+}
+
+/// The stored texts of one shown channel of a download.
+struct StoredChannel {
+    int number;
+    QByteArray counts;
+    QByteArray exact;
+    const Graph_Information* info;
+};
+
+struct ChannelTexts {
+    std::vector<StoredChannel> channels;
+    bool exact_known = true; ///< else the file keeps only counts, and its exact readings are what they decode to
+};
+
+ChannelTexts channel_texts(const Record& record, const Logger& logger, const TAG_FILE_CANDIDATE& format,
+                           const ExactTexts& exact, bool exact_known)
+{
+    ChannelTexts texts{.exact_known = exact_known};
+    for (int channel = 1; channel <= std::min<int>(stored_channels(format), std::ssize(logger.Graph_Info)); ++channel) {
+        const Graph_Information& info = logger.Graph_Info[channel - 1];
+        if (!info.ShowOnGraph)
+            continue;
+        const auto found = exact.find(channel);
+        texts.channels.push_back({channel, record.bytes(values_column(format.logger_type, channel)),
+                                  found == exact.end() ? QByteArray() : found->second, &info});
+    }
+    return texts;
+}
+
+/// A download read again holds, at every time that the stored one holds too, the same readings bit for bit and the
+/// same alarm marks; where it does not, it is another mission, as after the logger's clock was moved by a whole
+/// interval. The stored readings are compared as exactly as the file keeps them: a file without exact readings keeps
+/// only their counts.
+void require_same_readings(const ChannelTexts& fresh, const ChannelTexts& stored,
+                           const std::vector<std::int64_t>& fresh_times, const std::vector<std::int64_t>& stored_times)
+{
+    std::unordered_map<std::int64_t, qsizetype> stored_at;
+    for (std::size_t index = 0; index < stored_times.size(); ++index)
+        stored_at.emplace(stored_times[index], qsizetype(index));
+    const auto differs = [](const QByteArray& one, qsizetype at, const QByteArray& other, qsizetype other_at,
+                            int digits) {
+        return one.size() < (at + 1) * digits || other.size() < (other_at + 1) * digits ||
+               QByteArrayView(one).sliced(at * digits, digits) !=
+                   QByteArrayView(other).sliced(other_at * digits, digits);
+    };
+    for (const StoredChannel& channel : fresh.channels) {
+        const auto other = std::ranges::find(stored.channels, channel.number, &StoredChannel::number);
+        if (other == stored.channels.end())
+            continue;
+        for (std::size_t index = 0; index < fresh_times.size(); ++index) {
+            const auto both = stored_at.find(fresh_times[index]);
+            if (both == stored_at.end())
+                continue;
+            const qsizetype at = qsizetype(index);
+            const qsizetype other_at = both->second;
+            const QString when = Format_Local_Date(add_seconds(epoch_2000, double(fresh_times[index])), true);
+            const QString name = "CH" + QString::number(channel.number);
+            if (differs(channel.counts, at, other->counts, other_at, value_digits) ||
+                (stored.exact_known && differs(channel.exact, at, other->exact, other_at, exact_digits)))
+                throw Failure(invalid_argument, source, resource_text(other_reading_text).arg(when, name));
+            if (channel.exact.size() < (at + 1) * exact_digits)
+                continue;
+            const float value = Decode_Exact(QByteArrayView(channel.exact).sliced(at * exact_digits), 1).front();
+            if (alarm_mark(value, *channel.info) != alarm_mark(value, *other->info))
+                throw Failure(invalid_argument, source, resource_text(other_alarm_text).arg(when, name));
+        }
+    }
 }
 
 std::vector<std::int64_t> times_of(const QByteArray& times, qsizetype count, DayNumber issued)
@@ -185,7 +266,8 @@ bool merge_slots(Item& item, const Item& stored, const Slot (&places)[Count], bo
 } // namespace
 
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
-                          const TAG_FILE_CANDIDATE& format, ExactTexts& fresh_exact, const ExactTexts& stored_exact)
+                          const TAG_FILE_CANDIDATE& format, ExactTexts& fresh_exact, const ExactTexts& stored_exact,
+                          bool stored_exact_known)
 {
     require_same_mission(fresh_logger, stored_logger);
     require_same_coding(fresh_logger, stored_logger, format);
@@ -197,6 +279,9 @@ int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Recor
     const std::vector<std::int64_t> stored_times =
         times_of(stored.bytes(times_column), samples_held(stored, columns), issued);
     require_same_grid(fresh_times, stored_times, interval_seconds(fresh_logger));
+    require_same_readings(channel_texts(fresh, fresh_logger, format, fresh_exact, true),
+                          channel_texts(stored, stored_logger, format, stored_exact, stored_exact_known), fresh_times,
+                          stored_times);
 
     // A download read before the stored one, as by another program on the folder, is the older of the two: the
     // stored record then tells of the mission as it stands (its last reading, its alarms).

@@ -15,12 +15,14 @@ namespace zento {
 /// new download's first: those that the logger has overwritten since.
 ///
 /// Raises a `Failure` when the stored record is not of the same mission (another interval, or for a VT9000 another
-/// sample rate or store multiplier, or readings off its time grid) or the two are coded differently, which no download
-/// of one mission can be; and one that counts as damage when a stored text fails its check: its readings are not
-/// carried into a record that vouches for them. `fresh` is changed only when none is raised. The exact readings of
+/// sample rate or store multiplier, readings off its time grid, or at a time that both hold other readings or alarm
+/// marks, compared bit for bit where `stored_exact_known`, else as counts) or the two are coded differently, which no
+/// download of one mission can be; and one that counts as damage when a stored text fails its check: its readings are
+/// not carried into a record that vouches for them. `fresh` is changed only when none is raised. The exact readings of
 /// both are merged in the same way.
 int merge_stored_readings(Record& fresh, const Logger& fresh_logger, const Record& stored, const Logger& stored_logger,
-                          const TAG_FILE_CANDIDATE& format, ExactTexts& fresh_exact, const ExactTexts& stored_exact);
+                          const TAG_FILE_CANDIDATE& format, ExactTexts& fresh_exact, const ExactTexts& stored_exact,
+                          bool stored_exact_known);
 
 /// Gives the logger the comments and horizontal lines of the stored download that it lacks, beside its own.
 /// Raises a `Failure`, and changes nothing, when a channel or an axis would then need more than its two.

@@ -54,6 +54,7 @@ SaveOutcome save_in_new_file(const DownloadToSave& download, const QString& path
                                             download.create_tables(database);
                                             log_file_step("Add data to temp dB", database.path(), download.logger_type);
                                             download.add(database);
+                                            seal_rows(database, {}, {});
                                         },
                                     .verify =
                                         [&](const Database& copy) {
@@ -88,11 +89,14 @@ bool fails_its_checks(const Failure& failure)
 }
 
 /// The engine opens the file only once the checking process has found it fit, under the download's password.
-void screen_before_opening(const DownloadToSave& download, const DatabaseFile& file)
+TAG_FILE_CANDIDATE screen_before_opening(const DownloadToSave& download, const DatabaseFile& file)
 {
     const auto has_password = [&](const TAG_FILE_CANDIDATE& format) { return format.password() == download.password; };
-    if (!screen_tag_file(file, tag_file_formats(has_password), DatabaseChecker::shared()))
+    const std::optional<TAG_FILE_CANDIDATE> format =
+        screen_tag_file(file, tag_file_formats(has_password), DatabaseChecker::shared());
+    if (!format)
         throw Failure(database_wrong_password, "Database", "Not a valid password.");
+    return *format;
 }
 
 /// A file that holds another mission under the download's key, or one with which the merge was refused, is left as
@@ -110,9 +114,9 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
     std::optional<DatabaseFile> checked;
     try {
         checked.emplace(path);
-        screen_before_opening(download, *checked);
+        const TAG_FILE_CANDIDATE format = screen_before_opening(download, *checked);
         const Database database(*checked, download.password);
-        proof = FileProof::of(database);
+        proof = FileProof::of(database, format);
         try {
             replaced = download.take_stored(database);
         } catch (const Failure& reason) {
@@ -144,6 +148,7 @@ std::variant<SaveOutcome, KeptApart> save_in_existing_file(const DownloadToSave&
                     copy.remove(table, id);
                 log_file_step("Add data to temp dB", copy.path(), download.logger_type);
                 download.add(copy);
+                seal_rows(copy, *proof, replaced);
             },
         .verify =
             [&](const Database& copy) {

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "app/store/file_proof.h"
 #include "app/store/store_outcome.h"
 #include "platform/database.h"
 
 #include <functional>
-#include <set>
 
 namespace zento {
-
-/// Rows of a table, by (table, id).
-using RowIds = std::set<std::pair<QString, std::int64_t>>;
 
 /// One download, of any format, and how it goes into its tag file.
 struct DownloadToSave {

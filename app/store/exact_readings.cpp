@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
+#include "app/store/in_parallel.h"
 #include "app/store/logger_columns.h"
 #include "app/store/row_layout.h"
 #include "platform/failure.h"
@@ -180,19 +181,28 @@ DEVICE_READINGS decode_readings(const Record& record, ExactChannels exact, const
         return Decode_Temperature_Log(record.bytes(old_log_column), log.last_reading, count, log.interval_days);
 
     DEVICE_READINGS readings;
-    readings.reading_dates = Decode_XData(record.bytes(times_column), count, log.issued);
-    std::size_t complete = readings.reading_dates.size();
+    std::vector<int> shown;
     for (int channel = 1; channel <= stored_channels(format); ++channel) {
-        if (!logger.Graph_Info[channel - 1].ShowOnGraph)
-            continue;
+        if (logger.Graph_Info[channel - 1].ShowOnGraph)
+            shown.push_back(channel);
+    }
+    // The times and each channel are decoded at once, each on a thread of its own.
+    in_parallel(shown.size() + 1, [&](std::size_t part) {
+        if (part == shown.size()) {
+            readings.reading_dates = Decode_XData(record.bytes(times_column), count, log.issued);
+            return;
+        }
+        const int channel = shown[part];
         std::vector<float>& values = readings.channel_values[channel - 1];
         const auto agreeing = exact.agreeing.find(channel);
         values = agreeing != exact.agreeing.end()
                      ? std::move(agreeing->second)
                      : Decode_YData(record.bytes(values_column(format.logger_type, channel)), count,
                                     channel_coding(logger, channel));
-        complete = std::min(complete, values.size());
-    }
+    });
+    std::size_t complete = readings.reading_dates.size();
+    for (const int channel : shown)
+        complete = std::min(complete, readings.channel_values[channel - 1].size());
 
     // A damaged download ends where its shortest string does: nothing is made up to fill the rest.
     readings.reading_dates.resize(complete);

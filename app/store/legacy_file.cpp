@@ -131,7 +131,7 @@ SaveOutcome Save_Legacy_Tag_File(ShownDownload& shown)
 }
 
 OpenOutcome open_legacy_record(LegacyTagDownload& into, const Record& record, const TAG_FILE_CANDIDATE& format,
-                               bool accept_doubtful)
+                               bool accept_doubtful, bool agrees_with_checks)
 {
     OpenOutcome outcome{.result = OpenOutcome::Result::Refused, .logger_type = record.whole("Logger_Type")};
     if (format.file_version == 1 && !Is_Single_Byte_Code_Page()) {
@@ -139,7 +139,7 @@ OpenOutcome open_legacy_record(LegacyTagDownload& into, const Record& record, co
         return outcome;
     }
 
-    const bool tampered = !passes_checksum(record, format);
+    const bool tampered = !agrees_with_checks || !passes_checksum(record, format);
     if (tampered && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;
         outcome.doubt = OpenOutcome::Doubt::Changed;

@@ -23,9 +23,10 @@ void Delete_Tag_Record(Database& database, const TAG_INFO& tag);
 /// earlier copy of the same download. Shows nothing.
 SaveOutcome Save_Legacy_Tag_File(ShownDownload& download);
 
-/// Fills the `Current_Tag_Info` and the raw byte arrays of `into`. A record that was changed after it was written is
-/// doubtful, and opens only when `accept_doubtful`. A record that cannot be read raises a `Failure`.
+/// Fills the `Current_Tag_Info` and the raw byte arrays of `into`. A record that was changed after it was written, by
+/// its own checksum or, unless `agrees_with_checks`, by the check values of its file, is doubtful, and opens only when
+/// `accept_doubtful`. A record that cannot be read raises a `Failure`.
 OpenOutcome open_legacy_record(LegacyTagDownload& into, const Record& record, const TAG_FILE_CANDIDATE& format,
-                               bool accept_doubtful = false);
+                               bool accept_doubtful = false, bool agrees_with_checks = true);
 
 } // namespace zento

@@ -76,7 +76,10 @@ int keep_what_is_stored(const Database& database, Logger& logger, DownloadRows& 
     }
     Record merged = rows.logger;
     ExactTexts merged_exact = rows.exact_texts;
-    const int kept = merge_stored_readings(merged, logger, stored, *earlier, format, merged_exact, stored_exact);
+    // A file that keeps check values, or exact readings, is of a version that keeps every reading exactly.
+    const bool exact_known = database.has_table(exact_table) || database.has_table(check_table);
+    const int kept =
+        merge_stored_readings(merged, logger, stored, *earlier, format, merged_exact, stored_exact, exact_known);
     std::optional<Record> exact = exact_record(logger, merged, merged_exact, format);
     const qsizetype count = merged.whole("Readings");
     DEVICE_READINGS readings =

@@ -10,6 +10,7 @@
 #include "app/store/annotation_rows.h"
 #include "app/store/data_strings.h"
 #include "app/store/exact_readings.h"
+#include "app/store/file_proof.h"
 #include "app/store/logger_columns.h"
 
 #include <algorithm>
@@ -101,6 +102,22 @@ bool has_reader_log(const TAG_FILE_CANDIDATE& format)
     }
 }
 
+/// Each row of the download must be the one that the file's check values name for it.
+bool rows_agree(const Database& database, const Logger& logger, const Record& record,
+                const std::optional<Record>& exact_row)
+{
+    if (!database.has_table(check_table))
+        return true;
+    const bool agree = rows_agree_with_checks(database, logger.log_summary().issued, logger.Serial_No.trimmed(),
+                                              {{logger_table, record},
+                                               {exact_table, exact_row},
+                                               {comment_table, annotation_row(database, comment_table, logger)},
+                                               {line_table, annotation_row(database, line_table, logger)}});
+    if (!agree)
+        Append_Log_Line("Checksum Fail, a row of this download differs from its check value");
+    return agree;
+}
+
 void load_annotations(ShownDownload& into, const RecognisedFile& file, Logger& logger)
 {
     if (const std::optional<QString> title = Load_Comments(file.database, logger)) {
@@ -114,6 +131,16 @@ void load_annotations(ShownDownload& into, const RecognisedFile& file, Logger& l
 
 } // namespace
 
+StoredDownload read_stored_download(const Logger& logger, const Record& record, const std::optional<Record>& exact_row,
+                                    const TAG_FILE_CANDIDATE& format)
+{
+    StoredDownload stored;
+    stored.count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
+    stored.exact = read_exact_channels(record, exact_row, logger, format, stored.count);
+    stored.intact = is_intact(record, data_strings(logger, format), stored.count) && stored.exact.all_agree;
+    return stored;
+}
+
 OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, const Record& record,
                              bool accept_doubtful)
 {
@@ -126,10 +153,11 @@ OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, co
 
     std::unique_ptr<Logger> logger = logger_from_record(record, format);
     show_default_channel_names_in_language(*logger);
-    const qsizetype count = record.whole(has_old_temperature_log(format) ? "Temperature_log_Size" : "Readings");
+    const std::optional<Record> exact_row = exact_row_of(file.database, *logger);
+    StoredDownload stored = read_stored_download(*logger, record, exact_row, format);
+    const qsizetype count = stored.count;
     log_unknown_channels(*logger);
-    ExactChannels exact = read_exact_channels(record, exact_row_of(file.database, *logger), *logger, format, count);
-    into.checksum_failed = !is_intact(record, data_strings(*logger, format), count) || !exact.all_agree;
+    into.checksum_failed = !stored.intact || !rows_agree(file.database, *logger, record, exact_row);
     // A Mk3 download opens unasked; its graph's title tells of the failure.
     const bool opens_unasked = store_layout_of(format.logger_type) == StoreLayout::Mk3;
     if (into.checksum_failed && !opens_unasked && !accept_doubtful) {
@@ -138,7 +166,7 @@ OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, co
         return outcome;
     }
 
-    DEVICE_READINGS readings = decode_readings(record, std::move(exact), *logger, format, count);
+    DEVICE_READINGS readings = decode_readings(record, std::move(stored.exact), *logger, format, count);
     const auto held = static_cast<std::int32_t>(readings.reading_dates.size());
     const int fewest_readings = stored_channels(format) == 1 ? 2 : 1;
     if (held < fewest_readings) {

@@ -5,8 +5,11 @@
 #include "app/core/texts.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/legacy_tag.h"
+#include "app/store/file_proof.h"
 #include "app/store/legacy_file.h"
+#include "app/store/legacy_record.h"
 #include "app/store/multi_reader.h"
+#include "app/store/row_layout.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -19,6 +22,20 @@ OpenOutcome failed(const QString& reason)
     return {.result = OpenOutcome::Result::Failed, .reason = reason};
 }
 
+/// A tag's record must be the one that the file's check values name for its download.
+bool legacy_row_agrees(const Database& database, const Record& record, const TAG_FILE_CANDIDATE& format)
+{
+    if (!database.has_table(check_table))
+        return true;
+    try {
+        const DayNumber started = record.real(legacy_start_column(format.file_version));
+        return rows_agree_with_checks(database, started, stored_text(record, legacy_serial_column),
+                                      {{logger_table, record}});
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 OpenOutcome open_record(ShownDownload& into, const RecognisedFile& file, int record_number, bool accept_doubtful)
 {
     into.opened_file_type = file.format.logger_type;
@@ -29,9 +46,10 @@ OpenOutcome open_record(ShownDownload& into, const RecognisedFile& file, int rec
     const std::optional<Record> record = file.database.record_at(logger_table, std::max(record_number, 1) - 1);
     if (!record)
         return failed({});
-    return is_current_family(file.format.logger_type)
-               ? Open_Selected_dB(into, file, *record, accept_doubtful)
-               : open_legacy_record(into.legacy_tag(), *record, file.format, accept_doubtful);
+    if (is_current_family(file.format.logger_type))
+        return Open_Selected_dB(into, file, *record, accept_doubtful);
+    return open_legacy_record(into.legacy_tag(), *record, file.format, accept_doubtful,
+                              legacy_row_agrees(file.database, *record, file.format));
 }
 
 } // namespace

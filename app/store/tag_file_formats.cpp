@@ -150,7 +150,7 @@ std::optional<RecognisedFile> recognise_tag_file(const QString& path, const std:
 
 int verify_tag_file(const Database& database)
 {
-    for (const QString& table : {comment_table, line_table, exact_table}) {
+    for (const QString& table : {comment_table, line_table, exact_table, check_table}) {
         if (database.has_table(table))
             database.verify(table);
     }

@@ -17,6 +17,8 @@ inline const QString comment_table = QStringLiteral("Comment_Table");
 inline const QString line_table = QStringLiteral("Horizontal_Line_Table");
 /// The readings of a download exactly as the logger gave them, where its counts would read back otherwise.
 inline const QString exact_table = QStringLiteral("Exact_Readings_Table");
+/// A check value for every row of the other tables, by which damage that the engine cannot see is found.
+inline const QString check_table = QStringLiteral("Row_Check_Table");
 
 /// One format of tag file. Every format has a password of its own, by which alone a file is recognised.
 struct TAG_FILE_CANDIDATE {

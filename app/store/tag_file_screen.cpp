@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/store/annotation_rows.h"
 #include "app/store/exact_readings.h"
+#include "app/store/file_proof.h"
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
 
@@ -89,7 +90,7 @@ std::optional<QString> foreign_entry(const std::vector<SchemaObject>& schema, co
     return entry;
 }
 
-const QStringList checked_tables{logger_table, comment_table, line_table, exact_table};
+const QStringList checked_tables{logger_table, comment_table, line_table, exact_table, check_table};
 
 /// The candidates that the file's name suggests, in their order: finding a password costs far less than working it
 /// out, so these are tried first.
@@ -137,6 +138,8 @@ std::vector<TableShape> tag_file_shapes(const TAG_FILE_CANDIDATE& format)
     // Only the current layouts keep readings beside their counts, in a table that a download adds when it needs it.
     if (current)
         shapes.push_back({exact_table, exact_table_columns(format), "Exact_Index", issued_column});
+    // A save gives any file a check value for each of its rows.
+    shapes.push_back({check_table, check_table_columns(), check_index, row_check_column});
     return shapes;
 }
 
@@ -200,7 +203,10 @@ std::optional<TAG_FILE_CANDIDATE> screen_tag_file(const DatabaseFile& file,
         throw Failure(database_foreign_schema, source, resource_text(foreign_schema_text));
     }
     for (const auto& [table, rows] : checked.rows) {
-        if (rows > most_downloads_per_file) {
+        // A check value stands for a row of any of the other tables.
+        const qsizetype most =
+            table == check_table ? checked_row_tables().size() * most_downloads_per_file : most_downloads_per_file;
+        if (rows > most) {
             Append_Log_Line("Logger file not opened, " + path + ", " + table + " holds " + QString::number(rows) +
                             " rows");
             throw Failure(database_beyond_bounds, source,

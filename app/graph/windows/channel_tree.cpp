@@ -6,6 +6,7 @@
 #include "app/graph/logger_texts.h"
 #include "app/loggers/default_channel_names.h"
 #include "app/loggers/input_type_text.h"
+#include "platform/numbers.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -120,7 +121,8 @@ void ChannelTree::Add_Channel_Tree_Row(QTreeWidgetItem& channels, const GraphDat
 
     channel_rows_.push_back(row);
     colours_.emplace_back();
-    decimals_.push_back(trace.decimals);
+    // The cursor value is written as the statistics beside it are.
+    decimals_.push_back(statistics_decimals(trace.info->InputType));
     show_colour(trace.info->SubSet, trace.colour);
 }
 
@@ -145,7 +147,9 @@ void ChannelTree::show_statistics(const std::vector<std::optional<StatisticsText
 
 void ChannelTree::show_cursor_value(int subset, std::optional<double> value)
 {
-    channel_row(subset).setText(Cursor, fixed_value_text(value, decimals_.at(subset)));
+    const int decimals = decimals_.at(subset);
+    channel_row(subset).setText(
+        Cursor, fixed_value_text(value ? std::optional(round_half_away(float(*value), decimals)) : value, decimals));
 }
 
 void ChannelTree::show_colour(int subset, const QColor& colour)

@@ -173,7 +173,8 @@ void frmIssue_Tag::add_engineering_tab()
 void frmIssue_Tag::add_calibration_tab()
 {
     calibration_ = new CalibrationPage(logger_.calibration, offers_.humidity, checks());
-    tabs().addTab(calibration_, language_text("ISSUE_BUTTON", "CALIBRATION_TAB"));
+    // The tab's name is the same in every language.
+    tabs().addTab(calibration_, QStringLiteral("Calibration"));
     connect(&tabs(), &QTabWidget::currentChanged, this, &frmIssue_Tag::guard_calibration);
 }
 

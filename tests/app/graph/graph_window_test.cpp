@@ -251,6 +251,29 @@ TEST_F(GraphTest, CursorsMeasureBetweenWhereTheyAreDropped)
     EXPECT_TRUE(scene().table.empty() && scene().cursors.empty());
 }
 
+TEST_F(GraphTest, ACursorValueHasTheDecimalsOfTheStatisticsBesideIt)
+{
+    // Half-degree readings, as a DS1921G takes them.
+    add_temperatures({4.0F, 4.5F, 5.0F, 5.5F, 5.0F, 4.5F, 4.0F, 4.5F});
+    show();
+    EXPECT_EQ(cell(0, ChannelTree::Maximum), "5.50");
+    move_to(at(3, 5));
+    EXPECT_EQ(cell(0, ChannelTree::Cursor), "5.50");
+}
+
+TEST_F(GraphTest, TheMeasuredDifferenceIsThatOfTheValuesShown)
+{
+    // In Fahrenheit the values at the cursors have more decimals than are shown.
+    Software_Settings.temperature_scale = SCALE_FAHRENHEIT;
+    add_temperatures({10.00222F, 12, 12, 12, 12, 12, 12, 15.55889F}); // 50.004 and 60.006 °F
+    show();
+    press(Measure);
+    QStringList column;
+    for (const auto& row : scene().table)
+        column << row.at(2).text;
+    EXPECT_EQ(column.mid(1, 3), (QStringList{"50.00", "60.01", "10.01"}));
+}
+
 TEST_F(GraphTest, MeasuringAZoomedGraphPutsTheCursorsInView)
 {
     std::vector<float> readings(100);

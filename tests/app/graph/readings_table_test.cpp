@@ -61,6 +61,18 @@ TEST_F(ReadingsTableTest, AScaledFrequencyShowsMoreDecimalsThanItsStatistics)
     EXPECT_EQ(row(3).section('|', 6, 6), "0.125");
 }
 
+// Sixteenths of a degree, as a DS1923 takes them: the table rounds a half as the statistics above it do.
+TEST_F(ReadingsTableTest, AReadingReadsInTheTableAsInTheStatistics)
+{
+    add_temperatures({17.125F, 21.875F, -17.125F, 20});
+    show();
+    EXPECT_EQ(cell(0, ChannelTree::Maximum), "21.88");
+    EXPECT_EQ(cell(0, ChannelTree::Minimum), "-17.13");
+    EXPECT_EQ(row(1).section('|', 2), "17.13");
+    EXPECT_EQ(row(2).section('|', 2), "21.88");
+    EXPECT_EQ(row(3).section('|', 2), "-17.13");
+}
+
 // Minutes at the reference temperature, with ten minutes missing after the second reading.
 TEST_F(ReadingsTableTest, TheTreeTheMeasureBoxAndTheTableShareOneLethalityOverAGap)
 {

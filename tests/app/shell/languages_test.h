@@ -110,7 +110,7 @@ public:
     /// Texts that stay the same English in every language, among them what the VT9000 library says of versions.
     static bool is_fixed(const QString& text)
     {
-        static const QStringList fixed = {"File Version", "Alarm Settings"};
+        static const QStringList fixed = {"File Version", "Alarm Settings", "Calibration"};
         static const QRegularExpression library_version(R"(^OCX: [\d.]+$|^\S+ \[unknown\]$)");
         return fixed.contains(text.trimmed()) || library_version.match(text.trimmed()).hasMatch();
     }

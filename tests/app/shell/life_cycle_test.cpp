@@ -40,6 +40,20 @@ bool take_lock()
     return take_instance_lock(lock);
 }
 
+// Takes `lock` as an earlier version did, in a process that then ends without letting it go.
+void leave_lock_as_an_earlier_version_crashed(const QString& lock)
+{
+    const pid_t crashed = fork();
+    if (crashed == 0) {
+        QLockFile earlier(lock);
+        _exit(earlier.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFileInfo::exists(lock));
+}
+
 class UnsavedGraph : public ChildForm {
 public:
     UnsavedGraph() : ChildForm("frmNewGraph", Frame::Maximised) {}
@@ -136,17 +150,8 @@ TEST_F(LifeCycle, ALockThatAPowerCutOrAnotherMachineLeftNeverKeepsZentoFromStart
         EXPECT_TRUE(take_lock()) << left.toHex().toStdString();
     }
 
-    // As an earlier version left it when it crashed.
     remove_file(lock);
-    const pid_t crashed = fork();
-    if (crashed == 0) {
-        QLockFile earlier(lock);
-        _exit(earlier.tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_TRUE(QFileInfo::exists(lock));
+    ASSERT_NO_FATAL_FAILURE(leave_lock_as_an_earlier_version_crashed(lock));
     EXPECT_TRUE(take_lock());
 
     // Only the user can tell whether the Zento of another machine is still running.
@@ -197,15 +202,7 @@ TEST_F(LifeCycle, ALockLeftBehindWhoseGuardCannotBeTakenIsToldWithWhy)
     const QString told = "The lock " + lock + " was left behind by a Zento that is no longer running";
     const QString why = guard + ": it is not an ordinary file";
 
-    // As a crash of an earlier version left it.
-    const pid_t crashed = fork();
-    if (crashed == 0) {
-        QLockFile earlier(lock);
-        _exit(earlier.tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(crashed, &status, 0), crashed);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_NO_FATAL_FAILURE(leave_lock_as_an_earlier_version_crashed(lock));
     messages.expect(told);
     EXPECT_FALSE(take_lock());
     EXPECT_THAT(messages.shown.back().text.toStdString(), HasSubstr(why.toStdString()));

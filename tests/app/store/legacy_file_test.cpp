@@ -100,6 +100,25 @@ TEST_F(LegacyFile, AChangedRecordOpensOnlyIfTheUserWantsIt)
     EXPECT_EQ(shown_download().legacy_tag().Current_Tag_Info.temperature_log_size, 60);
 }
 
+TEST_F(LegacyFile, ARecordThatAnEarlierCopyOfItsFileBringsBackOpensOnlyIfTheUserWantsIt)
+{
+    load_sample_tag(10, 10);
+    const QString path = save_tag();
+    const TAG_FILE_CANDIDATE format = legacy_format(10);
+    const auto stored = [&] {
+        const Database database(path, format.password(), Database::Access::Read);
+        return database.select(logger_table, database.columns(logger_table)).front();
+    };
+    const Record first = stored();
+    load_sample_tag(10, 20);
+    save_tag();
+
+    // The record of the first save, whole and passing its own checksum, where the second one was.
+    writable(path, format).update(logger_table, stored().id(), Record(0, first.entries()));
+    messages.expect("tampered", Answer::No);
+    EXPECT_FALSE(open_tag(path));
+}
+
 TEST_F(LegacyFile, RecordsOfOtherVersionsAndLocalesPassTheirChecksum)
 {
     const struct {

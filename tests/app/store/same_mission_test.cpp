@@ -4,6 +4,8 @@
 #include "app/store/stored_readings.h"
 #include "tests/app/store/store_test.h"
 
+#include <cmath>
+
 namespace zento::test {
 namespace {
 
@@ -127,6 +129,7 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         const char* what;
         int type;
         std::function<void(SampleDownload&)> change;
+        const char* why = "it is another mission"; ///< as the save tells it
     };
     const auto shift = [](SampleDownload& download, double seconds) {
         for (DayNumber& date : download.readings.reading_dates)
@@ -153,8 +156,28 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
              log.StoreMultiplier = 1;
          }},
         {"a clock moved by 17 s", TYPE_VT61T, [&](SampleDownload& download) { shift(download, 17); }},
+        // On the grid of the stored one, but its readings are not those that the stored one holds at the same times.
+        {"a clock moved by one interval", TYPE_VT61T,
+         [&](SampleDownload& download) { shift(download, sample_interval_seconds); }},
+        {"another reading", TYPE_VT9000,
+         [](SampleDownload& download) { download.readings.channel_values[0][held / 2] += 0.5F; }},
+        {"a reading other in its last bit", TYPE_VT64TH,
+         [](SampleDownload& download) {
+             float& reading = download.readings.channel_values[1][0];
+             reading = std::nextafter(reading, 100.0F);
+         },
+         "another reading of CH2"},
+        {"a reading in alarm otherwise", TYPE_VT450_MK3,
+         [](SampleDownload& download) {
+             Graph_Information& info = download.logger->Graph_Info[0];
+             info.AlarmsEnabled = true;
+             info.AlarmHi = 5;
+             info.AlarmLo = -10;
+         },
+         "in alarm otherwise"},
         {"more than two comments", TYPE_VT61T,
-         [](SampleDownload& download) { download.logger->Graph_Info[0].Comment1 = "Unloaded"; }},
+         [](SampleDownload& download) { download.logger->Graph_Info[0].Comment1 = "Unloaded"; },
+         "more than two comments"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -171,6 +194,7 @@ TEST_F(SameMission, AnotherMissionUnderTheSameKeyGoesToAFreshFileAndLeavesTheSto
         messages.expect("has been left as it was, and the download is saved in the new file " + fresh);
         messages.expect("Data Saved");
         ASSERT_TRUE(try_to_save(second));
+        EXPECT_TRUE(messages.shown.at(messages.shown.size() - 2).text.contains(test.why));
         EXPECT_TRUE(read_file(path) == before);
         EXPECT_EQ(second.logger->Graph_Info[0].Comment2, "");
         ASSERT_TRUE(open(folder + '/' + fresh));

@@ -100,6 +100,7 @@ TEST_F(SaveAndOpen, TheSameIssueTimeReplacesAndAnotherAdds)
     const QString path = save(sample_download(11, 10));
     save(sample_download(11, 20, sample_issue_time + 7));
     writable(path, *current_format(11)).remove(comment_table, 1);
+    without_row_checks(path, *current_format(11));
     ASSERT_TRUE(QFile::rename(path, folder + '/' + QFileInfo(path).fileName().toLower()));
     const QString renamed = save(sample_download(11, 30));
 
@@ -166,6 +167,7 @@ TEST_F(SaveAndOpen, ALongStringIsStoredWithTheCheckZeroAndOpensWithEitherCheck)
     // Some files hold the real CRC of a long string, which then still finds a change.
     const QByteArray original = record.bytes("LOGGED_DATA_Y_CH2");
     tamper(path, format, "CH2_CHECK", std::int64_t{crc16(original)});
+    without_row_checks(path, format);
     ASSERT_TRUE(open(path));
     EXPECT_FALSE(shown_download().checksum_failed);
     QByteArray changed = original;

@@ -7,6 +7,7 @@
 #include "app/store/annotations.h"
 #include "app/store/legacy_file.h"
 #include "app/store/multi_file.h"
+#include "app/store/tag_file_screen.h"
 #include "app/store/windows/open_command.h"
 #include "app/store/windows/store_messages.h"
 #include "platform/files.h"
@@ -78,6 +79,26 @@ protected:
     {
         Database database = writable(path, format);
         database.update(logger_table, database.select(logger_table, {}).front().id(), Record(0, {{column, value}}));
+    }
+
+    /// Makes the file one of an earlier version, which keeps no check values of its rows, holding the same rows.
+    static void without_row_checks(const QString& path, const TAG_FILE_CANDIDATE& format)
+    {
+        const QString rebuilt = path + ".rebuilt";
+        {
+            const Database old(path, format.password(), Database::Access::Read);
+            Database fresh(rebuilt, format.password(), Database::Access::Create);
+            for (const TableShape& shape : tag_file_shapes(format)) {
+                if (shape.table == check_table || !old.has_table(shape.table))
+                    continue;
+                fresh.create_table(shape.table, shape.columns, shape.index, shape.key);
+                for (const Record& row : old.select(shape.table, old.columns(shape.table)))
+                    fresh.insert(shape.table, Record(0, row.entries()));
+            }
+        }
+        set_read_only(path, false);
+        remove_file(path);
+        rename_file(rebuilt, path);
     }
 
     QStringList files_in(const QString& subfolder) const

@@ -105,7 +105,7 @@ TEST_F(WholeFile, ACopyThatLostAnEarlierRowNeverReplacesTheFile)
         }
         return 0;
     });
-    messages.expect("missing from the updated copy");
+    messages.expect("is missing");
     messages.expect("Error attempting to add data");
     EXPECT_FALSE(try_to_save(sample_download(TYPE_VT9000, 10)));
     set_file_fault_hook({});
