@@ -260,37 +260,53 @@ bool is_damage(const Failure& failure)
 
 namespace {
 
-/// A copy of the file in memory that no one can change, or -1 with `errno` set.
-int sealed_copy(int descriptor)
+/// Copies a part of a file; false with `errno` set when it could not.
+bool copy_range(int from, int to, off_t begin, off_t end, char* buffer, std::size_t chunk)
+{
+    for (off_t offset = begin; offset < end;) {
+        const ssize_t got = ::pread(from, buffer, std::min<std::size_t>(chunk, std::size_t(end - offset)), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(to, buffer + done, std::size_t(got - done), offset + done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+        offset += got;
+    }
+    return true;
+}
+
+/// A copy of the file in memory that no one can change, or -1 with `errno` set. What the file leaves unwritten takes
+/// no memory in the copy either, so that a vast empty file costs nothing.
+int sealed_copy(int descriptor, off_t size)
 {
     const int copy = static_cast<int>(::syscall(SYS_memfd_create, "zento-checked", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (copy < 0)
         return -1;
     constexpr std::size_t chunk = 1 << 20;
     const std::unique_ptr<char[]> buffer(new char[chunk]);
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(descriptor, buffer.get(), chunk, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got == 0)
+    bool copied = ::ftruncate(copy, size) == 0;
+    for (off_t offset = 0; copied && offset < size;) {
+        off_t data = ::lseek(descriptor, offset, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
             break;
-        bool written = got > 0;
-        for (ssize_t done = 0; written && done < got;) {
-            const ssize_t put = ::write(copy, buffer.get() + done, std::size_t(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            written = put > 0;
-            done += put;
-        }
-        if (!written) {
-            const int error = errno;
-            ::close(copy);
-            errno = error;
-            return -1;
-        }
-        offset += got;
+        if (data < 0)
+            data = offset;
+        off_t hole = ::lseek(descriptor, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = size;
+        copied = copy_range(descriptor, copy, data, hole, buffer.get(), chunk);
+        offset = std::max(hole, data + 1);
     }
-    if (::fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+    if (!copied || ::fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
         const int error = errno;
         ::close(copy);
         errno = error;
@@ -328,7 +344,7 @@ DatabaseFile::DatabaseFile(const QString& path) : path_(path)
     // A file that only this account may write, as every file that the program saves, is read as it is.
     if (status.st_uid == ::geteuid() && !(status.st_mode & (S_IWGRP | S_IWOTH)))
         return;
-    descriptor_ = sealed_copy(original_);
+    descriptor_ = sealed_copy(original_, status.st_size);
     if (descriptor_ < 0) {
         const int error = errno;
         ::close(original_);
