@@ -11,13 +11,16 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace zento {
@@ -255,12 +258,71 @@ bool is_damage(const Failure& failure)
     return failure.number() == database_damaged || failure.number() == database_table_missing;
 }
 
+namespace {
+
+/// Copies a part of a file; false with `errno` set when it could not.
+bool copy_range(int from, int to, off_t begin, off_t end, char* buffer, std::size_t chunk)
+{
+    for (off_t offset = begin; offset < end;) {
+        const ssize_t got = ::pread(from, buffer, std::min<std::size_t>(chunk, std::size_t(end - offset)), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(to, buffer + done, std::size_t(got - done), offset + done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+        offset += got;
+    }
+    return true;
+}
+
+/// A copy of the file in memory that no one can change, or -1 with `errno` set. What the file leaves unwritten takes
+/// no memory in the copy either, so that a vast empty file costs nothing.
+int sealed_copy(int descriptor, off_t size)
+{
+    const int copy = static_cast<int>(::syscall(SYS_memfd_create, "zento-checked", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (copy < 0)
+        return -1;
+    constexpr std::size_t chunk = 1 << 20;
+    const std::unique_ptr<char[]> buffer(new char[chunk]);
+    bool copied = ::ftruncate(copy, size) == 0;
+    for (off_t offset = 0; copied && offset < size;) {
+        off_t data = ::lseek(descriptor, offset, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break;
+        if (data < 0)
+            data = offset;
+        off_t hole = ::lseek(descriptor, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = size;
+        copied = copy_range(descriptor, copy, data, hole, buffer.get(), chunk);
+        offset = std::max(hole, data + 1);
+    }
+    if (!copied || ::fcntl(copy, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        const int error = errno;
+        ::close(copy);
+        errno = error;
+        return -1;
+    }
+    return copy;
+}
+
+} // namespace
+
 DatabaseFile::DatabaseFile(const QString& path) : path_(path)
 {
     check_file_fault(FileOperation::Read, path);
     // A pipe would wait for a writer; a device or a folder is never a file of ours.
-    descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor_ < 0) {
+    original_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (original_ < 0) {
         const int error = errno;
         if (error == ENOENT)
             Database::require_openable(path);
@@ -269,32 +331,46 @@ DatabaseFile::DatabaseFile(const QString& path) : path_(path)
         throw Failure(error, source, QString::fromLocal8Bit(std::strerror(error)) + ": " + path);
     }
     struct stat status;
-    const std::optional<FileStamp> stamp = file_stamp(descriptor_);
-    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) || !stamp) {
-        ::close(descriptor_);
+    const std::optional<FileStamp> stamp = file_stamp(original_);
+    if (::fstat(original_, &status) != 0 || !S_ISREG(status.st_mode) || !stamp) {
+        ::close(original_);
         throw Failure(database_not_a_file, source, "'" + path + "' is not a regular file.");
     }
     stamp_ = *stamp;
     links_ = std::int64_t(status.st_nlink);
+    descriptor_ = original_;
+    // Whoever else may write the file could change it once it has been checked: what is checked and read is then a
+    // copy that was taken after the stamp, so that a write while it is taken shows as one while the file is checked.
+    // A file that only this account may write, as every file that the program saves, is read as it is.
+    if (status.st_uid == ::geteuid() && !(status.st_mode & (S_IWGRP | S_IWOTH)))
+        return;
+    descriptor_ = sealed_copy(original_, status.st_size);
+    if (descriptor_ < 0) {
+        const int error = errno;
+        ::close(original_);
+        throw Failure(error, source, QString::fromLocal8Bit(std::strerror(error)) + ": " + path);
+    }
 }
 
 DatabaseFile::~DatabaseFile()
 {
-    if (descriptor_ >= 0)
+    if (descriptor_ >= 0 && descriptor_ != original_)
         ::close(descriptor_);
+    if (original_ >= 0)
+        ::close(original_);
 }
 
 DatabaseFile::DatabaseFile(DatabaseFile&& other) noexcept
-    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), stamp_(other.stamp_),
-      links_(other.links_)
+    : path_(std::move(other.path_)), original_(std::exchange(other.original_, -1)),
+      descriptor_(std::exchange(other.descriptor_, -1)), stamp_(other.stamp_), links_(other.links_)
 {
 }
 
 bool DatabaseFile::unchanged() const
 {
     struct stat status;
-    const std::optional<FileStamp> now = file_stamp(descriptor_);
-    if (!now || ::fstat(descriptor_, &status) != 0)
+    const std::optional<FileStamp> now = file_stamp(original_);
+    if (!now || ::fstat(original_, &status) != 0)
         return false;
     if (*now == stamp_)
         return true;

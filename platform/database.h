@@ -63,11 +63,13 @@ std::optional<QString> foreign_schema_entry(const std::vector<SchemaObject>& sch
 Failure engine_failure(int code, const QString& message);
 
 /// A database file from outside, held open from its check until it has been read: the checking process and the
-/// engine are given this one file, so that a file that is put in its place meanwhile is never read.
+/// engine are given this one file, so that a file that is put in its place meanwhile is never read; a file that
+/// anyone but this account may write is given as a sealed copy in memory, so that what is written into it once it has
+/// been checked is never read either.
 class DatabaseFile {
 public:
-    /// Opens the file for reading. Raises the `Failure` of `Database::require_openable` for a file that is missing or
-    /// is not a regular file; a link is never followed.
+    /// Opens the file for reading, and copies it when others may write it. Raises the `Failure` of
+    /// `Database::require_openable` for a file that is missing or is not a regular file; a link is never followed.
     explicit DatabaseFile(const QString& path);
     ~DatabaseFile();
     DatabaseFile(DatabaseFile&& other) noexcept;
@@ -76,8 +78,9 @@ public:
     DatabaseFile& operator=(const DatabaseFile&) = delete;
 
     const QString& path() const { return path_; }
+    /// The file, or its copy.
     int descriptor() const { return descriptor_; }
-    /// As it was when it was opened.
+    /// Of the file as it was when it was opened, before it was copied.
     const FileStamp& stamp() const { return stamp_; }
     /// Whether nothing has written to it since it was opened. A name that it gains or loses, as when another file is
     /// renamed over it, changes nothing in it.
@@ -87,6 +90,7 @@ public:
 
 private:
     QString path_;
+    int original_ = -1;
     int descriptor_ = -1;
     FileStamp stamp_;
     std::int64_t links_ = 0;

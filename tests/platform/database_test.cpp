@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zento::test {
 namespace {
@@ -38,6 +40,29 @@ protected:
 
     const QString path = sandbox.path("file.db");
 };
+
+TEST_F(DatabaseFile, AFileThatOthersMayWriteIsReadFromACopyThatTakesNoMemoryForWhatTheFileLeavesEmpty)
+{
+    const QByteArray written = read_file(path);
+    // Others in a shared folder may write it, and a vast empty stretch follows what it holds.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    constexpr off_t size = off_t(1) << 30;
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), size), 0);
+
+    const zento::DatabaseFile file(path);
+    QFile changed(path);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    changed.write(QByteArray(written.size(), 'x'));
+    changed.close();
+
+    struct stat copy;
+    ASSERT_EQ(::fstat(file.descriptor(), &copy), 0);
+    EXPECT_EQ(copy.st_size, size);
+    EXPECT_LT(copy.st_blocks * 512, 64 * 1024 * 1024);
+    QByteArray held(written.size(), '\0');
+    ASSERT_EQ(::pread(file.descriptor(), held.data(), std::size_t(held.size()), 0), held.size());
+    EXPECT_TRUE(held == written);
+}
 
 TEST_F(DatabaseFile, ATriggerInTheFileNeverRuns)
 {

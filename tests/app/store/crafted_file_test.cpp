@@ -9,6 +9,7 @@
 #include <QDirIterator>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -455,6 +456,51 @@ TEST_F(SwappedAfterTheCheck, AStagedCopyThatIsSwappedIsNeitherReadNorPutInPlace)
     set_file_fault_hook({});
 
     EXPECT_TRUE(read_file(path) == before);
+}
+
+TEST_F(StoreTest, AFileWrittenInPlaceOnceItIsCheckedIsNeverReadByTheProgram)
+{
+    DatabaseChecker::set_program({});
+    const QString path = save(sample_download(type, 30, sample_issue_time - 10));
+    // What another writes over it, in place, once the checking process has read it: a schema that crashes the
+    // engine of the program should it read it.
+    const QString crafted = sandbox.path("crafted.SDB");
+    copy_file(path, crafted);
+    edit(crafted, crafted_files[0].sql);
+    const QByteArray hostile = read_file(crafted);
+    const QByteArray checked = read_file(path);
+    const auto write_in_place = [&] {
+        // As in a folder shared by a group, whose members may write each other's files.
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        int reads = 0;
+        set_file_fault_hook([&, reads](FileOperation operation, const QString& file) mutable {
+            if (operation == FileOperation::Read && file == path && ++reads == 2) {
+                QFile over(path);
+                if (over.open(QIODevice::ReadWrite))
+                    over.write(hostile);
+            }
+            return 0;
+        });
+    };
+
+    write_in_place();
+    EXPECT_TRUE(survives([&] {
+        const OpenOutcome outcome = open_stored_download(shown_download(), path, 1);
+        return outcome.result != OpenOutcome::Result::Opened || Device_Readings.at(0).reading_dates.size() == 30U;
+    }));
+    set_file_fault_hook({});
+    QFile back(path);
+    ASSERT_TRUE(back.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    back.write(checked);
+    back.close();
+    const SampleDownload download = sample_download(type, 30, sample_issue_time);
+    write_in_place();
+    EXPECT_TRUE(survives([&] {
+        // Written to, the file is another: refused, or set aside when its check finds it unfit.
+        const SaveOutcome outcome = Save_Multi_dB_File(shown_download(), *download.logger, download.readings);
+        return !outcome.done() || outcome.result == StoreOutcome::Result::Busy || outcome.set_aside();
+    }));
+    set_file_fault_hook({});
 }
 
 TEST_F(SwappedAfterTheCheck, IsNotCarriedIntoTheSavedFile)
