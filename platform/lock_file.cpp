@@ -1,6 +1,7 @@
 #include "platform/lock_file.h"
 
 #include "platform/clock.h"
+#include "platform/owned_descriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,7 +196,7 @@ public:
     {
         if (!open_guard())
             return;
-        for (int attempt = 1; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+        for (int attempt = 1; ::flock(descriptor_.get(), LOCK_EX | LOCK_NB) != 0; ++attempt) {
             if (errno != EWOULDBLOCK) {
                 unusable(errno);
                 return;
@@ -207,11 +208,6 @@ public:
             ::usleep(retry_microseconds);
         }
         held_ = true;
-    }
-    ~RemovalGuard()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
     }
     RemovalGuard(const RemovalGuard&) = delete;
     RemovalGuard& operator=(const RemovalGuard&) = delete;
@@ -242,16 +238,16 @@ private:
         struct stat folder;
         if (::stat(native(QFileInfo(path_).path()), &folder) != 0)
             return unusable(errno);
-        descriptor_ = open_existing(at);
-        if (descriptor_ < 0 && errno == ENOENT) {
-            descriptor_ = ::open(at, O_RDWR | O_CREAT | O_EXCL | flags, shared_mode(folder));
-            if (descriptor_ < 0 && errno == EEXIST)
-                descriptor_ = open_existing(at);
+        descriptor_.reset(open_existing(at));
+        if (!descriptor_.valid() && errno == ENOENT) {
+            descriptor_.reset(::open(at, O_RDWR | O_CREAT | O_EXCL | flags, shared_mode(folder)));
+            if (!descriptor_.valid() && errno == EEXIST)
+                descriptor_.reset(open_existing(at));
         }
-        if (descriptor_ < 0)
+        if (!descriptor_.valid())
             return unusable(errno);
         struct stat guard;
-        if (::fstat(descriptor_, &guard) != 0)
+        if (::fstat(descriptor_.get(), &guard) != 0)
             return unusable(errno);
         if (!S_ISREG(guard.st_mode))
             return unusable(not_a_file_error);
@@ -266,9 +262,9 @@ private:
         if (guard.st_uid != ::geteuid())
             return;
         if (guard.st_gid != folder.st_gid)
-            (void)!::fchown(descriptor_, uid_t(-1), folder.st_gid);
+            (void)!::fchown(descriptor_.get(), uid_t(-1), folder.st_gid);
         if ((guard.st_mode & ALLPERMS) != shared_mode(folder))
-            ::fchmod(descriptor_, shared_mode(folder));
+            ::fchmod(descriptor_.get(), shared_mode(folder));
     }
 
     static mode_t shared_mode(const struct stat& folder)
@@ -286,14 +282,12 @@ private:
                                 ? QStringLiteral("it is not an ordinary file")
                                 : QString::fromLocal8Bit(std::strerror(error));
         problem_ = path_ + ": " + why;
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-        descriptor_ = -1;
+        descriptor_.reset();
         return false;
     }
 
     QString path_;
-    int descriptor_ = -1;
+    OwnedDescriptor descriptor_;
     bool held_ = false;
     bool refused_ = false;
     QString problem_;

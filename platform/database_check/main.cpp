@@ -18,6 +18,7 @@
 #include "platform/database_check/confinement.h"
 #include "platform/database_check/descriptor_message.h"
 #include "platform/engine_settings.h"
+#include "platform/owned_descriptor.h"
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -88,24 +89,6 @@ struct Finaliser {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finaliser>;
 
-/// The file of one request, closed when it has been read.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 /// The descriptor that comes with the next request; -1 when none came.
 int received_descriptor()
 {
@@ -137,6 +120,19 @@ std::string quoted(const std::string& name)
     return text + '"';
 }
 
+/// The statement of `sql`; none, once the failure is told, when the engine refuses it.
+Statement prepare(sqlite3* connection, const char* sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(connection, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (code != SQLITE_OK) {
+        fail(connection, code);
+        statement.reset();
+    }
+    return statement;
+}
+
 struct Table {
     std::string name;
     bool is_plain; ///< kept in the file's own pages, as opposed to a virtual table
@@ -145,13 +141,10 @@ struct Table {
 /// Sends the schema, and returns its tables.
 bool describe(sqlite3* connection, std::vector<Table>& tables)
 {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(connection, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &raw, nullptr);
-    const Statement schema(raw);
-    if (code != SQLITE_OK) {
-        fail(connection, code);
+    const Statement schema = prepare(connection, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+    if (!schema)
         return false;
-    }
+    int code = SQLITE_OK;
     while ((code = sqlite3_step(schema.get())) == SQLITE_ROW) {
         std::cout << "object";
         for (int column = 0; column < 4; ++column)
@@ -172,14 +165,10 @@ bool describe(sqlite3* connection, std::vector<Table>& tables)
 /// The engine's own check of every page: of each table and index, their overflow pages and the free list.
 bool is_whole(sqlite3* connection)
 {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &raw, nullptr);
-    const Statement check(raw);
-    if (code != SQLITE_OK) {
-        fail(connection, code);
+    const Statement check = prepare(connection, "PRAGMA integrity_check");
+    if (!check)
         return false;
-    }
-    code = sqlite3_step(check.get());
+    const int code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) {
         fail(connection, code);
         return false;
@@ -196,13 +185,10 @@ bool is_whole(sqlite3* connection)
 /// the table before the program's engine does. Nothing when it fails; the failure is sent.
 bool read_rows(sqlite3* connection, const std::string& table, sqlite3_int64& rows)
 {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(connection, ("SELECT * FROM main." + quoted(table)).c_str(), -1, &raw, nullptr);
-    const Statement query(raw);
-    if (code != SQLITE_OK) {
-        fail(connection, code);
+    const Statement query = prepare(connection, ("SELECT * FROM main." + quoted(table)).c_str());
+    if (!query)
         return false;
-    }
+    int code = SQLITE_OK;
     rows = 0;
     const int columns = sqlite3_column_count(query.get());
     while ((code = sqlite3_step(query.get())) == SQLITE_ROW) {
@@ -296,7 +282,8 @@ int main()
         std::string keys;
         std::string tables;
         fields >> request >> keys >> tables;
-        const Descriptor file(received_descriptor());
+        // The file of the request, closed once it has been read.
+        const zento::OwnedDescriptor file(received_descriptor());
         if (refusal)
             std::cout << "refused " << to_hex(*refusal) << '\n';
         else if (file.get() < 0)

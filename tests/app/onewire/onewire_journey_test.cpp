@@ -90,6 +90,16 @@ protected:
         return IniFile::load(Open_RMA_Record(chip.engraved_id(), type)).value(section, key).value_or("missing");
     }
 
+    /// The text of the graph's report, which is saved where no PDF viewer opens it and the user is told where.
+    QString printed_report(frmNewGraph& graph)
+    {
+        const UrlOpener previous = set_url_opener([](const QUrl&) { return false; });
+        messages.expect(pdf_report_folder());
+        graph.ButtonBar1_ItemClick(GraphCommand::EnhancedPrint);
+        set_url_opener(previous);
+        return pdf_pages(messages.shown.back().text.section('\n', -1)).join('\n');
+    }
+
     static QByteArray page(const sim::Button& chip, int number) { return chip.peek(number * page_size, page_size); }
 
     sim::Ds9097u adapter;
@@ -162,11 +172,7 @@ TEST_F(OneWireJourney, HumidityIsCorrectedForTheColdInTheGraphItsFiguresItsFiles
     EXPECT_TRUE(csv.contains("46.27")) << csv.toStdString();
     EXPECT_TRUE(csv.contains("52.75"));
 
-    const UrlOpener previous = set_url_opener([](const QUrl&) { return false; });
-    messages.expect(pdf_report_folder());
-    graph->ButtonBar1_ItemClick(GraphCommand::EnhancedPrint);
-    set_url_opener(previous);
-    const QString report = pdf_pages(messages.shown.back().text.section('\n', -1)).join('\n');
+    const QString report = printed_report(*graph);
     EXPECT_TRUE(report.contains("46.27")) << report.toStdString();
     EXPECT_TRUE(report.contains("52.75"));
 
@@ -199,11 +205,7 @@ TEST_F(OneWireJourney, AnAlarmThatOnlyTheLoggersFlagReportsIsToldAsThat)
     };
     EXPECT_EQ(alarm_states(), std::pair(QString("True [logger flag only]"), QString("True")));
 
-    const UrlOpener previous = set_url_opener([](const QUrl&) { return false; });
-    messages.expect(pdf_report_folder());
-    graph->ButtonBar1_ItemClick(GraphCommand::EnhancedPrint);
-    set_url_opener(previous);
-    const QString report = pdf_pages(messages.shown.back().text.section('\n', -1)).join('\n');
+    const QString report = printed_report(*graph);
     EXPECT_TRUE(report.contains("True [logger flag only]")) << report.toStdString();
 
     // The file keeps one flag for the alarm, as before, and its readings tell the rest again.
