@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <optional>
-#include <span>
 
 namespace zento {
 
@@ -37,20 +36,11 @@ enum LOGGER_TYPE_CODE : int {
     TYPE_CODES_END
 };
 
-/// The families of loggers that the program talks to. Each has one implementation of `LoggerFamily`, and every stored
-/// type code belongs to exactly one of them.
+/// The families of loggers that the program talks to. Each has one row of facts (`app/core/families/`) and one
+/// implementation of `LoggerFamily`, and every stored type code belongs to exactly one of them.
 enum class FamilyId { Vt9000, Mk3, OneWire, OlderTag };
 
-/// A stored type code and the model that it stands for.
-struct ModelName {
-    LOGGER_TYPE_CODE code;
-    const char* name;
-};
-
-/// The type codes of a family, with their model names.
-std::span<const ModelName> model_names(FamilyId family);
-
-/// Nothing for `TYPE_UNKNOWN` or a code that no family has.
+/// Nothing for `TYPE_UNKNOWN` or a code that no family has. This and the helpers below read the families' rows.
 std::optional<FamilyId> family_of_code(int code);
 
 /// A 1-Wire logger: 11, 12, 13, 19, 22 or 23.
@@ -72,9 +62,18 @@ enum class ReaderKind { None, InductiveReader, InfraRedReader, OneWireAdapter, U
 
 /// `None` for `TYPE_UNKNOWN` or a code that no family has.
 ReaderKind reader_kind_of(int code);
+
 /// A reader on a serial port that the program opens itself: any but the 1-Wire adapter and the USB cable, so an
 /// unknown one too.
 bool is_serial_reader(ReaderKind reader);
+
+/// How the store keeps a download: the three families with tag files of their own, and the older record files.
+enum class StoreLayout { Vt9000, Mk3, OneWire, LegacyRecord };
+
+/// The layout in which the store keeps a download of `logger_type`; an unknown code is kept as a 1-Wire logger's.
+StoreLayout store_layout_of(int logger_type);
+/// Whether downloads of `logger_type` are kept as the older tags' records, which the single-trace graph shows.
+bool is_kept_as_older_record(int logger_type);
 
 /// The model name of a family; empty for an unknown code. `high_security` matters for the older VT451 tags only.
 QString Get_Model_Name(int code, bool high_security = false);

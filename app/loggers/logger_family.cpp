@@ -8,26 +8,6 @@
 
 namespace zento {
 
-StoreLayout store_layout_of(int logger_type)
-{
-    switch (family_of_code(logger_type).value_or(FamilyId::OneWire)) {
-    case FamilyId::Vt9000:
-        return StoreLayout::Vt9000;
-    case FamilyId::Mk3:
-        return StoreLayout::Mk3;
-    case FamilyId::OneWire:
-        return StoreLayout::OneWire;
-    case FamilyId::OlderTag:
-        return StoreLayout::LegacyRecord;
-    }
-    return StoreLayout::OneWire;
-}
-
-StoreLayout LoggerFamily::store_layout() const
-{
-    return store_layout_of(model_names().front().code);
-}
-
 const LoggerFamily* LoggerFamilies::of_type(int logger_type) const
 {
     const auto found =

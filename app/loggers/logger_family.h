@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/families/family_rows.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/logger.h"
 #include "app/loggers/shown_download.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace zento {
-
-/// How the store keeps a download: the three families with tag files of their own, and the older record files.
-enum class StoreLayout { Vt9000, Mk3, OneWire, LegacyRecord };
-
-/// The layout in which the store keeps a download of `logger_type`; an unknown code is kept as a 1-Wire logger's.
-StoreLayout store_layout_of(int logger_type);
 
 /// A mission as the windows collected it, checked whole, before anything is sent. Each family takes its own kind.
 struct MissionPlan {
@@ -85,14 +80,16 @@ class LoggerFamily {
 public:
     virtual ~LoggerFamily() = default;
 
-    FamilyId id() const { return id_; }
+    /// The family's facts, from which its id, name, models and layout below are taken.
+    const FamilyRow& row() const { return *row_; }
+    FamilyId id() const { return row_->id; }
     /// For the log; the user sees the model names.
     const QString& name() const { return name_; }
 
     /// The stored type codes that the family answers for.
-    std::span<const ModelName> model_names() const { return zento::model_names(id()); }
-    bool owns(int logger_type) const { return family_of_code(logger_type) == id(); }
-    StoreLayout store_layout() const;
+    std::span<const ModelRow> model_names() const { return row_->models; }
+    bool owns(int logger_type) const { return row_->owns(logger_type); }
+    StoreLayout store_layout() const { return row_->store.layout; }
 
     /// A driver's code of this family in the user's words.
     virtual QString problem_text(int code) const = 0;
@@ -112,10 +109,10 @@ public:
     virtual DeviceStatus issue(const MissionPlan& plan) const = 0;
 
 protected:
-    LoggerFamily(FamilyId id, QString name) : id_(id), name_(std::move(name)) {}
+    explicit LoggerFamily(const FamilyRow& row) : row_(&row), name_(row.name) {}
 
 private:
-    FamilyId id_;
+    const FamilyRow* row_;
     QString name_;
 };
 

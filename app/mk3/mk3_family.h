@@ -18,7 +18,7 @@ struct Mk3MissionPlan : TagMissionPlan {
 /// The VT45x Mk3 tags. Delegates to the functions that read and issue them.
 class Mk3Family final : public LoggerFamily {
 public:
-    Mk3Family() : LoggerFamily(FamilyId::Mk3, "Mk3") {}
+    Mk3Family() : LoggerFamily(family_row(FamilyId::Mk3)) {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;

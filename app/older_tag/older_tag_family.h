@@ -8,7 +8,7 @@ namespace zento {
 /// tags. Delegates to the functions that read and issue them.
 class OlderTagFamily final : public LoggerFamily {
 public:
-    OlderTagFamily() : LoggerFamily(FamilyId::OlderTag, "older serial tag") {}
+    OlderTagFamily() : LoggerFamily(family_row(FamilyId::OlderTag)) {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;

@@ -7,7 +7,7 @@ namespace zento {
 /// The 1-Wire loggers. Delegates to the functions that read and issue them.
 class OneWireFamily final : public LoggerFamily {
 public:
-    OneWireFamily() : LoggerFamily(FamilyId::OneWire, "1-Wire") {}
+    OneWireFamily() : LoggerFamily(family_row(FamilyId::OneWire)) {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     void release_reader() const override;

@@ -1,5 +1,6 @@
 #include "app/store/annotation_rows.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/horizontal_lines.h"
@@ -16,13 +17,11 @@ const QString title_column = QStringLiteral("GRAPH_TITLE");
 const QString axis_count_column = QStringLiteral("No_Axis_to_create");
 
 constexpr int shortest_label_position = 3;
-constexpr int humidity_logger_axes = 3;
 
 int stored_axes(const TAG_FILE_CANDIDATE& format)
 {
-    if (store_layout_of(format.logger_type) == StoreLayout::Vt9000)
-        return max_line_axes;
-    return has_humidity_channel(format.logger_type) ? humidity_logger_axes : 1;
+    const ModelRow* model = model_row(format.logger_type);
+    return model ? std::min(model->line_axes, max_line_axes) : 1;
 }
 
 template <typename Item>
@@ -186,7 +185,7 @@ void Load_Horizontal_Lines(const Database& database, Logger& logger, const TAG_F
 
     Append_Log_Line("Match Found opening dB HorzLine table");
     int axes = stored_axes(format);
-    if (store_layout_of(format.logger_type) == StoreLayout::Vt9000) {
+    if (store_row(format.logger_type).counts_line_axes) {
         RowLayout count;
         count.byte(axis_count_column, axes);
         count.read_what_is_there(*record);

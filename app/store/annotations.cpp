@@ -1,5 +1,6 @@
 #include "app/store/annotations.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/store_busy.h"
@@ -18,7 +19,6 @@ namespace zento {
 namespace {
 
 constexpr int first_version_with_comments = 4;
-constexpr int first_early_version_with_comments = 2;
 constexpr int keeps_no_comments_text = 1943;
 constexpr int keeps_no_lines_text = 1944;
 
@@ -31,8 +31,8 @@ struct StoredRow {
 
 bool holds_comments(const TAG_FILE_CANDIDATE& format)
 {
-    const bool early_family = format.logger_type == TYPE_VT9000 || format.logger_type == TYPE_VT64TH;
-    return format.file_version >= (early_family ? first_early_version_with_comments : first_version_with_comments);
+    const ModelRow* model = model_row(format.logger_type);
+    return format.file_version >= (model ? model->comments_from_version : first_version_with_comments);
 }
 
 std::optional<StoredRow> search(const DatabaseFile& path, const QString& table, const Logger& logger,

@@ -1,6 +1,6 @@
 #include "app/store/file_proof.h"
 
-#include "app/core/logger_types.h"
+#include "app/core/families/family_rows.h"
 #include "app/core/texts.h"
 #include "app/store/data_strings.h"
 #include "app/store/exact_readings.h"
@@ -85,21 +85,11 @@ Record check_row_of(const QString& table, const Record& row, const QByteArray& d
                       {check_serial_column, cell_of(row, serial)}});
 }
 
-/// The data strings of the downloads of every current format, each with the column of its check value.
-std::vector<std::pair<QString, QString>> checked_strings()
-{
-    std::vector<std::pair<QString, QString>> strings{{times_column, times_check_column}};
-    for (int channel = 1; channel <= max_channels; ++channel)
-        strings.emplace_back(values_column(TYPE_VT9000, channel), values_check_column(TYPE_VT9000, channel));
-    strings.emplace_back(values_column(TYPE_VT450_MK3, 1), values_check_column(TYPE_VT450_MK3, 1));
-    return strings;
-}
-
 /// A page that the engine cannot tell from a free one, all zeros, passes its checks; the check values of the
 /// readings find it.
 void require_own_checks(const Record& record)
 {
-    static const std::vector<std::pair<QString, QString>> strings = checked_strings();
+    static const std::vector<std::pair<QString, QString>> strings = checked_data_strings();
     for (const auto& [text, check] : strings) {
         if (!record.has_value(check))
             continue;
@@ -200,6 +190,25 @@ FileProof FileProof::prove(const Database& database, const std::optional<TAG_FIL
     if (format)
         require_downloads_open(downloads, exact_rows, *format);
     return proof;
+}
+
+std::vector<std::pair<QString, QString>> checked_data_strings()
+{
+    std::vector<std::pair<QString, QString>> strings{{times_column, times_check_column}};
+    for (const FamilyRow* family : family_rows()) {
+        const StoreRow& store = family->store;
+        if (!store.values.before)
+            continue;
+        int channels = 0;
+        for (const ModelRow& model : family->models)
+            channels = std::max(channels, model.most_channels());
+        for (int channel = 1; channel <= channels; ++channel) {
+            std::pair<QString, QString> string{store.values.of(channel), store.values_check.of(channel)};
+            if (std::ranges::find(strings, string) == strings.end())
+                strings.push_back(std::move(string));
+        }
+    }
+    return strings;
 }
 
 const QStringList& checked_row_tables()

@@ -14,6 +14,10 @@ struct TAG_FILE_CANDIDATE;
 /// Rows of a table, by (table, id).
 using RowIds = std::set<std::pair<QString, std::int64_t>>;
 
+/// The data strings of the downloads of every family's formats, each with the column of its check value, as the
+/// families' rows name them. A stored string that fails its check value is damage.
+std::vector<std::pair<QString, QString>> checked_data_strings();
+
 /// The tables whose rows have check values: those that hold downloads.
 const QStringList& checked_row_tables();
 

@@ -1,5 +1,6 @@
 #include "app/store/logger_columns.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/ibutton_logger.h"
@@ -12,10 +13,9 @@
 namespace zento {
 namespace {
 
-constexpr int first_version_with_absolute_humidity = 6;
-
-/// Calls `work` with an empty logger of the format's family. A type with no layout of its own here (an older tag's,
-/// kept as a record of its own, or a code that no family owns) is refused, never kept as another family's.
+/// Calls `work` with an empty logger of the format's family: here alone a layout becomes its logger's class. A type
+/// with no layout of its own here (an older tag's, kept as a record of its own, or a code that no family owns) is
+/// refused, never kept as another family's.
 template <typename Work>
 auto with_family(const TAG_FILE_CANDIDATE& format, Work work)
 {
@@ -47,18 +47,17 @@ RowLayout layout_of(Family& logger, const TAG_FILE_CANDIDATE& format)
 
 QString serial_column(int logger_type)
 {
-    return store_layout_of(logger_type) == StoreLayout::Vt9000 ? "Serial_No" : "Manufacturer_Serial_No";
+    return store_row(logger_type).serial_column;
 }
 
 QString values_column(int logger_type, int channel)
 {
-    return store_layout_of(logger_type) == StoreLayout::Mk3 ? "LOGGED_DATA_Y"
-                                                            : "LOGGED_DATA_Y_CH" + QString::number(channel);
+    return store_row(logger_type).values.of(channel);
 }
 
 QString values_check_column(int logger_type, int channel)
 {
-    return store_layout_of(logger_type) == StoreLayout::Mk3 ? "LOG_CHECK" : channel_column(channel, "CHECK");
+    return store_row(logger_type).values_check.of(channel);
 }
 
 QString channel_column(int channel, const QString& suffix)
@@ -68,16 +67,14 @@ QString channel_column(int channel, const QString& suffix)
 
 int stored_channels(const TAG_FILE_CANDIDATE& format)
 {
-    if (store_layout_of(format.logger_type) == StoreLayout::Vt9000)
-        return max_channels;
-    if (has_humidity_channel(format.logger_type))
-        return format.file_version >= first_version_with_absolute_humidity ? 4 : 3;
-    return 1;
+    const ModelRow* model = model_row(format.logger_type);
+    return model ? model->channels_in(format.file_version) : 1;
 }
 
 bool has_old_temperature_log(const TAG_FILE_CANDIDATE& format)
 {
-    return is_onewire_type(format.logger_type) && !has_humidity_channel(format.logger_type) && format.file_version <= 2;
+    const ModelRow* model = model_row(format.logger_type);
+    return model && format.file_version <= model->old_log_until_version;
 }
 
 void add_graph_block(RowLayout& row, int channel, Graph_Information& info)
@@ -102,7 +99,7 @@ std::vector<Column> logger_table_columns(const TAG_FILE_CANDIDATE& format)
     }
     columns.push_back({times_column, ColumnType::Memo});
     columns.push_back({times_check_column, ColumnType::Long});
-    if (store_layout_of(format.logger_type) != StoreLayout::Vt9000)
+    if (store_row(format.logger_type).reader_log_column)
         columns.push_back({reader_log_column, ColumnType::Memo});
     return columns;
 }

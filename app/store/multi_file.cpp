@@ -1,5 +1,6 @@
 #include "app/store/multi_file.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
@@ -147,7 +148,7 @@ DownloadRows download_rows(Logger& logger, const DEVICE_READINGS& samples, const
                 Encode_Exact_Hex(std::span(samples.channel_values.at(channel - 1)).first(times.size()));
     }
     set_data(rows.logger, times_column, times_check_column, Encode_XData_Hex(times));
-    if (store_layout_of(format.logger_type) != StoreLayout::Vt9000)
+    if (store_row(format.logger_type).reader_log_column)
         rows.logger.set(reader_log_column, Encode_Reader_Log_Hex(logger.READERLOG));
 
     rows.exact = exact_record(logger, rows.logger, rows.exact_texts, format);

@@ -1,5 +1,6 @@
 #include "app/store/multi_reader.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
@@ -17,8 +18,6 @@
 
 namespace zento {
 namespace {
-
-constexpr int first_version_with_reader_log = 5;
 
 /// One of the data strings of a record.
 struct DataString {
@@ -92,14 +91,8 @@ void log_unknown_channels(const Logger& logger)
 
 bool has_reader_log(const TAG_FILE_CANDIDATE& format)
 {
-    switch (store_layout_of(format.logger_type)) {
-    case StoreLayout::Mk3:
-        return true;
-    case StoreLayout::OneWire:
-        return format.file_version >= first_version_with_reader_log;
-    default:
-        return false;
-    }
+    const int since = store_row(format.logger_type).reader_log_version;
+    return since != 0 && format.file_version >= since;
 }
 
 /// Each row of the download must be the one that the file's check values name for it.
@@ -158,8 +151,7 @@ OpenOutcome Open_Selected_dB(ShownDownload& into, const RecognisedFile& file, co
     const qsizetype count = stored.count;
     log_unknown_channels(*logger);
     into.checksum_failed = !stored.intact || !rows_agree(file.database, *logger, record, exact_row);
-    // A Mk3 download opens unasked; its graph's title tells of the failure.
-    const bool opens_unasked = store_layout_of(format.logger_type) == StoreLayout::Mk3;
+    const bool opens_unasked = store_row(format.logger_type).opens_doubtful_unasked;
     if (into.checksum_failed && !opens_unasked && !accept_doubtful) {
         outcome.result = OpenOutcome::Result::Doubtful;
         outcome.doubt = OpenOutcome::Doubt::Checksum;

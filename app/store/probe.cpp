@@ -1,5 +1,6 @@
 #include "app/store/probe.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/folder_helpers.h"
 #include "app/core/log.h"
 #include "app/core/machine.h"
@@ -31,7 +32,6 @@ constexpr int not_a_file_text = 1823;
 constexpr int no_password_text = 1824;
 constexpr int not_utf8_name_text = 2152;
 
-constexpr int version_with_title_column = 5;
 constexpr qint64 jet_header_size = 32;
 
 /// The format's type for each family that the browser offers by itself.
@@ -40,37 +40,35 @@ constexpr std::pair<int, int> family_types[] = {
     {family_vt64th, TYPE_VT64TH}, {family_vt41xv10, TYPE_VT410_V10}, {family_vt9000, TYPE_VT9000},
 };
 
-enum class RowKind { Legacy, OneWire, Mk3, VT9000, NotListed };
+enum class RowKind { Legacy, Current, NotListed };
 
 /// Every download that is saved can be listed, and so reopened.
 RowKind row_kind(const TAG_FILE_CANDIDATE& format)
 {
     if (!is_current_family(format.logger_type) || has_old_temperature_log(format))
         return format.file_version > 1 || Machine_Info.single_byte_code_page ? RowKind::Legacy : RowKind::NotListed;
-    switch (store_layout_of(format.logger_type)) {
-    case StoreLayout::Vt9000:
-        return RowKind::VT9000;
-    case StoreLayout::Mk3:
-        return RowKind::Mk3;
-    default:
-        return RowKind::OneWire;
-    }
+    return RowKind::Current;
 }
 
 /// None of these is a data column, so a listing does not grow slower with the logs.
-QStringList listed_columns(RowKind kind, int version)
+QStringList listed_columns(RowKind kind, const TAG_FILE_CANDIDATE& format)
 {
-    if (kind == RowKind::VT9000)
-        return {"TypeString",  "Serial_No", issued_column, "Last_Time_Stamp",
-                "Alarm_Flags", "Location",  "Readings",    "User_Text"};
-
-    const QStringList common{legacy_serial_column, "Alarm_Flags", "GraphTitle", "Readings", "User_Manifest_Text"};
-    if (kind == RowKind::Mk3)
-        return common + QStringList{issued_column, "End_DateTime", "TagNo"};
-    if (kind == RowKind::OneWire)
-        return common + QStringList{issued_column, "End_DateTime"};
-    return common + QStringList{"Logger_Type",         legacy_start_column(version), legacy_end_column(version),
-                                "Customer_Tag_Number", "Temperature_Log_Size",       "Manifest_Text"};
+    if (kind == RowKind::Current) {
+        const StoreRow& store = store_row(format.logger_type);
+        QStringList columns{store.serial_column, issued_column, store.last_reading_column,
+                            "Alarm_Flags",       "Readings",    store.listed_user_text_column};
+        for (const char* column : {store.listed_model_column, store.listed_place_column})
+            if (column)
+                columns << column;
+        const ModelRow* model = model_row(format.logger_type);
+        if (model && model->listed_title_version == format.file_version)
+            columns << "GraphTitle";
+        return columns;
+    }
+    const int version = format.file_version;
+    return QStringList{legacy_serial_column, "Alarm_Flags", "GraphTitle", "Readings", "User_Manifest_Text"} +
+           QStringList{"Logger_Type",         legacy_start_column(version), legacy_end_column(version),
+                       "Customer_Tag_Number", "Temperature_Log_Size",       "Manifest_Text"};
 }
 
 QString cell_text(const Record& record, const QString& column)
@@ -83,41 +81,33 @@ ListedAlarm any_alarm(const Record& record)
     return record.flag("Alarm_Flags") ? ListedAlarm::Occurred : ListedAlarm::None;
 }
 
-ListedDownload vt9000_row(const Record& record)
+/// The location or the tag number, as the family keeps it.
+QString listed_place(const Record& record, const StoreRow& store)
 {
-    return {.model = Get_Branded_Model_Name(cell_text(record, "TypeString")),
-            .serial_no = cell_text(record, "Serial_No"),
-            .issued = record.real(issued_column),
-            .last_reading = record.real("Last_Time_Stamp"),
-            .alarm = any_alarm(record),
-            .tag_no = cell_text(record, "Location"),
-            .readings = record.whole("Readings"),
-            .user_manifest = cell_text(record, "User_Text")};
+    if (!store.listed_place_column)
+        return {};
+    if (!store.listed_place_is_number)
+        return cell_text(record, store.listed_place_column);
+    return record.has_value(store.listed_place_column) ? QString::number(record.whole(store.listed_place_column))
+                                                       : QString();
 }
 
-ListedDownload onewire_row(const Record& record, const TAG_FILE_CANDIDATE& format)
+/// A download of a format that its family's row describes.
+ListedDownload current_row(const Record& record, const TAG_FILE_CANDIDATE& format)
 {
-    const bool own_title = format.logger_type != TYPE_VT64TH && format.file_version == version_with_title_column;
-    return {.model = Get_Branded_Model_Name(Get_Model_Name(format.logger_type)),
-            .serial_no = cell_text(record, legacy_serial_column),
+    const StoreRow& store = store_row(format.logger_type);
+    const ModelRow* model = model_row(format.logger_type);
+    const bool own_title = model && model->listed_title_version == format.file_version;
+    return {.model = Get_Branded_Model_Name(store.listed_model_column ? cell_text(record, store.listed_model_column)
+                                                                      : Get_Model_Name(format.logger_type)),
+            .serial_no = cell_text(record, store.serial_column),
             .issued = record.real(issued_column),
-            .last_reading = record.real("End_DateTime"),
+            .last_reading = record.real(store.last_reading_column),
             .alarm = any_alarm(record),
+            .tag_no = listed_place(record, store),
             .descriptor = own_title ? cell_text(record, "GraphTitle") : QString(),
             .readings = record.whole("Readings"),
-            .user_manifest = cell_text(record, "User_Manifest_Text")};
-}
-
-ListedDownload mk3_row(const Record& record, const TAG_FILE_CANDIDATE& format)
-{
-    return {.model = Get_Branded_Model_Name(Get_Model_Name(format.logger_type)),
-            .serial_no = cell_text(record, legacy_serial_column),
-            .issued = record.real(issued_column),
-            .last_reading = record.real("End_DateTime"),
-            .alarm = any_alarm(record),
-            .tag_no = record.has_value("TagNo") ? QString::number(record.whole("TagNo")) : QString(),
-            .readings = record.whole("Readings"),
-            .user_manifest = cell_text(record, "User_Manifest_Text")};
+            .user_manifest = cell_text(record, store.listed_user_text_column)};
 }
 
 ListedDownload legacy_row(const Record& record, int version)
@@ -143,10 +133,8 @@ bool is_listed_model(const QString& model)
 
 ListedDownload listed_download(const RecognisedFile& file, RowKind kind, const Record& record)
 {
-    ListedDownload row = kind == RowKind::VT9000    ? vt9000_row(record)
-                         : kind == RowKind::OneWire ? onewire_row(record, file.format)
-                         : kind == RowKind::Mk3     ? mk3_row(record, file.format)
-                                                    : legacy_row(record, file.format.file_version);
+    ListedDownload row =
+        kind == RowKind::Current ? current_row(record, file.format) : legacy_row(record, file.format.file_version);
     if (row.descriptor.isEmpty() && file.database.has_table(comment_table))
         row.descriptor = Get_Comment_Text(file.database, row.issued, row.serial_no);
     row.path = file.database.path();
@@ -166,8 +154,7 @@ void list_records(const RecognisedFile& file, const ListingFilter& filter, Listi
 {
     const RowKind kind = row_kind(file.format);
     // Even an empty file opens, and under any password: only the table shows whether it is a tag file.
-    const QStringList columns =
-        kind == RowKind::NotListed ? QStringList() : listed_columns(kind, file.format.file_version);
+    const QStringList columns = kind == RowKind::NotListed ? QStringList() : listed_columns(kind, file.format);
     const std::vector<Record> records = file.database.select(logger_table, columns);
     if (kind == RowKind::NotListed)
         return;

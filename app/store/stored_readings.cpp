@@ -1,5 +1,6 @@
 #include "app/store/stored_readings.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/log.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
@@ -31,9 +32,7 @@ std::optional<DayNumber> last_reading_in(const QString& path, const TAG_FILE_CAN
     const std::optional<RecognisedFile> file = recognise_tag_file(path, {format});
     if (!file)
         throw Failure(database_wrong_password, "Zento", resource_text(not_this_logger_text).arg(path));
-    const QString column = store_layout_of(logger.logger_type) == StoreLayout::Vt9000
-                               ? QStringLiteral("Last_Time_Stamp")
-                               : QStringLiteral("End_DateTime");
+    const QString column = store_row(logger.logger_type).last_reading_column;
     std::optional<DayNumber> latest;
     for (const Record& record : file->database.select(logger_table, {column}))
         latest = std::max(latest.value_or(record.real(column)), record.real(column));

@@ -1,5 +1,6 @@
 #include "app/store/tag_file_formats.h"
 
+#include "app/core/families/family_rows.h"
 #include "app/core/logger_types.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/logger.h"
@@ -69,9 +70,9 @@ bool name_suggests(const QString& name, const TAG_FILE_CANDIDATE& format)
         }
     }
     const QString prefix = version_prefix(format.file_version);
-    // The VT9000 family has a dozen designations.
-    const bool vt9000 = store_layout_of(format.logger_type) == StoreLayout::Vt9000;
-    return holds(prefix) && holds(prefix + (vt9000 ? "QMX" : designation(format.logger_type)));
+    const char* family_designation = store_row(format.logger_type).file_designation;
+    return holds(prefix) &&
+           holds(prefix + (family_designation ? QString(family_designation) : designation(format.logger_type)));
 }
 
 QString TAG_FILE_CANDIDATE::password() const
@@ -115,7 +116,7 @@ TAG_FILE_CANDIDATE legacy_format(int logger_type)
 
 QString tag_file_name(const Logger& logger)
 {
-    return file_name(logger, store_layout_of(logger.logger_type) == StoreLayout::Mk3 ? "MK3_" : "");
+    return file_name(logger, store_row(logger.logger_type).file_mark);
 }
 
 QString staging_file_name(const Logger& logger)

@@ -7,7 +7,7 @@ namespace zento {
 /// The USB loggers. Delegates to the functions that read and issue them; `issue` takes a `Vt9000MissionPlan`.
 class Vt9000Family final : public LoggerFamily {
 public:
-    Vt9000Family() : LoggerFamily(FamilyId::Vt9000, "VT9000") {}
+    Vt9000Family() : LoggerFamily(family_row(FamilyId::Vt9000)) {}
     QString problem_text(int code) const override;
     bool owns_reader(int reader_type) const override;
     DeviceStatus identify(const QString& serial) const override;

@@ -1,8 +1,12 @@
+#include "app/core/families/family_rows.h"
 #include "app/core/logger_types.h"
 #include "app/issuing/tag_mission_plan.h"
 #include "app/issuing/windows/mission_questions.h"
+#include "app/loggers/horizontal_lines.h"
 #include "app/mk3/mk3_family.h"
 #include "app/shell/families/families.h"
+#include "app/store/logger_columns.h"
+#include "app/store/tag_file_formats.h"
 #include "app/vt9000/vt9000_mission_plan.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +18,71 @@
 namespace zento {
 namespace {
 
-TEST(LoggerFamilies, EveryStoredTypeCodeHasExactlyOneFamily)
+TEST(LoggerFamilies, EveryStoredTypeCodeHasExactlyOneRowAndOneFamily)
 {
     for (int code = TYPE_UNKNOWN + 1; code < TYPE_CODES_END; ++code) {
+        const auto rows = std::ranges::count_if(family_rows(), [&](const FamilyRow* row) { return row->owns(code); });
+        EXPECT_EQ(rows, 1) << "type " << code;
         const auto owners = std::ranges::count_if(logger_families().all(),
                                                   [&](const LoggerFamily* family) { return family->owns(code); });
         EXPECT_EQ(owners, 1) << "type " << code;
         ASSERT_NE(logger_families().of_type(code), nullptr) << "type " << code;
         EXPECT_FALSE(Get_Model_Name(code).isEmpty()) << "type " << code;
     }
-    EXPECT_EQ(logger_families().of_type(TYPE_UNKNOWN), nullptr);
-    EXPECT_EQ(logger_families().of_type(TYPE_CODES_END), nullptr);
+    for (const int code : {int(TYPE_UNKNOWN), int(TYPE_CODES_END)}) {
+        EXPECT_EQ(logger_families().of_type(code), nullptr);
+        EXPECT_EQ(family_row_of(code), nullptr);
+    }
 }
 
-TEST(LoggerFamilies, EachFamilyIsListedOnceAndAnswersForItsOwnModels)
+/// A plan that no family takes.
+struct NoPlan : MissionPlan {};
+
+/// The formats that a file of `code` may be in.
+std::vector<TAG_FILE_CANDIDATE> formats_of(const FamilyRow& row, int code)
 {
-    for (const FamilyId id : {FamilyId::Vt9000, FamilyId::Mk3, FamilyId::OneWire, FamilyId::OlderTag}) {
-        const auto listed = std::ranges::count(logger_families().all(), id, &LoggerFamily::id);
-        EXPECT_EQ(listed, 1);
-        const LoggerFamily& family = logger_families().of(id);
-        ASSERT_FALSE(family.model_names().empty()) << family.name().toStdString();
-        for (const ModelName& model : family.model_names()) {
+    const int named = row.store.older_records ? legacy_format(code).logger_type : code;
+    return tag_file_formats([&](const TAG_FILE_CANDIDATE& format) { return format.logger_type == named; });
+}
+
+TEST(LoggerFamilies, EveryRowHasItsFamilyLayoutFormatsKeysAndTexts)
+{
+    ASSERT_EQ(logger_families().all().size(), family_rows().size());
+    for (const FamilyRow* row : family_rows()) {
+        SCOPED_TRACE(row->name);
+        const auto listed = std::ranges::count(logger_families().all(), row->id, &LoggerFamily::id);
+        ASSERT_EQ(listed, 1);
+        const LoggerFamily& family = logger_families().of(row->id);
+        EXPECT_EQ(&family.row(), row);
+        EXPECT_EQ(family.name(), row->name);
+        EXPECT_EQ(family.store_layout(), row->store.layout);
+        EXPECT_EQ(family.model_names().data(), row->models.data());
+        // Its drivers' codes have words: a refusal is made of one.
+        const DeviceStatus refused = family.issue(NoPlan());
+        EXPECT_FALSE(refused.ok());
+        EXPECT_FALSE(refused.error_text.isEmpty());
+
+        ASSERT_FALSE(row->models.empty());
+        for (const ModelRow& model : row->models) {
+            SCOPED_TRACE(model.name);
             EXPECT_EQ(logger_families().of_type(model.code), &family);
             EXPECT_EQ(Get_Model_Name(model.code), model.name);
+            EXPECT_EQ(store_layout_of(model.code), row->store.layout);
+            EXPECT_NE(model.reader, ReaderKind::None);
+            EXPECT_LE(model.most_channels(), max_channels);
+            EXPECT_LE(model.line_axes, max_line_axes);
+
+            const std::vector<TAG_FILE_CANDIDATE> formats = formats_of(*row, model.code);
+            ASSERT_FALSE(formats.empty());
+            for (const TAG_FILE_CANDIDATE& format : formats)
+                EXPECT_FALSE(format.password().isEmpty()) << "version " << format.file_version;
+            EXPECT_EQ(is_current_family(model.code), !row->store.older_records);
+            if (const std::optional<TAG_FILE_CANDIDATE> current = current_format(model.code)) {
+                // The store has a layout for it, and names each channel's data string.
+                EXPECT_NO_THROW(logger_table_columns(*current));
+                ASSERT_NE(row->store.values.before, nullptr);
+                EXPECT_NE(row->store.last_reading_column, nullptr);
+            }
         }
     }
 }

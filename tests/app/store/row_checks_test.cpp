@@ -1,5 +1,7 @@
+#include "app/core/families/family_rows.h"
 #include "app/store/exact_readings.h"
 #include "app/store/file_proof.h"
+#include "app/store/logger_columns.h"
 #include "app/store/tag_file_formats.h"
 #include "tests/app/store/store_test.h"
 
@@ -214,6 +216,30 @@ TEST_F(RowChecks, ASaveOfCommentsOrLinesIntoAFormatThatKeepsNoneSaysSo)
         EXPECT_TRUE(read_file(path) == before);
         remove_file(path);
     }
+}
+
+TEST(CheckedDataStrings, AreEveryDataStringThatAFamilysFormatsStoreAndNoOther)
+{
+    using String = std::pair<QString, QString>;
+    const std::vector<String> checked = checked_data_strings();
+    std::vector<String> stored{{times_column, times_check_column}};
+    for (const FamilyRow* row : family_rows()) {
+        for (const ModelRow& model : row->models) {
+            for (const TAG_FILE_CANDIDATE& format : tag_file_formats([&](const TAG_FILE_CANDIDATE& format) {
+                     return format.logger_type == model.code && is_current_family(model.code) &&
+                            !has_old_temperature_log(format);
+                 })) {
+                for (int channel = 1; channel <= stored_channels(format); ++channel) {
+                    const String string{values_column(model.code, channel), values_check_column(model.code, channel)};
+                    EXPECT_TRUE(std::ranges::find(checked, string) != checked.end())
+                        << model.name << ": " << string.first.toStdString();
+                    stored.push_back(string);
+                }
+            }
+        }
+    }
+    for (const String& string : checked)
+        EXPECT_TRUE(std::ranges::find(stored, string) != stored.end()) << string.first.toStdString();
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void frmConfig::add_pages()
 
     const auto follow_family = [graph_page] {
         // The single-trace options are those of the graph of a download kept as an older record.
-        const bool older_records = store_layout_of(Software_Settings.reader_type) == StoreLayout::LegacyRecord;
+        const bool older_records = is_kept_as_older_record(Software_Settings.reader_type);
         graph_page->Enable_Legacy_Graph_Options(older_records);
     };
     follow_family();
