@@ -2,18 +2,8 @@
 
 #include "app/core/families/family_rows.h"
 
-#include <utility>
-
 namespace zento {
 namespace {
-
-constexpr std::pair<const char*, const char*> designations[] = {
-    {"VT9000", "QMX-000"}, {"VT9001", "QMX-010"},  {"VT9002", "QMX-002"}, {"VT9003", "QMX-012"}, {"VT9004", "QMX-004"},
-    {"VT9005", "QMX-014"}, {"VT9100", "QMX-100"},  {"VT9101", "QMX-110"}, {"VT9102", "QMX-102"}, {"VT9103", "QMX-112"},
-    {"VT9104", "QMX-104"}, {"VT9105", "QMX-114"},  {"VT61T", "WNT-1"},    {"VT64TH", "WNT-2"},   {"VT411T", "KPX-0"},
-    {"VT411-T", "KPX-0"},  {"VT411TR", "KPX-1"},   {"VT411-TR", "KPX-1"}, {"VT411i", "KPX-2"},   {"VT411-i", "KPX-2"},
-    {"VT411V10", "KPX-3"}, {"VT411-V10", "KPX-3"},
-};
 
 /// Whether `code` is a model of its row that `holds`.
 template <typename Test>
@@ -98,9 +88,11 @@ QString Get_Model_Name(int code, bool high_security)
 
 QString Get_Branded_Model_Name(const QString& model)
 {
-    for (const auto& [name, designation] : designations) {
-        if (model == QLatin1String(name))
-            return designation;
+    for (const FamilyRow* row : family_rows()) {
+        for (const auto& [name, designation] : row->designations) {
+            if (model == QLatin1String(name))
+                return designation;
+        }
     }
     return model;
 }

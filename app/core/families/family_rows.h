@@ -76,11 +76,19 @@ struct StoreRow {
     const char* listed_user_text_column = "User_Manifest_Text";
 };
 
+/// A model text as a logger or a file gives it, exactly, and the designation under which the model is sold.
+struct Designation {
+    const char* model;
+    const char* designation;
+};
+
 struct FamilyRow {
     FamilyId id;
     /// For the log; the user sees the model names.
     const char* name;
     std::span<const ModelRow> models;
+    /// For file names and reports.
+    std::span<const Designation> designations;
     StoreRow store;
 
     const ModelRow* model(int code) const;

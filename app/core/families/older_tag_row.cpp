@@ -34,6 +34,11 @@ constexpr ModelRow models[] = {
     infra_red(TYPE_VT411_V10, "VT411V10", process),
 };
 
+constexpr Designation designations[] = {
+    {"VT411T", "KPX-0"}, {"VT411-T", "KPX-0"}, {"VT411TR", "KPX-1"},  {"VT411-TR", "KPX-1"},
+    {"VT411i", "KPX-2"}, {"VT411-i", "KPX-2"}, {"VT411V10", "KPX-3"}, {"VT411-V10", "KPX-3"},
+};
+
 } // namespace
 
 /// Their downloads are the records of the older files, which have columns of their own.
@@ -42,6 +47,7 @@ constexpr FamilyRow older_tag_row{
     .id = FamilyId::OlderTag,
     .name = "older serial tag",
     .models = models,
+    .designations = designations,
     .store = {.layout = StoreLayout::LegacyRecord, .older_records = true},
 };
 

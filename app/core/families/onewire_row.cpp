@@ -32,6 +32,8 @@ constexpr ModelRow models[] = {
     button(TYPE_VT66T, "VT66T-A"),
 };
 
+constexpr Designation designations[] = {{"VT61T", "WNT-1"}, {"VT64TH", "WNT-2"}};
+
 } // namespace
 
 extern const FamilyRow onewire_row;
@@ -39,6 +41,7 @@ constexpr FamilyRow onewire_row{
     .id = FamilyId::OneWire,
     .name = "1-Wire",
     .models = models,
+    .designations = designations,
     .store = {.layout = StoreLayout::OneWire,
               .values = {.before = "LOGGED_DATA_Y_CH"},
               .values_check = {.before = "CH", .after = "_CHECK"},

@@ -12,6 +12,12 @@ constexpr ModelRow models[] = {
      .comments_from_version = 2},
 };
 
+constexpr Designation designations[] = {
+    {"VT9000", "QMX-000"}, {"VT9001", "QMX-010"}, {"VT9002", "QMX-002"}, {"VT9003", "QMX-012"},
+    {"VT9004", "QMX-004"}, {"VT9005", "QMX-014"}, {"VT9100", "QMX-100"}, {"VT9101", "QMX-110"},
+    {"VT9102", "QMX-102"}, {"VT9103", "QMX-112"}, {"VT9104", "QMX-104"}, {"VT9105", "QMX-114"},
+};
+
 } // namespace
 
 extern const FamilyRow vt9000_row;
@@ -19,6 +25,7 @@ constexpr FamilyRow vt9000_row{
     .id = FamilyId::Vt9000,
     .name = "VT9000",
     .models = models,
+    .designations = designations,
     .store = {.layout = StoreLayout::Vt9000,
               .serial_column = "Serial_No",
               .values = {.before = "LOGGED_DATA_Y_CH"},

@@ -60,7 +60,8 @@ void start_serial_reader()
 {
     const int type = Software_Settings.reader_type;
     const int port = Software_Settings.serial_port;
-    const bool has_reader = is_inductive_type(type) || is_mk3_type(type) || type == TYPE_VT410 || type == TYPE_VT411;
+    const bool has_reader =
+        reader_kind_of(type) == ReaderKind::InductiveReader || type == TYPE_VT410 || type == TYPE_VT411;
     if (has_reader && port >= 0 && port <= highest_serial_port) {
         Open_Reader_Port();
         Reader_Power_Off();
