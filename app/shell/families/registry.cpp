@@ -1,8 +1,12 @@
-#include "app/mk3/windows/mk3_read_command.h"
-#include "app/older_tag/windows/older_tag_commands.h"
-#include "app/onewire/windows/onewire_commands.h"
 #include "app/shell/families/families.h"
-#include "app/shell/families/family_kinds.h"
+
+#include "app/mk3/mk3_family.h"
+#include "app/mk3/windows/mk3_read_command.h"
+#include "app/older_tag/older_tag_family.h"
+#include "app/older_tag/windows/older_tag_commands.h"
+#include "app/onewire/onewire_family.h"
+#include "app/onewire/windows/onewire_commands.h"
+#include "app/vt9000/vt9000_family.h"
 
 namespace zento {
 
