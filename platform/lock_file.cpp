@@ -95,7 +95,7 @@ QByteArray pid_namespace()
 QByteArray machine_identity()
 {
     for (const char* kept : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        const QByteArray id = first_line_of(kept);
+        QByteArray id = first_line_of(kept);
         if (!id.isEmpty())
             return id;
     }

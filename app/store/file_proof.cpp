@@ -240,7 +240,7 @@ bool reads_back_as_written(const Record& written, const Record& read_back)
 QByteArray row_digest(const Record& record)
 {
     // The data strings of a download run to megabytes, and are digested each on a thread of its own.
-    constexpr qsizetype large_text = 64 * 1024;
+    constexpr qsizetype large_text = qsizetype{64} * 1024;
     const std::vector<Record::Entry>& entries = record.entries();
     std::vector<const QByteArray*> large;
     for (const Record::Entry& entry : entries) {

@@ -245,7 +245,7 @@ TEST_F(Security, AnUpdateTakesOverTheEarlierSealOnceAndRefusesItAfterwards)
 /// The administrator's file where the sandbox puts it, as root would leave it: closed to others' writes.
 QString administer(const QString& contents)
 {
-    const QString path = administrator_security_file();
+    QString path = administrator_security_file();
     make_folder(QFileInfo(path).path());
     write_file(path, contents.toUtf8());
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

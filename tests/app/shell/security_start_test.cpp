@@ -9,6 +9,7 @@
 #include "platform/secrets.h"
 #include "tests/support/shell/main_window_test.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ QString foreign_file(const Sandbox& sandbox)
 {
     if (::geteuid() != 0)
         return QFileInfo::exists("/etc/hostname") ? "/etc/hostname" : "/etc/passwd";
-    const QString path = sandbox.path("etc/hostname");
+    QString path = sandbox.path("etc/hostname");
     make_folder(QFileInfo(path).path());
     write_file(path, "loggers-pc\n");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
