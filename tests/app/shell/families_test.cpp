@@ -139,6 +139,34 @@ TEST(LoggerFamilies, TheHelpersAndTheStoreFollowTheFamilies)
     }
 }
 
+TEST(LoggerFamilies, TheStoreNamesEachFormatsColumnsFromItsFamilysRow)
+{
+    struct Case {
+        TAG_FILE_CANDIDATE format;
+        const char* serial;
+        const char* second_values; ///< of the second channel, or of the only one
+        const char* second_check;
+        int channels;
+        bool old_log;
+    };
+    const Case cases[] = {
+        {{TYPE_VT9000, 3}, "Serial_No", "LOGGED_DATA_Y_CH2", "CH2_CHECK", 9, false},
+        {{TYPE_VT450_MK3, 5}, "Manufacturer_Serial_No", "LOGGED_DATA_Y", "LOG_CHECK", 1, false},
+        {{TYPE_VT64TH, 5}, "Manufacturer_Serial_No", "LOGGED_DATA_Y_CH2", "CH2_CHECK", 3, false},
+        {{TYPE_VT64TH, 6}, "Manufacturer_Serial_No", "LOGGED_DATA_Y_CH2", "CH2_CHECK", 4, false},
+        {{TYPE_VT61T, 2}, "Manufacturer_Serial_No", "LOGGED_DATA_Y_CH2", "CH2_CHECK", 1, true},
+        {{TYPE_VT63T, 6}, "Manufacturer_Serial_No", "LOGGED_DATA_Y_CH2", "CH2_CHECK", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("type %1, version %2").arg(c.format.logger_type).arg(c.format.file_version).toStdString());
+        EXPECT_EQ(serial_column(c.format.logger_type), c.serial);
+        EXPECT_EQ(values_column(c.format.logger_type, 2), c.second_values);
+        EXPECT_EQ(values_check_column(c.format.logger_type, 2), c.second_check);
+        EXPECT_EQ(stored_channels(c.format), c.channels);
+        EXPECT_EQ(has_old_temperature_log(c.format), c.old_log);
+    }
+}
+
 class SilentProgress : public AskingIssueProgress {
 public:
     void print(const QString&) override { ++calls; }
