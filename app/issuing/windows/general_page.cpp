@@ -55,7 +55,7 @@ GeneralPage::GeneralPage(const LoggerOnReader& logger)
     mission_form_->addRow(resource_text(issue_caption::log_size), lblLog_Size);
     times_form->addRow(resource_text(issue_caption::start_time),
                        row_of({lblRead_Start_Date, lblRead_Start_Time}, true));
-    times_form->addRow(resource_text(issue_caption::full_time),
+    times_form->addRow(resource_text(issue_caption::calculated_full_time),
                        row_of({lblCalculated_End_Date, lblCalculated_End_Time}, true));
     times_form->addRow(resource_text(issue_caption::log_duration), lblLog_Length);
 

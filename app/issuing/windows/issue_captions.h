@@ -27,7 +27,7 @@ enum Id {
     sample_rate = 440,
     log_size = 1511,
     start_time = 187,
-    full_time = 439,
+    calculated_full_time = 439,
     log_duration = 1512,
     memory_mode = 1397,
     sample_resolution = 1398,
