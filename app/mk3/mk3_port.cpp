@@ -91,7 +91,9 @@ TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify()
         return TAG_COMMAND_STATUS::success();
     } catch (const Mk3ReadFailure& failure) {
         close_mk3_port();
-        return TAG_COMMAND_STATUS::failure(failure.description(), failure.number());
+        TAG_COMMAND_STATUS status = TAG_COMMAND_STATUS::failure(failure.description(), failure.number());
+        status.reason = failure.reason();
+        return status;
     }
 }
 
@@ -116,19 +118,6 @@ QString Mk3_Error_Text(int code)
     };
     const char* key = keys.value(code, "UNKNOWN_ERROR");
     return key ? language_text("MK3_ERRORS", key) : QString();
-}
-
-QString mk3_problem_text(int code)
-{
-    switch (code) {
-    case mk3::NO_REPLY:
-        return language_text("EXCHANGE_PROBLEMS", "NO_ANSWER");
-    case mk3::UNEXPECTED_REPLY:
-    case mk3::UNSPECIFIED_ERROR:
-        return language_text("EXCHANGE_PROBLEMS", "NOT_UNDERSTOOD");
-    default:
-        return language_text("EXCHANGE_PROBLEMS", "REFUSED");
-    }
 }
 
 } // namespace zento

@@ -37,11 +37,9 @@ private:
 /// says why.
 TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify();
 
-/// The program's wording of a result code of the control; none for ALL_OK, which a failure without a code of the
-/// control's also carries.
+/// The program's wording of a result code of the control, the one that the user sees wherever a Mk3 command failed;
+/// none for ALL_OK, which a failure without a code of the control's also carries. The control's own account of the
+/// failure goes to the log beside it.
 QString Mk3_Error_Text(int code);
-
-/// What a failed command means to the user, in a sentence of their own language.
-QString mk3_problem_text(int code);
 
 } // namespace zento

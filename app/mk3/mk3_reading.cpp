@@ -21,10 +21,7 @@ constexpr int mk3_probes = 2;
 
 ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
 {
-    // A failed command carries the control's own text; a reply that the read refused says why in words.
-    const bool by_code = failure.description() == Mk3_Error_Text(failure.number());
-    return {by_code ? mk3_problem_text(failure.number()) : failure.description(), failure.number(),
-            failure.description()};
+    return {failure.description(), failure.number(), failure.reason()};
 }
 
 FamilyDownload attempt_read(Mk3ReadMode mode, const ReadWatch& watch)
@@ -84,7 +81,7 @@ TAG_COMMAND_STATUS find_mk3_tag()
     return found;
 }
 
-CommandResult<FamilyDownload> read_mk3_tag(Mk3ReadMode mode, const ReadWatch& watch)
+CommandResult<FamilyDownload> read_mk3_tag_silently(Mk3ReadMode mode, const ReadWatch& watch)
 {
     const QMetaObject::Connection download_progress =
         QObject::connect(&mk3_control(), &mk3::VT45xMk3Tag::UpgradeProgressBar,

@@ -20,6 +20,6 @@ TAG_COMMAND_STATUS find_mk3_tag();
 /// Reads the Mk3 tag on the reader, in up to three attempts, into a download with its `Mk3Read` as the details, and
 /// closes the control's port. No box opens meanwhile: on failure the status says why, with what went wrong in each
 /// attempt. Call it in a Mk3Session.
-CommandResult<FamilyDownload> read_mk3_tag(Mk3ReadMode mode, const ReadWatch& watch);
+CommandResult<FamilyDownload> read_mk3_tag_silently(Mk3ReadMode mode, const ReadWatch& watch);
 
 } // namespace zento

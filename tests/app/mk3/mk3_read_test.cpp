@@ -1,3 +1,4 @@
+#include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
 #include "app/loggers/mk3_tag_logger.h"
@@ -6,6 +7,7 @@
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/read_window.h"
 #include "controls/mk3_tag/mk3_tag.h"
+#include "platform/files.h"
 #include "tests/support/loggers/mk3_reader_test.h"
 
 #include <QLabel>
@@ -185,11 +187,13 @@ TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraphAndOneBoxAfterTheLastAttempt)
     for (const auto command : {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST,
                                READ_DATE_OF_FIRST_USE, DUMP_LOG_USING_ADDRESS, READ_READER_LOG_WITH_INDEX}) {
         refuse(command);
-        messages.expect("The logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
+        messages.expect("The logger could not be read:\n\nAccess Denied (3) (3 times)");
         read();
         EXPECT_TRUE(Device_Collection.empty()) << command;
     }
     EXPECT_TRUE(main_window.graphs.empty());
+    // The user's words are the program's own for the code; the log has the control's account beside them.
+    EXPECT_TRUE(read_file(log_file_path()).contains("Access Denied (3): the tag refused the command"));
 }
 
 TEST_F(Mk3Read, DownloadIsKeptWhenOnlyTheReaderLogRefusesItsEntry)
@@ -242,7 +246,7 @@ TEST_F(Mk3Read, AtMostSixteenReadersAreAskedFor)
 TEST_F(Mk3Read, ReaderUnpluggedMidwayIsReported)
 {
     reader.fail_reply(19, sim::Fault::Unplug);
-    messages.expect("could not be understood. (255)\n" + reader.port() + ": no such device (-1) (2 times)");
+    messages.expect("Unspecified Error (255)\n" + reader.port() + ": no such device (-1) (2 times)");
     Read_Tag();
     EXPECT_TRUE(main_window.graphs.empty());
     EXPECT_EQ(main_window.port_picture, PortPicture::Port_Closed);
