@@ -48,7 +48,7 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
 {
     Close_Reader_Port();
     show_port_closed();
-    Append_Log_Line("Closed Zyntra comm port");
+    Append_Log_Line("Closed the reader's port for the Mk3 control");
 
     mk3::VT45xMk3Tag& control = mk3_control();
     if (control.Port_Open())
@@ -60,7 +60,7 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
     devices().show_status(StatusPanel::Reader,
                           "Mk3 Com" + QString::number(Software_Settings.serial_port) + resource_text(port_open_text));
     devices().show_port_picture(PortPicture::Port_Open);
-    Append_Log_Line("Open ocx port for VT45x Mk3");
+    Append_Log_Line("Mk3 control: opened the reader's port for VT45x Mk3");
     control.set_Reader_On(true);
 }
 
@@ -72,7 +72,7 @@ void close_mk3_port()
         control.set_Port_Open(false);
     }
     show_port_closed();
-    Append_Log_Line("Close ocx port for VT45x Mk3");
+    Append_Log_Line("Mk3 control: closed the reader's port for VT45x Mk3");
 }
 
 Mk3Session::~Mk3Session()
