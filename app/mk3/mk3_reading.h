@@ -10,6 +10,9 @@ namespace zento {
 /// What the tag told besides its download, which the read window's side tells from.
 struct Mk3Read : ReadDetails {
     explicit Mk3Read(Mk3Snapshot tag) : tag(std::move(tag)) {}
+    /// The older tags' record of the download on show takes the tag's type and, when it was downloaded, its interval,
+    /// for the report paths that read that record.
+    void keep_on_show(ShownDownload& shown) const override;
     Mk3Snapshot tag;
 };
 

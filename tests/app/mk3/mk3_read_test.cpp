@@ -1,6 +1,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/mk3_tag_logger.h"
 #include "app/mk3/mk3_port.h"
 #include "app/mk3/windows/life_window.h"
@@ -114,6 +115,10 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
     EXPECT_EQ(Software_Settings.company_name, "Depot");
     EXPECT_FALSE(shown_download().data_saved || shown_download().data_in_file);
     EXPECT_FALSE(mk3_control().Reader_On());
+    // The report paths read the older tags' record of the download.
+    const TAG_INFO& record = shown_download().legacy_tag().Current_Tag_Info;
+    EXPECT_EQ(record.logger_type, TYPE_VT451_MK3);
+    EXPECT_DOUBLE_EQ(record.sample_rate, double(interval) / seconds_per_day);
 
     const DEVICE_READINGS& readings = Device_Readings.at(0);
     ASSERT_EQ(readings.channel_values[0].size(), 70U);
