@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace zento {
@@ -49,7 +50,8 @@ struct DeviceStatus {
     }
 };
 
-/// What an operation got, or the status that says why it got nothing.
+/// What an operation got, or the status that says why it got nothing. It holds a value exactly when its status is a
+/// success, so the result and its status never disagree: an operation that succeeded returns its value.
 template <class Value>
 struct CommandResult {
     std::optional<Value> value;
@@ -57,9 +59,14 @@ struct CommandResult {
 
     // Implicit both, so that an operation returns either its value or its failure as it stands.
     CommandResult(Value got) : value(std::move(got)) {}
-    CommandResult(DeviceStatus failure) : status(std::move(failure)) {}
+    /// A success without a value is a fault of the caller's, refused here rather than told as a failure without words.
+    CommandResult(DeviceStatus failure) : status(std::move(failure))
+    {
+        if (status.ok())
+            throw std::logic_error("a result built from a success holds no value");
+    }
 
-    explicit operator bool() const { return value.has_value(); }
+    explicit operator bool() const { return status.ok(); }
     Value& operator*() { return *value; }
     const Value& operator*() const { return *value; }
     Value* operator->() { return &*value; }

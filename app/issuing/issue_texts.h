@@ -1,6 +1,7 @@
 #pragma once
 
-/// The string-table ids of the messages and phrases of issuing. Plain captions keep their numbers beside their widgets.
+/// The string-table ids of the messages and phrases of issuing. The captions of its windows are in
+/// app/issuing/windows/issue_captions.h.
 namespace zento::issue_text {
 
 enum Id {
@@ -174,6 +175,18 @@ enum Id {
     line_space_end = 302,
     owner_has_space_for = 857,
     owner_space_end = 856,
+
+    // The electrical input ranges
+    current_range = 1527,
+    one_volt_range = 1637,
+    ten_volt_range = 1638,
+
+    // How long a log lasts
+    duration_minutes = 1279,
+    duration_hours = 1278,
+    duration_days = 1277,
+    duration_weeks = 1276,
+    duration_years = 1275,
 };
 
 } // namespace zento::issue_text

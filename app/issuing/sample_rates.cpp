@@ -54,17 +54,17 @@ QString log_duration_text(int type, int sample_seconds, int log_size)
         int fixed_decimals;
         int text;
     };
-    constexpr Step steps[] = {{3600, 48, 2, 1278},
-                              {86400, 60, 2, 1277},
-                              {604800, 102, 1, 1276},
-                              {31536000, std::numeric_limits<double>::infinity(), 1, 1275}};
+    constexpr Step steps[] = {{3600, 48, 2, issue_text::duration_hours},
+                              {86400, 60, 2, issue_text::duration_days},
+                              {604800, 102, 1, issue_text::duration_weeks},
+                              {31536000, std::numeric_limits<double>::infinity(), 1, issue_text::duration_years}};
     constexpr double most_minutes = 120;
-    constexpr int minutes_text = 1279;
     constexpr double most_tag_years = 10;
 
     const double seconds = static_cast<double>(sample_seconds) * log_size;
     if (seconds / rate_minutes.seconds <= most_minutes)
-        return single_text(static_cast<float>(seconds / rate_minutes.seconds)) + resource_text(minutes_text);
+        return single_text(static_cast<float>(seconds / rate_minutes.seconds)) +
+               resource_text(issue_text::duration_minutes);
 
     const Step* step = std::ranges::find_if(steps, [&](const Step& s) { return seconds / s.seconds < s.shown_below; });
     double count = seconds / step->seconds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/issuing/family.h"
+#include "app/output/text_ids.h"
 
 namespace zento {
 
@@ -30,10 +31,10 @@ struct RateUnit {
     int plural_text;
 };
 
-inline constexpr RateUnit rate_seconds{1, 373, 373};
-inline constexpr RateUnit rate_minutes{60, 354, 223};
-inline constexpr RateUnit rate_hours{3600, 369, 370};
-inline constexpr RateUnit rate_days{86400, 371, 372};
+inline constexpr RateUnit rate_seconds{1, text_id::seconds, text_id::seconds};
+inline constexpr RateUnit rate_minutes{60, text_id::minute, text_id::minutes};
+inline constexpr RateUnit rate_hours{3600, text_id::hour, text_id::hours};
+inline constexpr RateUnit rate_days{86400, text_id::day, text_id::days};
 
 /// The most that a byte holds, as many minutes as the simplest loggers count.
 inline constexpr int most_in_a_byte = 255;

@@ -56,12 +56,8 @@ void put_on_show(FamilyDownload& download, ShownDownload& shown)
 {
     shown.forget();
     shown.add(std::move(download.logger), std::move(download.readings));
-    if (download.record_type)
-        shown.legacy_tag().Current_Tag_Info.logger_type = *download.record_type;
-    if (download.record_sample_rate)
-        shown.legacy_tag().Current_Tag_Info.sample_rate = *download.record_sample_rate;
-    if (download.temperature_readings)
-        shown.legacy.temperature_readings = true;
+    if (download.details)
+        download.details->keep_on_show(shown);
 }
 
 } // namespace zento

@@ -43,6 +43,8 @@ struct ReadWatch {
 /// own kind.
 struct ReadDetails {
     virtual ~ReadDetails() = default;
+    /// Fills in what the download on show keeps of the read beyond its loggers and readings, once they are on show.
+    virtual void keep_on_show(ShownDownload&) const {}
 };
 
 /// A download as a family's read brought it back: not yet on show.
@@ -50,14 +52,11 @@ struct FamilyDownload {
     std::unique_ptr<Logger> logger;
     DEVICE_READINGS readings;
     std::size_t reading_count = 0;
-    /// What the older tags' record of the download on show keeps of it, for the report paths that read that record.
-    std::optional<int> record_type;
-    std::optional<double> record_sample_rate;
-    bool temperature_readings = false;
     std::shared_ptr<const ReadDetails> details;
 };
 
-/// Drops the download that `shown` holds and puts `download` in its place; the details stay in `download`.
+/// Drops the download that `shown` holds and puts `download` in its place, with what its details keep on show; the
+/// details stay in `download`.
 void put_on_show(FamilyDownload& download, ShownDownload& shown);
 
 /// How a family's read ended. No box opened on the way: what there is to tell is in the status and the download.

@@ -6,6 +6,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/mk3/mk3_port.h"
+#include "app/mk3/mk3_rules.h"
 #include "app/reading/service_dates.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
@@ -23,8 +24,6 @@ constexpr int tries = 3;
 constexpr auto pause_between_probes = 100ms;
 constexpr auto command_pause = 10ms;
 constexpr int other_failure = 18;
-/// A clock that has run for less has restarted.
-constexpr int sound_clock_seconds = 300;
 constexpr int owner_manifest_length = 64;
 constexpr int progress_step = 14;
 
@@ -116,7 +115,7 @@ public:
         mk3::TAG_RUNTIME_DATA runtime;
         require(control_.Command_Read_System_Data(system), "Communication Error");
         require(control_.Command_Read_Runtime_Data(runtime), "Communication Error");
-        if (system.RTC_secs < sound_clock_seconds)
+        if (system.RTC_secs < issue_refuses_below_clock_seconds)
             throw IssueFailure(other_failure, clock_fault_text());
 
         stop_logging(system.system_state);

@@ -11,7 +11,7 @@ namespace zento {
 
 QString Mk3Family::problem_text(int code) const
 {
-    return mk3_problem_text(code);
+    return Mk3_Error_Text(code);
 }
 
 bool Mk3Family::owns_reader(int reader_type) const
@@ -32,7 +32,7 @@ ReadOutcome Mk3Family::read(const QString&, const ReadWatch& watch) const
     watch.step(language_text("READ_TAG", "LOOKING_ON_READER"));
     if (TAG_COMMAND_STATUS found = find_mk3_tag(); !found)
         return ReadOutcome::none_found(std::move(found));
-    CommandResult<FamilyDownload> read = read_mk3_tag(Mk3ReadMode::Download, watch);
+    CommandResult<FamilyDownload> read = read_mk3_tag_silently(Mk3ReadMode::Download, watch);
     if (!read)
         return ReadOutcome::failed(std::move(read.status));
     return ReadOutcome::read(std::move(*read));

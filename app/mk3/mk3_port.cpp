@@ -48,7 +48,7 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
 {
     Close_Reader_Port();
     show_port_closed();
-    Append_Log_Line("Closed Zyntra comm port");
+    Append_Log_Line("Closed the reader's port for the Mk3 control");
 
     mk3::VT45xMk3Tag& control = mk3_control();
     if (control.Port_Open())
@@ -60,7 +60,7 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
     devices().show_status(StatusPanel::Reader,
                           "Mk3 Com" + QString::number(Software_Settings.serial_port) + resource_text(port_open_text));
     devices().show_port_picture(PortPicture::Port_Open);
-    Append_Log_Line("Open ocx port for VT45x Mk3");
+    Append_Log_Line("Mk3 control: opened the reader's port for VT45x Mk3");
     control.set_Reader_On(true);
 }
 
@@ -72,7 +72,7 @@ void close_mk3_port()
         control.set_Port_Open(false);
     }
     show_port_closed();
-    Append_Log_Line("Close ocx port for VT45x Mk3");
+    Append_Log_Line("Mk3 control: closed the reader's port for VT45x Mk3");
 }
 
 Mk3Session::~Mk3Session()
@@ -91,7 +91,9 @@ TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify()
         return TAG_COMMAND_STATUS::success();
     } catch (const Mk3ReadFailure& failure) {
         close_mk3_port();
-        return TAG_COMMAND_STATUS::failure(failure.description(), failure.number());
+        TAG_COMMAND_STATUS status = TAG_COMMAND_STATUS::failure(failure.description(), failure.number());
+        status.reason = failure.reason();
+        return status;
     }
 }
 
@@ -116,19 +118,6 @@ QString Mk3_Error_Text(int code)
     };
     const char* key = keys.value(code, "UNKNOWN_ERROR");
     return key ? language_text("MK3_ERRORS", key) : QString();
-}
-
-QString mk3_problem_text(int code)
-{
-    switch (code) {
-    case mk3::NO_REPLY:
-        return language_text("EXCHANGE_PROBLEMS", "NO_ANSWER");
-    case mk3::UNEXPECTED_REPLY:
-    case mk3::UNSPECIFIED_ERROR:
-        return language_text("EXCHANGE_PROBLEMS", "NOT_UNDERSTOOD");
-    default:
-        return language_text("EXCHANGE_PROBLEMS", "REFUSED");
-    }
 }
 
 } // namespace zento

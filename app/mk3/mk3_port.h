@@ -37,11 +37,9 @@ private:
 /// says why.
 TAG_COMMAND_STATUS Open_Mk3_Port_And_Identify();
 
-/// The program's wording of a result code of the control; none for ALL_OK, which a failure without a code of the
-/// control's also carries.
+/// The program's wording of a result code of the control, which a failed identification, read or issue tells the user
+/// (an issue that failed without words of its own tells the control's text instead); none for ALL_OK, which a failure
+/// without a code of the control's also carries. The control's own account of a failure goes to the log beside it.
 QString Mk3_Error_Text(int code);
-
-/// What a failed command means to the user, in a sentence of their own language.
-QString mk3_problem_text(int code);
 
 } // namespace zento

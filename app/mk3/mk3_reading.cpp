@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/horizontal_lines.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/mk3/mk3_port.h"
 #include "controls/mk3_tag/codes.h"
 #include "controls/mk3_tag/mk3_tag.h"
@@ -21,10 +22,7 @@ constexpr int mk3_probes = 2;
 
 ExchangeReport::Problem problem_of(const Mk3ReadFailure& failure)
 {
-    // A failed command carries the control's own text; a reply that the read refused says why in words.
-    const bool by_code = failure.description() == Mk3_Error_Text(failure.number());
-    return {by_code ? mk3_problem_text(failure.number()) : failure.description(), failure.number(),
-            failure.description()};
+    return {failure.description(), failure.number(), failure.reason()};
 }
 
 FamilyDownload attempt_read(Mk3ReadMode mode, const ReadWatch& watch)
@@ -36,16 +34,14 @@ FamilyDownload attempt_read(Mk3ReadMode mode, const ReadWatch& watch)
     open_mk3_port(port_settling_time);
 
     Mk3Snapshot tag = read_mk3_snapshot(mk3_control(), watch.progress);
-    FamilyDownload download{.record_type = tag.identity.logger_type};
     if (mode == Mk3ReadMode::Download) {
         watch.step(language_text("READ_TAG", "DOWNLOADING"));
         download_mk3_log(mk3_control(), Software_Settings.company_name, tag);
     }
-    if (!tag.download.readings.empty())
-        download.record_sample_rate = tag.download.interval_days;
 
     watch.converting();
     Mk3Logger built = build_mk3_logger(tag, mode, configured_line_defaults());
+    FamilyDownload download;
     download.logger = std::move(built.logger);
     download.readings = std::move(built.readings);
     download.reading_count = tag.download.readings.size();
@@ -68,6 +64,14 @@ std::optional<FamilyDownload> try_read(Mk3ReadMode mode, const ReadWatch& watch,
 
 } // namespace
 
+void Mk3Read::keep_on_show(ShownDownload& shown) const
+{
+    TAG_INFO& record = shown.legacy_tag().Current_Tag_Info;
+    record.logger_type = tag.identity.logger_type;
+    if (!tag.download.readings.empty())
+        record.sample_rate = tag.download.interval_days;
+}
+
 TAG_COMMAND_STATUS find_mk3_tag()
 {
     const int reader = Software_Settings.reader_type;
@@ -84,7 +88,7 @@ TAG_COMMAND_STATUS find_mk3_tag()
     return found;
 }
 
-CommandResult<FamilyDownload> read_mk3_tag(Mk3ReadMode mode, const ReadWatch& watch)
+CommandResult<FamilyDownload> read_mk3_tag_silently(Mk3ReadMode mode, const ReadWatch& watch)
 {
     const QMetaObject::Connection download_progress =
         QObject::connect(&mk3_control(), &mk3::VT45xMk3Tag::UpgradeProgressBar,

@@ -16,13 +16,13 @@ constexpr int other_logger_text = 1425;
 
 [[noreturn]] void fail(int code, const QString& text)
 {
-    throw Mk3ReadFailure(code, "VT45x Mk3", text);
+    throw Mk3ReadFailure(code, text);
 }
 
 void require(const DeviceStatus& status)
 {
     if (!status)
-        fail(status.code, Mk3_Error_Text(status.code));
+        throw Mk3ReadFailure(status.code, Mk3_Error_Text(status.code), status.reason);
 }
 
 QString read_user_manifest(mk3::VT45xMk3Tag& control, const QString& firmware)

@@ -13,10 +13,19 @@ namespace mk3 {
 class VT45xMk3Tag;
 }
 
-/// The tag refused a command, did not answer it, or is not a Mk3 tag.
+/// The tag refused a command, did not answer it, or is not a Mk3 tag. The description is in the user's words; the
+/// reason is the control's own account of a failed command, for the log.
 class Mk3ReadFailure : public Failure {
 public:
-    using Failure::Failure;
+    Mk3ReadFailure(int code, const QString& text, QString reason = {})
+        : Failure(code, "VT45x Mk3", text), reason_(std::move(reason))
+    {
+    }
+
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 struct Mk3Identity {

@@ -142,9 +142,11 @@ FirstPasscodeWords OlderTagRules::first_passcode_words(int type) const
 
 const ElectricalInput* OlderTagRules::electrical_input(int type) const
 {
-    static constexpr ElectricalInput current{{0, 22}, {4, 20}, 0.1, "mA", 1527, "SENSOR_CURRENT"};
-    static constexpr ElectricalInput one_volt{{0, 1.5F}, {0, 1}, 0.01, "V", 1637, "SENSOR_VOLTAGE_1V"};
-    static constexpr ElectricalInput ten_volts{{0, 11}, {0, 10}, 0.1, "V", 1638, "SENSOR_VOLTAGE_10V"};
+    static constexpr ElectricalInput current{{0, 22}, {4, 20}, 0.1, "mA", issue_text::current_range, "SENSOR_CURRENT"};
+    static constexpr ElectricalInput one_volt{{0, 1.5F},          {0, 1}, 0.01, "V", issue_text::one_volt_range,
+                                              "SENSOR_VOLTAGE_1V"};
+    static constexpr ElectricalInput ten_volts{
+        {0, 11}, {0, 10}, 0.1, "V", issue_text::ten_volt_range, "SENSOR_VOLTAGE_10V"};
     if (!is_process_type(type))
         return nullptr;
     if (type == TYPE_VT410I || type == TYPE_VT411I)

@@ -6,6 +6,7 @@
 #include "app/core/texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
+#include "app/onewire/onewire_texts.h"
 #include "app/output/return_records.h"
 #include "platform/clock.h"
 
@@ -25,9 +26,14 @@ constexpr int port_not_set_text = 1484;
 constexpr int longest_error_age_seconds = 30;
 
 constexpr std::pair<DS_ERRORS, int> state_texts[] = {
-    {DS_SETUP_FAILED, 1448},        {DS_BUS_SHORTED, 1449},      {DS_ADAPTER_NOT_CONNECTED, 1450},
-    {DS_SETUP_NOT_SUPPORTED, 1451}, {DS_DRIVER_NOT_FOUND, 1452}, {DS_INVALID_SESSION, 1453},
-    {DS_UNSUPPORTED_LOGGER, 1454},  {DS_NO_LOGGER, 1455},
+    {DS_SETUP_FAILED, onewire_text::setup_failed},
+    {DS_BUS_SHORTED, onewire_text::network_shorted},
+    {DS_ADAPTER_NOT_CONNECTED, onewire_text::adapter_not_connected},
+    {DS_SETUP_NOT_SUPPORTED, onewire_text::setup_not_supported},
+    {DS_DRIVER_NOT_FOUND, onewire_text::driver_not_found},
+    {DS_INVALID_SESSION, onewire_text::invalid_session},
+    {DS_UNSUPPORTED_LOGGER, onewire_text::unsupported_logger},
+    {DS_NO_LOGGER, onewire_text::no_logger},
 };
 
 constexpr std::pair<DS_ERRORS, const char*> failure_words[] = {
@@ -64,8 +70,10 @@ QString onewire_failure_text(const DeviceStatus& status)
 
 QString onewire_adapter_name(int adapter)
 {
-    static const std::map<int, int> texts = {
-        {ADAPTER_DS9097E, 1442}, {ADAPTER_DS1410E, 1443}, {ADAPTER_DS9097U, 1444}, {ADAPTER_DS9490R, 1445}};
+    static const std::map<int, int> texts = {{ADAPTER_DS9097E, onewire_text::ds9097e_adapter},
+                                             {ADAPTER_DS1410E, onewire_text::ds1410e_adapter},
+                                             {ADAPTER_DS9097U, onewire_text::ds9097u_adapter},
+                                             {ADAPTER_DS9490R, onewire_text::ds9490r_adapter}};
     return texts.contains(adapter) ? resource_text(texts.at(adapter)) : "?";
 }
 

@@ -31,6 +31,11 @@ DeviceStatus download(VT61T& control, const ReadWatch& watch, ButtonSnapshot& bu
 
 } // namespace
 
+void ButtonRead::keep_on_show(ShownDownload& shown) const
+{
+    shown.legacy.temperature_readings = true;
+}
+
 CommandResult<FamilyDownload> read_1wire_logger(ButtonReadMode mode, const ReadWatch& watch)
 {
     if (DeviceStatus reached = Check_1Wire_Logger(); !reached)
@@ -54,8 +59,7 @@ CommandResult<FamilyDownload> read_1wire_logger(ButtonReadMode mode, const ReadW
     QStringList only_flagged = alarms_only_flagged(*logger, *button);
     FamilyDownload read{.logger = std::move(logger),
                         .readings = std::move(readings.readings),
-                        .reading_count = std::size_t(button->reading_count()),
-                        .temperature_readings = true};
+                        .reading_count = std::size_t(button->reading_count())};
     if (button->reading_count() > 0)
         Add_RMA_Read_History(return_record_of_read(*button));
     for (const QString& channel : only_flagged)

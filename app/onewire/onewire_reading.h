@@ -15,6 +15,8 @@ struct ButtonRead : ReadDetails {
           alarms_only_flagged(std::move(alarms_only_flagged))
     {
     }
+    /// A 1-Wire logger's readings are temperatures, as the report paths read them from the older tags' view.
+    void keep_on_show(ShownDownload& shown) const override;
     ButtonSnapshot button;
     /// Readings whose dew point could not be worked out, each of which the user is told of.
     int failed_dew_points = 0;

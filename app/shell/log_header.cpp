@@ -42,7 +42,8 @@ void log_driver_versions()
 {
     const Vt9000DriverVersions vt9000 = vt9000_driver_versions();
     log_block({"1-Wire driver " + onewire_adapter_interface_version()});
-    log_block({"Company: " + vt9000.company, "VT9000 " + vt9000.control, vt9000.serial_library, vt9000.usb_driver});
+    log_block({"Company: " + vt9000.company, "VT9000 control " + vt9000.control.section(": ", -1),
+               vt9000.serial_library, vt9000.usb_driver});
     log_block({"VT6x library: " + onewire_library_version()});
 }
 

@@ -1,5 +1,6 @@
 #include "app/vt9000/mission_timing.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/local_dates.h"
 #include "app/vt9000/config_texts.h"
 #include "controls/vt9000/ctl_vt9000.h"
@@ -12,7 +13,6 @@ namespace {
 
 using Start = MissionTiming::Start;
 
-constexpr int disabled_text = 609;
 constexpr int hours_per_day = 24;
 constexpr int most_samples_per_reading = 254;
 constexpr int scan_rate_step = 2;
@@ -42,7 +42,7 @@ RateChoice rate(int seconds)
 
 RateChoice disabled_choice()
 {
-    return {resource_text(disabled_text), logging_disabled};
+    return {resource_text(common_text::disabled), logging_disabled};
 }
 
 DayNumber first_reading(const MissionTiming& timing, DayNumber now)
@@ -104,7 +104,7 @@ std::vector<RateChoice> scan_rate_choices()
 QString start_summary(const MissionTiming& timing, DayNumber now)
 {
     if (timing.sample_seconds == logging_disabled)
-        return resource_text(disabled_text);
+        return resource_text(common_text::disabled);
     if (timing.start == Start::Unknown)
         return config_text("UPDATING") + ".....";
     if (timing.start == Start::Triggered)
@@ -115,7 +115,7 @@ QString start_summary(const MissionTiming& timing, DayNumber now)
 QString end_summary(const MissionTiming& timing, DayNumber now)
 {
     if (timing.sample_seconds == logging_disabled)
-        return resource_text(disabled_text);
+        return resource_text(common_text::disabled);
     if (timing.wraps)
         return config_text("WRAP_WHEN_FULL");
     if (timing.start == Start::Unknown)

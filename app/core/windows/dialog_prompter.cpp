@@ -38,6 +38,11 @@ constexpr int icon_size = 48;
 constexpr int ok_text = 1800;
 constexpr int cancel_text = 162;
 constexpr int look_in_text = 2064;
+constexpr int yes_text = 1801;
+constexpr int no_text = 1802;
+constexpr int abort_text = 1803;
+constexpr int retry_text = 1804;
+constexpr int ignore_text = 1805;
 
 struct Button {
     Answer answer;
@@ -50,11 +55,11 @@ std::vector<Button> buttons_of(Buttons buttons)
 {
     constexpr Button ok{Answer::Ok, QMessageBox::Ok, ok_text};
     constexpr Button cancel{Answer::Cancel, QMessageBox::Cancel, cancel_text};
-    constexpr Button yes{Answer::Yes, QMessageBox::Yes, 1801};
-    constexpr Button no{Answer::No, QMessageBox::No, 1802};
-    constexpr Button abort{Answer::Abort, QMessageBox::Abort, 1803, "Select.."};
-    constexpr Button retry{Answer::Retry, QMessageBox::Retry, 1804, "Begin"};
-    constexpr Button ignore{Answer::Ignore, QMessageBox::Ignore, 1805, "Skip"};
+    constexpr Button yes{Answer::Yes, QMessageBox::Yes, yes_text};
+    constexpr Button no{Answer::No, QMessageBox::No, no_text};
+    constexpr Button abort{Answer::Abort, QMessageBox::Abort, abort_text, "Select.."};
+    constexpr Button retry{Answer::Retry, QMessageBox::Retry, retry_text, "Begin"};
+    constexpr Button ignore{Answer::Ignore, QMessageBox::Ignore, ignore_text, "Skip"};
 
     switch (buttons) {
     case Buttons::Ok:

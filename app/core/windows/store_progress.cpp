@@ -1,5 +1,6 @@
 #include "app/core/windows/store_progress.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "platform/clock.h"
@@ -15,14 +16,13 @@
 namespace zento {
 namespace {
 
-constexpr int cancel_text = 285;
 constexpr int text_width = 320;
 
 } // namespace
 
 frmStoreProgress::frmStoreProgress(const QString& what)
     : DialogForm("frmStoreProgress"),
-      cmdCancel(named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(cancel_text)))
+      cmdCancel(named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(common_text::cancel)))
 {
     setWindowTitle(program_title);
     auto* lblWhat = named<QLabel>("lblWhat", what);

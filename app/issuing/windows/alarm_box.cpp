@@ -6,6 +6,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/numbers.h"
 
@@ -27,7 +28,8 @@ constexpr int button_row = 2;
 AlarmBox::Side make_side(bool is_high)
 {
     return {is_high, number_box(is_high ? "txtHigh_Alarm_Point" : "txtLow_Alarm_Point", longest_set_point),
-            named<QLabel>("lblAlarmUnits"), new QLabel(resource_text(is_high ? 443 : 444)),
+            named<QLabel>("lblAlarmUnits"),
+            new QLabel(resource_text(is_high ? issue_caption::high_alarm_delay : issue_caption::low_alarm_delay)),
             named<QComboBox>(is_high ? "cmbHigh_Alarm_Period" : "cmbLow_Alarm_Period")};
 }
 
@@ -57,7 +59,9 @@ AlarmBox::AlarmBox(bool temperature, FieldChecks& checks)
         const int row = side->is_high ? 0 : 1;
         side->unit->setTextFormat(Qt::PlainText);
         side->delay->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        grid_->addWidget(new QLabel(resource_text(side->is_high ? 441 : 442)), row, title_column);
+        grid_->addWidget(new QLabel(resource_text(side->is_high ? issue_caption::high_alarm_set_point
+                                                                : issue_caption::low_alarm_set_point)),
+                         row, title_column);
         grid_->addWidget(side->set_point, row, set_point_column);
         grid_->addWidget(side->unit, row, unit_column);
         grid_->addWidget(side->delay_title, row, delay_title_column);
@@ -67,7 +71,7 @@ AlarmBox::AlarmBox(bool temperature, FieldChecks& checks)
     if (temperature)
         set_unit(Get_Temperature_Unit_Text());
 
-    auto* cmdClear_High = named<QPushButton>("cmdClear_High", resource_text(1516));
+    auto* cmdClear_High = named<QPushButton>("cmdClear_High", resource_text(issue_caption::disable_alarms));
     grid_->addWidget(cmdClear_High, button_row, delay_title_column, 1, 2, Qt::AlignRight);
     connect(cmdClear_High, &QPushButton::clicked, this, &AlarmBox::disable_alarms);
     checks.exempt(*cmdClear_High);

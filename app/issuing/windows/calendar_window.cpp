@@ -1,10 +1,12 @@
 #include "app/issuing/windows/calendar_window.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/clock.h"
 
@@ -29,7 +31,7 @@ QDate today()
 
 frmCalander::frmCalander(DayNumber start, int logger_type)
     : DialogForm("frmCalander"), logger_type_(logger_type), month_view_(named<QCalendarWidget>("month_view")),
-      txtTime(named<QLineEdit>("txtTime")), cmdClose(named<QPushButton>("cmdClose", resource_text(1560)))
+      txtTime(named<QLineEdit>("txtTime")), cmdClose(named<QPushButton>("cmdClose", resource_text(common_text::close)))
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     tint_as_note(*this);
@@ -53,7 +55,7 @@ frmCalander::frmCalander(DayNumber start, int logger_type)
     connect(cmdClose, &QPushButton::clicked, this, &frmCalander::finish);
     checks_.exempt(*cmdReset);
 
-    QHBoxLayout* row = row_of({new QLabel(resource_text(1518)), txtTime});
+    QHBoxLayout* row = row_of({new QLabel(resource_text(issue_caption::select_time)), txtTime});
     row->addWidget(cmdReset);
     row->addWidget(cmdClose);
     auto* border = new QFrame;

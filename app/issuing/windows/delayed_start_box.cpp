@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/calendar_window.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/clock.h"
@@ -52,7 +53,8 @@ QPoint place_beside(const QWidget& button, QSize size)
 DelayedStartBox::DelayedStartBox(const QString& title, int logger_type, QLayout* switches)
     : QGroupBox(title), logger_type_(logger_type), picTime_Now(value_label("picTime_Now")),
       picStart_Time(value_button("picStart_Time")),
-      cmdShow_Calander(named<QPushButton>("cmdShow_Calander", QIcon(":/icons/calendar.svg"), resource_text(447)))
+      cmdShow_Calander(named<QPushButton>("cmdShow_Calander", QIcon(":/icons/calendar.svg"),
+                                          resource_text(issue_caption::select_start)))
 {
     setObjectName("fraDelay_Logger_Start");
     const int width = fontMetrics().horizontalAdvance(Format_Local_Date(the_clock().now(), true)) + 60;
@@ -64,8 +66,8 @@ DelayedStartBox::DelayedStartBox(const QString& title, int logger_type, QLayout*
 
     auto* form = new QFormLayout(this);
     form->addRow(switches);
-    form->addRow(resource_text(445), picTime_Now);
-    form->addRow(resource_text(446), row_of({picStart_Time, cmdShow_Calander}));
+    form->addRow(resource_text(issue_caption::time_now), picTime_Now);
+    form->addRow(resource_text(issue_caption::start_at), row_of({picStart_Time, cmdShow_Calander}));
     if (family_of(logger_type).delayed_start)
         form->addRow(named<QLabel>("lblMaxDelayPeriod", longest_delay_text(logger_type)));
 

@@ -5,6 +5,7 @@
 #include "app/core/windows/key_filters.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/numbers.h"
 
@@ -70,15 +71,15 @@ EngineeringPage::EngineeringPage(const Mission& mission, FieldChecks& checks)
     txtEng_Descriptor->setFixedWidth(2 * electrical_.low->maximumWidth());
     connect(txtEng_Units, &QLineEdit::textChanged, this, &EngineeringPage::units_changed);
 
-    auto* frame = named<QGroupBox>("fraEngineering", resource_text(1524));
+    auto* frame = named<QGroupBox>("fraEngineering", resource_text(issue_caption::process_logging));
     auto* form = new QFormLayout(frame);
     form->addRow(named<QLabel>("lblElectrical_Range_Info", resource_text(input_.range_text)));
-    form->addRow(resource_text(1525), row_of({electrical_.low, new QLabel(input_.unit)}));
-    form->addRow(resource_text(1526), row_of({electrical_.high, new QLabel(input_.unit)}));
-    form->addRow(resource_text(1528), engineering_.low);
-    form->addRow(resource_text(1529), engineering_.high);
-    form->addRow(resource_text(1530), txtEng_Units);
-    form->addRow(resource_text(1531), txtEng_Descriptor);
+    form->addRow(resource_text(issue_caption::electrical_low), row_of({electrical_.low, new QLabel(input_.unit)}));
+    form->addRow(resource_text(issue_caption::electrical_high), row_of({electrical_.high, new QLabel(input_.unit)}));
+    form->addRow(resource_text(issue_caption::engineering_low), engineering_.low);
+    form->addRow(resource_text(issue_caption::engineering_high), engineering_.high);
+    form->addRow(resource_text(issue_caption::engineering_units), txtEng_Units);
+    form->addRow(resource_text(issue_caption::channel_descriptor), txtEng_Descriptor);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(frame);

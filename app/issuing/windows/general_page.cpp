@@ -4,8 +4,10 @@
 #include "app/core/texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/model_rules.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
+#include "app/output/text_ids.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -42,18 +44,20 @@ GeneralPage::GeneralPage(const LoggerOnReader& logger)
     lblManuf_Serial_No->setText(logger.serial_no);
     cmbFactory_Info->addItems(logger.factory_information);
     set_tag_number(logger.mission.tag_number);
-    logger_form_->addRow(resource_text(435), lblManuf_Serial_No);
-    logger_form_->addRow(resource_text(185), lblCustomer_Serial);
-    logger_form_->addRow(resource_text(437), cmbFactory_Info);
+    logger_form_->addRow(resource_text(issue_caption::manufacturer_serial), lblManuf_Serial_No);
+    logger_form_->addRow(resource_text(text_id::tag_number), lblCustomer_Serial);
+    logger_form_->addRow(resource_text(issue_caption::factory_information), cmbFactory_Info);
     logger_form_->setRowVisible(lblCustomer_Serial,
                                 model_rules(logger.mission.logger_type).has_tag_number(logger.mission.logger_type));
-    lblCustomer_Serial->setToolTip(resource_text(436));
+    lblCustomer_Serial->setToolTip(resource_text(text_id::customer_tag_number));
 
-    mission_form_->addRow(resource_text(440), cmbSample_Rate);
-    mission_form_->addRow(resource_text(1511), lblLog_Size);
-    times_form->addRow(resource_text(187), row_of({lblRead_Start_Date, lblRead_Start_Time}, true));
-    times_form->addRow(resource_text(439), row_of({lblCalculated_End_Date, lblCalculated_End_Time}, true));
-    times_form->addRow(resource_text(1512), lblLog_Length);
+    mission_form_->addRow(resource_text(issue_caption::sample_rate), cmbSample_Rate);
+    mission_form_->addRow(resource_text(issue_caption::log_size), lblLog_Size);
+    times_form->addRow(resource_text(issue_caption::start_time),
+                       row_of({lblRead_Start_Date, lblRead_Start_Time}, true));
+    times_form->addRow(resource_text(issue_caption::calculated_full_time),
+                       row_of({lblCalculated_End_Date, lblCalculated_End_Time}, true));
+    times_form->addRow(resource_text(issue_caption::log_duration), lblLog_Length);
 
     connect(cmbSample_Rate, &QComboBox::currentIndexChanged, this, &GeneralPage::sample_rate_changed);
     connect(lblCustomer_Serial, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 
 #include "app/core/texts.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/numbers.h"
 
@@ -42,10 +43,11 @@ HumidityPage::HumidityPage(const Mission& mission, FieldChecks& checks)
 
     auto* settings = new QWidget;
     auto* form = new QFormLayout(settings);
-    form->addRow(resource_text(1398), row_of({lblHumidityResolution}));
-    form->addRow(resource_text(441),
+    form->addRow(resource_text(issue_caption::sample_resolution), row_of({lblHumidityResolution}));
+    form->addRow(resource_text(issue_caption::high_alarm_set_point),
                  show(txtHigh_Hum_Alarm_Point, mission.humidity_high.set_point.value_or(saturated)));
-    form->addRow(resource_text(442), show(txtLow_Hum_Alarm_Point, mission.humidity_low.set_point.value_or(dry)));
+    form->addRow(resource_text(issue_caption::low_alarm_set_point),
+                 show(txtLow_Hum_Alarm_Point, mission.humidity_low.set_point.value_or(dry)));
 
     chkEnableHumidityChannel->setChecked(mission.humidity_enabled);
     settings->setEnabled(mission.humidity_enabled);

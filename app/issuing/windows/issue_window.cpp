@@ -12,6 +12,7 @@
 #include "app/issuing/windows/engineering_page.h"
 #include "app/issuing/windows/general_page.h"
 #include "app/issuing/windows/humidity_page.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/manifest_boxes.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/clock.h"
@@ -59,7 +60,7 @@ void frmIssue_Tag::fill(const LoggerOnReader& logger)
     family_ = tag_issue_family_of(type());
     if (family_)
         offers_ = family_->offers(type());
-    setWindowTitle(resource_text(405) + Get_Branded_Model_Name(logger.model));
+    setWindowTitle(resource_text(issue_caption::issue_title) + Get_Branded_Model_Name(logger.model));
 
     add_general_tab();
     add_alarm_tab();
@@ -79,7 +80,7 @@ void frmIssue_Tag::fill(const LoggerOnReader& logger)
 void frmIssue_Tag::add_general_tab()
 {
     general_ = new GeneralPage(logger_);
-    tabs().addTab(general_, resource_text(431));
+    tabs().addTab(general_, resource_text(issue_caption::general_tab));
     add_memory_options();
     add_sensor_lists();
 
@@ -102,14 +103,14 @@ void frmIssue_Tag::add_memory_options()
 {
     QFormLayout& form = general_->mission_form();
     wrap_when_full_ =
-        add_option_pair(form, resource_text(1397), "optMemoryMode", resource_text(issue_text::stop_when_full),
-                        resource_text(issue_text::wrap_when_full));
+        add_option_pair(form, resource_text(issue_caption::memory_mode), "optMemoryMode",
+                        resource_text(issue_text::stop_when_full), resource_text(issue_text::wrap_when_full));
     wrap_when_full_->setEnabled(offers_.wrap_when_full);
     wrap_when_full_->setChecked(logger_.mission.wrap_when_full);
     connect(wrap_when_full_, &QRadioButton::toggled, this, &frmIssue_Tag::memory_mode_changed);
 
-    high_resolution_ = add_option_pair(form, resource_text(1398), "optSampleRes", resolution_text(type(), false),
-                                       resolution_text(type(), true));
+    high_resolution_ = add_option_pair(form, resource_text(issue_caption::sample_resolution), "optSampleRes",
+                                       resolution_text(type(), false), resolution_text(type(), true));
     high_resolution_->setEnabled(offers_.high_resolution);
     high_resolution_->setChecked(logger_.mission.high_resolution);
 }
@@ -132,7 +133,7 @@ void frmIssue_Tag::add_alarm_tab()
 {
     alarm_page_ = new AlarmPage(logger_, *general_->sample_seconds(), checks(),
                                 family_ ? family_->set_point_rounding() : std::function<float(const QString&)>());
-    tabs().addTab(alarm_page_, resource_text(432));
+    tabs().addTab(alarm_page_, resource_text(issue_caption::alarm_tab));
     connect(general_, &GeneralPage::sample_rate_changed, this, [this] {
         if (const std::optional<int> seconds = general_->sample_seconds())
             alarm_page_->Fill_Alarm_Delay_Combos(*seconds);
@@ -141,13 +142,15 @@ void frmIssue_Tag::add_alarm_tab()
 
 void frmIssue_Tag::add_delayed_start_tab()
 {
-    auto* disable = named<QRadioButton>("optDelay_Start", resource_text(167));
-    auto* enable = named<QRadioButton>("optDelay_Start", resource_text(166));
+    auto* disable = named<QRadioButton>("optDelay_Start", resource_text(issue_caption::disable_start));
+    auto* enable = named<QRadioButton>("optDelay_Start", resource_text(issue_caption::enable_start));
     disable->setChecked(true);
-    delayed_start_ = new DelayedStartBox(resource_text(433), type(), row_of({disable, enable}));
+    delayed_start_ =
+        new DelayedStartBox(resource_text(issue_caption::delayed_start_tab), type(), row_of({disable, enable}));
     delayed_start_->setEnabled(family_of(type()).delayed_start);
     connect(enable, &QRadioButton::toggled, delayed_start_, &DelayedStartBox::set_delayed);
-    tabs().addTab(page_of({delayed_start_, alarm_page_->mirror_start_on_alarm()}), resource_text(433));
+    tabs().addTab(page_of({delayed_start_, alarm_page_->mirror_start_on_alarm()}),
+                  resource_text(issue_caption::delayed_start_tab));
 }
 
 void frmIssue_Tag::add_manifest_tab()
@@ -155,16 +158,17 @@ void frmIssue_Tag::add_manifest_tab()
     const Family& family = family_of(type());
     manifest_ = new ManifestLines(family.manifest_widths, logger_.mission.manifest, checks());
     auto* tabManifest = named<QTabWidget>("tabManifest");
-    tabManifest->addTab(manifest_, resource_text(412));
-    const int owner_tab = tabManifest->addTab(owner_manifest_box(logger_.owner_manifest), resource_text(413));
+    tabManifest->addTab(manifest_, resource_text(issue_caption::user_manifest_tab));
+    const int owner_tab = tabManifest->addTab(owner_manifest_box(logger_.owner_manifest),
+                                              resource_text(issue_caption::owner_manifest_tab));
     tabManifest->setTabEnabled(owner_tab, family.owner_manifest);
-    tabs().addTab(page_of({tabManifest}), resource_text(434));
+    tabs().addTab(page_of({tabManifest}), resource_text(issue_caption::manifest_tab));
 }
 
 void frmIssue_Tag::add_engineering_tab()
 {
     engineering_ = new EngineeringPage(logger_.mission, checks());
-    tabs().addTab(engineering_, resource_text(1523));
+    tabs().addTab(engineering_, resource_text(issue_caption::engineering_tab));
     const auto show_units = [this] { alarm_page_->alarms().set_unit(engineering_->units()); };
     connect(engineering_, &EngineeringPage::units_changed, this, show_units);
     show_units();

@@ -8,6 +8,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/general_page.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/issue_progress_window.h"
 #include "app/issuing/windows/mission_questions.h"
 #include "app/issuing/windows/page_widgets.h"
@@ -53,8 +54,10 @@ void chain_focus(const QLayout& layout, QWidget*& last)
 
 IssueWindow::IssueWindow(const QString& name)
     : ChildForm(name), tabSettings(named<QTabWidget>("tabSettings")),
-      cmdIssue_Tag(named<QPushButton>("cmdIssue_Tag", QIcon(":/icons/issue.svg"), resource_text(1641))),
-      cmdExit_Form(named<QPushButton>("cmdExit_Form", QIcon(":/icons/cancel.svg"), resource_text(1642))),
+      cmdIssue_Tag(
+          named<QPushButton>("cmdIssue_Tag", QIcon(":/icons/issue.svg"), resource_text(issue_caption::issue_logger))),
+      cmdExit_Form(
+          named<QPushButton>("cmdExit_Form", QIcon(":/icons/cancel.svg"), resource_text(issue_caption::cancel_issue))),
       tmrCaption_Update(new QTimer(this))
 {
     tabSettings->setUsesScrollButtons(false);

@@ -5,6 +5,7 @@
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 
 #include <QBoxLayout>
@@ -114,7 +115,7 @@ QWidget* owner_manifest_box(const QString& text)
 {
     QLineEdit* box = line_box("txtOwner_Manifest", full_line, text.isEmpty() ? not_set_text() : text);
     box->setReadOnly(true);
-    return page_of({box, new QLabel(resource_text(452))});
+    return page_of({box, new QLabel(resource_text(issue_caption::read_only_field))});
 }
 
 } // namespace zento

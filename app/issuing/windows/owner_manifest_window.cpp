@@ -4,6 +4,7 @@
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@ namespace zento {
 frmOwner_Manifest::frmOwner_Manifest(int length)
     : DialogForm("frmOwner_Manifest"), txtOwner_Manifest(named<QLineEdit>("txtOwner_Manifest"))
 {
-    setWindowTitle(resource_text(1627));
+    setWindowTitle(resource_text(issue_caption::owner_manifest_title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     tint_as_note(*this);
 
@@ -31,7 +32,8 @@ frmOwner_Manifest::frmOwner_Manifest(int length)
     connect(txtOwner_Manifest, &QLineEdit::textChanged, this, show_space);
     show_space();
 
-    auto* cmdContinue = named<QPushButton>("cmdContinue", QIcon(":/icons/ok.svg"), resource_text(1628));
+    auto* cmdContinue =
+        named<QPushButton>("cmdContinue", QIcon(":/icons/ok.svg"), resource_text(issue_caption::continue_issue));
     connect(cmdContinue, &QPushButton::clicked, this, &frmOwner_Manifest::confirm);
 
     auto* grid = new QGridLayout(this);

@@ -1,6 +1,7 @@
 #include "app/issuing/windows/rate_options.h"
 
 #include "app/core/texts.h"
+#include "app/issuing/windows/issue_captions.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -16,7 +17,8 @@ constexpr QColor chosen_colour(0xFF, 0xF0, 0x80);
 } // namespace
 
 RateOptions::RateOptions(Signal signal, std::initializer_list<int> rates)
-    : QGroupBox(resource_text(signal == Signal::Led ? 1266 : 1517)), signal_(signal), buttons_(new QButtonGroup(this))
+    : QGroupBox(resource_text(signal == Signal::Led ? issue_caption::led_blink_rate : issue_caption::bleep_rate)),
+      signal_(signal), buttons_(new QButtonGroup(this))
 {
     setObjectName(signal == Signal::Led ? "fraLED_Flash" : "fraBleep_Rate");
     auto* row = new QHBoxLayout(this);

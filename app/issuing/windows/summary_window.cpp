@@ -1,6 +1,8 @@
 #include "app/issuing/windows/summary_window.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/texts.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "platform/clock.h"
 
@@ -16,7 +18,8 @@ constexpr auto patience = 30s;
 } // namespace
 
 frmIssue_Summary::frmIssue_Summary(const QString& summary)
-    : DialogForm("frmIssue_Summary"), cmdOk(named<QPushButton>("cmdOk", QIcon(":/icons/ok.svg"), resource_text(1405)))
+    : DialogForm("frmIssue_Summary"),
+      cmdOk(named<QPushButton>("cmdOk", QIcon(":/icons/ok.svg"), resource_text(issue_caption::accept_settings)))
 {
     setWindowTitle(program_title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -30,7 +33,7 @@ frmIssue_Summary::frmIssue_Summary(const QString& summary)
     text->setBackgroundRole(QPalette::Base);
     text->setFixedWidth(460);
 
-    auto* cmdCancel = named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(285));
+    auto* cmdCancel = named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(common_text::cancel));
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     QHBoxLayout* buttons = row_of({cmdOk, cmdCancel});

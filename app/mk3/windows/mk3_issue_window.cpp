@@ -11,6 +11,7 @@
 #include "app/issuing/mission_summary.h"
 #include "app/issuing/sample_rates.h"
 #include "app/issuing/windows/general_page.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/manifest_boxes.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/loggers/device_collection.h"
@@ -51,17 +52,17 @@ bool Fill_Mk3_Issue_Window()
 frmIssueVT45xMk3Tag::frmIssueVT45xMk3Tag(const VT45xMk3TagClass& tag) : IssueWindow("frmIssueVT45xMk3Tag"), tag_(tag)
 {
     const LoggerOnReader logger = describe_mk3_tag(tag);
-    setWindowTitle(resource_text(405) + "  " + Get_Branded_Model_Name(logger.model));
+    setWindowTitle(resource_text(issue_caption::issue_title) + "  " + Get_Branded_Model_Name(logger.model));
     setWindowIcon(QIcon(":/icons/issue.svg"));
 
     general_ = new GeneralPage(logger);
     fill_general_page(logger.mission);
     alarms_ = new Mk3AlarmPage(logger.mission, checks());
     start_ = new Mk3StartPage(logger.mission, checks(), [this] { return general_->sample_seconds().value_or(0); });
-    tabs().addTab(general_, resource_text(431));
-    tabs().addTab(alarms_, resource_text(432));
+    tabs().addTab(general_, resource_text(issue_caption::general_tab));
+    tabs().addTab(alarms_, resource_text(issue_caption::alarm_tab));
     tabs().addTab(start_, mk3_form_text("START_METHOD"));
-    tabs().addTab(manifest_page(logger), resource_text(434));
+    tabs().addTab(manifest_page(logger), resource_text(issue_caption::manifest_tab));
     connect(general_, &GeneralPage::sample_rate_changed, this, &frmIssueVT45xMk3Tag::update_captions,
             Qt::QueuedConnection);
 }

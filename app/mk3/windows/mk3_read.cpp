@@ -14,8 +14,6 @@ namespace zento {
 namespace {
 
 constexpr int logger_error_text = 224;
-/// A clock that has run for less has restarted.
-constexpr int sound_clock_seconds = 180;
 
 } // namespace
 
@@ -23,7 +21,7 @@ void warn_of_mk3_read(const Mk3Snapshot& tag)
 {
     if (!tag.download.reader_log_updated)
         show_warning(language_text("EXCHANGE_PROBLEMS", "READER_LOG_NOT_UPDATED"));
-    if (tag.system.RTC_secs < sound_clock_seconds)
+    if (tag.system.RTC_secs < read_warns_below_clock_seconds)
         show_warning(clock_fault_text(), resource_text(logger_error_text));
     const VT45xMk3TagClass& shown = *shown_download().logger_as<VT45xMk3TagClass>();
     frmVT451T_Life(shown, true).show_modal();
@@ -33,7 +31,7 @@ void warn_of_mk3_read(const Mk3Snapshot& tag)
 
 CommandResult<Mk3Snapshot> Read_Mk3_Tag(Mk3ReadMode mode, frmRead_Tag& window)
 {
-    CommandResult<FamilyDownload> read = read_mk3_tag(mode, read_window_watch(window));
+    CommandResult<FamilyDownload> read = read_mk3_tag_silently(mode, read_window_watch(window));
     if (!read) {
         shown_download().forget();
         return read.status;

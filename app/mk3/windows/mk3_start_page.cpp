@@ -7,6 +7,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/issuing/windows/delayed_start_box.h"
 #include "app/issuing/windows/field_checks.h"
+#include "app/issuing/windows/issue_captions.h"
 #include "app/issuing/windows/page_widgets.h"
 #include "app/mk3/windows/mk3_alarm_page.h"
 #include "platform/clock.h"
@@ -43,7 +44,7 @@ Mk3StartPage::Mk3StartPage(const Mission& mission, FieldChecks& checks, std::fun
       triggered_(named<QRadioButton>("optTrigger_Start", mk3_form_text("EVENT_START"))),
       chkMagnetic_Start(named<QCheckBox>("chkMagnetic_Start", mk3_form_text("ENABLE"))),
       chkLevel_Start(named<QCheckBox>("chkLevel_Start", mk3_form_text("ENABLE"))),
-      chkDelayed_Start(named<QCheckBox>("chkDelayed_Start", resource_text(166))),
+      chkDelayed_Start(named<QCheckBox>("chkDelayed_Start", resource_text(issue_caption::enable_start))),
       txtLevelStartHigh(number_box("txtLevelStartHigh", longest_level)),
       txtLevelStartLow(number_box("txtLevelStartLow", longest_level)),
       fraDelay_Logger_Start(

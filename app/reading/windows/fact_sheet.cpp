@@ -1,5 +1,6 @@
 #include "app/reading/windows/fact_sheet.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/texts.h"
 
 #include <QDialog>
@@ -11,7 +12,6 @@
 namespace zento {
 namespace {
 
-constexpr int close_text = 1560;
 constexpr int icon_size = 32;
 constexpr int column_gap = 16;
 
@@ -49,7 +49,7 @@ void lay_out_fact_sheet(QDialog& window, const QString& icon_name, const QString
     }
     layout->addLayout(rows);
 
-    auto* close = new QPushButton(resource_text(close_text));
+    auto* close = new QPushButton(resource_text(common_text::close));
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, &window, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);

@@ -1,6 +1,8 @@
 #include "app/shell/windows/about_window.h"
 
 #include "app/core/texts.h"
+#include "app/output/text_ids.h"
+#include "app/shell/windows/shell_captions.h"
 #include "platform/version.h"
 
 #include <QIcon>
@@ -40,7 +42,8 @@ QLabel* make_label(const QString& text, qreal points, QFont::Weight weight)
 
 } // namespace
 
-frmSplash::frmSplash() : DialogForm("frmSplash"), cmdOK(new QPushButton(QIcon(":/icons/ok.svg"), resource_text(872)))
+frmSplash::frmSplash()
+    : DialogForm("frmSplash"), cmdOK(new QPushButton(QIcon(":/icons/ok.svg"), resource_text(text_id::close)))
 {
     setWindowTitle("About Zento");
     setWindowFlag(Qt::FramelessWindowHint);
@@ -49,7 +52,8 @@ frmSplash::frmSplash() : DialogForm("frmSplash"), cmdOK(new QPushButton(QIcon(":
     move(screen()->availableGeometry().center() - rect().center());
 
     auto* lblProductName = make_label(program_title, 30, QFont::Bold);
-    auto* lblVersion = make_label(resource_text(350) + zento_version().toString() + ' ', 12, QFont::Bold);
+    auto* lblVersion =
+        make_label(resource_text(shell_caption::version) + zento_version().toString() + ' ', 12, QFont::Bold);
     auto* lblReference = make_label(QString("RM-8818-01-%1").arg(zento_version().microVersion()), 9.75, QFont::Normal);
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(108);

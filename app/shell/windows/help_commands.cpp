@@ -13,6 +13,7 @@
 #include "app/shell/windows/main_window.h"
 #include "app/shell/windows/port_list_window.h"
 #include "app/shell/windows/resources_window.h"
+#include "app/shell/windows/shell_captions.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -78,7 +79,7 @@ void open_firm_web_page()
 {
     const QString address = firm_contact().web_address;
     if (address.isEmpty())
-        show_information(QString(resource_text(120)).remove('&') + ": " + no_web_address_text());
+        show_information(QString(resource_text(shell_caption::web_page)).remove('&') + ": " + no_web_address_text());
     else
         Open_Web_Address(firm_web_link(address));
 }
@@ -87,7 +88,8 @@ void open_firm_web_page()
 void label_web_page_item(QAction& item)
 {
     const bool set = !firm_contact().web_address.isEmpty();
-    item.setText(set ? resource_text(120) : resource_text(120) + " (" + no_web_address_text() + ')');
+    item.setText(set ? resource_text(shell_caption::web_page)
+                     : resource_text(shell_caption::web_page) + " (" + no_web_address_text() + ')');
     item.setEnabled(set);
 }
 

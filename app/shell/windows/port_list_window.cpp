@@ -1,6 +1,7 @@
 #include "app/shell/windows/port_list_window.h"
 
 #include "app/core/texts.h"
+#include "app/output/text_ids.h"
 #include "platform/ports.h"
 
 #include <QDialogButtonBox>
@@ -32,7 +33,7 @@ frmPortList::frmPortList() : DialogForm("frmPortList"), list_(new QTreeWidget), 
     auto* buttons = new QDialogButtonBox;
     QPushButton* refresh = buttons->addButton(text("REFRESH"), QDialogButtonBox::ActionRole);
     refresh->setIcon(QIcon(":/icons/refresh.svg"));
-    buttons->addButton(resource_text(872), QDialogButtonBox::RejectRole)->setDefault(true);
+    buttons->addButton(resource_text(text_id::close), QDialogButtonBox::RejectRole)->setDefault(true);
     connect(refresh, &QPushButton::clicked, this, &frmPortList::fill);
     connect(buttons, &QDialogButtonBox::rejected, this, &Form::reject);
 

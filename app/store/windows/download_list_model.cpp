@@ -18,8 +18,22 @@ constexpr int unknown_alarm_text = 1576;
 
 using Field = DownloadListModel::Field;
 
+constexpr int type_heading = 916;
+constexpr int serial_heading = 917;
+constexpr int issued_heading = 918;
+constexpr int last_reading_heading = 919;
+constexpr int alarms_heading = 920;
+constexpr int tag_number_heading = 921;
+constexpr int descriptor_heading = 1582;
+constexpr int readings_heading = 923;
+constexpr int manifest_heading = 924;
+constexpr int file_name_heading = 925;
+constexpr int record_number_heading = 926;
+
 /// The resource texts of the headings from `Model` to `RecordNumber`.
-constexpr int heading_texts[] = {916, 917, 918, 919, 920, 921, 1582, 923, 924, 925, 926};
+constexpr int heading_texts[] = {type_heading,     serial_heading,     issued_heading,       last_reading_heading,
+                                 alarms_heading,   tag_number_heading, descriptor_heading,   readings_heading,
+                                 manifest_heading, file_name_heading,  record_number_heading};
 
 QString alarm_text(ListedAlarm alarm)
 {

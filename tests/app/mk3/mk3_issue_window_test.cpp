@@ -417,7 +417,7 @@ TEST_F(Mk3IssueWindow, FailedReadOpensNoWindow)
 {
     refuse(mk3::READ_CONFIG_DATA);
     EXPECT_EQ(open_under_read_window().error_text,
-              "Tag message time out.\n\nThe logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
+              "Tag message time out.\n\nThe logger could not be read:\n\nAccess Denied (3) (3 times)");
     EXPECT_TRUE(loaded_forms().isEmpty());
     EXPECT_TRUE(Is_Reader_Port_Open());
 }

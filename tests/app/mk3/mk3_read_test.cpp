@@ -1,11 +1,14 @@
+#include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/loggers/device_collection.h"
+#include "app/loggers/legacy_tag.h"
 #include "app/loggers/mk3_tag_logger.h"
 #include "app/mk3/mk3_port.h"
 #include "app/mk3/windows/life_window.h"
 #include "app/reading/windows/read_command.h"
 #include "app/reading/windows/read_window.h"
 #include "controls/mk3_tag/mk3_tag.h"
+#include "platform/files.h"
 #include "tests/support/loggers/mk3_reader_test.h"
 
 #include <QLabel>
@@ -112,6 +115,10 @@ TEST_F(Mk3Read, DownloadBecomesTheGraphedLogger)
     EXPECT_EQ(Software_Settings.company_name, "Depot");
     EXPECT_FALSE(shown_download().data_saved || shown_download().data_in_file);
     EXPECT_FALSE(mk3_control().Reader_On());
+    // The report paths read the older tags' record of the download.
+    const TAG_INFO& record = shown_download().legacy_tag().Current_Tag_Info;
+    EXPECT_EQ(record.logger_type, TYPE_VT451_MK3);
+    EXPECT_DOUBLE_EQ(record.sample_rate, double(interval) / seconds_per_day);
 
     const DEVICE_READINGS& readings = Device_Readings.at(0);
     ASSERT_EQ(readings.channel_values[0].size(), 70U);
@@ -185,11 +192,13 @@ TEST_F(Mk3Read, RefusalAtAnyPointGivesNoGraphAndOneBoxAfterTheLastAttempt)
     for (const auto command : {READ_FIRMWARE_VERSION, READ_FACTORY_DATA, READ_CALIBRATION, READ_OWNER_MANIFEST,
                                READ_DATE_OF_FIRST_USE, DUMP_LOG_USING_ADDRESS, READ_READER_LOG_WITH_INDEX}) {
         refuse(command);
-        messages.expect("The logger could not be read:\n\nThe logger refused a command. (3) (3 times)");
+        messages.expect("The logger could not be read:\n\nAccess Denied (3) (3 times)");
         read();
         EXPECT_TRUE(Device_Collection.empty()) << command;
     }
     EXPECT_TRUE(main_window.graphs.empty());
+    // The user's words are the program's own for the code; the log has the control's account beside them.
+    EXPECT_TRUE(read_file(log_file_path()).contains("Access Denied (3): the tag refused the command"));
 }
 
 TEST_F(Mk3Read, DownloadIsKeptWhenOnlyTheReaderLogRefusesItsEntry)
@@ -242,7 +251,7 @@ TEST_F(Mk3Read, AtMostSixteenReadersAreAskedFor)
 TEST_F(Mk3Read, ReaderUnpluggedMidwayIsReported)
 {
     reader.fail_reply(19, sim::Fault::Unplug);
-    messages.expect("could not be understood. (255)\n" + reader.port() + ": no such device (-1) (2 times)");
+    messages.expect("Unspecified Error (255)\n" + reader.port() + ": no such device (-1) (2 times)");
     Read_Tag();
     EXPECT_TRUE(main_window.graphs.empty());
     EXPECT_EQ(main_window.port_picture, PortPicture::Port_Closed);

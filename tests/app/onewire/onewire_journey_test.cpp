@@ -135,6 +135,7 @@ TEST_F(OneWireJourney, ALoggerIsIssuedReadSavedAndOpenedAgain)
     EXPECT_TRUE(shown_logger()->Graph_Info[0].AlarmOccured);
     EXPECT_FALSE(shown_logger()->Graph_Info[1].AlarmOccured);
     EXPECT_EQ(recorded(chip, DS1923, "READ_HISTORY1", "TEMP_MAX"), "21.5");
+    EXPECT_TRUE(shown_download().legacy.temperature_readings) << "as the report paths read the download";
 
     ASSERT_TRUE(save_and_open(chip));
     // Exactly as downloaded.

@@ -1,9 +1,11 @@
 #include "app/shell/windows/config/calibration_interval_page.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "platform/numbers.h"
 
 #include <QCheckBox>
@@ -33,7 +35,13 @@ struct Interval {
     int months;
     int text_id;
 };
-constexpr Interval intervals[] = {{6, 1489}, {12, 1490}, {18, 1491}, {24, 1492}, {30, 1493}, {36, 1494}, {0, 609}};
+constexpr Interval intervals[] = {{6, config_caption::six_months},
+                                  {12, config_caption::twelve_months},
+                                  {18, config_caption::eighteen_months},
+                                  {24, config_caption::twenty_four_months},
+                                  {30, config_caption::thirty_months},
+                                  {36, config_caption::thirty_six_months},
+                                  {0, common_text::disabled}};
 
 QString ask_passcode(const QString& prompt)
 {
@@ -74,10 +82,10 @@ CalibrationIntervalPage::CalibrationIntervalPage()
 
 void CalibrationIntervalPage::load_captions()
 {
-    fraCalibration_Interval->setTitle(resource_text(158));
-    fraPasscode->setTitle(resource_text(154));
-    lblPasscodE_INfo->setText(resource_text(1488));
-    lblPassCode->setToolTip(resource_text(154));
+    fraCalibration_Interval->setTitle(resource_text(config_caption::calibration_interval));
+    fraPasscode->setTitle(resource_text(config_caption::set_passcode));
+    lblPasscodE_INfo->setText(resource_text(config_caption::passcode_warning));
+    lblPassCode->setToolTip(resource_text(config_caption::set_passcode));
     chkPromptforPasscode->setText(language_text("ZYNTRA_CONFIG", "PROMPT_FOR_PASSCODE"));
 
     const QVariant chosen = cmb_Cal_Interval->currentData();

@@ -13,6 +13,7 @@
 #include "app/onewire/onewire_adapter.h"
 #include "app/output/windows/archive_window.h"
 #include "app/shell/windows/config/calibration_interval_page.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "app/shell/windows/config/device_page.h"
 #include "app/shell/windows/config/file_page.h"
 #include "app/shell/windows/config/graph_page.h"
@@ -129,8 +130,8 @@ QList<ConfigPage*> frmConfig::pages() const
 
 void frmConfig::Load_Resource_Captions()
 {
-    setWindowTitle(resource_text(139));
-    cmdExit_Form->setText(resource_text(1110));
+    setWindowTitle(resource_text(config_caption::configuration_title));
+    cmdExit_Form->setText(resource_text(config_caption::close_configuration));
     for (ConfigPage* page : pages()) {
         const int index = SSTab1->indexOf(page);
         SSTab1->setTabText(index, resource_text(first_page_title + index));

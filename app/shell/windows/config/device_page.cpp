@@ -6,7 +6,9 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/password_prompt.h"
+#include "app/onewire/onewire_texts.h"
 #include "app/reading/windows/serial_port_list.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "app/shell/windows/reader_status.h"
 
 #include <QButtonGroup>
@@ -26,8 +28,6 @@ namespace zento {
 namespace {
 
 constexpr int inductive_reader_text = 1433;
-constexpr int serial_adapter_text = 1444;
-constexpr int usb_adapter_text = 1445;
 constexpr int usb_port_text = 1447;
 
 constexpr int usb_adapter_ports = 16;
@@ -175,11 +175,11 @@ void DevicePage::build_enclosure_frame()
 
 void DevicePage::load_captions()
 {
-    fraLogger_Type->setTitle(resource_text(135));
-    fraReaderType->setTitle(resource_text(1481));
-    lblInterfaceTitle->setText(resource_text(1432));
-    lblPortNumbertitle->setText(resource_text(1431));
-    cmbSerial_Port->setToolTip(resource_text(985));
+    fraLogger_Type->setTitle(resource_text(config_caption::data_logger));
+    fraReaderType->setTitle(resource_text(config_caption::reader_type));
+    lblInterfaceTitle->setText(resource_text(config_caption::communication_interface));
+    lblPortNumbertitle->setText(resource_text(config_caption::port_name));
+    cmbSerial_Port->setToolTip(resource_text(config_caption::serial_port_hint));
     chkVT60LimitedButtonRates->setText(language_text("ZYNTRA_CONFIG", "SUPPRESS_FAST_BUTTON_RATES"));
     fraVT60enclosures->setTitle(language_text("ZYNTRA_CONFIG", "VT60_ENC_TITLE"));
     optVT60enclosure->setText(language_text("ZYNTRA_CONFIG", "VT60_ENC_NONE"));
@@ -238,8 +238,8 @@ void DevicePage::Show_Reader_Interfaces()
 void DevicePage::Fill_OneWire_Adapter_List()
 {
     if (optLogger_Type->checkedId() != onewire_usb_button)
-        cmbReaderType->addItem(resource_text(serial_adapter_text), ADAPTER_DS9097U);
-    cmbReaderType->addItem(resource_text(usb_adapter_text), ADAPTER_DS9490R);
+        cmbReaderType->addItem(resource_text(onewire_text::ds9097u_adapter), ADAPTER_DS9097U);
+    cmbReaderType->addItem(resource_text(onewire_text::ds9490r_adapter), ADAPTER_DS9490R);
     select_value_or_last(*cmbReaderType, Software_Settings.onewire_adapter);
     show_onewire_adapter(cmbReaderType->currentData().toInt());
 }

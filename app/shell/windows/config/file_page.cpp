@@ -7,6 +7,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/folder_list.h"
 #include "app/core/windows/named_widget.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "app/shell/work_folders.h"
 #include "platform/folders.h"
 
@@ -95,7 +96,8 @@ void FilePage::load_captions()
 {
     fraFolder->setTitle(language_text("ZYNTRA_CONFIG", "LOGGER_FILE_FOLDER"));
     fraDefault_Filter_Period->setTitle(language_text("ZYNTRA_CONFIG", "DEFAULT_FILE_PERIOD"));
-    cmdSet_Default_Logger_Location->setText(resource_text(1134) + QFileInfo(default_logger_file_folder()).fileName());
+    cmdSet_Default_Logger_Location->setText(resource_text(config_caption::default_folder) +
+                                            QFileInfo(default_logger_file_folder()).fileName());
     cmdOpenFolder->setText(language_text("ZYNTRA_CONFIG", "OPEN_PATH"));
     cmdArchive->setText(language_text("BASIC_ARCHIVE", "ARCHIVE_FILES"));
 

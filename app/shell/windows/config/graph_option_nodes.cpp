@@ -4,6 +4,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "platform/numbers.h"
 
 namespace zento {
@@ -43,9 +44,9 @@ QString required_temperature()
 constexpr GraphOptionNode nodes[] = {
     {nullptr, "chk", Title, [] { return config_text("GRAPH_OPTIONS"); }},
 
-    {"chk", "TempUNITS", Title, [] { return resource_text(148); }},
-    {"TempUNITS", "OBtempdegC", Option, [] { return resource_text(149); }},
-    {"TempUNITS", "OBtempdegF", Option, [] { return resource_text(150); }},
+    {"chk", "TempUNITS", Title, [] { return resource_text(config_caption::temperature_units); }},
+    {"TempUNITS", "OBtempdegC", Option, [] { return resource_text(config_caption::degrees_celsius); }},
+    {"TempUNITS", "OBtempdegF", Option, [] { return resource_text(config_caption::degrees_fahrenheit); }},
 
     {"chk", "MKT", Title, [] { return config_text("MKT_TITLE"); }},
     {"MKT", "mkt_energytitle", Title, [] { return config_text("ACTIVATION_ENERGY"); }},

@@ -4,6 +4,7 @@
 #include "app/core/shell.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "app/shell/windows/config/graph_options_tree.h"
 #include "platform/colours.h"
 
@@ -28,8 +29,12 @@ struct Statistic {
 };
 
 constexpr Statistic statistics[] = {
-    {1495, &Settings::graph_show_max},  {1496, &Settings::graph_show_min}, {1497, &Settings::graph_show_range},
-    {1498, &Settings::graph_show_mean}, {1499, &Settings::graph_show_mkt}, {1500, &Settings::graph_show_ae},
+    {config_caption::show_maximum, &Settings::graph_show_max},
+    {config_caption::show_minimum, &Settings::graph_show_min},
+    {config_caption::show_range, &Settings::graph_show_range},
+    {config_caption::show_mean, &Settings::graph_show_mean},
+    {config_caption::show_mkt, &Settings::graph_show_mkt},
+    {config_caption::show_activation_energy, &Settings::graph_show_ae},
 };
 
 } // namespace
@@ -92,9 +97,9 @@ void GraphPage::load_captions()
     pages_->setTabText(1, language_text("ZYNTRA_CONFIG", "LEGACY_GRAPH_SETTINGS"));
     fraSingleTraceGraphing->setTitle(language_text("ZYNTRA_CONFIG", "LEGACY_GRAPHS_ONLY"));
     locked_notice_->setText(language_text("ZYNTRA_CONFIG", "CLOSE_GRAPH_FIRST"));
-    lblTrace_Colour->setText(resource_text(141));
-    chkHeavy_Trace->setText(resource_text(143));
-    lblDisplayOnGraph->setText(resource_text(1636));
+    lblTrace_Colour->setText(resource_text(config_caption::trace_colour));
+    chkHeavy_Trace->setText(resource_text(config_caption::heavy_trace));
+    lblDisplayOnGraph->setText(resource_text(config_caption::display_on_graph));
     for (qsizetype index = 0; index < chkShow_Var.size(); ++index)
         chkShow_Var[index]->setText(resource_text(statistics[index].text_id));
 }

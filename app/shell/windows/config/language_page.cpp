@@ -5,6 +5,7 @@
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/refusal_tip.h"
+#include "app/shell/windows/config/config_captions.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -34,8 +35,9 @@ struct Option {
     int text_id;
     std::optional<LanguageOffset> offset; ///< None: there is no translation, and the option is disabled.
 };
-constexpr Option options[] = {{952, ENGLISH}, {953, FRENCH},      {954, GERMAN},
-                              {955, {}},      {1654, PORTUGUESE}, {1487, DUTCH}};
+constexpr Option options[] = {{config_caption::english, ENGLISH},       {config_caption::french, FRENCH},
+                              {config_caption::german, GERMAN},         {config_caption::spanish, {}},
+                              {config_caption::portuguese, PORTUGUESE}, {config_caption::dutch, DUTCH}};
 constexpr int option_count = std::size(options);
 
 int option_of(int offset)
@@ -112,12 +114,12 @@ bool LanguagePage::eventFilter(QObject* watched, QEvent* event)
 
 void LanguagePage::load_captions()
 {
-    fraLanguage_Settings->setTitle(resource_text(951));
-    fraCompany_Name->setTitle(resource_text(157));
-    lblCompanyName_Info->setText(resource_text(1486));
+    fraLanguage_Settings->setTitle(resource_text(config_caption::language_settings));
+    fraCompany_Name->setTitle(resource_text(config_caption::company_name));
+    lblCompanyName_Info->setText(resource_text(config_caption::company_name_hint));
     for (int index = 0; index < option_count; ++index) {
         optLang->button(index)->setText(resource_text(options[index].text_id));
-        optLang->button(index)->setToolTip(resource_text(984));
+        optLang->button(index)->setToolTip(resource_text(config_caption::select_language));
     }
 }
 

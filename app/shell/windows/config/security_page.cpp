@@ -6,6 +6,7 @@
 #include "app/core/windows/named_widget.h"
 #include "app/core/windows/password_prompt.h"
 #include "app/core/windows/settings_warning.h"
+#include "app/shell/windows/config/config_captions.h"
 #include "platform/secrets.h"
 
 #include <QButtonGroup>
@@ -82,16 +83,17 @@ void SecurityPage::build_layout()
 
 void SecurityPage::load_captions()
 {
-    fraSoftware_Security_Enable->setTitle(resource_text(164));
+    fraSoftware_Security_Enable->setTitle(resource_text(config_caption::basic_security));
     lblSecurity_Info->setText(security_is_administered()
                                   ? resource_text(administered).arg(administrator_security_file())
-                                  : resource_text(140));
-    cmdEnable_Security->setText(resource_text(169));
-    cmdDisable_Security->setText(resource_text(170));
-    frmSecurity_Options->setTitle(resource_text(168));
-    optPassword_Level->button(SECURITY_CONFIGURATION)->setText(resource_text(179));
-    optPassword_Level->button(SECURITY_CONFIGURATION_AND_ISSUE)->setText(resource_text(180));
-    cmdChange_SW_Password->setText(resource_text(178));
+                                  : resource_text(config_caption::basic_security_hint));
+    cmdEnable_Security->setText(resource_text(config_caption::enable_security));
+    cmdDisable_Security->setText(resource_text(config_caption::disable_security));
+    frmSecurity_Options->setTitle(resource_text(config_caption::security_options));
+    optPassword_Level->button(SECURITY_CONFIGURATION)->setText(resource_text(config_caption::configuration_only));
+    optPassword_Level->button(SECURITY_CONFIGURATION_AND_ISSUE)
+        ->setText(resource_text(config_caption::configuration_and_issue));
+    cmdChange_SW_Password->setText(resource_text(config_caption::change_password));
 }
 
 void SecurityPage::show_stored_level()
