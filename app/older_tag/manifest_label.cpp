@@ -112,7 +112,7 @@ QPicture Draw_Manifest_Label()
     return label;
 }
 
-LabelPrintOutcome print_manifest_label()
+LabelPrintOutcome print_manifest_label_silently()
 {
     const QString title = is_older_vt451(shown_download().legacy_tag().Current_Tag_Info.logger_type)
                               ? "VT451T Manifest Label"

@@ -16,7 +16,8 @@ struct LabelPrintOutcome {
     QString failure;        ///< Why it was not printed; empty when it was, or was cancelled.
 };
 
-/// Asks for a printer and prints the label at the top left of the sheet.
-LabelPrintOutcome print_manifest_label();
+/// Asks for a printer and prints the label at the top left of the sheet. It tells nothing of how that ended:
+/// Print_Manifest_Label() does.
+LabelPrintOutcome print_manifest_label_silently();
 
 } // namespace zento

@@ -83,7 +83,7 @@ bool Is_Reader_Port_Open()
     return MSComm1().is_open();
 }
 
-bool open_reader_port()
+bool open_reader_port_silently()
 {
     show_port_closed();
     MSComm1().set_rts(false);

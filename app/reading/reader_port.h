@@ -12,8 +12,8 @@ SerialLink& MSComm1();
 bool Is_Reader_Port_Open();
 
 /// Opens the configured port afresh, unless the reader is a 1-Wire adapter. False when it could not be opened; the
-/// failure is logged and shown in the status bar.
-bool open_reader_port();
+/// failure is logged and shown in the status bar, and no box opens: Open_Reader_Port() tells it.
+bool open_reader_port_silently();
 
 /// Takes the port back from a control. A failure shows only in the status bar and the log.
 void Reopen_Reader_Port();

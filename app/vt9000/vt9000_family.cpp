@@ -40,7 +40,7 @@ ReadOutcome read_logger(vt9000::ctlVT9000& control, const QString& serial, Vt900
 {
     ExchangeReport report;
     try {
-        CommandResult<FamilyDownload> read = read_vt9000_logger(control, serial, mode, watch, report);
+        CommandResult<FamilyDownload> read = read_vt9000_logger_silently(control, serial, mode, watch, report);
         if (!read)
             return ReadOutcome::failed(outcome_of(read.status, report));
         return ReadOutcome::read(std::move(*read));

@@ -48,8 +48,9 @@ DeviceStatus read_records(vt9000::ctlVT9000& control, Vt9000Records& records, Vt
 
 } // namespace
 
-CommandResult<FamilyDownload> read_vt9000_logger(vt9000::ctlVT9000& control, const QString& serial, Vt9000ReadMode mode,
-                                                 const ReadWatch& watch, ExchangeReport& report)
+CommandResult<FamilyDownload> read_vt9000_logger_silently(vt9000::ctlVT9000& control, const QString& serial,
+                                                          Vt9000ReadMode mode, const ReadWatch& watch,
+                                                          ExchangeReport& report)
 {
     const QMetaObject::Connection noting =
         QObject::connect(&control, &vt9000::ctlVT9000::ReplyRejected,

@@ -30,7 +30,7 @@ DebugLog::DebugLog()
         return;
     path_ = path;
     QFile::remove(path_);
-    Write_Debug_Line("Initialize activeX");
+    Write_Debug_Line("VT9000 control started");
 }
 
 void DebugLog::Write_Debug_Line(const QString& text) const

@@ -8,7 +8,7 @@ namespace zento {
 
 void Print_Manifest_Label()
 {
-    const LabelPrintOutcome outcome = print_manifest_label();
+    const LabelPrintOutcome outcome = print_manifest_label_silently();
     if (outcome.cancelled)
         show_information(message_text("PRINT_CANCELLED"));
     else if (!outcome.failure.isEmpty())

@@ -18,7 +18,7 @@ constexpr int cannot_open_after_text = 398;
 
 void Open_Reader_Port()
 {
-    if (open_reader_port())
+    if (open_reader_port_silently())
         return;
     for (const MenuItem button : {MenuItem::ButtonRead, MenuItem::ButtonIssue, MenuItem::ButtonNetwork})
         shell().action(button).setEnabled(false);

@@ -37,7 +37,8 @@ DeviceStatus read_into_collection(const QString& serial, Vt9000ReadMode mode, Ex
     DeviceStatus status = DeviceStatus::fault(vt9000::FT_OTHER_ERROR);
     run_guarded([&] {
         const WaitCursor hourglass;
-        CommandResult<FamilyDownload> read = read_vt9000_logger(ctlVT90001(), serial, mode, progress_watch(), report);
+        CommandResult<FamilyDownload> read =
+            read_vt9000_logger_silently(ctlVT90001(), serial, mode, progress_watch(), report);
         status = read.status;
         if (read)
             put_on_show(*read, shown_download());

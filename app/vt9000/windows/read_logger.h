@@ -10,8 +10,9 @@ namespace zento {
 
 class frmUSB_MAP;
 
-/// Reads a logger into `Device_Collection` and, for a download, `Device_Readings`. After a failure both are empty.
-/// Without the explorer the link is set up first.
+/// Reads a logger as read_vt9000_logger_silently() does into `Device_Collection` and, for a download,
+/// `Device_Readings`, and tells in boxes a failure of the link and a calibration that is overdue. After a failure both
+/// are empty. Without the explorer the link is set up first.
 DeviceStatus Read_VT9000_Logger(const QString& serial, Vt9000ReadMode mode);
 
 /// The same, noting in `report` each damaged reply and how the read ended, for the caller to tell once it is over.

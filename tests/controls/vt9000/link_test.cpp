@@ -111,7 +111,7 @@ TEST_F(Vt9000Link, TheDebugLogIsWrittenOnlyWhenSwitchedOn)
     set_user_setting("VT9000ActiveX", "DebugToFile", "1");
     ctlVT9000().Command_MASTER_RESET(serial);
     EXPECT_THAT(read_file(path).toStdString(),
-                testing::ContainsRegex("Initialize activeX\n.*Attempting to Open Port\n.*Port Open, Handle = 1"));
+                testing::ContainsRegex("VT9000 control started\n.*Attempting to Open Port\n.*Port Open, Handle = 1"));
 }
 
 TEST_F(Vt9000Link, EachFailureLogsItsReasonAndHasItsOwnCode)
