@@ -74,7 +74,7 @@ int stored_channels(const TAG_FILE_CANDIDATE& format)
 bool has_old_temperature_log(const TAG_FILE_CANDIDATE& format)
 {
     const ModelRow* model = model_row(format.logger_type);
-    return model && format.file_version <= model->old_log_until_version;
+    return model && model->keeps_old_log_in(format.file_version);
 }
 
 void add_graph_block(RowLayout& row, int channel, Graph_Information& info)

@@ -61,7 +61,7 @@ QStringList listed_columns(RowKind kind, const TAG_FILE_CANDIDATE& format)
             if (column)
                 columns << column;
         const ModelRow* model = model_row(format.logger_type);
-        if (model && model->listed_title_version == format.file_version)
+        if (model && model->lists_title_in(format.file_version))
             columns << "GraphTitle";
         return columns;
     }
@@ -97,7 +97,7 @@ ListedDownload current_row(const Record& record, const TAG_FILE_CANDIDATE& forma
 {
     const StoreRow& store = store_row(format.logger_type);
     const ModelRow* model = model_row(format.logger_type);
-    const bool own_title = model && model->listed_title_version == format.file_version;
+    const bool own_title = model && model->lists_title_in(format.file_version);
     return {.model = Get_Branded_Model_Name(store.listed_model_column ? cell_text(record, store.listed_model_column)
                                                                       : Get_Model_Name(format.logger_type)),
             .serial_no = cell_text(record, store.serial_column),

@@ -44,6 +44,14 @@ struct ModelRow {
     int listed_title_version = 0;
 
     int channels_in(int file_version) const;
+    bool keeps_old_log_in(int file_version) const
+    {
+        return old_log_until_version != 0 && file_version <= old_log_until_version;
+    }
+    bool lists_title_in(int file_version) const
+    {
+        return listed_title_version != 0 && file_version == listed_title_version;
+    }
     /// The most channels that any format of the model has.
     int most_channels() const { return channels_in(extra_channel_version); }
 };

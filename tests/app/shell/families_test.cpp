@@ -71,6 +71,10 @@ TEST(LoggerFamilies, EveryRowHasItsFamilyLayoutFormatsKeysAndTexts)
             EXPECT_NE(model.reader, ReaderKind::None);
             EXPECT_LE(model.most_channels(), max_channels);
             EXPECT_LE(model.line_axes, max_line_axes);
+            // A row's version 0 stands for never, in whatever format.
+            const TAG_FILE_CANDIDATE no_format{model.code, 0};
+            EXPECT_TRUE(model.old_log_until_version != 0 || !has_old_temperature_log(no_format));
+            EXPECT_TRUE(model.listed_title_version != 0 || !model.lists_title_in(no_format.file_version));
 
             const std::vector<TAG_FILE_CANDIDATE> formats = formats_of(*row, model.code);
             ASSERT_FALSE(formats.empty());
