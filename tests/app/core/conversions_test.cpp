@@ -17,7 +17,8 @@ TEST_F(Conversions, ModelNames)
 {
     EXPECT_EQ(Get_Model_Name(4, true), "VT451T-HS");
     EXPECT_EQ(Get_Model_Name(21, true), "VT451T");
-    EXPECT_EQ(Get_Model_Name(24), "");
+    EXPECT_EQ(Get_Model_Name(TYPE_UNKNOWN), "");
+    EXPECT_EQ(Get_Model_Name(TYPE_CODES_END), "");
     EXPECT_EQ(Get_Branded_Model_Name(Get_Model_Name(19)), "WNT-2");
     EXPECT_EQ(Get_Branded_Model_Name("vt411-tr"), "vt411-tr");
 }
