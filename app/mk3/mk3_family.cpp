@@ -17,7 +17,7 @@ QString Mk3Family::problem_text(int code) const
 bool Mk3Family::owns_reader(int reader_type) const
 {
     // The inductive reader of the older tags takes the Mk3 tags too.
-    return is_mk3_type(reader_type) || is_inductive_type(reader_type);
+    return reader_kind_of(reader_type) == ReaderKind::InductiveReader;
 }
 
 DeviceStatus Mk3Family::identify(const QString&) const

@@ -75,7 +75,7 @@ void Mk3Read::keep_on_show(ShownDownload& shown) const
 TAG_COMMAND_STATUS find_mk3_tag()
 {
     const int reader = Software_Settings.reader_type;
-    if (!is_inductive_type(reader) && !is_mk3_type(reader))
+    if (reader_kind_of(reader) != ReaderKind::InductiveReader)
         return TAG_COMMAND_STATUS::failure(language_text("READ_TAG", "OLDER_TAG_NOT_SUPPORTED"));
     TAG_COMMAND_STATUS found;
     for (int probe = 0; probe < mk3_probes; ++probe) {
