@@ -1,5 +1,6 @@
 #include "app/core/factory_dates.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/local_dates.h"
 #include "app/core/texts.h"
 
@@ -7,8 +8,7 @@ namespace zento {
 
 QString factory_date_text(DayNumber date)
 {
-    constexpr int not_available_text = 353;
-    return date == 0 ? resource_text(not_available_text) : Format_Local_Date(date, false);
+    return date == 0 ? resource_text(common_text::not_applicable) : Format_Local_Date(date, false);
 }
 
 } // namespace zento

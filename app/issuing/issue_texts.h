@@ -1,7 +1,8 @@
 #pragma once
 
 /// The string-table ids of the messages and phrases of issuing. The captions of its windows are in
-/// app/issuing/windows/issue_captions.h.
+/// app/issuing/windows/issue_captions.h; what reading says alike is in app/reading/reading_texts.h, and what
+/// windows of several folders show in app/core/common_texts.h.
 namespace zento::issue_text {
 
 enum Id {
@@ -47,12 +48,8 @@ enum Id {
     tag_too_old = 573,
     mk1_battery_age_passed = 1035,
     mk1_tag_too_old = 1034,
-    battery_age_is = 1032,
-    years_old = 1033,
-    calibration_due = 571,
     mk1_calibration_due = 1038,
     calibration_due_in = 638,
-    days_stop = 639,
     continue_question = 640,
     calibration_line = 1039,
     days = 1040,
@@ -156,8 +153,6 @@ enum Id {
     buzzer_off = 1423,
 
     // Values on show
-    not_set = 212,
-    not_applicable = 353,
     error = 303,
     disabled = 1652,
     start_on_alarm = 1437,

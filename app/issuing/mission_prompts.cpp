@@ -1,5 +1,6 @@
 #include "app/issuing/mission_prompts.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/kept_passcodes.h"
 #include "app/core/logger_types.h"
 #include "app/core/settings.h"
@@ -28,7 +29,7 @@ std::optional<int> kept_tag_passcode(const QString& tag_key)
 
 QString not_set_text()
 {
-    return resource_text(issue_text::not_set).trimmed();
+    return resource_text(common_text::not_set).trimmed();
 }
 
 bool is_not_set(const QString& text)

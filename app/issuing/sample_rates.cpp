@@ -1,5 +1,6 @@
 #include "app/issuing/sample_rates.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/local_dates.h"
 #include "app/core/texts.h"
 #include "app/issuing/issue_texts.h"
@@ -40,7 +41,7 @@ QStringList alarm_delay_texts(int sample_seconds)
     const int interval = sample_seconds == sampling_disabled ? rate_days.seconds : sample_seconds;
     const int count = std::clamp((rate_days.seconds - 1) / interval, 1, most_in_a_byte);
 
-    QStringList texts{resource_text(issue_text::not_set).toUpper()};
+    QStringList texts{resource_text(common_text::not_set).toUpper()};
     for (int samples = 1; samples <= count; ++samples)
         texts << Format_Day_Span_Text(static_cast<double>(samples) * interval / rate_days.seconds).trimmed();
     return texts;

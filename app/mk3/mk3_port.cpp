@@ -7,6 +7,7 @@
 #include "app/core/texts.h"
 #include "app/mk3/mk3_snapshot.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/reading_texts.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr auto probe_settling_time = 100ms;
 constexpr auto tag_power_up_time = 2500ms;
-constexpr int port_open_text = 395;
 
 /// The control shares the reader's port with the reader's link, and says on the status bar whether a tag is there.
 struct HostedMk3Control {
@@ -57,8 +57,8 @@ void open_mk3_port(std::chrono::milliseconds settling_time)
     control.set_Port_Open(true);
     the_clock().pause(settling_time);
 
-    devices().show_status(StatusPanel::Reader,
-                          "Mk3 Com" + QString::number(Software_Settings.serial_port) + resource_text(port_open_text));
+    devices().show_status(StatusPanel::Reader, "Mk3 Com" + QString::number(Software_Settings.serial_port) +
+                                                   resource_text(reading_text::port_open));
     devices().show_port_picture(PortPicture::Port_Open);
     Append_Log_Line("Mk3 control: opened the reader's port for VT45x Mk3");
     control.set_Reader_On(true);

@@ -2,6 +2,7 @@
 
 #include "app/core/log.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/mk3/mk3_port.h"
 #include "controls/mk3_tag/mk3_tag.h"
 #include "platform/clock.h"
@@ -11,8 +12,6 @@
 
 namespace zento {
 namespace {
-
-constexpr int other_logger_text = 1425;
 
 [[noreturn]] void fail(int code, const QString& text)
 {
@@ -44,7 +43,7 @@ void require_same_tag(mk3::VT45xMk3Tag& control, const Mk3Snapshot& tag)
     mk3::TAG_FACTORY factory;
     require(control.Command_Read_Factory(factory));
     if (factory.Serial != tag.factory.Serial)
-        fail(mk3::UNSPECIFIED_ERROR, resource_text(other_logger_text));
+        fail(mk3::UNSPECIFIED_ERROR, resource_text(issue_text::other_tag));
 }
 
 void note_next_reading(Mk3Snapshot& tag)

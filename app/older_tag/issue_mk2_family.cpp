@@ -10,6 +10,7 @@
 #include "app/older_tag/older_tag_rules.h"
 #include "app/older_tag/tag_sequence.h"
 #include "app/reading/reader_port.h"
+#include "app/reading/reading_texts.h"
 #include "app/reading/service_dates.h"
 #include "platform/clock.h"
 
@@ -37,10 +38,10 @@ bool check_calibration(const TAG_INFO& tag, IssueProgress& progress)
 {
     const std::optional<int> days = days_until_tag_calibration(tag);
     if (days && *days < 1) {
-        insist_on_calibration(issue_text::calibration_due, progress);
+        insist_on_calibration(reading_text::calibration_overdue, progress);
     } else if (days && *days < calibration_notice_days &&
                !progress.confirm(resource_text(issue_text::calibration_due_in) + " " + QString::number(*days) +
-                                 two_paragraphs(issue_text::days_stop, issue_text::continue_question))) {
+                                 two_paragraphs(reading_text::days_stop, issue_text::continue_question))) {
         return false;
     }
     print_calibration_line(days, progress);

@@ -4,6 +4,7 @@
 #include "app/core/log.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/loggers/shown_download.h"
 #include "app/older_tag/tag_blocks.h"
@@ -27,7 +28,6 @@ enum Text {
     download_failed = 205,
     block_unread = 473,
     owner_manifest_unread = 972,
-    bad_reply = 1060,
     block_undecoded = 1269,
 };
 
@@ -71,7 +71,7 @@ OlderTagRead read_older_tag(TAG_INFO& tag, ExchangeReport& report)
     const std::optional<TagIdentity> identity = tag_link().identity();
     if (!identity)
         return {TAG_COMMAND_STATUS::fault(tag_reply::Done, "the tag answered, but the link gave no identity")
-                    .worded(resource_text(bad_reply))};
+                    .worded(resource_text(issue_text::bad_reply))};
     adopt(*identity, tag);
 
     const int type = identity->logger_type;

@@ -2,6 +2,7 @@
 
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/loggers/block_codecs.h"
 #include "app/loggers/legacy_tag.h"
 #include "codecs/single_pattern.h"
@@ -25,7 +26,6 @@ constexpr int delay_in_alarm = 2;
 constexpr std::uint8_t no_alarms = 128;
 constexpr std::uint8_t alarms_set = 129;
 constexpr double fixed_point_unit = 256;
-enum Text { high_out_of_range = 291, low_out_of_range = 294 };
 } // namespace short_block
 
 namespace long_block {
@@ -153,8 +153,8 @@ QByteArray encode_short_config(const TagConfiguration& configuration)
     const bool has_alarms = configuration.high.delay != 0 || configuration.low.delay != 0;
     put_byte(has_alarms ? alarms_set : no_alarms, flags, block);
     if (has_alarms) {
-        put_short_alarm(configuration.high, high_alarm, high_out_of_range, block);
-        put_short_alarm(configuration.low, low_alarm, low_out_of_range, block);
+        put_short_alarm(configuration.high, high_alarm, issue_text::high_out_of_range, block);
+        put_short_alarm(configuration.low, low_alarm, issue_text::low_out_of_range, block);
     }
     return block;
 }

@@ -3,6 +3,7 @@
 #include "app/core/exchange_report.h"
 #include "app/core/logger_types.h"
 #include "app/core/texts.h"
+#include "app/issuing/issue_texts.h"
 #include "app/older_tag/tag_blocks.h"
 #include "app/older_tag/tag_link.h"
 #include "platform/failure.h"
@@ -19,7 +20,7 @@ constexpr std::uint8_t absent = 0;
 constexpr int any_size = -1;
 constexpr int tries_for_a_whole_reply = 3;
 
-enum Text { timed_out = 319, bad_reply = 1060, passcode_incorrect = 1076 };
+enum Text { passcode_incorrect = 1076 };
 
 struct CommandForm {
     TagCommand command;
@@ -88,7 +89,7 @@ QString reply_error(int code)
     default:
         break;
     }
-    return resource_text(timed_out);
+    return resource_text(issue_text::timed_out);
 }
 
 /// What each code of a reply says, for the log; in the order of `tag_reply::Code`.
@@ -142,7 +143,7 @@ TagAnswer transact(TagCommand command, const QByteArray& block)
                                .arg(tries_for_a_whole_reply)
                                .arg(longest)
                                .arg(form.reply_size);
-    return {TAG_COMMAND_STATUS::fault(tag_reply::Done, reason).worded(resource_text(bad_reply)), {}};
+    return {TAG_COMMAND_STATUS::fault(tag_reply::Done, reason).worded(resource_text(issue_text::bad_reply)), {}};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/issuing/mission_prompts.h"
 #include "app/loggers/legacy_tag.h"
 #include "app/older_tag/tag_link.h"
+#include "app/reading/reading_texts.h"
 #include "app/reading/service_dates.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
@@ -162,8 +163,8 @@ void check_battery_age(const TAG_INFO& tag, int most_weeks, const QString& passe
     constexpr double weeks_per_year = 52;
     const int weeks = weeks_between(date_of(tag.date_of_manufacture), date_of(the_clock().now()));
     if (weeks > most_weeks) {
-        progress.print(resource_text(issue_text::battery_age_is) + fixed_text(weeks / weeks_per_year, 1) +
-                       resource_text(issue_text::years_old));
+        progress.print(resource_text(reading_text::battery_age_is) + fixed_text(weeks / weeks_per_year, 1) +
+                       resource_text(reading_text::years_old));
         progress.tell(resource_text(warning_text), Notice::Warning);
     } else {
         progress.print(passed_line);

@@ -22,7 +22,6 @@ namespace {
 using namespace onewire;
 
 enum Text {
-    other_logger = 1425,
     no_communication = 1459,
     is_logging = 1460,
     log_stopped = 1461,
@@ -130,7 +129,7 @@ private:
     void require_same_logger() const
     {
         if (control_.romID() != serial_number_)
-            throw Stopped{resource_text(other_logger)};
+            throw Stopped{resource_text(issue_text::other_tag)};
     }
 
     void refresh_status(Text failure)

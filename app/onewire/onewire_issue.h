@@ -11,9 +11,6 @@ struct ButtonSnapshot;
 /// A 1-Wire logger as its issue window starts from it.
 LoggerOnReader describe_button(const ButtonSnapshot& button);
 
-/// What the progress ends with once the mission has started: the logger is initialising its memory.
-inline constexpr int memory_initialising_text = 1071;
-
 /// Starts the mission on the 1-Wire logger with this serial number, and on no other, with its steps on `progress`.
 /// A failure has the reason in the user's words, which the window tells. The logger on hand is forgotten either way.
 DeviceStatus Issue_iButton_Logger(const QString& serial_number, const Mission& mission, IssueProgress& progress);

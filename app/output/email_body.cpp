@@ -1,5 +1,6 @@
 #include "app/output/email_body.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
 #include "app/core/settings.h"
@@ -85,7 +86,7 @@ QStringList manifest_lines(const TAG_INFO& tag)
 QString alarm_line(const TAG_INFO& tag, float set_point, int delay)
 {
     if (delay == 0)
-        return resource_text(text_id::not_set);
+        return resource_text(common_text::not_set);
     return shown_download().legacy.temperature_readings ? set_point_text(tag, set_point, 1, {})
                                                         : single_text(set_point);
 }

@@ -1,5 +1,6 @@
 #include "app/output/report_pdf.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/firm.h"
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
@@ -9,7 +10,6 @@
 #include "app/loggers/logger.h"
 #include "app/loggers/safe_file_name.h"
 #include "app/output/output_texts.h"
-#include "app/output/text_ids.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -117,7 +117,7 @@ void Draw_Pdf_Header(PdfDocument& pdf, int page, int total_pages, const QString&
         QString("%1 %3 %2 %4.").arg(printing_text("PAGE"), printing_text("OF")).arg(page).arg(total_pages));
 
     const QString title = Remove_Nul_Chars(owner_manifest);
-    if (!title.isEmpty() && !title.contains(resource_text(text_id::not_set), Qt::CaseInsensitive))
+    if (!title.isEmpty() && !title.contains(resource_text(common_text::not_set), Qt::CaseInsensitive))
         draw_title(pdf, title, Pdf_Side_Margin + pdf.text_width(created + "  "));
 }
 

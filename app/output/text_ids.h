@@ -17,7 +17,6 @@ enum : int {
     high_alarm_heading = 416,
     low_alarm_heading = 417,
     log_full = 273,
-    not_set = 212,
     not_supported = 1382,
     non_secure = 1365,
     yes = 1630,
@@ -128,7 +127,6 @@ enum : int {
     standard_security = 1591,
     graph_saved = 1590,
     bad_log_checksum = 1118,
-    bad_record_checksum = 1283,
     first_of_cursor_titles = 420,
     first_of_division_titles = 423,
     maximum = 427,
@@ -136,7 +134,6 @@ enum : int {
     mean = 429,
     range = 430,
     descriptor_prompt = 1583,
-    for_company = 1580,
     descriptor_not_set = 1581,
 
     // Pictures and the archive.

@@ -6,6 +6,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/loggers/logger_family.h"
+#include "app/reading/reading_texts.h"
 #include "platform/ports.h"
 #include "platform/serial_link.h"
 
@@ -15,7 +16,6 @@
 namespace zento {
 namespace {
 
-constexpr int is_open_text = 395;
 constexpr int port_error_text = 396;
 
 constexpr int baud_rate = 9600;
@@ -56,7 +56,7 @@ bool open_configured_port()
         Append_Log_Line(MSComm1().error_text());
         return false;
     }
-    devices().show_reader("Com" + number + resource_text(is_open_text), PortPicture::Port_Open);
+    devices().show_reader("Com" + number + resource_text(reading_text::port_open), PortPicture::Port_Open);
     Append_Log_Line("Com" + number + " Open");
     return true;
 }

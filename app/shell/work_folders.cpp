@@ -5,6 +5,7 @@
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
+#include "app/store/store_texts.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int no_logger_folder_text = 333;
 // Built in, so that they read in the user's language even when the language files went with the disk.
-constexpr int temp_folder_failed_text = 1809;
-constexpr int location_text = 1810;
 constexpr int no_write_access_text = 1811;
 constexpr int path_text = 1812;
 constexpr int cannot_continue_text = 1813;
@@ -71,8 +70,8 @@ bool check_logger_file_folder()
         return false;
     }
     if (!QDir(folder).mkpath("Temp"))
-        show_warning(resource_text(temp_folder_failed_text) + "\n\n" + resource_text(location_text) + ' ' +
-                     QDir(folder).filePath("Temp"));
+        show_warning(resource_text(store_text::temp_folder_failed) + "\n\n" + resource_text(store_text::location) +
+                     ' ' + QDir(folder).filePath("Temp"));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/store/in_parallel.h"
 #include "app/store/logger_columns.h"
 #include "app/store/row_layout.h"
+#include "app/store/store_texts.h"
 #include "platform/failure.h"
 #include "platform/failure_numbers.h"
 
@@ -19,7 +20,6 @@ namespace {
 const QString exact_serial_column = QStringLiteral("Serial_No");
 constexpr int reading_differs_text = 1845;
 constexpr int time_differs_text = 1846;
-constexpr int check_failed_text = 1863;
 
 QString reading_text(float value)
 {
@@ -151,7 +151,7 @@ ExactTexts stored_exact_texts(const Record& logger_row, const std::optional<Reco
     ExactChannels exact = read_exact_channels(logger_row, exact_row, logger, format, count);
     // As the opener would, a save finds such readings failing their check, and carries nothing of them over.
     if (!exact.all_agree)
-        throw Failure(database_damaged, program_title, resource_text(check_failed_text).arg(exact_table));
+        throw Failure(database_damaged, program_title, resource_text(store_text::check_failed).arg(exact_table));
     const DEVICE_READINGS readings = decode_readings(logger_row, std::move(exact), logger, format, count);
     ExactTexts texts;
     for (int channel = 1; channel <= std::min<int>(stored_channels(format), std::ssize(logger.Graph_Info)); ++channel) {

@@ -8,6 +8,7 @@
 #include "app/store/legacy_record.h"
 #include "app/store/logger_columns.h"
 #include "app/store/multi_reader.h"
+#include "app/store/store_texts.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/digest.h"
 
@@ -21,7 +22,6 @@ constexpr int engine_damage_text = 1819;
 constexpr int table_missing_text = 1820;
 constexpr int copy_lacks_table_text = 1821;
 constexpr int row_missing_text = 1822;
-constexpr int check_failed_text = 1863;
 constexpr int row_unchecked_text = 1940;
 constexpr int check_without_row_text = 1941;
 constexpr int download_does_not_open_text = 1942;
@@ -95,7 +95,7 @@ void require_own_checks(const Record& record)
             continue;
         const QByteArray stored = record.has_value(text) ? record.bytes(text) : QByteArray();
         if (!passes_check(stored, static_cast<std::int32_t>(record.whole(check))))
-            throw Failure(database_damaged, source, resource_text(check_failed_text).arg(text));
+            throw Failure(database_damaged, source, resource_text(store_text::check_failed).arg(text));
     }
 }
 
@@ -148,7 +148,7 @@ void require_downloads_open(const std::vector<Record>& records, const std::vecto
                 exact_row = *found;
             StoredDownload stored = read_stored_download(*logger, record, exact_row, format);
             if (!stored.intact)
-                throw Failure(database_damaged, source, resource_text(check_failed_text).arg(logger_table));
+                throw Failure(database_damaged, source, resource_text(store_text::check_failed).arg(logger_table));
             decode_readings(record, std::move(stored.exact), *logger, format, stored.count);
         } catch (const Failure& failure) {
             throw Failure(database_damaged, source,

@@ -3,6 +3,7 @@
 #include "app/core/ini_values.h"
 #include "app/core/log.h"
 #include "app/core/texts.h"
+#include "app/store/store_texts.h"
 #include "app/store/tag_file_update.h"
 #include "platform/clock.h"
 #include "platform/database.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int cannot_make_text = 1833;
 constexpr int file_in_use_text = 1834;
-constexpr int not_a_file_text = 1864;
 constexpr int unguarded_text = 2150;
 
 constexpr auto retry_interval = 250ms;
@@ -51,7 +51,8 @@ bool TagFileLock::acquire()
                 (attempt == LockFile::Attempt::Unguarded ? ", left behind, unguarded: " + lock_.guard_problem()
                                                          : QString()));
             if (attempt == LockFile::Attempt::NotAFile)
-                cannot_lock_ = Failure(not_a_file, program_title, resource_text(not_a_file_text).arg(lock_.path()));
+                cannot_lock_ =
+                    Failure(not_a_file, program_title, resource_text(store_text::not_a_file).arg(lock_.path()));
             else if (attempt == LockFile::Attempt::Unguarded)
                 cannot_lock_ = Failure(database_busy, program_title,
                                        resource_text(unguarded_text).arg(lock_.path(), lock_.guard_problem()));

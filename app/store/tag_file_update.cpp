@@ -3,6 +3,7 @@
 #include "app/core/log.h"
 #include "app/core/store_busy.h"
 #include "app/core/texts.h"
+#include "app/store/store_texts.h"
 #include "app/store/tag_file_formats.h"
 #include "platform/failure_numbers.h"
 
@@ -20,8 +21,6 @@ namespace zento {
 namespace {
 
 constexpr int copy_differs_text = 1825;
-constexpr int temp_folder_failed_text = 1809;
-constexpr int location_text = 1810;
 constexpr int changed_while_copied_text = 1827;
 constexpr int changed_meanwhile_text = 1828;
 
@@ -106,7 +105,8 @@ StagedTagFile::StagedTagFile(const QString& tag_file, const DatabaseFile* checke
     } catch (const Failure& failure) {
         Append_Log_Line("Error creating temp folder, Location= " + folder);
         throw Failure(failure.number(), source,
-                      resource_text(temp_folder_failed_text) + "\n\n" + resource_text(location_text) + ' ' + folder);
+                      resource_text(store_text::temp_folder_failed) + "\n\n" + resource_text(store_text::location) +
+                          ' ' + folder);
     }
     remove_leftovers(folder, tag_file);
 

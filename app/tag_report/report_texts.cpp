@@ -1,5 +1,6 @@
 #include "app/tag_report/report_texts.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/conversions.h"
 #include "app/core/local_dates.h"
 #include "app/core/locale_info.h"
@@ -10,6 +11,7 @@
 #include "app/output/output_texts.h"
 #include "app/output/tag_texts.h"
 #include "app/output/text_ids.h"
+#include "app/store/store_texts.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -22,7 +24,7 @@ constexpr double minutes_per_hour = 60;
 
 QString not_set()
 {
-    return resource_text(text_id::not_set);
+    return resource_text(common_text::not_set);
 }
 
 QString interval_text(const TAG_INFO& tag)
@@ -93,7 +95,7 @@ QString checksum_faults(const TAG_INFO& tag)
     if (has_long_block(tag.logger_type) && !tag.log_checksum_good)
         faults << resource_text(text_id::bad_log_checksum);
     if (tag.record_checksum_failed)
-        faults << resource_text(text_id::bad_record_checksum);
+        faults << resource_text(store_text::bad_record_checksum);
     return faults.join("   ");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/device_status.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace zento::test {

@@ -1,6 +1,7 @@
 #include "app/core/windows/dialog_prompter.h"
 #include "app/core/windows/refusal_tip.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/device_busy.h"
 #include "app/core/messages.h"
 #include "app/core/shell.h"
@@ -35,8 +36,6 @@ int wait_for_user(QDialog& dialog)
 }
 
 constexpr int icon_size = 48;
-constexpr int ok_text = 1800;
-constexpr int cancel_text = 162;
 constexpr int look_in_text = 2064;
 constexpr int yes_text = 1801;
 constexpr int no_text = 1802;
@@ -53,8 +52,8 @@ struct Button {
 
 std::vector<Button> buttons_of(Buttons buttons)
 {
-    constexpr Button ok{Answer::Ok, QMessageBox::Ok, ok_text};
-    constexpr Button cancel{Answer::Cancel, QMessageBox::Cancel, cancel_text};
+    constexpr Button ok{Answer::Ok, QMessageBox::Ok, common_text::ok};
+    constexpr Button cancel{Answer::Cancel, QMessageBox::Cancel, common_text::cancel};
     constexpr Button yes{Answer::Yes, QMessageBox::Yes, yes_text};
     constexpr Button no{Answer::No, QMessageBox::No, no_text};
     constexpr Button abort{Answer::Abort, QMessageBox::Abort, abort_text, "Select.."};
@@ -145,8 +144,8 @@ public:
         QInputDialog dialog(owner());
         dialog.setWindowTitle(request.title);
         dialog.setLabelText(request.prompt);
-        dialog.setOkButtonText(resource_text(ok_text));
-        dialog.setCancelButtonText(resource_text(cancel_text));
+        dialog.setOkButtonText(resource_text(common_text::ok));
+        dialog.setCancelButtonText(resource_text(common_text::cancel));
         dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
         dialog.setTextValue(request.preset);
         if (auto* box = dialog.findChild<QLineEdit*>(); box && request.maximum_length > 0) {
@@ -165,7 +164,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // In the program's words where the toolkit's catalogue of a language may lack them.
         dialog.setLabelText(QFileDialog::LookIn, resource_text(look_in_text));
-        dialog.setLabelText(QFileDialog::Reject, resource_text(cancel_text));
+        dialog.setLabelText(QFileDialog::Reject, resource_text(common_text::cancel));
         dialog.setDefaultSuffix(extension_of(request.filter));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog](const QString& filter) { dialog.setDefaultSuffix(extension_of(filter)); });

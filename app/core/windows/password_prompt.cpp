@@ -1,5 +1,6 @@
 #include "app/core/windows/password_prompt.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
@@ -14,11 +15,10 @@ bool ask_software_password()
 
 bool pass_security(SecurityLevel guarded_from)
 {
-    constexpr int cancelled_text = 183;
 
     if (Get_Security_Level() < guarded_from || ask_software_password())
         return true;
-    show_information(resource_text(cancelled_text));
+    show_information(resource_text(common_text::operation_cancelled));
     return false;
 }
 

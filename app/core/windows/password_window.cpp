@@ -1,6 +1,7 @@
 #include "app/core/windows/password_window.h"
 #include "app/core/windows/refusal_tip.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/ini_values.h"
 #include "app/core/messages.h"
 #include "app/core/security.h"
@@ -31,7 +32,6 @@ constexpr int password_label = 1540;
 constexpr int new_password_label = 1541;
 constexpr int window_title = 1558;
 constexpr int next_label = 517;
-constexpr int cancel_label = 162;
 constexpr int repeat_password_label = 2060;
 
 QString entry(const QLineEdit* box)
@@ -92,7 +92,7 @@ void frmSoftware_Password::build_layout()
     form->addRow(resource_text(Screen_Type == SetPassword ? repeat_password_label : password_label), txtPassword);
 
     cmdNExt->setText(resource_text(next_label));
-    cmdCancel->setText(resource_text(cancel_label));
+    cmdCancel->setText(resource_text(common_text::cancel));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdNExt);

@@ -21,8 +21,8 @@ constexpr int text_width = 320;
 } // namespace
 
 frmStoreProgress::frmStoreProgress(const QString& what)
-    : DialogForm("frmStoreProgress"),
-      cmdCancel(named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(common_text::cancel)))
+    : DialogForm("frmStoreProgress"), cmdCancel(named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"),
+                                                                   resource_text(common_text::cancel_operation)))
 {
     setWindowTitle(program_title);
     auto* lblWhat = named<QLabel>("lblWhat", what);

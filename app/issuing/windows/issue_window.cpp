@@ -1,5 +1,6 @@
 #include "app/issuing/windows/issue_window.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/password_prompt.h"
@@ -253,7 +254,7 @@ void frmIssue_Tag::update_captions()
     else
         general_->show_start(mission_date_text(start), mission_time_text(start));
     if (planned.wrap_when_full)
-        general_->show_end(resource_text(issue_text::not_applicable), resource_text(issue_text::not_applicable));
+        general_->show_end(resource_text(common_text::not_applicable), resource_text(common_text::not_applicable));
     else
         general_->show_end(mission_date_text(end), mission_time_text(end));
     general_->show_duration(log_duration_text(type(), planned.sample_seconds, planned.log_size));

@@ -33,7 +33,8 @@ frmIssue_Summary::frmIssue_Summary(const QString& summary)
     text->setBackgroundRole(QPalette::Base);
     text->setFixedWidth(460);
 
-    auto* cmdCancel = named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(common_text::cancel));
+    auto* cmdCancel =
+        named<QPushButton>("cmdCancel", QIcon(":/icons/cancel.svg"), resource_text(common_text::cancel_operation));
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     QHBoxLayout* buttons = row_of({cmdOk, cmdCancel});

@@ -3,6 +3,7 @@
 #include "app/core/local_dates.h"
 #include "app/core/texts.h"
 #include "app/loggers/mk3_tag_logger.h"
+#include "app/output/text_ids.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/fact_sheet.h"
 #include "platform/clock.h"
@@ -10,7 +11,6 @@
 namespace zento {
 namespace {
 
-constexpr int serial_number_text = 184;
 constexpr int notice_months = 2;
 
 QString life_text(const char* key)
@@ -30,7 +30,7 @@ frmVT451T_Life::frmVT451T_Life(const VT45xMk3TagClass& tag, bool Life_Window_Aut
     setWindowTitle(life_text("TITLE"));
     lay_out_fact_sheet(*this, "warning", life.months_remaining < 1 ? life_text("REACHED") : QString(),
                        {
-                           {resource_text(serial_number_text), tag.Serial_No},
+                           {resource_text(text_id::serial_number), tag.Serial_No},
                            {life_text("MANUFACTURED"), Format_Local_Date(tag.Date_Of_Manufacture, false)},
                            {life_text("FIRST_USE"), first_use},
                            {life_text("START"), Format_Local_Date(day_number(life.start), false)},

@@ -1,5 +1,6 @@
 #include "app/mk3/windows/mk3_alarm_page.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/conversions.h"
 #include "app/core/logger_types.h"
 #include "app/core/messages.h"
@@ -31,7 +32,7 @@ float limit(bool high)
 
 QStringList delay_texts()
 {
-    QStringList texts{resource_text(issue_text::not_set)};
+    QStringList texts{resource_text(common_text::not_set)};
     for (int samples = 1; samples <= longest_delay; ++samples)
         texts << QString::number(samples);
     return texts;

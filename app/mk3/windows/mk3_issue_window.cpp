@@ -22,6 +22,7 @@
 #include "app/mk3/windows/mk3_alarm_page.h"
 #include "app/mk3/windows/mk3_read.h"
 #include "app/mk3/windows/mk3_start_page.h"
+#include "app/reading/reading_texts.h"
 #include "app/reading/service_dates.h"
 #include "app/reading/windows/read_command.h"
 #include "app/store/stored_readings.h"
@@ -89,8 +90,8 @@ void frmIssueVT45xMk3Tag::add_calibration_due()
         return;
     const bool overdue = *days < 1;
     QLabel* due = value_label("lblCalibrationDue");
-    due->setText(overdue ? resource_text(issue_text::calibration_due)
-                         : QString::number(*days) + resource_text(issue_text::days_stop));
+    due->setText(overdue ? resource_text(reading_text::calibration_overdue)
+                         : QString::number(*days) + resource_text(reading_text::days_stop));
     due->setWordWrap(overdue);
 
     QPalette colours = due->palette();

@@ -24,7 +24,7 @@ void report_issue(const DeviceStatus& issued, IssueProgress& progress)
         progress.fail(issued.error_text);
         return show_warning(resource_text(issue_text::issue_failed));
     }
-    progress.print(resource_text(memory_initialising_text));
+    progress.print(resource_text(issue_text::initialising_memory));
 
     // A delayed start counts down, and a start on alarm waits for it, with the clock running in both cases.
     const onewire::ButtonStatus& status = onewire_control().status();

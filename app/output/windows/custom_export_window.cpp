@@ -1,5 +1,6 @@
 #include "app/output/windows/custom_export_window.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/texts.h"
 
 #include <QComboBox>
@@ -10,9 +11,6 @@
 
 namespace zento {
 namespace {
-
-constexpr int ok_text = 1800;
-constexpr int cancel_text = 162;
 
 constexpr int fewest_pixels = 200;
 constexpr int most_pixels = 8000;
@@ -48,8 +46,8 @@ frmCustom_Export::frmCustom_Export(QSize proposed)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     // In the program's words: the toolkit's catalogue of a language may lack them.
-    buttons->button(QDialogButtonBox::Ok)->setText(resource_text(ok_text));
-    buttons->button(QDialogButtonBox::Cancel)->setText(resource_text(cancel_text));
+    buttons->button(QDialogButtonBox::Ok)->setText(resource_text(common_text::ok));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resource_text(common_text::cancel));
     auto* layout = new QFormLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addRow(caption("FORMAT"), cmbFormat);

@@ -1,5 +1,6 @@
 #include "app/reading/windows/serial_port_list.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/log.h"
 #include "app/core/shell.h"
 #include "app/core/texts.h"
@@ -10,7 +11,6 @@
 namespace zento {
 namespace {
 
-constexpr int not_set_text = 212;
 constexpr int com_text = 1082;
 constexpr int port_closed_text = 1083;
 
@@ -20,7 +20,7 @@ void Fill_Serial_Port_List(QComboBox& list)
 {
     Append_Log_Line("Find Serial Ports");
     list.clear();
-    list.addItem(resource_text(not_set_text), 0);
+    list.addItem(resource_text(common_text::not_set), 0);
 
     const QList<ComPort> ports = available_com_ports();
     Append_Log_Line("Serial Port Count = " + QString::number(ports.size()));

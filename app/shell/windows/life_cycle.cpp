@@ -24,6 +24,7 @@
 #include "app/shell/windows/main_window.h"
 #include "app/shell/work_folders.h"
 #include "app/store/legacy_record.h"
+#include "app/store/store_texts.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int already_open_text = 341;
 constexpr int will_close_text = 342;
 constexpr int database_busy_text = 343;
-constexpr int not_a_file_text = 1864;
 constexpr int unguarded_text = 2230;
 constexpr int maybe_open_on_text = 1865;
 constexpr int maybe_open_text = 1866;
@@ -240,7 +240,7 @@ bool told_lock_outcome(const InstanceLock& lock, InstanceLock::Outcome outcome)
         warn_no_write_access(program_folder());
         return false;
     case InstanceLock::Outcome::NotAFile:
-        show_error(resource_text(not_a_file_text).arg(lock.path()) + "\n\n" + resource_text(will_close_text));
+        show_error(resource_text(store_text::not_a_file).arg(lock.path()) + "\n\n" + resource_text(will_close_text));
         return false;
     case InstanceLock::Outcome::Unguarded:
         show_error(resource_text(unguarded_text).arg(lock.path(), lock.guard_problem()) + "\n\n" +

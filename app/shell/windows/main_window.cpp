@@ -1,5 +1,6 @@
 #include "app/shell/windows/main_window.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/device_busy.h"
 #include "app/core/device_service.h"
 #include "app/core/locale_info.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int out_of_memory_text = 194;
 constexpr int restart_text = 195;
-constexpr int title_for_text = 1580;
 
 constexpr QSize restored_size(1280, 720);
 constexpr QColor workspace_colour(0x80, 0x80, 0x80);
@@ -203,7 +203,7 @@ void frmVT450::Load_Resource_Captions()
     Machine_Info.decimal_char = Get_Locale_Decimal_Char() == "," ? int{','} : int{'.'};
     const QString company = Software_Settings.company_name.trimmed();
     setWindowTitle(company.isEmpty() ? program_title
-                                     : program_title + ' ' + resource_text(title_for_text) + ' ' + company);
+                                     : program_title + ' ' + resource_text(common_text::for_company) + ' ' + company);
     menus_.load_captions();
     StatusBar1->load_captions();
     translate_toolkit_texts();

@@ -6,18 +6,17 @@
 #include "app/core/windows/store_progress.h"
 #include "app/loggers/shown_download.h"
 #include "app/store/open_tag_file.h"
+#include "app/store/store_texts.h"
 
 namespace zento {
 namespace {
 
-constexpr int checksum_error_text = 1283;
 constexpr int tampered_text = 1284;
 constexpr int continue_loading_text = 1285;
-constexpr int reading_file_text = 1890;
 
 OpenOutcome open_showing_progress(const QString& path, int record_number, bool accept_doubtful = false)
 {
-    const StoreProgress progress(resource_text(reading_file_text));
+    const StoreProgress progress(resource_text(store_text::reading_files));
     return open_stored_download(shown_download(), path, record_number, accept_doubtful);
 }
 
@@ -28,7 +27,7 @@ bool user_accepts(const OpenOutcome& outcome)
                      outcome.logger_type == TYPE_VT64TH ? Icon::None : Icon::Warning);
         return ask_yes_no(message_text("OPEN_DAMAGED_FILE"));
     }
-    return ask_yes_no(resource_text(checksum_error_text) + '\n' + resource_text(tampered_text) + "\n\n" +
+    return ask_yes_no(resource_text(store_text::bad_record_checksum) + '\n' + resource_text(tampered_text) + "\n\n" +
                           resource_text(continue_loading_text),
                       Icon::Warning);
 }

@@ -1,5 +1,6 @@
 #include "app/store/windows/open_record_window.h"
 
+#include "app/store/store_texts.h"
 #include "app/store/windows/store_messages.h"
 
 #include "app/core/locale_info.h"
@@ -43,7 +44,6 @@ constexpr int standard_files_text = 854;
 constexpr int open_file_text = 1506;
 constexpr int location_text = 1539;
 constexpr int filter_text = 1633;
-constexpr int reading_files_text = 1890;
 constexpr int search_cancelled_text = 1893;
 
 constexpr int picture_size = 32;
@@ -261,7 +261,7 @@ void frmOpen_tag_file::Fill_File_Grid()
 Listing frmOpen_tag_file::scan(const ListingFilter& filter)
 {
     const StoreBusy busy;
-    const StoreProgress cancellable(resource_text(reading_files_text));
+    const StoreProgress cancellable(resource_text(store_text::reading_files));
     const bool was_shown = isVisible();
     const QPointer<QWidget> focus = focusWidget();
     frmScan_Files* progress = nullptr;

@@ -1,5 +1,6 @@
 #include "app/store/windows/save_command.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/log.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
@@ -20,13 +21,11 @@
 namespace zento {
 namespace {
 
-constexpr int cancelled_text = 183;
 constexpr int high_security_warning_text = 1124;
 constexpr int continue_text = 1125;
 constexpr int descriptor_question_text = 1577;
 constexpr int descriptor_purpose_text = 1578;
 constexpr int descriptor_prompt_text = 1579;
-constexpr int for_text = 1580;
 constexpr int saving_text = 1891;
 
 using enum MenuItem;
@@ -67,8 +66,8 @@ void ask_for_descriptor(ShownDownload& download)
     tag.graph_title.clear();
     if (!ask_yes_no(resource_text(descriptor_question_text) + "\n\n" + resource_text(descriptor_purpose_text)))
         return;
-    const QString suggestion = Get_Branded_Model_Name(current_model_name(tag)) + ' ' + resource_text(for_text) + ' ' +
-                               Software_Settings.company_name.trimmed();
+    const QString suggestion = Get_Branded_Model_Name(current_model_name(tag)) + ' ' +
+                               resource_text(common_text::for_company) + ' ' + Software_Settings.company_name.trimmed();
     const QString answer =
         ask_text(resource_text(descriptor_prompt_text), program_title, suggestion).value_or(QString());
     if (!answer.trimmed().isEmpty())
@@ -79,7 +78,7 @@ bool save_legacy_tag(ShownDownload& download)
 {
     if (download.legacy_tag().Current_Tag_Info.tag_security == high_security &&
         !ask_yes_no(resource_text(high_security_warning_text) + "\n\n" + resource_text(continue_text))) {
-        show_information(resource_text(cancelled_text));
+        show_information(resource_text(common_text::operation_cancelled));
         return false;
     }
     ask_for_descriptor(download);

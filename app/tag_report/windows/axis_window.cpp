@@ -1,5 +1,6 @@
 #include "app/tag_report/windows/axis_window.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/messages.h"
 #include "app/core/texts.h"
 #include "app/output/text_ids.h"
@@ -17,9 +18,6 @@
 
 namespace zento {
 namespace {
-
-constexpr int ok_text = 1800;
-constexpr int cancel_text = 162;
 
 /// Makes the window wide enough for its title.
 constexpr int field_width = 180;
@@ -60,8 +58,8 @@ frmYaxis_Change::frmYaxis_Change(ChartRange present, const QString& unit)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons, row, 0, 1, 3);
     // In the program's words: the toolkit's catalogue of a language may lack them.
-    buttons->button(QDialogButtonBox::Ok)->setText(resource_text(ok_text));
-    buttons->button(QDialogButtonBox::Cancel)->setText(resource_text(cancel_text));
+    buttons->button(QDialogButtonBox::Ok)->setText(resource_text(common_text::ok));
+    buttons->button(QDialogButtonBox::Cancel)->setText(resource_text(common_text::cancel));
 
     connect(buttons, &QDialogButtonBox::accepted, this, &frmYaxis_Change::take_range);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmYaxis_Change::reject);

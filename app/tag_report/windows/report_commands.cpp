@@ -1,5 +1,6 @@
 #include "app/tag_report/windows/report_commands.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/messages.h"
 #include "app/core/settings.h"
 #include "app/core/shell.h"
@@ -146,7 +147,7 @@ void change_log_descriptor()
     TAG_INFO& tag = shown_download().legacy_tag().Current_Tag_Info;
     QString& descriptor = tag.graph_title;
     const QString present = Remove_Nul_Chars(descriptor);
-    const QString proposal = current_model_name(tag) + ' ' + resource_text(text_id::for_company) + ' ' + company();
+    const QString proposal = current_model_name(tag) + ' ' + resource_text(common_text::for_company) + ' ' + company();
     if (const auto answer = ask_text({.prompt = resource_text(text_id::descriptor_prompt),
                                       .preset = (present.isEmpty() ? proposal : present).left(longest_descriptor),
                                       .maximum_length = longest_descriptor}))

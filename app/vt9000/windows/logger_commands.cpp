@@ -1,5 +1,6 @@
 #include "app/vt9000/windows/logger_commands.h"
 
+#include "app/core/common_texts.h"
 #include "app/core/device_busy.h"
 #include "app/core/form_registry.h"
 #include "app/core/logger_types.h"
@@ -18,8 +19,6 @@
 
 namespace zento {
 namespace {
-
-constexpr int not_set_text = 212;
 
 void show_download()
 {
@@ -83,7 +82,7 @@ void show_manifest_text(const QString& serial)
         report.add(vt9000_problem(status));
         show_warning(message_text("MANIFEST_READ_FAILED") + "\n\n" + report.summary(), title);
     } else
-        show_information(manifest.isEmpty() ? resource_text(not_set_text) : manifest, title);
+        show_information(manifest.isEmpty() ? resource_text(common_text::not_set) : manifest, title);
 }
 
 } // namespace zento

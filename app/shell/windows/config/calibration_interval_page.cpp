@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "app/core/texts.h"
 #include "app/core/windows/named_widget.h"
+#include "app/issuing/issue_texts.h"
 #include "app/shell/windows/config/config_captions.h"
 #include "platform/numbers.h"
 
@@ -22,10 +23,8 @@ constexpr int passcode_warning_text = 256;
 constexpr int go_on_text = 257;
 constexpr int not_changed_text = 258;
 constexpr int enter_passcode_text = 259;
-constexpr int nine_digits_text = 260;
 constexpr int passcode_title_text = 261;
 constexpr int invalid_passcode_text = 262;
-constexpr int digits_only_text = 263;
 constexpr int repeat_passcode_text = 1807;
 constexpr int passcodes_differ_text = 1808;
 
@@ -107,11 +106,12 @@ void CalibrationIntervalPage::change_passcode()
     if (!ask_yes_no(resource_text(passcode_warning_text) + "\n\n" + resource_text(go_on_text), Icon::Warning))
         return show_information(not_changed);
 
-    const QString entry = ask_passcode(resource_text(enter_passcode_text) + "\n\n" + resource_text(nine_digits_text));
+    const QString entry =
+        ask_passcode(resource_text(enter_passcode_text) + "\n\n" + resource_text(issue_text::nine_digits));
     if (entry.isEmpty())
         return show_information(not_changed);
     if (!is_digits(entry))
-        return show_information(resource_text(invalid_passcode_text) + "\n\n" + resource_text(digits_only_text));
+        return show_information(resource_text(invalid_passcode_text) + "\n\n" + resource_text(issue_text::digits_only));
 
     const QString repeated = ask_passcode(resource_text(repeat_passcode_text));
     if (repeated != entry)
