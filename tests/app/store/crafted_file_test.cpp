@@ -288,8 +288,9 @@ TEST_F(StoreTest, TheCheckingProcessHoldsNothingWhileItChecks)
 TEST_F(StoreTest, ACheckerThatCannotBeConfinedReadsNothingAndSaysWhy)
 {
     const QString path = save(sample_download(type, 30, sample_issue_time - 10));
-    // Without its channel for files it cannot close what it must keep.
-    use_checker(sandbox.path("no-channel"), "exec 3>&-\nexec '" + QFile::encodeName(real_checker()) + "'\n");
+    // Without its channel for files it cannot close what it must keep. The script keeps the channel's end open itself,
+    // so that the file is always handed over and only the checker goes without it.
+    use_checker(sandbox.path("no-channel"), "'" + QFile::encodeName(real_checker()) + "' 3>&-\n");
 
     const OpenOutcome outcome = open_stored_download(shown_download(), path, 1);
 
